@@ -1,0 +1,13 @@
+#include "core/lang.h"
+
+#include "core/sharedvars.h"
+
+bool UiIsEnglish()
+{
+    return UiLanguage == QLatin1String("1");
+}
+
+QString tr2(const QString &thai, const QString &english)
+{
+    return UiIsEnglish() ? english : thai;
+}

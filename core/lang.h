@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Thai or English text by UiLanguage: English only when it is exactly "1".
+QString tr2(const QString &thai, const QString &english);
+bool UiIsEnglish();

@@ -1,0 +1,174 @@
+#include "core/money.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+qint64 pow10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// a / b rounded half away from zero, for b > 0.
+__int128 divRound(__int128 a, __int128 b)
+{
+    if (b < 0) { a = -a; b = -b; }
+    const __int128 half = b / 2;
+    if (a >= 0)
+        return (a + half) / b;
+    return -((-a + half) / b);
+}
+
+} // namespace
+
+std::optional<Money> Money::parse(const QString &input)
+{
+    QString t = input.trimmed();
+    t.remove(u',');
+    t.remove(u' ');
+    if (t.isEmpty())
+        return std::nullopt;
+    bool neg = false;
+    int i = 0;
+    if (t[0] == u'-' || t[0] == u'+') {
+        neg = t[0] == u'-';
+        i = 1;
+    }
+    __int128 whole = 0;
+    int digits = 0;
+    for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+        whole = whole * 10 + (t[i].unicode() - '0');
+        if (whole > (__int128)1e15)
+            return std::nullopt;
+    }
+    __int128 frac = 0;
+    int fracDigits = 0;
+    int roundDigit = 0;
+    bool sticky = false;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+            const int d = t[i].unicode() - '0';
+            if (fracDigits < 4) {
+                frac = frac * 10 + d;
+                ++fracDigits;
+            } else if (fracDigits == 4) {
+                roundDigit = d;
+                ++fracDigits;
+            } else if (d) {
+                sticky = true;
+            }
+        }
+    }
+    // Exponent forms ("1e-05") come from doubles printed by drivers.
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return fromDouble(d);
+    }
+    if (i != t.size() || digits == 0)
+        return std::nullopt;
+    Q_UNUSED(sticky);
+    for (int k = fracDigits; k < 4; ++k)
+        frac *= 10;
+    __int128 raw = whole * Scale + frac;
+    if (roundDigit >= 5)
+        raw += 1;
+    return fromRaw(qint64(neg ? -raw : raw));
+}
+
+Money Money::fromString(const QString &text)
+{
+    return parse(text).value_or(Money());
+}
+
+Money Money::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return Money();
+    // Through the shortest decimal text, so 0.1 + 0.2 style noise does not move the fourth decimal.
+    return fromString(QString::number(value, 'f', 6));
+}
+
+Money Money::fromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return Money();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return fromInt(value.toLongLong());
+    default:
+        if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
+            return value.value<Money>();
+        return fromString(value.toString());
+    }
+}
+
+Money Money::rounded(int decimals) const
+{
+    if (decimals >= 4)
+        return *this;
+    const qint64 unit = pow10(4 - decimals);
+    return fromRaw(qint64(divRound(m_raw, unit) * unit));
+}
+
+Money Money::truncated(int decimals) const
+{
+    if (decimals >= 4)
+        return *this;
+    const qint64 unit = pow10(4 - decimals);
+    return fromRaw((m_raw / unit) * unit);
+}
+
+Money Money::operator*(Money o) const
+{
+    return fromRaw(qint64(divRound((__int128)m_raw * o.m_raw, Scale)));
+}
+
+Money Money::operator/(Money o) const
+{
+    if (o.m_raw == 0)
+        return Money();
+    return fromRaw(qint64(divRound((__int128)m_raw * Scale, o.m_raw)));
+}
+
+QString Money::toString(int decimals) const
+{
+    decimals = qBound(0, decimals, 4);
+    const Money r = rounded(decimals);
+    const qint64 a = r.m_raw < 0 ? -r.m_raw : r.m_raw;
+    QString s = QString::number(a / Scale);
+    if (decimals > 0) {
+        const qint64 frac = (a % Scale) / pow10(4 - decimals);
+        s += u'.' + QString::number(frac).rightJustified(decimals, u'0');
+    }
+    if (r.m_raw < 0)
+        s.prepend(u'-');
+    return s;
+}
+
+QString Money::toDisplay(int decimals) const
+{
+    QString plain = toString(decimals);
+    const bool neg = plain.startsWith(u'-');
+    if (neg)
+        plain.remove(0, 1);
+    const int dot = plain.indexOf(u'.');
+    QString whole = dot < 0 ? plain : plain.left(dot);
+    const QString rest = dot < 0 ? QString() : plain.mid(dot);
+    for (int i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u',');
+    return (neg ? QStringLiteral("-") : QString()) + whole + rest;
+}

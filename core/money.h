@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <compare>
+#include <optional>
+
+// Fixed-point amount or quantity with four decimals in a 64-bit integer. Rounding is explicit
+// and half away from zero.
+class Money {
+public:
+    static constexpr qint64 Scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromRaw(qint64 raw) { Money m; m.m_raw = raw; return m; }
+    static constexpr Money fromInt(qint64 units) { return fromRaw(units * Scale); }
+    // "1,234.56", "-0.5", " 12 " ; more than four decimals are rounded half away from zero.
+    static std::optional<Money> parse(const QString &text);
+    static Money fromString(const QString &text); // 0 when not a number
+    static Money fromDouble(double value);        // rounded to four decimals
+    // A database value: exact text (HighPrecision), a double (SQLite) or an integer.
+    static Money fromVariant(const QVariant &value);
+
+    constexpr qint64 raw() const { return m_raw; }
+    Money rounded(int decimals = 2) const;
+    Money truncated(int decimals) const;
+    double toDouble() const { return double(m_raw) / Scale; }
+    // Plain text with the given decimals, no grouping ("-1234.50"); what SQL parameters get.
+    QString toString(int decimals = 4) const;
+    // "###,###,##0.00": grouped, two decimals (rounded half away from zero).
+    QString toDisplay(int decimals = 2) const;
+    QVariant toSql() const { return toString(4); }
+    bool isZero() const { return m_raw == 0; }
+    bool isNegative() const { return m_raw < 0; }
+    Money abs() const { return fromRaw(m_raw < 0 ? -m_raw : m_raw); }
+
+    Money operator-() const { return fromRaw(-m_raw); }
+    Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
+    Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
+    Money &operator+=(Money o) { m_raw += o.m_raw; return *this; }
+    Money &operator-=(Money o) { m_raw -= o.m_raw; return *this; }
+    Money operator*(Money o) const;  // result rounded to four decimals
+    Money operator/(Money o) const;  // result rounded to four decimals; x / 0 is 0
+    Money operator*(qint64 n) const { return fromRaw(m_raw * n); }
+    bool operator==(const Money &) const = default;
+    auto operator<=>(const Money &) const = default;
+
+private:
+    qint64 m_raw = 0;
+};
+
+Q_DECLARE_METATYPE(Money)

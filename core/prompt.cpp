@@ -1,0 +1,53 @@
+#include "core/prompt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+Prompt *g_installed = nullptr;
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+} // namespace
+
+Prompt &Prompt::current()
+{
+    static QtPrompt qtPrompt;
+    return g_installed ? *g_installed : qtPrompt;
+}
+
+void Prompt::install(Prompt *prompt)
+{
+    g_installed = prompt;
+}
+
+void QtPrompt::inform(const QString &text, const QString &title)
+{
+    QMessageBox::information(QApplication::activeWindow(), titleOr(title), text);
+}
+
+void QtPrompt::warn(const QString &text, const QString &title)
+{
+    QMessageBox::warning(QApplication::activeWindow(), titleOr(title), text);
+}
+
+bool QtPrompt::askYesNo(const QString &text, const QString &title)
+{
+    return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompt::askText(const QString &label, const QString &initial, bool secret,
+                                         const QString &title)
+{
+    bool ok = false;
+    const QString v = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), label,
+                                            secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}

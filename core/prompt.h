@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every modal question and message of the programs goes through here, so tests can answer them.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual void inform(const QString &text, const QString &title = {}) = 0;
+    virtual void warn(const QString &text, const QString &title = {}) = 0;
+    virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> askText(const QString &label, const QString &initial = {},
+                                           bool secret = false, const QString &title = {}) = 0;
+
+    static Prompt &current();
+    // Tests install a scripted prompt; nullptr restores the message-box one.
+    static void install(Prompt *prompt);
+};
+
+// Message boxes on the active window.
+class QtPrompt : public Prompt {
+public:
+    void inform(const QString &text, const QString &title = {}) override;
+    void warn(const QString &text, const QString &title = {}) override;
+    bool askYesNo(const QString &text, const QString &title = {}) override;
+    std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
+                                   const QString &title = {}) override;
+};

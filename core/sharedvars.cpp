@@ -1,0 +1,97 @@
+#include "core/sharedvars.h"
+
+QLocale ThaiFormatSettings(QLocale::Thai, QLocale::Thailand);
+QString AppFolder;
+QString DatabaseKind;
+QString ConnectionString;
+QString BranchCode;
+QString OfficeCode;
+QString CashDrawerPort;
+QString VatRateText;
+double VatRate = 0;
+QString DatabaseVersionText;
+
+QString OfficeTaxId;
+QString OfficeName;
+QString OfficeAddress1;
+QString OfficeAddress2;
+QString OfficeAddress4;
+QString OfficeZip;
+QString OfficeTel;
+QString OfficeFax;
+QString OfficeEmail;
+QString UiLanguage = QStringLiteral("0");
+QString StockSource;
+double ChequeTop = 0;
+double ChequeLeft = 0;
+QString HaveVat;
+QString VatType;
+QString SkinRent;
+
+QString CustomerLayouts;
+
+QString LoginName;
+QString UserType;
+QString LoginStaffNo;
+QString LoginStaffName;
+bool CanEditSale = false;
+
+int DocumentKind = 0;
+bool DocumentFormIsOpen = false;
+QString CurrentDocumentNo;
+int PrintDocumentKind = 0;
+int PrintPurpose = 0;
+QString PrintItemCodeFlag;
+int PrintPageCount = 0;
+
+Money TotalBeforeVat;
+Money TotalVat;
+Money TotalBillDiscount;
+Money TotalAfterDiscount;
+Money GrandTotal;
+
+QString CustomerRegisterMode = QStringLiteral("0");
+QString SupplierRegisterMode = QStringLiteral("0");
+QString StaffRegisterMode = QStringLiteral("0");
+QString ProductRegisterMode = QStringLiteral("0");
+
+void ResetSharedVariables()
+{
+    AppFolder.clear();
+    DatabaseKind.clear();
+    ConnectionString.clear();
+    BranchCode.clear();
+    OfficeCode.clear();
+    CashDrawerPort.clear();
+    VatRateText.clear();
+    VatRate = 0;
+    DatabaseVersionText.clear();
+    OfficeTaxId.clear();
+    OfficeName.clear();
+    OfficeAddress1.clear();
+    OfficeAddress2.clear();
+    OfficeAddress4.clear();
+    OfficeZip.clear();
+    OfficeTel.clear();
+    OfficeFax.clear();
+    OfficeEmail.clear();
+    UiLanguage = QStringLiteral("0");
+    StockSource.clear();
+    ChequeTop = ChequeLeft = 0;
+    HaveVat.clear();
+    VatType.clear();
+    SkinRent.clear();
+    CustomerLayouts.clear();
+    LoginName.clear();
+    UserType.clear();
+    LoginStaffNo.clear();
+    LoginStaffName.clear();
+    CanEditSale = false;
+    DocumentKind = 0;
+    DocumentFormIsOpen = false;
+    CurrentDocumentNo.clear();
+    PrintDocumentKind = PrintPurpose = PrintPageCount = 0;
+    PrintItemCodeFlag.clear();
+    TotalBeforeVat = TotalVat = TotalBillDiscount = TotalAfterDiscount = GrandTotal = Money();
+    CustomerRegisterMode = SupplierRegisterMode = StaffRegisterMode = ProductRegisterMode = QStringLiteral("0");
+}

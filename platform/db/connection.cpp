@@ -1,0 +1,248 @@
+#include "platform/db/connection.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInt g_connectionSerial;
+
+// Reads one value starting at pos: quoted "..." / '...' (doubled quote escapes) or braced {...}.
+QString readValue(const QString &s, int &pos)
+{
+    const int n = s.size();
+    if (pos < n && (s[pos] == u'"' || s[pos] == u'\'')) {
+        const QChar q = s[pos++];
+        QString v;
+        while (pos < n) {
+            if (s[pos] == q) {
+                if (pos + 1 < n && s[pos + 1] == q) { v += q; pos += 2; continue; }
+                ++pos;
+                break;
+            }
+            v += s[pos++];
+        }
+        while (pos < n && s[pos] != u';') ++pos;
+        return v;
+    }
+    if (pos < n && s[pos] == u'{') {
+        const int close = s.indexOf(u'}', pos);
+        const int end = close < 0 ? n : close + 1;
+        QString v = s.mid(pos, end - pos); // keep the braces: ODBC wants Driver={...}
+        pos = end;
+        while (pos < n && s[pos] != u';') ++pos;
+        return v;
+    }
+    const int semi = s.indexOf(u';', pos);
+    const int end = semi < 0 ? n : semi;
+    QString v = s.mid(pos, end - pos).trimmed();
+    pos = end;
+    return v;
+}
+
+QString unbrace(const QString &v)
+{
+    if (v.size() >= 2 && v.startsWith(u'{') && v.endsWith(u'}'))
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+QString firstOf(const QMap<QString, QString> &m, std::initializer_list<const char *> keys)
+{
+    for (const char *k : keys) {
+        auto it = m.constFind(QString::fromLatin1(k));
+        if (it != m.constEnd() && !it->isEmpty())
+            return *it;
+    }
+    return {};
+}
+
+// The ODBC string handed to QODBC: every key but the ADO-only ones, in a stable order.
+QString odbcString(const QMap<QString, QString> &m)
+{
+    static const QStringList adoOnly = {QStringLiteral("provider"), QStringLiteral("persist security info"),
+                                        QStringLiteral("extended properties"), QStringLiteral("initial catalog")};
+    QStringList parts;
+    for (auto it = m.constBegin(); it != m.constEnd(); ++it) {
+        if (adoOnly.contains(it.key()))
+            continue;
+        QString v = it.value();
+        if (v.contains(u';') && !v.startsWith(u'{'))
+            v = u'{' + v + u'}';
+        parts << it.key() + u'=' + v;
+    }
+    const QString catalog = m.value(QStringLiteral("initial catalog"));
+    if (!catalog.isEmpty() && !m.contains(QStringLiteral("database")))
+        parts << QStringLiteral("database=") + catalog;
+    return parts.join(u';');
+}
+
+} // namespace
+
+QMap<QString, QString> parseConnectionString(const QString &text)
+{
+    QMap<QString, QString> out;
+    int pos = 0;
+    const int n = text.size();
+    while (pos < n) {
+        while (pos < n && (text[pos] == u';' || text[pos].isSpace())) ++pos;
+        if (pos >= n)
+            break;
+        const int eq = text.indexOf(u'=', pos);
+        if (eq < 0)
+            break;
+        const QString key = text.mid(pos, eq - pos).trimmed().toLower();
+        pos = eq + 1;
+        while (pos < n && text[pos] == u' ') ++pos;
+        const QString value = readValue(text, pos);
+        if (key == QLatin1String("extended properties")) {
+            const auto inner = parseConnectionString(value);
+            for (auto it = inner.constBegin(); it != inner.constEnd(); ++it)
+                if (!out.contains(it.key()))
+                    out.insert(it.key(), it.value());
+        }
+        if (!key.isEmpty())
+            out.insert(key, value);
+    }
+    return out;
+}
+
+ConnectionSpec resolveConnectionString(DbKind kind, const QString &text)
+{
+    ConnectionSpec spec;
+    spec.kind = kind;
+    const auto m = parseConnectionString(text);
+    if (text.trimmed().isEmpty()) {
+        spec.error = QStringLiteral("empty connection string");
+        return spec;
+    }
+    const bool odbc = m.contains(QStringLiteral("driver")) || m.contains(QStringLiteral("dsn"));
+    switch (kind) {
+    case DbKind::SQLite: {
+        spec.driver = QStringLiteral("QSQLITE");
+        spec.databaseName = firstOf(m, {"data source", "database", "dbq", "file"});
+        if (spec.databaseName.isEmpty())
+            spec.error = QStringLiteral("connection string names no database file");
+        break;
+    }
+    case DbKind::PostgreSQL: {
+        if (odbc) {
+            spec.driver = QStringLiteral("QODBC");
+            spec.databaseName = odbcString(m);
+            if (!m.contains(QStringLiteral("dsn")) && firstOf(m, {"database", "initial catalog"}).isEmpty())
+                spec.error = QStringLiteral("connection string names no database");
+            break;
+        }
+        spec.driver = QStringLiteral("QPSQL");
+        spec.databaseName = firstOf(m, {"database", "initial catalog", "dbname"});
+        spec.host = firstOf(m, {"server", "host", "data source", "servername"});
+        const QString port = firstOf(m, {"port"});
+        spec.port = port.isEmpty() ? -1 : port.toInt();
+        spec.user = firstOf(m, {"uid", "user id", "user", "username"});
+        spec.password = firstOf(m, {"pwd", "password"});
+        if (spec.databaseName.isEmpty())
+            spec.error = QStringLiteral("connection string names no database");
+        break;
+    }
+    case DbKind::SqlServer: {
+        spec.driver = QStringLiteral("QODBC");
+        spec.databaseName = odbcString(m);
+        if (!odbc)
+            spec.error = QStringLiteral("connection string names no ODBC driver or data source");
+        break;
+    }
+    default:
+        spec.error = QStringLiteral("unknown database kind");
+    }
+    spec.databaseName = spec.driver == QLatin1String("QODBC") ? spec.databaseName : unbrace(spec.databaseName);
+    return spec;
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+bool Connection::open(const QString &databaseKind, const QString &connectionString, const QString &name)
+{
+    return open(dbKindFromText(databaseKind), connectionString, name);
+}
+
+bool Connection::open(DbKind kind, const QString &connectionString, const QString &name)
+{
+    close();
+    m_error.clear();
+    m_kind = kind;
+    const ConnectionSpec spec = resolveConnectionString(kind, connectionString);
+    if (!spec.ok()) {
+        m_error = spec.error;
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(spec.driver)) {
+        m_error = QStringLiteral("database driver %1 is not installed").arg(spec.driver);
+        return false;
+    }
+    if (spec.driver == QLatin1String("QSQLITE") && !QFileInfo(spec.databaseName).isFile()) {
+        // QSQLITE would silently create an empty file here.
+        m_error = QStringLiteral("database file not found: %1").arg(spec.databaseName);
+        return false;
+    }
+    m_name = name.isEmpty() ? QStringLiteral("tandoro_%1").arg(g_connectionSerial.fetchAndAddRelaxed(1)) : name;
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(spec.driver, m_name);
+        db.setDatabaseName(spec.databaseName);
+        if (!spec.host.isEmpty())
+            db.setHostName(spec.host);
+        if (spec.port > 0)
+            db.setPort(spec.port);
+        if (!spec.user.isEmpty())
+            db.setUserName(spec.user);
+        if (!spec.password.isEmpty())
+            db.setPassword(spec.password);
+        if (spec.driver == QLatin1String("QSQLITE"))
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        else if (spec.driver == QLatin1String("QPSQL"))
+            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!db.open()) {
+            m_error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            m_name.clear();
+            return false;
+        }
+        if (spec.driver == QLatin1String("QSQLITE")) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        }
+    }
+    return true;
+}
+
+void Connection::close()
+{
+    if (m_name.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+}
+
+bool Connection::isOpen() const
+{
+    return !m_name.isEmpty() && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::db() const
+{
+    return m_name.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(m_name, false);
+}

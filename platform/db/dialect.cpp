@@ -1,0 +1,74 @@
+#include "platform/db/dialect.h"
+
+QString Dialect::substrFn() const
+{
+    return isSqlServer() ? QStringLiteral("substring") : QStringLiteral("substr");
+}
+
+QString Dialect::concatOp() const
+{
+    return isSqlServer() ? QStringLiteral("+") : QStringLiteral("||");
+}
+
+QString Dialect::lengthFn() const
+{
+    return isSqlServer() ? QStringLiteral("len") : QStringLiteral("length");
+}
+
+QString Dialect::substr(const QString &expr, int start, int length) const
+{
+    return QStringLiteral("%1(%2,%3,%4)").arg(substrFn(), expr).arg(start).arg(length);
+}
+
+QString Dialect::concat(const QStringList &parts) const
+{
+    return parts.join(concatOp());
+}
+
+QString Dialect::yyyymmdd(const QString &dateColumn) const
+{
+    return QStringLiteral("(%1)").arg(concat({substr(dateColumn, 7, 4), substr(dateColumn, 4, 2), substr(dateColumn, 1, 2)}));
+}
+
+QString Dialect::top(int n) const
+{
+    return isSqlServer() ? QStringLiteral("top %1 ").arg(n) : QString();
+}
+
+QString Dialect::limit(int n) const
+{
+    return isSqlServer() ? QString() : QStringLiteral(" limit %1").arg(n);
+}
+
+QString Dialect::limitSelect(const QString &selectWithoutKeyword, int n) const
+{
+    return QStringLiteral("select ") + top(n) + selectWithoutKeyword + limit(n);
+}
+
+QString Dialect::lockHint() const
+{
+    return isSqlServer() ? QStringLiteral(" with (updlock, rowlock)") : QString();
+}
+
+QString Dialect::forUpdate() const
+{
+    return m_kind == DbKind::PostgreSQL ? QStringLiteral(" for update") : QString();
+}
+
+QString Dialect::castToText(const QString &expr) const
+{
+    switch (m_kind) {
+    case DbKind::SqlServer: return QStringLiteral("cast(%1 as nvarchar(50))").arg(expr);
+    case DbKind::PostgreSQL: return QStringLiteral("cast(%1 as varchar)").arg(expr);
+    default: return QStringLiteral("cast(%1 as text)").arg(expr);
+    }
+}
+
+QString Dialect::autoIncrementColumn(const QString &name) const
+{
+    switch (m_kind) {
+    case DbKind::SqlServer: return name + QStringLiteral(" INT IDENTITY(1,1) PRIMARY KEY");
+    case DbKind::PostgreSQL: return name + QStringLiteral(" SERIAL PRIMARY KEY");
+    default: return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+}

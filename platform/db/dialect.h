@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/dbkind.h"
+
+#include <QString>
+#include <QStringList>
+
+// Every SQL construct that differs between SQL Server, SQLite and PostgreSQL.
+class Dialect {
+public:
+    explicit Dialect(DbKind kind = DbKind::SQLite) : m_kind(kind) {}
+    DbKind kind() const { return m_kind; }
+    bool isSqlServer() const { return m_kind == DbKind::SqlServer; }
+
+    QString substr(const QString &expr, int start, int length) const; // substring / substr
+    QString concat(const QStringList &parts) const;                    // + / ||
+    QString concatOp() const;                                          // "+" / "||"
+    QString substrFn() const;                                          // "substring" / "substr"
+    QString lengthFn() const;                                          // len / length
+    // yyyymmdd of a "dd/mm/yyyy" text column, for range filters and indexes.
+    QString yyyymmdd(const QString &dateColumn) const;
+    // Row limits: "select " + top(n) + "... " + limit(n)
+    QString top(int n) const;
+    QString limit(int n) const;
+    QString limitSelect(const QString &selectWithoutKeyword, int n) const; // selectWithoutKeyword starts after "select "
+    // Row lock on a read inside a transaction: table hint (SQL Server) and trailing clause (PostgreSQL).
+    QString lockHint() const;
+    QString forUpdate() const;
+    QString castToText(const QString &expr) const;
+    QString autoIncrementColumn(const QString &name) const;
+
+private:
+    DbKind m_kind;
+};
