@@ -82,7 +82,21 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
         const QString path = appFile(QStringLiteral("data_control.abs"));
         const ControlFileResult cf = ControlFile::read(path, controlFilePassword(QFileInfo(path).absolutePath()));
         if (!cf.ok()) {
-            Prompt::current().warn(fileOpenMessage(path, cf.message));
+            QString reason;
+            switch (cf.status) {
+            case ControlFileStatus::WrongPassword:
+                reason = tr2(QStringLiteral("รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง"), QStringLiteral("wrong control-file password"));
+                break;
+            case ControlFileStatus::Damaged:
+                reason = tr2(QStringLiteral("แฟ้มควบคุมเสียหาย"), QStringLiteral("the control file is damaged"));
+                break;
+            case ControlFileStatus::Missing:
+                reason = tr2(QStringLiteral("ไม่พบแฟ้ม"), QStringLiteral("file not found"));
+                break;
+            default:
+                reason = cf.message;
+            }
+            Prompt::current().warn(fileOpenMessage(path, reason));
             return Outcome::Incomplete;
         }
         const auto row = cf.providerFor(DatabaseKind);

@@ -1,5 +1,20 @@
 #include "platform/db/dialect.h"
 
+#include <QSqlDriver>
+
+Dialect Dialect::of(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return Dialect(DbKind::SQLite);
+    switch (db.driver()->dbmsType()) {
+    case QSqlDriver::PostgreSQL: return Dialect(DbKind::PostgreSQL);
+    case QSqlDriver::MSSqlServer: return Dialect(DbKind::SqlServer);
+    case QSqlDriver::SQLite: return Dialect(DbKind::SQLite);
+    default: break;
+    }
+    return Dialect(db.driverName() == QLatin1String("QPSQL") ? DbKind::PostgreSQL : DbKind::SQLite);
+}
+
 QString Dialect::substrFn() const
 {
     return isSqlServer() ? QStringLiteral("substring") : QStringLiteral("substr");

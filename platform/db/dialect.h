@@ -2,6 +2,7 @@
 
 #include "platform/db/dbkind.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 class Dialect {
 public:
     explicit Dialect(DbKind kind = DbKind::SQLite) : m_kind(kind) {}
+    // The dialect of an open connection (QODBC tells its DBMS apart).
+    static Dialect of(const QSqlDatabase &db);
     DbKind kind() const { return m_kind; }
     bool isSqlServer() const { return m_kind == DbKind::SqlServer; }
 

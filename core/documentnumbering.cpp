@@ -1,0 +1,148 @@
+#include "core/documentnumbering.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return true;
+}
+
+} // namespace
+
+DocumentSeries DocumentNumbering::series(int kind)
+{
+    switch (kind) {
+    case 0: return {0, QStringLiteral("PREFIX2"), QStringLiteral("2"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_V")};
+    case 1: return {1, QStringLiteral("PREFIX1"), QStringLiteral("1"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_N")};
+    case 2: return {2, QStringLiteral("PREFIX2"), QStringLiteral("2"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_V")};
+    case 3: return {3, QStringLiteral("PREFIX3"), QStringLiteral("3"), QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("QUE_ORD_N")};
+    case 4: return {4, QStringLiteral("PREFIX4"), QStringLiteral("4"), QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("QUE_ORD_V")};
+    case 5: return {5, QStringLiteral("PREFIX5"), QStringLiteral("5"), QStringLiteral("tmpord"), QStringLiteral("tmpord1"), QStringLiteral("QUE_QUO2_N")};
+    case 6: return {6, QStringLiteral("PREFIX5"), QStringLiteral("6"), QStringLiteral("tmpord"), QStringLiteral("tmpord1"), QStringLiteral("QUE_QUO2_V")};
+    case 7: return {7, QStringLiteral("PREFIX7"), QStringLiteral("7"), QStringLiteral("quotation"), QStringLiteral("quotation1"), QStringLiteral("QUE_QUO_N")};
+    case 8: return {8, QStringLiteral("PREFIX7"), QStringLiteral("8"), QStringLiteral("quotation"), QStringLiteral("quotation1"), QStringLiteral("QUE_QUO_V")};
+    default: return {};
+    }
+}
+
+QString DocumentNumbering::seriesHead(const QSqlDatabase &db, int kind, QString *error)
+{
+    const DocumentSeries s = series(kind);
+    if (!s.valid()) {
+        if (error)
+            *error = QStringLiteral("unknown document kind");
+        return {};
+    }
+    Query q(db);
+    if (!q.exec(QStringLiteral(" select %1 from kelvosys ").arg(s.prefixColumn)) || !q.next()) {
+        if (error)
+            *error = q.errorText().isEmpty() ? QStringLiteral("kelvosys has no row") : q.errorText();
+        return {};
+    }
+    return q.text(0) + s.digit;
+}
+
+std::optional<QString> DocumentNumbering::readLast(const QSqlDatabase &db, int kind, QString *error)
+{
+    const DocumentSeries s = series(kind);
+    if (!s.valid())
+        return std::nullopt;
+    const Dialect d = Dialect::of(db);
+    Query q(db);
+    const QString sql = QStringLiteral("select %1 from que%2 where que_id = 1%3").arg(s.queColumn, d.lockHint(), d.forUpdate());
+    if (!q.exec(sql)) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    const QString last = q.next() ? q.text(0) : QString();
+    q.finish();
+    return last;
+}
+
+bool DocumentNumbering::isUsable(const QString &head, const QString &lastNumber)
+{
+    return head.size() == 5 && lastNumber.size() >= 5 && lastNumber.left(5) == head;
+}
+
+QString DocumentNumbering::nextAfter(const QString &head, const QString &lastNumber)
+{
+    if (!isUsable(head, lastNumber))
+        return {};
+    const QString counter = lastNumber.mid(5, 6);
+    if (counter.size() != 6 || !allDigits(counter))
+        return {};
+    const int next = counter.toInt() + 1;
+    if (next > 999999)
+        return {};
+    return head + QString::number(next).rightJustified(6, u'0');
+}
+
+QString DocumentNumbering::firstNumber(const QString &head, const QString &counter)
+{
+    if (counter.size() != 6 || !allDigits(counter))
+        return {};
+    return head + counter;
+}
+
+bool DocumentNumbering::store(const QSqlDatabase &db, int kind, const QString &number, QString *error)
+{
+    const DocumentSeries s = series(kind);
+    if (!s.valid())
+        return false;
+    Query q(db, QStringLiteral(" update que set %1 = :mNumber where que_id = 1").arg(s.queColumn));
+    q.bind(QStringLiteral(":mNumber"), number);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    return true;
+}
+
+bool DocumentNumbering::resetAll(const QSqlDatabase &db, QString *error)
+{
+    const Dialect d = Dialect::of(db);
+    QStringList assignments{QStringLiteral("QUE_SRV_N = ''"), QStringLiteral("QUE_SRV_V = ''")};
+    QMap<QString, QString> values;
+    for (int kind = 1; kind <= 8; ++kind) {
+        const DocumentSeries s = series(kind);
+        const QString head = seriesHead(db, kind, error);
+        if (head.isEmpty())
+            return false;
+        Query q(db, QStringLiteral(" select inv_no from %1 where %2 = :mHead order by inv_no desc")
+                        .arg(s.headerTable, d.substr(QStringLiteral("inv_no"), 1, 5)));
+        q.bind(QStringLiteral(":mHead"), head);
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+        values.insert(s.queColumn, q.next() ? q.text(0) : QString());
+        assignments << QStringLiteral("%1 = :m%1").arg(s.queColumn);
+    }
+    Query u(db, QStringLiteral(" update que set %1 where que_id = 1").arg(assignments.join(QStringLiteral(", "))));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        u.bind(QStringLiteral(":m") + it.key(), it.value());
+    if (!u.exec()) {
+        if (error)
+            *error = u.errorText();
+        return false;
+    }
+    return true;
+}
+
+QString DocumentNumbering::tempNumber()
+{
+    return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// Document numbers: 4-character head of the kind (kelvosys PREFIXn), the kind digit, a 6-digit
+// counter. The last number of each series is kept whole in the one row of `que`. Every form that
+// numbers documents (sales, credit notes, goods receipts, purchase orders, quotations, the point of
+// sale) goes through here so the series stay one.
+struct DocumentSeries {
+    int kind = -1;
+    QString prefixColumn; // kelvosys column of the head
+    QString digit;        // fifth character
+    QString headerTable;  // where numbers of the series are stored
+    QString lineTable;
+    QString queColumn;    // last number in que
+    bool valid() const { return kind >= 0; }
+};
+
+class DocumentNumbering {
+public:
+    static DocumentSeries series(int kind);
+    // Head of the kind's series (prefix + digit), read from kelvosys; empty on error.
+    static QString seriesHead(const QSqlDatabase &db, int kind, QString *error = nullptr);
+    // The stored last number of the kind. Call inside the saving transaction: the row is locked
+    // (PostgreSQL FOR UPDATE, SQL Server UPDLOCK, SQLite's BEGIN IMMEDIATE) so two tills cannot
+    // read the same last number.
+    static std::optional<QString> readLast(const QSqlDatabase &db, int kind, QString *error = nullptr);
+    // A last number belongs to the series when its first five characters are the head.
+    static bool isUsable(const QString &head, const QString &lastNumber);
+    // head + counter + 1, six digits; empty when the last number is unusable or the counter is
+    // not six digits or would pass 999999.
+    static QString nextAfter(const QString &head, const QString &lastNumber);
+    // head + a typed first counter; empty unless the counter is six digits, not negative.
+    static QString firstNumber(const QString &head, const QString &counter);
+    // Writes the new last number of the kind's series (same transaction as the header insert).
+    static bool store(const QSqlDatabase &db, int kind, const QString &number, QString *error = nullptr);
+    // After a deletion: every series column := the highest number still stored; the reserved
+    // series are emptied. Not in a transaction of its own.
+    static bool resetAll(const QSqlDatabase &db, QString *error = nullptr);
+    // "TEMP" + 0..999998: the number an unsaved new document shows.
+    static QString tempNumber();
+};
