@@ -1,0 +1,190 @@
+#include "core/csvexport.h"
+
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+// The export's messages are Thai only for "0"; every other language value, "2" included, is English.
+bool thaiMessages()
+{
+    return UiLanguage == QLatin1String("0");
+}
+
+void showNoData()
+{
+    Prompt::current().inform(thaiMessages() ? QStringLiteral("ไม่มีรายการ...") : QStringLiteral("No Data..."));
+}
+
+bool isFloatType(QMetaType t)
+{
+    return t.id() == QMetaType::Double || t.id() == QMetaType::Float;
+}
+
+// Exact numeric text from the driver ("12.5000") in the plain general form a double gives ("12.5"),
+// so a file reads the same whichever backend produced it.
+QString trimNumericText(const QString &s)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    if (!plain.match(s).hasMatch())
+        return s;
+    QString t = s;
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    if (t == QLatin1String("-0"))
+        t = QStringLiteral("0");
+    return t;
+}
+
+QString valueText(const QVariant &v, QMetaType fieldType)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QString:
+        return isFloatType(fieldType) ? trimNumericText(v.toString()) : v.toString();
+    default:
+        return v.toString();
+    }
+}
+
+// Every value in single quotes; a quote inside is doubled so the value comes back whole.
+QString quoted(const QString &value)
+{
+    QString v = value;
+    v.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + v + u'\'';
+}
+
+bool save(const QString &path, const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    // QSaveFile writes beside the target and renames at commit: a failed save leaves an
+    // existing file as it was.
+    QSaveFile file(path);
+    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = EncodeCp874(text);
+        ok = file.write(bytes) == bytes.size();
+    }
+    ok = ok && file.commit();
+    if (!ok) {
+        if (file.isOpen())
+            file.cancelWriting();
+        Prompt::current().warn(thaiMessages() ? QStringLiteral("ไม่สามารถดำเนิการได้...")
+                                              : QStringLiteral(" File not save..."));
+        return false;
+    }
+    Prompt::current().inform(thaiMessages() ? QStringLiteral("บันทึกลงแฟ้ม  ") + path + QStringLiteral(" สำเร็จ...")
+                                            : QStringLiteral("Save  ") + path + QStringLiteral(" OK..."));
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeCp874(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c >= 0x0E01 && c <= 0x0E3A) {
+            out += char(0xA1 + (c - 0x0E01));
+        } else if (c >= 0x0E3F && c <= 0x0E5B) {
+            out += char(0xDF + (c - 0x0E3F));
+        } else {
+            switch (c) {
+            case 0x00A0: out += char(0xA0); break;
+            case 0x20AC: out += char(0x80); break;
+            case 0x2026: out += char(0x85); break;
+            case 0x2018: out += char(0x91); break;
+            case 0x2019: out += char(0x92); break;
+            case 0x201C: out += char(0x93); break;
+            case 0x201D: out += char(0x94); break;
+            case 0x2022: out += char(0x95); break;
+            case 0x2013: out += char(0x96); break;
+            case 0x2014: out += char(0x97); break;
+            default: out += '?'; break; // as the code page conversion does for characters it lacks
+            }
+        }
+    }
+    return out;
+}
+
+bool ExportDataSetToCsv(const QString &path, QSqlQuery &query)
+{
+    if (!query.isActive() || !query.isSelect() || !query.first()) {
+        showNoData();
+        return false;
+    }
+    const QSqlRecord record = query.record();
+    QStringList lines;
+    QStringList cells;
+    for (int i = 0; i < record.count(); ++i)
+        cells << quoted(record.fieldName(i));
+    lines << cells.join(u',');
+    do {
+        cells.clear();
+        for (int i = 0; i < record.count(); ++i)
+            cells << quoted(valueText(query.value(i), record.field(i).metaType()));
+        lines << cells.join(u',');
+    } while (query.next());
+    return save(path, lines);
+}
+
+bool ExportDataSetToCsv(const QString &path, QAbstractItemModel &model)
+{
+    while (model.canFetchMore(QModelIndex()))
+        model.fetchMore(QModelIndex());
+    const int rows = model.rowCount();
+    const int columns = model.columnCount();
+    if (rows <= 0) {
+        showNoData();
+        return false;
+    }
+    auto *sqlModel = qobject_cast<QSqlQueryModel *>(&model);
+    const QSqlRecord record = sqlModel ? sqlModel->record() : QSqlRecord();
+    QList<QMetaType> types;
+    QStringList lines;
+    QStringList cells;
+    for (int c = 0; c < columns; ++c) {
+        const bool fromRecord = sqlModel && c < record.count();
+        cells << quoted(fromRecord ? record.fieldName(c) : model.headerData(c, Qt::Horizontal).toString());
+        types << (fromRecord ? record.field(c).metaType() : QMetaType());
+    }
+    lines << cells.join(u',');
+    for (int r = 0; r < rows; ++r) {
+        cells.clear();
+        for (int c = 0; c < columns; ++c)
+            cells << quoted(valueText(model.data(model.index(r, c), Qt::EditRole), types.at(c)));
+        lines << cells.join(u',');
+    }
+    return save(path, lines);
+}
+
+QString CsvExportPath(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
+        || fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(u':')
+        || fileName.contains(QChar(0)))
+        return {};
+    return QDir(QDir(AppFolder).filePath(QStringLiteral("CSV"))).filePath(fileName);
+}

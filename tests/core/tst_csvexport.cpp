@@ -1,0 +1,280 @@
+// CSV export of real result sets, on SQLite and PostgreSQL.
+
+#include "core/sharedvars.h"
+#include "core/tovifunc.h"
+#include "platform/db/query.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Reads the file back the way a spreadsheet does with ' as the text qualifier.
+QList<QStringList> readBack(const QByteArray &bytes)
+{
+    const QString text = QString::fromLatin1(bytes); // enough for the ASCII probes used here
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'\'' && i + 1 < text.size() && text[i + 1] == u'\'') {
+                cell += u'\'';
+                ++i;
+            } else if (c == u'\'') {
+                inQuotes = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'\'') {
+            inQuotes = true;
+        } else if (c == u',') {
+            row << cell;
+            cell.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            row << cell;
+            cell.clear();
+            rows << row;
+            row.clear();
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+const QString Odd = QStringLiteral("it's, \"x\"\r\nline 2");
+
+bool fillProbe(TestDb &t)
+{
+    if (!t.exec(QStringLiteral("create table csv_probe (pro_no varchar(20), pro_name varchar(100), "
+                               "price numeric(18,4), qty integer, note varchar(100));")))
+        return false;
+    Query ins(t.db(), QStringLiteral("insert into csv_probe (pro_no, pro_name, price, qty, note) "
+                                     "values (:mNo, :mName, :mPrice, :mQty, :mNote)"));
+    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A01")).bind(QStringLiteral(":mName"), QStringLiteral("ABC"))
+        .bind(QStringLiteral(":mPrice"), QStringLiteral("12.5")).bind(QStringLiteral(":mQty"), 3)
+        .bind(QStringLiteral(":mNote"), QVariant(QMetaType(QMetaType::QString)));
+    if (!ins.exec())
+        return false;
+    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A02")).bind(QStringLiteral(":mName"), QStringLiteral("กาแฟ ๑"))
+        .bind(QStringLiteral(":mPrice"), QStringLiteral("100")).bind(QStringLiteral(":mQty"), 0)
+        .bind(QStringLiteral(":mNote"), Odd);
+    return ins.exec();
+}
+
+const char *ProbeSql = "select pro_no as \"PRO_NO\", pro_name as \"PRO_NAME\", price as \"PRICE\", qty as \"QTY\", "
+                       "note as \"NOTE\" from csv_probe order by pro_no";
+
+QByteArray expectedProbeBytes()
+{
+    return QByteArray("'PRO_NO','PRO_NAME','PRICE','QTY','NOTE'\r\n"
+                      "'A01','ABC','12.5','3',''\r\n"
+                      "'A02','\xA1\xD2\xE1\xBF \xF1','100','0','it''s, \"x\"\r\nline 2'\r\n");
+}
+
+} // namespace
+
+class TestCsvExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetSharedVariables(); }
+
+    void exportQuery_data();
+    void exportQuery();
+    void exportModel_data() { exportQuery_data(); }
+    void exportModel();
+    void noRows_data();
+    void noRows();
+    void saveFails_data();
+    void saveFails();
+    void path();
+    void encoding();
+};
+
+void TestCsvExport::exportQuery_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestCsvExport::exportQuery()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(fillProbe(t), qPrintable(t.errorText()));
+    const QString path = QDir(t.folder()).filePath(QStringLiteral("Report_Product.csv"));
+    writeFile(path, "an older export that must be replaced");
+
+    ScriptedPrompt prompt;
+    Query q(t.db());
+    QVERIFY2(q.exec(QString::fromLatin1(ProbeSql)), qPrintable(q.errorText()));
+    QVERIFY(ExportDataSetToCsv(path, q.raw()));
+    QCOMPARE(q.raw().at(), int(QSql::AfterLastRow));
+
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes, expectedProbeBytes());
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("บันทึกลงแฟ้ม  ") + path + QStringLiteral(" สำเร็จ...")});
+
+    // Read with ' as text qualifier, the odd value comes back whole and the columns stay in place.
+    const QList<QStringList> rows = readBack(bytes);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(2).size(), 5);
+    QCOMPARE(rows.at(2).at(4), Odd);
+
+    // The two-column case as it reads, with the message wording of any language but Thai.
+    UiLanguage = QStringLiteral("2");
+    prompt.clear();
+    QVERIFY(q.exec(QStringLiteral("select pro_no as \"PRO_NO\", pro_name as \"PRO_NAME\" from csv_probe "
+                                  "where pro_no = 'A01'")));
+    QVERIFY(ExportDataSetToCsv(path, q.raw()));
+    QCOMPARE(readAll(path), QByteArray("'PRO_NO','PRO_NAME'\r\n'A01','ABC'\r\n"));
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("Save  ") + path + QStringLiteral(" OK...")});
+}
+
+void TestCsvExport::exportModel()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(fillProbe(t), qPrintable(t.errorText()));
+    const QString path = QDir(t.folder()).filePath(QStringLiteral("model.csv"));
+    ScriptedPrompt prompt;
+    // A report grid's model: same file as from the query, although the grid shows its own captions.
+    QSqlQueryModel model;
+    model.setQuery(QString::fromLatin1(ProbeSql), t.db());
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
+    QVERIFY(ExportDataSetToCsv(path, model));
+    QCOMPARE(readAll(path), expectedProbeBytes());
+}
+
+void TestCsvExport::noRows_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": Thai")) << b << QStringLiteral("0") << QStringLiteral("ไม่มีรายการ...");
+        QTest::newRow(qPrintable(b + ": English")) << b << QStringLiteral("1") << QStringLiteral("No Data...");
+        QTest::newRow(qPrintable(b + ": Lao")) << b << QStringLiteral("2") << QStringLiteral("No Data...");
+    }
+}
+
+void TestCsvExport::noRows()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(fillProbe(t), qPrintable(t.errorText()));
+    UiLanguage = language;
+    const QString path = QDir(t.folder()).filePath(QStringLiteral("empty.csv"));
+    const QString fresh = QDir(t.folder()).filePath(QStringLiteral("never.csv"));
+    writeFile(path, "kept");
+
+    ScriptedPrompt prompt;
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select pro_no from csv_probe where pro_no = 'none'")));
+    QVERIFY(!ExportDataSetToCsv(path, q.raw()));
+    QSqlQueryModel model;
+    model.setQuery(QStringLiteral("select pro_no from csv_probe where 1 = 0"), t.db());
+    QVERIFY(!ExportDataSetToCsv(fresh, model));
+
+    QCOMPARE(prompt.messages(), (QStringList{message, message}));
+    QCOMPARE(readAll(path), QByteArray("kept"));
+    QVERIFY(!QFile::exists(fresh));
+}
+
+void TestCsvExport::saveFails_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": Thai")) << b << QStringLiteral("0") << QStringLiteral("ไม่สามารถดำเนิการได้...");
+        QTest::newRow(qPrintable(b + ": English")) << b << QStringLiteral("1") << QStringLiteral(" File not save...");
+    }
+}
+
+void TestCsvExport::saveFails()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(fillProbe(t), qPrintable(t.errorText()));
+    UiLanguage = language;
+    const QDir dir(t.folder());
+    const QString missingFolder = dir.filePath(QStringLiteral("CSV/Report_Product.csv")); // the folder is not made
+    QVERIFY(dir.mkdir(QStringLiteral("busy.csv")));
+    const QString aFolder = dir.filePath(QStringLiteral("busy.csv")); // a name that cannot be replaced by a file
+
+    ScriptedPrompt prompt;
+    for (const QString &path : {missingFolder, aFolder, QString()}) {
+        Query q(t.db());
+        QVERIFY(q.exec(QString::fromLatin1(ProbeSql)));
+        QVERIFY(!ExportDataSetToCsv(path, q.raw()));
+    }
+    QCOMPARE(prompt.messages(), (QStringList{message, message, message}));
+    QVERIFY(!QFile::exists(missingFolder));
+    QVERIFY(!dir.exists(QStringLiteral("CSV")));
+    QVERIFY(QFileInfo(aFolder).isDir());
+    QCOMPARE(dir.entryList({QStringLiteral("*.csv*")}, QDir::Files | QDir::Hidden), QStringList()); // no half-written file left
+}
+
+void TestCsvExport::path()
+{
+    AppFolder = QStringLiteral("/opt/shop/");
+    QCOMPARE(CsvExportPath(QStringLiteral("Report_Product.csv")), QStringLiteral("/opt/shop/CSV/Report_Product.csv"));
+    QCOMPARE(CsvExportPath(QStringLiteral("รายงานสินค้า.csv")), QStringLiteral("/opt/shop/CSV/รายงานสินค้า.csv"));
+    for (const char *bad : {"../x.csv", "..", ".", "a/b.csv", "..\\x.csv", "C:x.csv", "/etc/x.csv", ""})
+        QVERIFY2(CsvExportPath(QString::fromLatin1(bad)).isEmpty(), bad);
+}
+
+void TestCsvExport::encoding()
+{
+    QCOMPARE(EncodeCp874(QStringLiteral("กฮ฿๛ a")), QByteArray("\xA1\xCE\xDF\xFB a"));
+    QCOMPARE(EncodeCp874(QStringLiteral("€…–")), QByteArray("\x80\x85\x96"));
+    QCOMPARE(EncodeCp874(QStringLiteral("中é😀")), QByteArray("???"));
+
+    // A general model: header texts and display values.
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("CODE"), QStringLiteral("AMOUNT")});
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("B7")));
+    auto *amount = new QStandardItem;
+    amount->setData(1234.5, Qt::EditRole);
+    model.setItem(0, 1, amount);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.csv"));
+    ScriptedPrompt prompt;
+    QVERIFY(ExportDataSetToCsv(path, model));
+    QCOMPARE(readAll(path), QByteArray("'CODE','AMOUNT'\r\n'B7','1234.5'\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCsvExport)
+#include "tst_csvexport.moc"
