@@ -1,0 +1,279 @@
+#include "platform/report/displaymask.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace displaymask {
+
+bool parseDecimal(const QString &input, bool *negative, QString *intDigits, QString *fracDigits)
+{
+    const QString t = input.trimmed();
+    int i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        neg = t[i] == u'-';
+        ++i;
+    }
+    QString ip, fp;
+    bool seenDigit = false;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        ip += t[i++];
+        seenDigit = true;
+    }
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+            fp += t[i++];
+            seenDigit = true;
+        }
+    }
+    if (!seenDigit)
+        return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool eneg = false;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+            eneg = t[i] == u'-';
+            ++i;
+        }
+        QString ed;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ed += t[i++];
+        if (ed.isEmpty() || ed.size() > 4)
+            return false;
+        int e = ed.toInt();
+        if (eneg) {
+            while (e-- > 0) {
+                fp.prepend(ip.isEmpty() ? QChar(u'0') : ip.back());
+                if (!ip.isEmpty())
+                    ip.chop(1);
+            }
+        } else {
+            while (e-- > 0) {
+                ip += fp.isEmpty() ? QChar(u'0') : fp.front();
+                if (!fp.isEmpty())
+                    fp.remove(0, 1);
+            }
+        }
+    }
+    if (i != t.size())
+        return false;
+    while (ip.size() > 1 && ip.front() == u'0')
+        ip.remove(0, 1);
+    if (ip.isEmpty())
+        ip = QStringLiteral("0");
+    *negative = neg;
+    *intDigits = ip;
+    *fracDigits = fp;
+    return true;
+}
+
+namespace {
+
+struct NumberMask {
+    QString prefix, suffix;
+    int minInt = 0;        // '0' placeholders before the point
+    int minFrac = 0;       // up to the last '0' after the point
+    int maxFrac = 0;       // all placeholders after the point
+    bool thousands = false;
+    bool valid = false;
+};
+
+NumberMask parseMask(const QString &mask)
+{
+    NumberMask m;
+    bool inNumber = false, afterNumber = false, afterPoint = false;
+    QChar quote;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                (inNumber || afterNumber ? m.suffix : m.prefix) += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            if (inNumber)
+                afterNumber = true, inNumber = false;
+            continue;
+        }
+        const bool placeholder = c == u'0' || c == u'#';
+        if (!afterNumber && (placeholder || c == u',' || (c == u'.' && !afterPoint))) {
+            inNumber = true;
+            m.valid = m.valid || placeholder;
+            if (c == u'.')
+                afterPoint = true;
+            else if (c == u',')
+                m.thousands = true;
+            else if (afterPoint) {
+                ++m.maxFrac;
+                if (c == u'0')
+                    m.minFrac = m.maxFrac;
+            } else if (c == u'0') {
+                ++m.minInt;
+            }
+            continue;
+        }
+        if (inNumber) {
+            inNumber = false;
+            afterNumber = true;
+        }
+        (afterNumber ? m.suffix : m.prefix) += c;
+    }
+    return m;
+}
+
+// Rounds digits half away from zero to `decimals` places.
+void roundDigits(QString &ip, QString &fp, int decimals)
+{
+    if (fp.size() <= decimals)
+        return;
+    const bool up = fp[decimals] >= u'5';
+    fp.truncate(decimals);
+    if (!up)
+        return;
+    QString all = ip + fp;
+    int k = all.size() - 1;
+    while (k >= 0) {
+        if (all[k] == u'9') {
+            all[k] = u'0';
+            --k;
+        } else {
+            all[k] = QChar(all[k].unicode() + 1);
+            break;
+        }
+    }
+    if (k < 0)
+        all.prepend(u'1');
+    ip = all.left(all.size() - decimals);
+    fp = all.right(decimals);
+}
+
+QString applySection(bool negative, QString ip, QString fp, const NumberMask &m, bool addSign)
+{
+    if (!m.valid)   // a section of literal text only, e.g. "-" for zero
+        return m.prefix + m.suffix;
+    roundDigits(ip, fp, m.maxFrac);
+    while (fp.size() > m.minFrac && fp.endsWith(u'0'))
+        fp.chop(1);
+    while (fp.size() < m.minFrac)
+        fp += u'0';
+    while (ip.size() > 1 && ip.front() == u'0')
+        ip.remove(0, 1);
+    const bool zero = !ip.contains(QRegularExpression(QStringLiteral("[1-9]"))) &&
+                      !fp.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (ip == u"0" && m.minInt == 0)
+        ip.clear();
+    while (ip.size() < m.minInt)
+        ip.prepend(u'0');
+    if (m.thousands && ip.size() > 3) {
+        QString g;
+        for (int k = 0; k < ip.size(); ++k) {
+            if (k > 0 && (ip.size() - k) % 3 == 0)
+                g += u',';
+            g += ip[k];
+        }
+        ip = g;
+    }
+    QString out = ip;
+    if (!fp.isEmpty())
+        out += u'.' + fp;
+    if (out.isEmpty())
+        out = QStringLiteral("0");   // "#" with a value below one still shows a digit
+    return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out +
+           m.suffix;
+}
+
+} // namespace
+
+QString formatNumber(const QString &decimalText, const QString &mask)
+{
+    bool neg = false;
+    QString ip, fp;
+    if (!parseDecimal(decimalText, &neg, &ip, &fp))
+        return decimalText;
+    if (mask.isEmpty())
+        return decimalText;
+    const QStringList sections = mask.split(u';');
+    const NumberMask pos = parseMask(sections.value(0));
+    if (!pos.valid)
+        return decimalText;
+    const bool isZero = !QString(ip + fp).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (isZero && sections.size() >= 3 && !sections[2].isEmpty())
+        return applySection(false, ip, fp, parseMask(sections[2]), false);
+    if (neg && sections.size() >= 2 && !sections[1].isEmpty())
+        return applySection(neg, ip, fp, parseMask(sections[1]), false);
+    return applySection(neg, ip, fp, pos, true);
+}
+
+bool isDateMask(const QString &mask)
+{
+    const QString m = mask.toLower();
+    return m.contains(QLatin1String("dd")) || m.contains(QLatin1String("yy")) ||
+           m.contains(QLatin1String("hh")) || m.contains(QLatin1String("nn"));
+}
+
+namespace {
+
+// Date masks use "mm" for months and "nn" for minutes; Qt uses "MM" and "mm".
+QString qtDateFormat(const QString &mask)
+{
+    QString out;
+    const QString m = mask;
+    for (int i = 0; i < m.size(); ++i) {
+        const QChar c = m[i].toLower();
+        if (c == u'm') {
+            // "mm" right after an hour means minutes in the Delphi notation too.
+            const bool afterHour = out.endsWith(QLatin1String("h:")) || out.endsWith(QLatin1String("H:"));
+            out += afterHour ? u'm' : u'M';
+        } else if (c == u'n') {
+            out += u'm';
+        } else if (c == u'h') {
+            out += u'H';
+        } else if (c == u'd' || c == u'y' || c == u's') {
+            out += c;
+        } else {
+            out += m[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString plainText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return value.toString();
+    }
+}
+
+QString format(const QVariant &value, const QString &mask)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (mask.isEmpty())
+        return plainText(value);
+    if (isDateMask(mask)) {
+        const QString f = qtDateFormat(mask);
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().toString(f);
+        if (value.typeId() == QMetaType::QDateTime)
+            return value.toDateTime().toString(f);
+        return value.toString();   // dates are stored as text already in their printed form
+    }
+    return formatNumber(plainText(value), mask);
+}
+
+} // namespace displaymask

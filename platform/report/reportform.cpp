@@ -1,0 +1,632 @@
+#include "platform/report/reportform.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "platform/report/displaymask.h"
+#include "platform/report/reportoutput.h"
+
+namespace {
+
+// Text is measured on a fixed high-resolution device, independent of any screen.
+constexpr double MeasureDpi = 1200;
+
+const QImage &measureDevice()
+{
+    static const QImage img = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(qRound(MeasureDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(MeasureDpi / 0.0254));
+        return i;
+    }();
+    return img;
+}
+
+double pxToMm(double px) { return px * 25.4 / MeasureDpi; }
+double mmToPx(double mm) { return mm / 25.4 * MeasureDpi; }
+
+double textWidthMm(const QFont &f, const QString &s)
+{
+    return pxToMm(QFontMetricsF(f, &measureDevice()).horizontalAdvance(s));
+}
+
+double wrappedHeightMm(const QFont &f, const QString &s, double widthMm)
+{
+    const QRectF r = QFontMetricsF(f, &measureDevice())
+                         .boundingRect(QRectF(0, 0, mmToPx(widthMm), 1e7), Qt::TextWordWrap | Qt::AlignLeft, s);
+    return pxToMm(r.height());
+}
+
+// Decimal text -> ten-thousandths, half away from zero beyond four decimals.
+bool toTenThousandths(const QVariant &v, qint64 *out)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    bool neg = false;
+    QString ip, fp;
+    if (!displaymask::parseDecimal(displaymask::plainText(v), &neg, &ip, &fp))
+        return false;
+    if (ip.size() > 14)
+        return false;
+    const bool up = fp.size() > 4 && fp[4] >= u'5';
+    fp = fp.left(4).leftJustified(4, u'0');
+    qint64 n = ip.toLongLong() * 10000 + fp.toLongLong() + (up ? 1 : 0);
+    *out = neg ? -n : n;
+    return true;
+}
+
+QString tenThousandthsText(qint64 n)
+{
+    const bool neg = n < 0;
+    const quint64 a = neg ? quint64(-n) : quint64(n);
+    return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / 10000)
+        .arg(a % 10000, 4, 10, QLatin1Char('0'));
+}
+
+bool isTextKind(ItemKind k)
+{
+    switch (k) {
+    case ItemKind::Label:
+    case ItemKind::Field:
+    case ItemKind::Expression:
+    case ItemKind::DetailNumber:
+    case ItemKind::PageNumber:
+    case ItemKind::SystemData:
+    case ItemKind::Sum:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct ReportForm::Layout {
+    ReportForm &r;
+    QRectF content;
+    bool fit = false;
+    int pageIndex = -1;
+    double y = 0;
+    bool bodyPlaced = false;
+    bool inDetail = false;
+    bool placingGroupHeader = false;
+    int printedDetails = 0;
+    struct Fix {
+        int page;
+        int index;
+        QString format;
+    };
+    QList<Fix> fixes;
+    QHash<const ReportItem *, qint64> sums;
+    std::vector<ReportItem *> sumItems;
+    ReportBand *title = nullptr, *pageHeader = nullptr, *columnHeader = nullptr, *detail = nullptr,
+               *summary = nullptr, *pageFooter = nullptr;
+
+    explicit Layout(ReportForm &form) : r(form) {}
+
+    Page &page() { return r.m_pages.pages[pageIndex]; }
+
+    double limit() const
+    {
+        if (fit)
+            return 1e9;
+        const double reserve = pageFooter && pageFooter->visible ? pageFooter->heightMm : 0;
+        return content.bottom() - reserve;
+    }
+
+    void beginPage()
+    {
+        Page p;
+        p.sizeMm = r.page.pageSizeMm();
+        r.m_pages.pages.append(p);
+        pageIndex = int(r.m_pages.pages.size()) - 1;
+        ++r.m_pageNo;
+        y = content.top();
+        bodyPlaced = false;
+        if (pageHeader && (r.m_pageNo > 1 || r.firstPageHeader))
+            placeBand(pageHeader, false);
+        if (title && r.m_pageNo == 1)
+            placeBand(title, false);
+        if (columnHeader)
+            placeBand(columnHeader, false);
+        if (inDetail && !placingGroupHeader && r.m_pageNo > 1)
+            for (const auto &g : r.m_groups)
+                if (g->repeatHeaderOnNewPage && g->header)
+                    placeBand(g->header, false);
+    }
+
+    void endPage(bool last)
+    {
+        if (!pageFooter || (last && !r.lastPageFooter) || !pageFooter->visible)
+            return;
+        bool print = true;
+        if (pageFooter->beforePrint)
+            pageFooter->beforePrint(*pageFooter, print);
+        if (!print || r.m_cancelled)
+            return;
+        std::vector<QString> texts = evaluate(pageFooter);
+        const double h = bandHeight(pageFooter, texts);
+        const double top = fit ? y : content.bottom() - h;
+        emitItems(pageFooter, texts, top);
+        y = qMax(y, top + h);
+    }
+
+    QString itemText(ReportItem &it)
+    {
+        switch (it.kind()) {
+        case ItemKind::Label:
+            return it.text;
+        case ItemKind::Field:
+            return displaymask::format(r.value(it.field), it.mask);
+        case ItemKind::Expression:
+            return it.expression ? it.expression() : it.text;
+        case ItemKind::DetailNumber: {
+            const QString n = QString::number(r.m_detailNo);
+            return it.mask.isEmpty() ? n : displaymask::formatNumber(n, it.mask);
+        }
+        case ItemKind::PageNumber: {
+            const int total = r.m_totalPages;
+            QString f = it.text.isEmpty() ? QStringLiteral("%1") : it.text;
+            f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
+            return f.contains(QLatin1String("%2")) ? QString(f).replace(QLatin1String("%2"), QString::number(total)) : f;
+        }
+        case ItemKind::SystemData:
+            return r.printDateTime.toString(it.text.isEmpty() ? QStringLiteral("dd/MM/yyyy") : it.text);
+        case ItemKind::Sum:
+            return displaymask::formatNumber(tenThousandthsText(sums.value(&it)), it.mask);
+        case ItemKind::Barcode:
+            return it.field.isEmpty() ? it.text : r.value(it.field).toString();
+        default:
+            return {};
+        }
+    }
+
+    std::vector<QString> evaluate(ReportBand *b)
+    {
+        std::vector<QString> out;
+        out.reserve(b->items().size());
+        for (const auto &it : b->items())
+            out.push_back(it->visible ? itemText(*it) : QString());
+        return out;
+    }
+
+    double bandHeight(ReportBand *b, const std::vector<QString> &texts)
+    {
+        double h = b->heightMm;
+        for (size_t i = 0; i < b->items().size(); ++i) {
+            const ReportItem &it = *b->items()[i];
+            if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || texts[i].isEmpty())
+                continue;
+            const double need = wrappedHeightMm(it.font.resolve(), texts[i], it.rect.width());
+            h = qMax(h, it.rect.top() + qMax(it.rect.height(), need));
+        }
+        return h;
+    }
+
+    void addFrame(const ReportItem &it, const QRectF &rc, ReportBand *b)
+    {
+        if (!it.frame.any())
+            return;
+        auto line = [&](QPointF a, QPointF c) {
+            PageItem pi;
+            pi.kind = PageItem::Line;
+            pi.rect = QRectF(a, c);
+            pi.itemName = it.name();
+            pi.bandName = b->name();
+            pi.penWidthMm = it.frame.widthMm;
+            pi.penStyle = it.frame.style;
+            page().items.append(pi);
+        };
+        if (it.frame.top)
+            line(rc.topLeft(), rc.topRight());
+        if (it.frame.bottom)
+            line(rc.bottomLeft(), rc.bottomRight());
+        if (it.frame.left)
+            line(rc.topLeft(), rc.bottomLeft());
+        if (it.frame.right)
+            line(rc.topRight(), rc.bottomRight());
+    }
+
+    void emitItems(ReportBand *b, const std::vector<QString> &texts, double top)
+    {
+        const double left = content.left();
+        for (size_t i = 0; i < b->items().size(); ++i) {
+            ReportItem &it = *b->items()[i];
+            if (!it.visible)
+                continue;
+            QRectF rc = it.rect.translated(left, top);
+            PageItem pi;
+            pi.itemName = it.name();
+            pi.bandName = b->name();
+            pi.color = it.color;
+            pi.penWidthMm = it.penWidthMm;
+            pi.penStyle = it.penStyle;
+            pi.fill = it.fill;
+            if (isTextKind(it.kind())) {
+                const QString &s = texts[i];
+                pi.kind = PageItem::Text;
+                pi.text = s;
+                pi.font = it.font;
+                pi.qfont = it.font.resolve();
+                pi.alignment = it.alignment;
+                pi.wordWrap = it.wordWrap;
+                if (it.autoSize && !it.wordWrap && !s.isEmpty()) {
+                    const double w = textWidthMm(pi.qfont, s);
+                    if (it.alignment & Qt::AlignRight)
+                        rc.setLeft(rc.right() - w);
+                    else if (it.alignment & Qt::AlignHCenter)
+                        rc = QRectF(rc.center().x() - w / 2, rc.top(), w, rc.height());
+                    else
+                        rc.setWidth(w);
+                }
+                if (it.autoStretch && it.wordWrap && !s.isEmpty())
+                    rc.setHeight(qMax(rc.height(), wrappedHeightMm(pi.qfont, s, rc.width())));
+                pi.rect = rc;
+                if (!s.isEmpty()) {
+                    page().items.append(pi);
+                    if (it.kind() == ItemKind::PageNumber && it.text.contains(QLatin1String("%2"))) {
+                        QString f = it.text;
+                        f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
+                        fixes.append({pageIndex, int(page().items.size()) - 1, f});
+                    }
+                }
+                addFrame(it, rc, b);
+                continue;
+            }
+            switch (it.kind()) {
+            case ItemKind::HorLine:
+                pi.kind = PageItem::Line;
+                pi.rect = QRectF(QPointF(rc.left(), rc.center().y()), QPointF(rc.right(), rc.center().y()));
+                break;
+            case ItemKind::VertLine:
+                pi.kind = PageItem::Line;
+                pi.rect = QRectF(QPointF(rc.center().x(), rc.top()), QPointF(rc.center().x(), rc.bottom()));
+                break;
+            case ItemKind::Box:
+                pi.kind = PageItem::Box;
+                pi.rect = rc;
+                break;
+            case ItemKind::Ellipse:
+                pi.kind = PageItem::Ellipse;
+                pi.rect = rc;
+                break;
+            case ItemKind::Picture:
+                if (it.image.isNull())
+                    continue;
+                pi.kind = PageItem::Image;
+                pi.rect = rc;
+                pi.image = it.image;
+                pi.keepAspect = it.keepAspect;
+                break;
+            case ItemKind::Barcode: {
+                pi.kind = PageItem::Barcode;
+                pi.rect = rc;
+                pi.barcode = it.barcodeSpec;
+                pi.barcode.data = texts[i];
+                pi.text = texts[i];
+                if (texts[i].isEmpty())
+                    continue;
+                const barcode::Error e = barcode::validate(pi.barcode);
+                if (!e.ok()) {
+                    r.m_warnings << QStringLiteral("%1: %2").arg(it.name(), e.message);
+                    continue;
+                }
+                break;
+            }
+            default:
+                continue;
+            }
+            page().items.append(pi);
+            addFrame(it, rc, b);
+        }
+    }
+
+    // Prints a band at the current position; breaks the page first when it does not fit.
+    bool placeBand(ReportBand *b, bool body, const std::function<void()> &onPrint = {})
+    {
+        if (!b || !b->visible || r.m_cancelled)
+            return false;
+        bool print = true;
+        if (b->beforePrint)
+            b->beforePrint(*b, print);
+        if (!print || r.m_cancelled)
+            return false;
+        if (onPrint)
+            onPrint();
+        std::vector<QString> texts = evaluate(b);
+        const double h = bandHeight(b, texts);
+        if (body && bodyPlaced && (b->newPageBefore || y + h > limit() + 1e-6)) {
+            endPage(false);
+            beginPage();
+        }
+        emitItems(b, texts, y);
+        y += h;
+        if (body)
+            bodyPlaced = true;
+        if (b->child())
+            placeBand(b->child(), body);
+        return true;
+    }
+
+    void placeDetail()
+    {
+        r.m_detailNo = printedDetails + 1;
+        placeBand(detail, true, [this] {
+            ++printedDetails;
+            for (ReportItem *s : sumItems) {
+                qint64 v = 0;
+                if (toTenThousandths(r.value(s->field), &v))
+                    sums[s] += v;
+            }
+        });
+    }
+
+    void resetSums(const QString &group)
+    {
+        for (ReportItem *s : sumItems)
+            if (s->resetGroup == group)
+                sums[s] = 0;
+    }
+
+    bool run()
+    {
+        r.m_pages.clear();
+        r.m_warnings.clear();
+        r.m_pageNo = 0;
+        r.m_row = -1;
+        r.m_detailNo = 0;
+        bool printReport = true;
+        if (r.beforePrint)
+            r.beforePrint(r, printReport);
+        if (r.m_cancelled || !printReport)
+            return false;
+        r.m_pages.setup = r.page;
+        content = r.page.contentRectMm();
+        fit = r.page.fitHeightToContent;
+        for (const auto &b : r.m_bands) {
+            ReportBand *p = b.get();
+            auto pick = [&](BandType t, ReportBand *&slot) { if (p->type() == t && !slot) slot = p; };
+            pick(BandType::Title, title);
+            pick(BandType::PageHeader, pageHeader);
+            pick(BandType::ColumnHeader, columnHeader);
+            pick(BandType::Detail, detail);
+            pick(BandType::Summary, summary);
+            pick(BandType::PageFooter, pageFooter);
+        }
+        std::vector<ReportBand *> all;
+        for (const auto &b : r.m_bands)
+            r.collectBands(b.get(), all);
+        for (ReportBand *b : all)
+            for (const auto &it : b->items())
+                if (it->kind() == ItemKind::Sum)
+                    sumItems.push_back(it.get());
+        resetSums(QString());
+
+        beginPage();
+        inDetail = true;
+        const int n = r.m_data ? r.m_data->rowCount() : 1;
+        std::vector<QVariant> lastKeys(r.m_groups.size());
+        for (int row = 0; row < n && !r.m_cancelled; ++row) {
+            r.m_row = row;
+            std::vector<QVariant> keys(r.m_groups.size());
+            for (size_t g = 0; g < r.m_groups.size(); ++g)
+                keys[g] = r.m_groups[g]->key ? r.m_groups[g]->key(r) : QVariant();
+            int changed = -1;
+            for (size_t g = 0; g < keys.size() && changed < 0; ++g)
+                if (row == 0 || keys[g] != lastKeys[g])
+                    changed = int(g);
+            if (changed >= 0) {
+                if (row > 0) {
+                    r.m_row = row - 1;
+                    for (int g = int(r.m_groups.size()) - 1; g >= changed; --g)
+                        placeBand(r.m_groups[g]->footer, true);
+                    r.m_row = row;
+                }
+                for (size_t g = changed; g < r.m_groups.size(); ++g) {
+                    resetSums(r.m_groups[g]->name);
+                    placingGroupHeader = true;
+                    placeBand(r.m_groups[g]->header, true);
+                    placingGroupHeader = false;
+                }
+            }
+            lastKeys = keys;
+            placeDetail();
+        }
+        if (n > 0 && r.m_data) {
+            r.m_row = n - 1;
+            for (int g = int(r.m_groups.size()) - 1; g >= 0; --g)
+                placeBand(r.m_groups[g]->footer, true);
+        }
+        inDetail = false;
+        placeBand(summary, true);
+        endPage(true);
+        if (r.m_cancelled)
+            return false;
+        if (fit) {
+            const double h = qMax(r.page.minimumHeightMm, y + r.page.marginsMm.bottom());
+            for (Page &p : r.m_pages.pages)
+                p.sizeMm.setHeight(h);
+        }
+        const QString total = QString::number(r.m_pages.pageCount());
+        for (const Fix &f : fixes)
+            r.m_pages.pages[f.page].items[f.index].text = QString(f.format).replace(QLatin1String("%2"), total);
+        return true;
+    }
+};
+
+ReportForm::ReportForm(const QString &name) : m_name(name) {}
+
+ReportForm::~ReportForm() = default;
+
+ReportBand &ReportForm::addBand(BandType type, const QString &name, double heightMm)
+{
+    m_bands.push_back(std::make_unique<ReportBand>(this, type, name, heightMm));
+    m_prepared = false;
+    return *m_bands.back();
+}
+
+ReportGroup &ReportForm::addGroup(const QString &name, std::function<QVariant(ReportForm &)> key,
+                                  const QString &headerName, double headerHeightMm,
+                                  const QString &footerName, double footerHeightMm)
+{
+    auto g = std::make_unique<ReportGroup>();
+    g->name = name;
+    g->key = std::move(key);
+    if (!headerName.isEmpty())
+        g->header = &addBand(BandType::GroupHeader, headerName, headerHeightMm);
+    if (!footerName.isEmpty())
+        g->footer = &addBand(BandType::GroupFooter, footerName, footerHeightMm);
+    m_groups.push_back(std::move(g));
+    return *m_groups.back();
+}
+
+void ReportForm::collectBands(ReportBand *b, std::vector<ReportBand *> &out) const
+{
+    for (; b; b = b->child())
+        out.push_back(b);
+}
+
+ReportBand *ReportForm::band(const QString &name) const
+{
+    std::vector<ReportBand *> all;
+    for (const auto &b : m_bands)
+        collectBands(b.get(), all);
+    for (ReportBand *b : all)
+        if (b->name() == name)
+            return b;
+    return nullptr;
+}
+
+ReportBand *ReportForm::band(BandType type) const
+{
+    for (const auto &b : m_bands)
+        if (b->type() == type)
+            return b.get();
+    return nullptr;
+}
+
+ReportItem *ReportForm::item(const QString &name) const
+{
+    for (const auto &b : m_bands)
+        if (ReportItem *it = b->item(name))
+            return it;
+    return nullptr;
+}
+
+ReportGroup *ReportForm::group(const QString &name)
+{
+    for (const auto &g : m_groups)
+        if (g->name == name)
+            return g.get();
+    return nullptr;
+}
+
+void ReportForm::setDataSet(const ReportDataSet *dataSet)
+{
+    m_ownedData.reset();
+    m_data = dataSet;
+    m_prepared = false;
+}
+
+void ReportForm::setDataSet(std::shared_ptr<const ReportDataSet> dataSet)
+{
+    m_ownedData = std::move(dataSet);
+    m_data = m_ownedData.get();
+    m_prepared = false;
+}
+
+void ReportForm::cancel(const QString &error)
+{
+    m_cancelled = true;
+    m_error = error;
+}
+
+QVariant ReportForm::value(const QString &field) const
+{
+    return m_data && m_row >= 0 ? m_data->value(m_row, field) : QVariant();
+}
+
+QString ReportForm::text(const QString &field) const
+{
+    return displaymask::plainText(value(field));
+}
+
+bool ReportForm::prepare()
+{
+    m_cancelled = false;
+    m_error.clear();
+    m_prepared = false;
+    if (!printDateTime.isValid())
+        printDateTime = QDateTime::currentDateTime();
+    m_totalPages = 0;
+    m_pass = 1;
+    bool ok = Layout(*this).run();
+    if (ok && twoPass) {
+        m_totalPages = m_pages.pageCount();
+        m_pass = 2;
+        ok = Layout(*this).run();
+    }
+    if (ok)
+        m_totalPages = m_pages.pageCount();
+    else
+        m_pages.clear();
+    m_row = -1;
+    m_prepared = ok;
+    return ok;
+}
+
+bool ReportForm::exportPdf(const QString &path, QString *error)
+{
+    if (!m_prepared && !prepare()) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    return reportoutput::writePdf(m_pages, path, error);
+}
+
+QImage ReportForm::renderPage(int page, double dpi)
+{
+    if (!m_prepared && !prepare())
+        return {};
+    return reportoutput::renderPage(m_pages, page, dpi);
+}
+
+bool ReportForm::print(QPrinter *printer, QString *error)
+{
+    if (!prepare()) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    const bool ok = reportoutput::print(m_pages, printer, error);
+    if (ok && afterPrint)
+        afterPrint(*this);
+    return ok;
+}
+
+QPrintPreviewDialog *ReportForm::createPreviewDialog(QWidget *parent)
+{
+    if (!prepare())
+        return nullptr;
+    QPrintPreviewDialog *dlg = reportoutput::createPreviewDialog(m_pages, parent);
+    dlg->setWindowTitle(m_pages.setup.name);
+    QObject::connect(dlg, &QDialog::finished, dlg, [this] {
+        if (afterPreview)
+            afterPreview(*this);
+    });
+    return dlg;
+}
+
+int ReportForm::preview(QWidget *parent)
+{
+    QPrintPreviewDialog *dlg = createPreviewDialog(parent);
+    if (!dlg)
+        return -1;
+    const int rc = dlg->exec();
+    delete dlg;
+    return rc;
+}
