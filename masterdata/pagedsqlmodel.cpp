@@ -1,0 +1,154 @@
+#include "masterdata/pagedsqlmodel.h"
+
+#include "platform/db/query.h"
+
+PagedSqlModel::PagedSqlModel(const QSqlDatabase &db, Dialect dialect, const QString &table, const QString &keyColumn,
+                             const QStringList &columns, QObject *parent)
+    : QAbstractTableModel(parent), m_db(db), m_dialect(dialect), m_table(table), m_key(keyColumn), m_columns(columns),
+      m_order(keyColumn)
+{
+}
+
+void PagedSqlModel::setOrderColumn(const QString &column)
+{
+    m_order = column;
+    reload();
+}
+
+void PagedSqlModel::setHeaders(const QStringList &titles)
+{
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+}
+
+QString PagedSqlModel::orderExpr() const
+{
+    // Empty and missing values sort together the same way on every database; the key is never
+    // empty, and bare it keeps its index.
+    if (m_order.compare(m_key, Qt::CaseInsensitive) == 0)
+        return m_key;
+    return QStringLiteral("coalesce(%1,'')").arg(m_order);
+}
+
+void PagedSqlModel::reload()
+{
+    beginResetModel();
+    m_pages.clear();
+    m_rows = 0;
+    Query q(m_db);
+    if (q.exec(QStringLiteral("select count(*) from ") + m_table) && q.next())
+        m_rows = q.value(0).toInt();
+    endResetModel();
+}
+
+const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
+{
+    auto it = m_pages.find(pageNo);
+    if (it != m_pages.end())
+        return *it;
+    if (m_pages.size() > 20)
+        m_pages.clear();
+    const QString order = QStringLiteral(" order by ") + orderExpr() + QStringLiteral(", ") + m_key;
+    QString sql = QStringLiteral("select ") + m_columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_table
+                  + order;
+    const int offset = pageNo * PageSize;
+    if (m_dialect.isSqlServer())
+        sql += QStringLiteral(" offset %1 rows fetch next %2 rows only").arg(offset).arg(PageSize);
+    else
+        sql += QStringLiteral(" limit %1 offset %2").arg(PageSize).arg(offset);
+    QList<QVariantList> rows;
+    Query q(m_db);
+    if (q.exec(sql)) {
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < m_columns.size(); ++c)
+                row << q.value(c);
+            rows << row;
+        }
+    }
+    return *m_pages.insert(pageNo, rows);
+}
+
+int PagedSqlModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int PagedSqlModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant PagedSqlModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const QList<QVariantList> &rows = page(index.row() / PageSize);
+    const int r = index.row() % PageSize;
+    if (r >= rows.size())
+        return {};
+    return rows.at(r).value(index.column());
+}
+
+QVariant PagedSqlModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section < m_titles.size() ? QVariant(m_titles.at(section)) : QVariant(m_columns.value(section));
+}
+
+QString PagedSqlModel::keyAt(int row) const
+{
+    return valueAt(row, m_key).toString();
+}
+
+QVariant PagedSqlModel::valueAt(int row, const QString &column) const
+{
+    if (row < 0 || row >= m_rows)
+        return {};
+    int c = -1;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
+            c = i;
+    return c < 0 ? QVariant() : data(index(row, c));
+}
+
+int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
+{
+    const QString e = orderExpr();
+    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + e
+                      + QStringLiteral(" < :mValue or (") + e + QStringLiteral(" = :mValue and ") + m_key
+                      + QStringLiteral(" < :mKey)"));
+    q.bind(QStringLiteral(":mValue"), orderValue).bind(QStringLiteral(":mKey"), key);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+int PagedSqlModel::findPrefix(const QString &prefix) const
+{
+    const QString e = orderExpr();
+    QString where;
+    if (prefix.isEmpty())
+        where = QString();
+    else if (m_dialect.kind() == DbKind::SQLite)
+        // Binary order: every value that begins with the prefix sorts at or after it, so the
+        // range lets an index start there.
+        where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ")
+                + m_dialect.substr(e, 1, int(prefix.size())) + QStringLiteral(" = :mPrefix");
+    else
+        // A language collation may sort a value before its own prefix (Thai leading vowels).
+        where = QStringLiteral(" where ") + m_dialect.substr(e, 1, int(prefix.size())) + QStringLiteral(" = :mPrefix");
+    const QString sql = m_dialect.limitSelect(e + QStringLiteral(", ") + m_key + QStringLiteral(" from ") + m_table
+                                                  + where + QStringLiteral(" order by ") + e + QStringLiteral(", ")
+                                                  + m_key,
+                                              1);
+    Query q(m_db, sql);
+    if (!prefix.isEmpty())
+        q.bind(QStringLiteral(":mPrefix"), prefix);
+    if (!q.exec() || !q.next())
+        return -1;
+    return rowOf(q.text(0), q.text(1));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/dialect.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+// A read-only grid over "select <columns> from <table> order by <column>, <key>" that reads only
+// the pages the view shows, and finds rows by query: a search grid over a large table neither
+// loads every row nor scans them.
+class PagedSqlModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    PagedSqlModel(const QSqlDatabase &db, Dialect dialect, const QString &table, const QString &keyColumn,
+                  const QStringList &columns, QObject *parent = nullptr);
+
+    // Reopens ordered by the column (one of columns()).
+    void setOrderColumn(const QString &column);
+    QString orderColumn() const { return m_order; }
+    void setHeaders(const QStringList &titles);
+    void reload();
+
+    // Row of the first row, in the grid's order, whose order column begins with prefix
+    // (case-sensitive); -1 when none does. The prefix is a bound parameter.
+    int findPrefix(const QString &prefix) const;
+    QString keyAt(int row) const;
+    QVariant valueAt(int row, const QString &column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static constexpr int PageSize = 200;
+
+private:
+    QString orderExpr() const;
+    const QList<QVariantList> &page(int pageNo) const;
+    int rowOf(const QString &orderValue, const QString &key) const;
+
+    QSqlDatabase m_db;
+    Dialect m_dialect;
+    QString m_table;
+    QString m_key;
+    QStringList m_columns;
+    QStringList m_titles;
+    QString m_order;
+    int m_rows = 0;
+    mutable QHash<int, QList<QVariantList>> m_pages;
+};

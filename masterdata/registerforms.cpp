@@ -1,0 +1,16 @@
+#include "masterdata/registerforms.h"
+
+#include "core/formregistry.h"
+#include "masterdata/cRef_Cust_Sql.h"
+#include "masterdata/cRef_Part_Sql.h"
+#include "masterdata/cRef_Sale_Sql.h"
+#include "masterdata/cRef_Supply_Sql.h"
+
+void registerMasterdataForms()
+{
+    FormRegistry &r = FormRegistry::instance();
+    r.add(QStringLiteral("TRef_Part_Sql"), [](QWidget *parent) { return new TRef_Part_Sql(parent); });
+    r.add(QStringLiteral("TRef_Cust_Sql"), [](QWidget *parent) { return new TRef_Cust_Sql(parent); });
+    r.add(QStringLiteral("TRef_Supply_Sql"), [](QWidget *parent) { return new TRef_Supply_Sql(parent); });
+    r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
+}

@@ -1,0 +1,376 @@
+#include "core/sharedvars.h"
+#include "masterdata/cRef_Part_Sql.h"
+#include "masterdata/pagedsqlmodel.h"
+#include "masterdata/productstore.h"
+#include "platform/db/query.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class TestProductRegister : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void checkDigit_data();
+    void checkDigit();
+    void saveWritesTheColumnsAndRenames_data();
+    void saveWritesTheColumnsAndRenames();
+    void refusedSaves_data();
+    void refusedSaves();
+    void deleteTakesLinesOrNothing_data();
+    void deleteTakesLinesOrNothing();
+    void windowAddCopyEdit_data();
+    void windowAddCopyEdit();
+    void searchWithQuotes_data();
+    void searchWithQuotes();
+
+private:
+    static void backendRows();
+};
+
+namespace {
+
+void open(TestDb &t)
+{
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+}
+
+void addProduct(TestDb &t, const QString &code, const QString &name, const QString &group = QStringLiteral("G1"))
+{
+    Query q(t.db(), QStringLiteral("insert into product (pro_no, pro_name, pro_group, pro_total, earn, fine, "
+                                   "pro_rprice, attrib, pro_function, cut_stock, tax_rate, pro_sprice) "
+                                   "values (:n, :m, :g, 5, 3, 2, 9, 'keep', 'old', '0', 7, 10)"));
+    q.bind(":n", code).bind(":m", name).bind(":g", group);
+    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+}
+
+QString cell(TestDb &t, const QString &sql)
+{
+    Query q(t.db());
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<none>");
+    return q.text(0);
+}
+
+QString num(TestDb &t, const QString &sql)
+{
+    return Money::fromVariant(QVariant(cell(t, sql))).toString(2);
+}
+
+ProductRecord sample(const QString &code)
+{
+    ProductRecord r;
+    r.code = code;
+    r.name = QStringLiteral("น้ำดื่ม");
+    r.unit = QStringLiteral("ขวด");
+    r.group = QStringLiteral("DRK");
+    r.taxRate = QStringLiteral("7");
+    r.cutStock = QStringLiteral("1");
+    r.purchasePrice = QStringLiteral("4.5");
+    r.salePrices = {"7", "6.75", "6.5", "6.25", "6"};
+    r.reorderPoint = QStringLiteral("12");
+    r.usedWith = QStringLiteral("  ดื่ม  ");
+    r.priceType = QStringLiteral("0");
+    return r;
+}
+
+} // namespace
+
+void TestProductRegister::backendRows()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestProductRegister::init()
+{
+    ResetSharedVariables();
+    VatRateText = QStringLiteral("7");
+    Query::failAfter(0);
+}
+
+void TestProductRegister::cleanup()
+{
+    Query::failAfter(0);
+}
+
+void TestProductRegister::checkDigit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("12 digits get the 13th") << "400638133393" << "4006381333931";
+    QTest::newRow("13 digits: wrong 13th replaced") << "4006381333930" << "4006381333931";
+    QTest::newRow("13 digits: right 13th kept") << "8850999320014" << "8850999320014";
+    QTest::newRow("another 12") << "885099932001" << "8850999320014";
+    QTest::newRow("11 digits stay") << "40063813339" << "40063813339";
+    QTest::newRow("letters stay") << "ABC123456789" << "ABC123456789";
+    QTest::newRow("empty stays") << "" << "";
+}
+
+void TestProductRegister::checkDigit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(ProductRules::withAutoCheckDigit(typed), expected);
+}
+
+void TestProductRegister::saveWritesTheColumnsAndRenames_data()
+{
+    backendRows();
+}
+
+void TestProductRegister::saveWritesTheColumnsAndRenames()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    ProductStore store(t.db());
+    const auto thresholds = store.thresholds();
+    QCOMPARE(thresholds[4].toString(0), QStringLiteral("48"));
+
+    QCOMPARE(store.save(true, {}, sample("P1"), thresholds), ProductStore::Result::Ok);
+    QCOMPARE(cell(t, "select pro_search from product where pro_no = 'P1'"), QStringLiteral("ดื่ม"));
+    QCOMPARE(cell(t, "select pro_function from product where pro_no = 'P1'"), QString());
+    QCOMPARE(num(t, "select price2_mix from product where pro_no = 'P1'"), QStringLiteral("0.00"));
+    QCOMPARE(num(t, "select scale3 from product where pro_no = 'P1'"), QStringLiteral("12.00"));
+    QCOMPARE(num(t, "select pro_sp2 from product where pro_no = 'P1'"), QStringLiteral("6.75"));
+
+    // Edit with a new code: the row is found by its old code; columns the register does not own
+    // and document lines keep their values.
+    addProduct(t, "OLD", "เก่า");
+    QVERIFY(t.exec("insert into invoice1 (inv_no, pro_no) values ('IV1', 'OLD')"));
+    ProductRecord r = sample("NEW");
+    QCOMPARE(store.save(false, "OLD", r, thresholds), ProductStore::Result::Ok);
+    QCOMPARE(cell(t, "select count(*) from product where pro_no = 'OLD'"), QStringLiteral("0"));
+    QCOMPARE(num(t, "select pro_total from product where pro_no = 'NEW'"), QStringLiteral("5.00"));
+    QCOMPARE(num(t, "select earn from product where pro_no = 'NEW'"), QStringLiteral("3.00"));
+    QCOMPARE(cell(t, "select attrib from product where pro_no = 'NEW'"), QStringLiteral("keep"));
+    QCOMPARE(cell(t, "select pro_function from product where pro_no = 'NEW'"), QString());
+    QCOMPARE(cell(t, "select pro_no from invoice1 where inv_no = 'IV1'"), QStringLiteral("OLD"));
+
+    // In edit no duplicate test is made: renaming onto an existing code is refused by the key.
+    QCOMPARE(store.save(false, "NEW", sample("P1"), thresholds), ProductStore::Result::DatabaseError);
+}
+
+void TestProductRegister::refusedSaves_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name, const char *lang, const char *code, const char *box, const char *value,
+                       const char *message) {
+            QTest::newRow(qPrintable(b + ": " + name)) << b << lang << code << box << value << QString::fromUtf8(message);
+        };
+        row("empty code", "0", "", "", "", "ข้อมูลไม่ครบ ....");
+        row("empty code english", "1", "", "", "", "Data not complete ....");
+        row("empty code lao setting", "2", "", "", "", "ข้อมูลไม่ครบ ....");
+        row("duplicate", "0", "A1", "", "", "รหัสข้อมูลซ้ำ ...");
+        row("duplicate english", "1", "A1", "", "", "Duplicate data ...");
+        row("bad tax rate", "0", "N1", "tax_rate", "8", "อัตราภาษีไม่ถูกต้อง...");
+        row("bad cut stock", "0", "N1", "cut_stock", "5", "ข้อมูลผิดพลาด <Data Error>");
+        row("price not a number", "0", "N1", "pro_sp3", "1O", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+    }
+}
+
+void TestProductRegister::refusedSaves()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    TANDORO_OPEN_DB(t, backend);
+    open(t);
+    UiLanguage = language;
+    addProduct(t, "A1", "มีอยู่");
+    ScriptedPrompt prompt;
+    QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
+    w->FormActivate();
+    w->AddClick();
+    w->edit("pro_no")->setText(code);
+    // Prices are open when stock is not cut.
+    w->findChild<QComboBox *>("CutStockList")->setCurrentIndex(0);
+    w->CutStockListChange(0);
+    if (!box.isEmpty())
+        w->edit(box)->setText(value);
+    w->PostClick();
+    QCOMPARE(prompt.messages(), QStringList{message});
+    QCOMPARE(w->ProductEditState, QStringLiteral("add"));
+    QCOMPARE(w->edit("pro_no")->text(), code);
+    QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("1"));
+    w->close();
+}
+
+void TestProductRegister::deleteTakesLinesOrNothing_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("failAt"); // 0: no failure
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": all three")) << b << 0;
+        QTest::newRow(qPrintable(b + ": product delete fails")) << b << 3;
+        QTest::newRow(qPrintable(b + ": goods line delete fails")) << b << 2;
+    }
+}
+
+void TestProductRegister::deleteTakesLinesOrNothing()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, failAt);
+    TANDORO_OPEN_DB(t, backend);
+    open(t);
+    addProduct(t, "D1", "ลบ");
+    addProduct(t, "D2", "อยู่");
+    QVERIFY(t.exec("insert into invoice1 (inv_no, pro_no) values ('IV1', 'D1')"));
+    QVERIFY(t.exec("insert into invoice1 (inv_no, pro_no) values ('IV1', 'D2')"));
+    QVERIFY(t.exec("insert into order1 (inv_no, pro_no) values ('RC1', 'D1')"));
+    QVERIFY(t.exec("insert into quotation1 (inv_no, pro_no) values ('QT1', 'D1')"));
+
+    ScriptedPrompt prompt;
+    prompt.answerYes(true);
+    QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
+    w->FormActivate();
+    QCOMPARE(w->currentCode(), QStringLiteral("D1"));
+    Query::failAfter(failAt);
+    w->DeleteClick();
+    Query::failAfter(0);
+    QVERIFY(prompt.questions().first().startsWith(QStringLiteral("ต้องการลบข้อมูลนี้ ? การลบจะทำให้")));
+    const QString left = failAt ? QStringLiteral("1") : QStringLiteral("0");
+    QCOMPARE(cell(t, "select count(*) from product where pro_no = 'D1'"), left);
+    QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D1'"), left);
+    QCOMPARE(cell(t, "select count(*) from order1 where pro_no = 'D1'"), left);
+    QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D2'"), QStringLiteral("1"));
+    QCOMPARE(cell(t, "select count(*) from quotation1 where pro_no = 'D1'"), QStringLiteral("1"));
+    if (failAt)
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถดำเนินการได้...")});
+    else
+        QCOMPARE(w->currentCode(), QStringLiteral("D2"));
+    w->close();
+}
+
+void TestProductRegister::windowAddCopyEdit_data()
+{
+    backendRows();
+}
+
+void TestProductRegister::windowAddCopyEdit()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    open(t);
+    addProduct(t, "B1", "แรก");
+    ScriptedPrompt prompt;
+    QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->positionText(), QStringLiteral("  NO. :1/1"));
+
+    // Add: defaults, automatic thirteenth digit on Enter, level-1 price copied on Enter.
+    w->findChild<QPushButton *>("AddButton")->click();
+    QCOMPARE(w->edit("cut_stock")->text(), QStringLiteral("1"));
+    QCOMPARE(w->edit("tax_rate")->text(), QStringLiteral("7"));
+    QVERIFY(w->edit("pro_sprice")->isReadOnly()); // stock-tracked: prices come from receipts
+    w->findChild<QComboBox *>("AutoDigit13")->setCurrentIndex(1);
+    w->edit("pro_no")->setFocus();
+    QTest::keyClicks(w->edit("pro_no"), "885099932001");
+    QTest::keyClick(w->edit("pro_no"), Qt::Key_Return);
+    QCOMPARE(w->edit("pro_no")->text(), QStringLiteral("8850999320014"));
+    QTest::keyClicks(w->edit("pro_name"), "O'Neil \"ok\"");
+    w->edit("cut_stock")->setText("0");
+    w->findChild<QComboBox *>("CutStockList")->setCurrentIndex(0);
+    w->CutStockListChange(0);
+    QVERIFY(!w->edit("pro_sprice")->isReadOnly());
+    w->edit("pro_sprice")->setText("25.5");
+    QTest::keyClick(w->edit("pro_sprice"), Qt::Key_Return);
+    QCOMPARE(w->edit("pro_sp5")->text(), QStringLiteral("25.5"));
+    w->findChild<QPushButton *>("PostButton")->click();
+    QCOMPARE(prompt.messages(), QStringList());
+    QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
+    QCOMPARE(w->currentCode(), QStringLiteral("8850999320014"));
+    QCOMPARE(cell(t, "select pro_name from product where pro_no = '8850999320014'"),
+             QStringLiteral("O'Neil \"ok\""));
+    QCOMPARE(num(t, "select pro_sp4 from product where pro_no = '8850999320014'"), QStringLiteral("25.50"));
+
+    // Add-copy keeps the source's code: refused until it is changed.
+    w->AddCopyClick();
+    QCOMPARE(w->edit("pro_no")->text(), QStringLiteral("8850999320014"));
+    QCOMPARE(w->edit("pro_sprice")->text(), QStringLiteral("25.5"));
+    w->PostClick();
+    QCOMPARE(prompt.messages().last(), QStringLiteral("รหัสข้อมูลซ้ำ ..."));
+    w->edit("pro_no")->setText("C2");
+    w->PostClick();
+    QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
+    QCOMPARE(num(t, "select pro_sp3 from product where pro_no = 'C2'"), QStringLiteral("25.50"));
+
+    // Edit renames and shows the renamed row.
+    w->cursor().locate("B1");
+    w->EditClick();
+    w->edit("pro_no")->setText("B9");
+    w->edit("pro_name")->setText("ใหม่");
+    w->PostClick();
+    QCOMPARE(prompt.messages().size(), 1);
+    QCOMPARE(w->currentCode(), QStringLiteral("B9"));
+    QCOMPARE(w->edit("pro_name")->text(), QStringLiteral("ใหม่"));
+    QCOMPARE(cell(t, "select count(*) from product where pro_no = 'B1'"), QStringLiteral("0"));
+
+    // Cancel goes back to the row shown when the edit began.
+    w->EditClick();
+    w->edit("pro_name")->setText("ทิ้ง");
+    w->CancelClick();
+    QCOMPARE(w->edit("pro_name")->text(), QStringLiteral("ใหม่"));
+    QVERIFY(w->edit("pro_name")->isReadOnly());
+    w->close();
+}
+
+void TestProductRegister::searchWithQuotes_data()
+{
+    backendRows();
+}
+
+void TestProductRegister::searchWithQuotes()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    open(t);
+    addProduct(t, "S1", "Apple");
+    addProduct(t, "S2", "O'Neil bar");
+    addProduct(t, "S3", "O'Neil cup");
+    addProduct(t, "S4", "x' or '1'='1");
+    addProduct(t, "S5", "oneil lower");
+    QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
+    w->FormActivate();
+    w->SearchClick();
+    QVERIFY(w->searchPageShown());
+    w->findChild<QRadioButton *>("SearchKey_pro_name")->click();
+    PagedSqlModel *m = w->searchModel();
+    QCOMPARE(m->orderColumn(), QStringLiteral("pro_name"));
+    QCOMPARE(m->findPrefix("O'N"), 1);
+    QCOMPARE(m->keyAt(m->findPrefix("O'Neil c")), QStringLiteral("S3"));
+    QCOMPARE(m->keyAt(m->findPrefix("x' or '1'='1")), QStringLiteral("S4"));
+    QCOMPARE(m->findPrefix("o'n"), -1); // case-sensitive
+    QCOMPARE(m->findPrefix("Zz"), -1);
+
+    auto *box = w->findChild<QLineEdit *>("SearchBox");
+    QTest::keyClicks(box, "O'Neil c");
+    w->findChild<QPushButton *>("DetailButton")->click();
+    QVERIFY(!w->searchPageShown());
+    QCOMPARE(w->currentCode(), QStringLiteral("S3"));
+    QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("5"));
+    w->close();
+}
+
+QTEST_MAIN(TestProductRegister)
+#include "tst_productregister.moc"
