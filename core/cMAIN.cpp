@@ -1,12 +1,149 @@
 #include "core/cMAIN.h"
 
 #include "core/clock.h"
+#include "core/cpassword_advance.h"
+#include "core/formregistry.h"
+#include "core/menurights.h"
+#include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "platform/shell/shell.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStyle>
 
 TMAIN *MAIN = nullptr;
+
+namespace {
+enum Kind { Item, Submenu, Heading, Picture };
+
+struct MenuDef {
+    const char *name;
+    const char *parent; // "" for the menu bar
+    Kind kind;
+    const char16_t *thai;
+    const char16_t *english; // empty: the Thai caption stays
+    const char *formKey;     // window the item opens through the registry
+};
+
+// The main menu in menu order.
+const MenuDef kMenu[] = {
+    {"Serv", "", Picture, u"", u"", ""},
+    {"mmlogin", "", Submenu, u"เริ่ม / เลิก", u"Start", ""},
+    {"mmlogin1", "mmlogin", Item, u"Login / Logout", u"", ""},
+    {"mmCheck_Head", "mmlogin", Item, u"กำหนดเลขใบสำคัญ (Fix Head Bill)", u"Fix Bill No.", "Tcheck_head"},
+    {"mmcut", "mmlogin", Item, u"ลดขนาดข้อมูล", u"Cut Data", "TCut_Lankor"},
+    {"N17", "mmlogin", Item, u"ภาพรวมของโปรแกรม (Over All)", u"", ""},
+    {"CannotReadThai1", "mmlogin", Item, u"Cannot Read Thai", u"", ""},
+    {"BackupRestore1", "mmlogin", Item, u"การ Back up และ  Restore ข้อมูล", u"", ""},
+    {"mmEXIT", "mmlogin", Item, u"เ&ลิกการทำงาน ( EXIT )", u"Exit", ""},
+    {"mmsearch_main", "", Submenu, u"ค้นหา", u"Search", ""},
+    {"mmsearch", "mmsearch_main", Item, u"ค้นหาสินค้า", u"Search Product", "Tsearch"},
+    {"mmback", "", Submenu, u"ระบบหลังร้าน", u"Back Office", ""},
+    {"mminstock", "mmback", Item, u"ซื้อ / รับสินค้าเข้า", u"In Stock / BUY", "Tinstock"},
+    {"mmoutstock", "mmback", Item, u"ขาย / จำหน่าย", u"Out Stock / SALE", "Tmobile"},
+    {"mmcredit_note", "mmback", Item, u"ใบลดหนี้", u"Credit Note", "Tcreditnote1"},
+    {"mmorder", "mmback", Item, u"ใบสั่งซื้อ", u"Purchase Order", "Tinstock"},
+    {"mmquotation", "mmback", Item, u"ใบเสนอราคา", u"Quotation", "Tmobile"},
+    {"mmpbill", "mmback", Item, u"ใบวางบิล  (ลูกหนี้)", u"Billing Note", "TP_Bill2"},
+    {"mmrbill", "mmback", Item, u"รับวางบิล  (เจ้าหนี้)", u"Planning Bill Receive", "TR_Bill"},
+    {"mmcash", "mmback", Item, u"เปิดลิ้นชักเก็บเงิน", u"Open Cashdrawer", "TPoke"},
+    {"mmref", "", Submenu, u"ข้อมูลอ้างอิง", u"Reference", ""},
+    {"mmref_product", "mmref", Item, u"ทะเบียนสินค้า  /  Lot No. - S/N", u"Product", "TRef_Part_Sql"},
+    {"mmref_how", "mmref", Item, u"ฉลาก วิธีการใช้งาน เอกสารกำกับ", u"How To Use", "TRef_How"},
+    {"mmproduct_group", "mmref", Item, u"กำหนดสินค้าจัดเป็นชุด", u"Product_sets", "Tfsuit_product"},
+    {"mmref_customer", "mmref", Item, u"ทะเบียนลูกค้า - สมาชิก  (Customer)", u"Customer", "TRef_Cust_Sql"},
+    {"mmref_supply", "mmref", Item, u"ทะเบียนผู้ขาย  (Supplyer)", u"Vendor", "TRef_Supply_Sql"},
+    {"mmref_sale", "mmref", Item, u"ทะเบียนพนักงาน (Sales)", u"Sale/Officer", "TRef_Sale_Sql"},
+    {"mmref_scale", "mmref", Item, u"ระดับราคาสินค้า", u"Scale Price", "Tfscale"},
+    {"mmref_scale_mix", "mmref", Item, u"ระดับราคาสินค้าสำหรับสินค้าที่มีการคละ", u"Promotion Price", "Tfscale_mix"},
+    {"mmref_short", "mmref", Item, u"กำหนดปุ่มขายด่วน", u"Hot Sale", "TRef_declare"},
+    {"mmref_print", "mmref", Item, u"ตั้งค่าการพิมพ์", u"Set Printing", "TRef_Print"},
+    {"mmref_office", "mmref", Item, u"ข้อมูลสถานประกอบการ / ลงทะเบียน", u"OFFICE <Register>", "TRef_Office_Sql"},
+    {"mmref_sys", "mmref", Item, u"ตั้งค่าระบบการทำงาน / Setup", u"SET UP <Register>", "TRef_Sys_Sql"},
+    {"mmreport", "", Submenu, u"ระบบรายงาน", u"Report", ""},
+    {"mmrep_m_product", "mmreport", Heading, u"------  สินค้า", u"----- PRODUCT", ""},
+    {"mmrep_product", "mmreport", Submenu, u"สินค้า", u"Report Product", ""},
+    {"mmrep_pro", "mmrep_product", Item, u"ทะเบียนสินค้า", u"Report Product", "Texport_product"},
+    {"mmcost_product", "mmrep_product", Item, u"ต้นทุนสินค้าคงเหลือ", u"Report Product Cost", "Trep_product_cost"},
+    {"N14", "mmrep_product", Item, u"ต้นทุนสินค้าคงเหลือ 2", u"", "Trep_product_cost_temp"},
+    {"mmrep_pro_in", "mmrep_product", Item, u"ทะเบียนสินค้า ( ที่ระบุ LOT หรือ S/N )", u"Report Product In",
+     "Tfind_product_true"},
+    {"mmrep_best_buy", "mmrep_product", Item, u"สินค้าที่ซื้อมาก", u"Report Product Best Buy", "TBest_Buy"},
+    {"mmrep_best_sale", "mmrep_product", Item, u"สินค้าที่ขายดี", u"Report Product Best Sale", "TBest_Buy"},
+    {"mmrep_point", "mmrep_product", Item, u"สินค้าที่ถึงจุดต้องสั่งซื้อ", u"Report Product Lower Limit", "TPoint"},
+    {"mmrep_expire", "mmrep_product", Item, u"สินค้าที่หมดอายุ", u"Report Product Expire", "Texpire_product"},
+    {"mmrep_m_bs", "mmreport", Heading, u"------  ซื้อ - ขาย", u"----- IN - OUT", ""},
+    {"mmrep_buy", "mmreport", Submenu, u"ซื้อ", u"Report Product In", ""},
+    {"mmrep_in_stock", "mmrep_buy", Item, u"รายการซื้อ", u"Report Product In Stock", "Trbuy_sale_lod"},
+    {"mmrep_in_stock_sn", "mmrep_buy", Item, u"รายการซื้อ โดย S/N", u"", "Trbuy_sale_lod_sn"},
+    {"mmrep_tax_in_stock", "mmrep_buy", Item, u"รายงานภาษีซื้อ", u"Report Input Tax", "TsTax"},
+    {"mmrep_sale", "mmreport", Submenu, u"ขาย", u"Report Product Out", ""},
+    {"mmrep_out_stock", "mmrep_sale", Item, u"รายการขาย", u"Report Product Out Stock", "Trbuy_sale_lod"},
+    {"mmrep_out_stock_sn", "mmrep_sale", Item, u"รายการขาย โดย S/N", u"", "Trbuy_sale_lod_sn"},
+    {"mmrep_tax_out_stock", "mmrep_sale", Item, u"รายงานภาษีขาย", u"Report Output Tax", "TsTax"},
+    {"mmrep_out_stock_date", "mmrep_sale", Item, u"รายงานสรุปการขายตามวันที่-เวลาและพนักงานขาย",
+     u"Report Product out Stock Date/Time and Sale", "Trbuy_sale_name"},
+    {"mmrep_m_table", "mmreport", Heading, u"------  ทะเบียน", u"----- TABLE", ""},
+    {"mmrep_cust", "mmreport", Item, u"ลูกค้า - สมาชิก", u"Report Customer / Member", "Trepcust"},
+    {"mmrep_supply", "mmreport", Item, u"ผู้ขาย", u"Report Supplier", "Trepsupply"},
+    {"mmrep_sale_person", "mmreport", Submenu, u"พนักงานขาย", u"Report Sale", ""},
+    {"mmrep_sale_per", "mmrep_sale_person", Item, u"ทะเบียนพนักงาน", u"Report Sale", "TrepSale"},
+    {"mmsalecom", "mmrep_sale_person", Item, u"ผลงานขาย", u"Report Sale Commission", "TfSaleR"},
+    {"mmrep_m_in_out", "mmreport", Heading, u"------  รายรับ - รายจ่าย", u"----- In / Out", ""},
+    {"mmrep_in_out", "mmreport", Item, u"รายรับ - รายจ่าย", u"Debit-Credit", "Tprofit"},
+    {"mmrep_m_ana", "mmreport", Heading, u"------  วิเคราะห์", u"----- ANALYSIS", ""},
+    {"mmrep_profit", "mmreport", Item, u" รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", u"Analysis Profit",
+     "Trep_profit"},
+    {"mmrep_stockcard", "mmreport", Item, u"วิเคราะห์สินค้าและวัตถุดิบคงเหลือ (Stock Card)", u"Analysis Stock Card",
+     "TrStock_Card_All"},
+    {"mmrep_ana_name", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อสินค้า)",
+     u"Analysis History by Product", "Trep_history_pro"},
+    {"mmrep_ana_cust", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อลูกค้า)",
+     u"Analysis History by Customer name", "Trep_history_na"},
+    {"mmrep_ana_group_supply", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ  (โดยกลุ่มผู้ขาย)",
+     u"Analysis History Buying by Vendor Group", "Trep_history_supply"},
+    {"mmrep_history_cust", "mmreport", Item, u"วิเคราะห์ประวัติการขาย  (โดยกลุ่มลูกค้า)", u"", "Trep_history_cust"},
+    {"mmrep_ana_group", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยกลุ่มสินค้า)",
+     u"Analysis History by Product Group", "Trep_history_group"},
+    {"mmtools", "", Submenu, u"เครื่องมือ", u"Tools", ""},
+    {"mmprint_barcode", "mmtools", Item, u"พิมพ์บาร์โค๊ด บนป้าย Sticker เอนกประสงค์", u"Print Barcode",
+     "Tprint_barcode"},
+    {"mmprint_cheque", "mmtools", Item, u"พิมพ์เช็ค (CHEQUE)", u"Print Cheque", "Tprn_cheque"},
+    {"mmabout", "", Submenu, u"Help", u"Help", ""},
+    {"mmbook", "mmabout", Item, u"คู่มือการใช้งาน", u"Manual", ""},
+    {"N27", "mmabout", Heading, u"กระดาษแบบฟอร์มที่มีจำหน่าย และใช้ร่วมกับโปรแกรมนี้ได้ทันที", u"", ""},
+    {"N881161", "mmabout", Item, u"  - กระดาษฟอร์ม ขนาด 8.5 * 11 จำนวน 6 ชั้น", u"", ""},
+    {"N881131", "mmabout", Item, u"  - กระดาษฟอร์ม ขนาด 8.5 * 11 จำนวน 3 ชั้น", u"", ""},
+    {"N88553A41", "mmabout", Item, u"  - กระดาษฟอร์ม ขนาด 8.5 * 5.5 นิ้ว จำนวน 3 ชั้น (ขนาดครึ่ง  A4)", u"", ""},
+    {"mmlan", "mmabout", Item, u"การตั้งค่าระบบ LAN", u"", ""},
+    {"mmabout_about", "mmabout", Item, u"เกี่ยวกับเรา", u"About Me", "TAboutMe"},
+};
+
+// Where "Cannot Read Thai" sends the user for help on Thai fonts.
+const QString kVendorHelpAddress = QStringLiteral("https://www.tandoro.co.th/help");
+
+const char *const kHelpTopics[] = {
+    "over_all",      "login",        "backup",     "add_user",  "check_head", "in_stock", "out_stock",
+    "credit_note",   "p_bill",       "r_bill",     "ref_part",  "ref_dose",   "ref_level", "ref_promotion",
+    "set_button",    "set_picture_button", "ref_cust", "ref_supply", "ref_sale", "ref_print", "ref_office",
+    "ref_sys",       "print_barcode", "print_cheque",
+};
+} // namespace
+
+// Every handler first checks that a click could reach its item: a disabled item or one below a
+// disabled submenu does nothing, whoever calls the handler.
+#define MENU_GUARD(item)                                                                                               \
+    if (!itemReachable(QStringLiteral(item)))                                                                          \
+        return;
 
 TMAIN::TMAIN(const QString &workingDirectory, QWidget *parent)
     : QMainWindow(parent), m_workingDirectory(workingDirectory)
@@ -15,6 +152,7 @@ TMAIN::TMAIN(const QString &workingDirectory, QWidget *parent)
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);
+    buildMenu();
     MAIN = this;
     FormCreate();
 }
@@ -23,6 +161,128 @@ TMAIN::~TMAIN()
 {
     if (MAIN == this)
         MAIN = nullptr;
+}
+
+void TMAIN::buildMenu()
+{
+    QHash<QString, QMenu *> menus;
+    for (const MenuDef &d : kMenu) {
+        const QString name = QString::fromLatin1(d.name);
+        const QString parent = QString::fromLatin1(d.parent);
+        const QString thai = QString::fromUtf16(d.thai);
+        QAction *action = nullptr;
+        if (d.kind == Submenu) {
+            QMenu *menu = parent.isEmpty() ? menuBar()->addMenu(thai) : menus.value(parent)->addMenu(thai);
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = menu->menuAction();
+        } else if (parent.isEmpty()) {
+            action = menuBar()->addAction(thai);
+        } else {
+            action = menus.value(parent)->addAction(thai);
+        }
+        if (d.kind == Picture) {
+            action->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+            action->setToolTip(QStringLiteral("Product"));
+        }
+        action->setObjectName(name);
+        m_items.insert(name, action);
+        m_parentOf.insert(name, parent);
+        const QString english = QString::fromUtf16(d.english);
+        if (!english.isEmpty())
+            m_english.insert(name, english);
+        if (d.kind == Item || d.kind == Picture) {
+            const QByteArray slot = QByteArray(d.name) + "Click";
+            connect(action, &QAction::triggered, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+        }
+    }
+    refreshMenuStates();
+}
+
+QString TMAIN::formKeyOf(const QString &item)
+{
+    for (const MenuDef &d : kMenu)
+        if (item == QLatin1String(d.name))
+            return QString::fromLatin1(d.formKey);
+    return {};
+}
+
+QStringList TMAIN::formKeys()
+{
+    QStringList keys;
+    for (const MenuDef &d : kMenu)
+        if (*d.formKey && !keys.contains(QLatin1String(d.formKey)))
+            keys << QString::fromLatin1(d.formKey);
+    return keys;
+}
+
+QStringList TMAIN::helpVideoTopics()
+{
+    QStringList out;
+    for (const char *t : kHelpTopics)
+        out << QString::fromLatin1(t);
+    return out;
+}
+
+QAction *TMAIN::menuItem(const QString &name) const
+{
+    return m_items.value(name, nullptr);
+}
+
+QStringList TMAIN::menuItemNames() const
+{
+    QStringList out;
+    for (const MenuDef &d : kMenu)
+        out << QString::fromLatin1(d.name);
+    return out;
+}
+
+QStringList TMAIN::enabledMenuItems() const
+{
+    QStringList out;
+    for (const MenuDef &d : kMenu)
+        if (m_items.value(QString::fromLatin1(d.name))->isEnabled())
+            out << QString::fromLatin1(d.name);
+    return out;
+}
+
+void TMAIN::setItemAllowed(const QString &name, bool allowed)
+{
+    if (!m_items.contains(name))
+        return;
+    m_allowed.insert(name, allowed);
+    updateItem(name);
+}
+
+bool TMAIN::itemAllowed(const QString &name) const
+{
+    return m_allowed.value(name, true);
+}
+
+void TMAIN::updateItem(const QString &name)
+{
+    QAction *action = m_items.value(name);
+    if (!action)
+        return;
+    const QString key = formKeyOf(name);
+    const bool available = key.isEmpty() || FormRegistry::instance().has(key);
+    action->setEnabled(itemAllowed(name) && available);
+}
+
+void TMAIN::refreshMenuStates()
+{
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        updateItem(it.key());
+}
+
+bool TMAIN::itemReachable(const QString &name) const
+{
+    for (QString n = name; !n.isEmpty(); n = m_parentOf.value(n)) {
+        const QAction *action = m_items.value(n);
+        if (!action || !action->isEnabled())
+            return false;
+    }
+    return true;
 }
 
 void TMAIN::FormCreate()
@@ -37,6 +297,8 @@ void TMAIN::FormCreate()
 
 void TMAIN::DisableWorkMenus()
 {
+    for (const QString &item : MenuRights::workItems())
+        setItemAllowed(item, false);
 }
 
 void TMAIN::ApplyCaption()
@@ -46,7 +308,85 @@ void TMAIN::ApplyCaption()
 
 void TMAIN::ApplyEnglishCaptions()
 {
+    if (UiLanguage != QLatin1String("1"))
+        return;
     setWindowTitle(QStringLiteral("Serento  Tandoro 7.88"));
+    for (auto it = m_english.cbegin(); it != m_english.cend(); ++it)
+        m_items.value(it.key())->setText(it.value());
+}
+
+void TMAIN::ShowDocumentOpenMessage()
+{
+    Prompt::current().inform(QStringLiteral("มีข้อมูลรายการขายเปิดอยู่ กรุณาปิดก่อนทำรายการอื่น"));
+}
+
+void TMAIN::ShowHelpVideo(const QString &topic)
+{
+    // Topics are names of this program's help files, never a path.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!plainName.match(topic).hasMatch())
+        return;
+    openLocalPage(QStringLiteral("help_tandoro/") + topic + QStringLiteral(".mp4"));
+}
+
+void TMAIN::openLocalPage(const QString &relative)
+{
+    // Help files live in the program folder; the desktop opens them, the result is not examined.
+    const QString folder = AppFolder.isEmpty() ? m_workingDirectory : AppFolder;
+    QString path = relative;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    Shell::openFileOrUrl(folder, path);
+}
+
+QWidget *TMAIN::openForm(const QString &key, bool modal)
+{
+    const FormRegistry &registry = FormRegistry::instance();
+    if (!registry.has(key))
+        return nullptr;
+    QWidget *w = registry.create(key, nullptr);
+    if (!w)
+        return nullptr;
+    if (modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            QPointer<QDialog> guard(dialog);
+            dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+            dialog->exec();
+            if (guard)
+                guard->deleteLater();
+            return nullptr;
+        }
+        w->setParent(this, w->windowFlags() | Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        return w;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = m_mdi->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    return w;
+}
+
+QMdiSubWindow *TMAIN::openDocumentWindow(const QString &key) const
+{
+    if (QMdiSubWindow *tracked = m_documents.value(key))
+        return tracked;
+    const auto windows = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : windows)
+        if (sub->widget() && QLatin1String(sub->widget()->metaObject()->className()) == key)
+            return sub;
+    return nullptr;
+}
+
+bool TMAIN::restoreDocumentWindow(const QString &key)
+{
+    QMdiSubWindow *sub = openDocumentWindow(key);
+    if (!sub)
+        return false;
+    sub->showNormal();
+    m_mdi->setActiveSubWindow(sub);
+    return true;
 }
 
 bool TMAIN::FormCloseQuery()
@@ -60,4 +400,427 @@ void TMAIN::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+// ---- menu handlers -------------------------------------------------------------------------
+
+namespace {
+// Opens a document window and remembers it, so that the next click restores it.
+QMdiSubWindow *subWindowOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(p))
+            return sub;
+    return nullptr;
+}
+} // namespace
+
+void TMAIN::ServClick()
+{
+    openLocalPage(QStringLiteral("Product/product.html"));
+}
+
+void TMAIN::mmlogin1Click()
+{
+    MENU_GUARD("mmlogin1")
+    auto *login = new Tpassword_advance(this, this);
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->exec();
+}
+
+void TMAIN::mmCheck_HeadClick()
+{
+    MENU_GUARD("mmCheck_Head")
+    openForm(QStringLiteral("Tcheck_head"));
+}
+
+void TMAIN::mmcutClick()
+{
+    MENU_GUARD("mmcut")
+    openForm(QStringLiteral("TCut_Lankor"));
+}
+
+void TMAIN::N17Click()
+{
+    ShowHelpVideo(QStringLiteral("over_all"));
+}
+
+void TMAIN::CannotReadThai1Click()
+{
+    Prompt::current().inform(QStringLiteral("Read help on Menu Technic at ") + kVendorHelpAddress);
+}
+
+void TMAIN::BackupRestore1Click()
+{
+    ShowHelpVideo(QStringLiteral("backup"));
+}
+
+void TMAIN::mmEXITClick()
+{
+    close();
+}
+
+void TMAIN::mmsearchClick()
+{
+    MENU_GUARD("mmsearch")
+    openForm(QStringLiteral("Tsearch"));
+}
+
+void TMAIN::mminstockClick()
+{
+    MENU_GUARD("mminstock")
+    if (restoreDocumentWindow(QStringLiteral("Tinstock")))
+        return;
+    DocumentKind = 3;
+    m_documents.insert(QStringLiteral("Tinstock"), subWindowOf(openForm(QStringLiteral("Tinstock"))));
+}
+
+void TMAIN::mmoutstockClick()
+{
+    MENU_GUARD("mmoutstock")
+    if (restoreDocumentWindow(QStringLiteral("Tmobile")))
+        return;
+    DocumentKind = 1;
+    m_documents.insert(QStringLiteral("Tmobile"), subWindowOf(openForm(QStringLiteral("Tmobile"))));
+}
+
+void TMAIN::mmcredit_noteClick()
+{
+    MENU_GUARD("mmcredit_note")
+    if (restoreDocumentWindow(QStringLiteral("Tcreditnote1")))
+        return;
+    DocumentKind = 0;
+    m_documents.insert(QStringLiteral("Tcreditnote1"), subWindowOf(openForm(QStringLiteral("Tcreditnote1"))));
+}
+
+void TMAIN::mmorderClick()
+{
+    MENU_GUARD("mmorder")
+    if (openDocumentWindow(QStringLiteral("Tinstock"))) {
+        ShowDocumentOpenMessage();
+        return;
+    }
+    DocumentKind = 5;
+    m_documents.insert(QStringLiteral("Tinstock"), subWindowOf(openForm(QStringLiteral("Tinstock"))));
+}
+
+void TMAIN::mmquotationClick()
+{
+    MENU_GUARD("mmquotation")
+    if (openDocumentWindow(QStringLiteral("Tmobile"))) {
+        ShowDocumentOpenMessage();
+        return;
+    }
+    DocumentKind = 7;
+    m_documents.insert(QStringLiteral("Tmobile"), subWindowOf(openForm(QStringLiteral("Tmobile"))));
+}
+
+void TMAIN::mmpbillClick()
+{
+    MENU_GUARD("mmpbill")
+    openForm(QStringLiteral("TP_Bill2"));
+}
+
+void TMAIN::mmrbillClick()
+{
+    MENU_GUARD("mmrbill")
+    openForm(QStringLiteral("TR_Bill"));
+}
+
+void TMAIN::mmcashClick()
+{
+    MENU_GUARD("mmcash")
+    openForm(QStringLiteral("TPoke"));
+}
+
+void TMAIN::mmref_productClick()
+{
+    MENU_GUARD("mmref_product")
+    ProductRegisterMode = QStringLiteral("1");
+    openForm(QStringLiteral("TRef_Part_Sql"));
+}
+
+void TMAIN::mmref_howClick()
+{
+    MENU_GUARD("mmref_how")
+    openForm(QStringLiteral("TRef_How"));
+}
+
+void TMAIN::mmproduct_groupClick()
+{
+    MENU_GUARD("mmproduct_group")
+    openForm(QStringLiteral("Tfsuit_product"), true);
+}
+
+void TMAIN::mmref_customerClick()
+{
+    MENU_GUARD("mmref_customer")
+    CustomerRegisterMode = QStringLiteral("0");
+    openForm(QStringLiteral("TRef_Cust_Sql"));
+}
+
+void TMAIN::mmref_supplyClick()
+{
+    MENU_GUARD("mmref_supply")
+    // The register's own mode is "0" outside a pick; the menu leaves it to the register.
+    openForm(QStringLiteral("TRef_Supply_Sql"));
+}
+
+void TMAIN::mmref_saleClick()
+{
+    MENU_GUARD("mmref_sale")
+    StaffRegisterMode = QStringLiteral("0");
+    openForm(QStringLiteral("TRef_Sale_Sql"));
+}
+
+void TMAIN::mmref_scaleClick()
+{
+    MENU_GUARD("mmref_scale")
+    openForm(QStringLiteral("Tfscale"));
+}
+
+void TMAIN::mmref_scale_mixClick()
+{
+    MENU_GUARD("mmref_scale_mix")
+    openForm(QStringLiteral("Tfscale_mix"));
+}
+
+void TMAIN::mmref_shortClick()
+{
+    MENU_GUARD("mmref_short")
+    openForm(QStringLiteral("TRef_declare"));
+}
+
+void TMAIN::mmref_printClick()
+{
+    MENU_GUARD("mmref_print")
+    openForm(QStringLiteral("TRef_Print"));
+}
+
+void TMAIN::mmref_officeClick()
+{
+    MENU_GUARD("mmref_office")
+    openForm(QStringLiteral("TRef_Office_Sql"));
+}
+
+void TMAIN::mmref_sysClick()
+{
+    MENU_GUARD("mmref_sys")
+    openForm(QStringLiteral("TRef_Sys_Sql"));
+}
+
+void TMAIN::mmrep_proClick()
+{
+    MENU_GUARD("mmrep_pro")
+    openForm(QStringLiteral("Texport_product"));
+}
+
+void TMAIN::mmcost_productClick()
+{
+    MENU_GUARD("mmcost_product")
+    openForm(QStringLiteral("Trep_product_cost"));
+}
+
+void TMAIN::N14Click()
+{
+    MENU_GUARD("N14")
+    openForm(QStringLiteral("Trep_product_cost_temp"));
+}
+
+void TMAIN::mmrep_pro_inClick()
+{
+    MENU_GUARD("mmrep_pro_in")
+    openForm(QStringLiteral("Tfind_product_true"));
+}
+
+void TMAIN::mmrep_best_buyClick()
+{
+    MENU_GUARD("mmrep_best_buy")
+    BestKind = 0;
+    openForm(QStringLiteral("TBest_Buy"));
+}
+
+void TMAIN::mmrep_best_saleClick()
+{
+    MENU_GUARD("mmrep_best_sale")
+    BestKind = 1;
+    openForm(QStringLiteral("TBest_Buy"));
+}
+
+void TMAIN::mmrep_pointClick()
+{
+    MENU_GUARD("mmrep_point")
+    openForm(QStringLiteral("TPoint"));
+}
+
+void TMAIN::mmrep_expireClick()
+{
+    MENU_GUARD("mmrep_expire")
+    openForm(QStringLiteral("Texpire_product"));
+}
+
+void TMAIN::mmrep_in_stockClick()
+{
+    MENU_GUARD("mmrep_in_stock")
+    ReportBuyOrSale = QStringLiteral("0");
+    openForm(QStringLiteral("Trbuy_sale_lod"));
+}
+
+void TMAIN::mmrep_in_stock_snClick()
+{
+    MENU_GUARD("mmrep_in_stock_sn")
+    ReportBuyOrSale = QStringLiteral("0");
+    openForm(QStringLiteral("Trbuy_sale_lod_sn"));
+}
+
+void TMAIN::mmrep_tax_in_stockClick()
+{
+    MENU_GUARD("mmrep_tax_in_stock")
+    VatReportSide = 0;
+    openForm(QStringLiteral("TsTax"));
+}
+
+void TMAIN::mmrep_out_stockClick()
+{
+    MENU_GUARD("mmrep_out_stock")
+    ReportBuyOrSale = QStringLiteral("1");
+    openForm(QStringLiteral("Trbuy_sale_lod"));
+}
+
+void TMAIN::mmrep_out_stock_snClick()
+{
+    MENU_GUARD("mmrep_out_stock_sn")
+    ReportBuyOrSale = QStringLiteral("1");
+    openForm(QStringLiteral("Trbuy_sale_lod_sn"));
+}
+
+void TMAIN::mmrep_tax_out_stockClick()
+{
+    MENU_GUARD("mmrep_tax_out_stock")
+    VatReportSide = 1;
+    openForm(QStringLiteral("TsTax"));
+}
+
+void TMAIN::mmrep_out_stock_dateClick()
+{
+    MENU_GUARD("mmrep_out_stock_date")
+    ReportByTimeMode = QStringLiteral("1");
+    openForm(QStringLiteral("Trbuy_sale_name"));
+}
+
+void TMAIN::mmrep_custClick()
+{
+    MENU_GUARD("mmrep_cust")
+    openForm(QStringLiteral("Trepcust"));
+}
+
+void TMAIN::mmrep_supplyClick()
+{
+    MENU_GUARD("mmrep_supply")
+    openForm(QStringLiteral("Trepsupply"));
+}
+
+void TMAIN::mmrep_sale_perClick()
+{
+    MENU_GUARD("mmrep_sale_per")
+    // A report, not a work window: its print preview is shown at once.
+    openForm(QStringLiteral("TrepSale"), true);
+}
+
+void TMAIN::mmsalecomClick()
+{
+    MENU_GUARD("mmsalecom")
+    openForm(QStringLiteral("TfSaleR"));
+}
+
+void TMAIN::mmrep_in_outClick()
+{
+    MENU_GUARD("mmrep_in_out")
+    openForm(QStringLiteral("Tprofit"));
+}
+
+void TMAIN::mmrep_profitClick()
+{
+    MENU_GUARD("mmrep_profit")
+    openForm(QStringLiteral("Trep_profit"));
+}
+
+void TMAIN::mmrep_stockcardClick()
+{
+    MENU_GUARD("mmrep_stockcard")
+    openForm(QStringLiteral("TrStock_Card_All"));
+}
+
+void TMAIN::mmrep_ana_nameClick()
+{
+    MENU_GUARD("mmrep_ana_name")
+    openForm(QStringLiteral("Trep_history_pro"));
+}
+
+void TMAIN::mmrep_ana_custClick()
+{
+    MENU_GUARD("mmrep_ana_cust")
+    openForm(QStringLiteral("Trep_history_na"));
+}
+
+void TMAIN::mmrep_ana_group_supplyClick()
+{
+    MENU_GUARD("mmrep_ana_group_supply")
+    openForm(QStringLiteral("Trep_history_supply"));
+}
+
+void TMAIN::mmrep_history_custClick()
+{
+    MENU_GUARD("mmrep_history_cust")
+    openForm(QStringLiteral("Trep_history_cust"));
+}
+
+void TMAIN::mmrep_ana_groupClick()
+{
+    MENU_GUARD("mmrep_ana_group")
+    openForm(QStringLiteral("Trep_history_group"));
+}
+
+void TMAIN::mmprint_barcodeClick()
+{
+    MENU_GUARD("mmprint_barcode")
+    openForm(QStringLiteral("Tprint_barcode"));
+}
+
+void TMAIN::mmprint_chequeClick()
+{
+    MENU_GUARD("mmprint_cheque")
+    openForm(QStringLiteral("Tprn_cheque"));
+}
+
+void TMAIN::mmbookClick()
+{
+    openLocalPage(QStringLiteral("tandoro_book\\index.html"));
+}
+
+void TMAIN::N881161Click()
+{
+    openLocalPage(QStringLiteral("paper\\paper_long_6.html"));
+}
+
+void TMAIN::N881131Click()
+{
+    openLocalPage(QStringLiteral("paper\\paper_long_3.html"));
+}
+
+void TMAIN::N88553A41Click()
+{
+    openLocalPage(QStringLiteral("paper\\paper_short_3.html"));
+}
+
+void TMAIN::mmlanClick()
+{
+    MENU_GUARD("mmlan")
+    openLocalPage(QStringLiteral("ODBC_SQLite\\index.html"));
+}
+
+void TMAIN::mmabout_aboutClick()
+{
+    MENU_GUARD("mmabout_about")
+    openForm(QStringLiteral("TAboutMe"));
 }

@@ -2,12 +2,20 @@
 
 #include "core/startup.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
 
 // The back office's main window: a multiple-document parent whose work windows open inside it.
-// Creating it runs the start-up; closing it runs the shutdown questions.
+// Creating it runs the start-up; closing it runs the shutdown questions. Every menu item sets
+// the shared variables its window reads and asks the FormRegistry for the window; an item whose
+// window no library has registered stays disabled.
 class TMAIN : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,6 +26,24 @@ public:
     StartUp::Outcome startupOutcome() const { return m_outcome; }
     QMdiArea *mdiArea() const { return m_mdi; }
 
+    // Menu items by name (the object name of their QAction).
+    QAction *menuItem(const QString &name) const;
+    QStringList menuItemNames() const;
+    QStringList enabledMenuItems() const;
+    // Whether the user's rights allow an item; its action is enabled when allowed and its
+    // window is registered.
+    void setItemAllowed(const QString &name, bool allowed);
+    bool itemAllowed(const QString &name) const;
+    // Re-reads which windows are registered.
+    void refreshMenuStates();
+    // The item and every submenu above it enabled: what a click can reach.
+    bool itemReachable(const QString &name) const;
+
+    // Registry key of the window an item opens (empty for items that open none through it).
+    static QString formKeyOf(const QString &item);
+    static QStringList formKeys();
+    static QStringList helpVideoTopics();
+
 public slots:
     void FormCreate();
     // Returns whether the window may close.
@@ -25,14 +51,96 @@ public slots:
     void DisableWorkMenus();
     void ApplyCaption();
     void ApplyEnglishCaptions();
+    void ShowDocumentOpenMessage();
+    // Opens help_tandoro/<topic>.mp4 of the program folder; other windows call it from their help pictures.
+    void ShowHelpVideo(const QString &topic);
+
+    void ServClick();
+    void mmlogin1Click();
+    void mmCheck_HeadClick();
+    void mmcutClick();
+    void N17Click();
+    void CannotReadThai1Click();
+    void BackupRestore1Click();
+    void mmEXITClick();
+    void mmsearchClick();
+    void mminstockClick();
+    void mmoutstockClick();
+    void mmcredit_noteClick();
+    void mmorderClick();
+    void mmquotationClick();
+    void mmpbillClick();
+    void mmrbillClick();
+    void mmcashClick();
+    void mmref_productClick();
+    void mmref_howClick();
+    void mmproduct_groupClick();
+    void mmref_customerClick();
+    void mmref_supplyClick();
+    void mmref_saleClick();
+    void mmref_scaleClick();
+    void mmref_scale_mixClick();
+    void mmref_shortClick();
+    void mmref_printClick();
+    void mmref_officeClick();
+    void mmref_sysClick();
+    void mmrep_proClick();
+    void mmcost_productClick();
+    void N14Click();
+    void mmrep_pro_inClick();
+    void mmrep_best_buyClick();
+    void mmrep_best_saleClick();
+    void mmrep_pointClick();
+    void mmrep_expireClick();
+    void mmrep_in_stockClick();
+    void mmrep_in_stock_snClick();
+    void mmrep_tax_in_stockClick();
+    void mmrep_out_stockClick();
+    void mmrep_out_stock_snClick();
+    void mmrep_tax_out_stockClick();
+    void mmrep_out_stock_dateClick();
+    void mmrep_custClick();
+    void mmrep_supplyClick();
+    void mmrep_sale_perClick();
+    void mmsalecomClick();
+    void mmrep_in_outClick();
+    void mmrep_profitClick();
+    void mmrep_stockcardClick();
+    void mmrep_ana_nameClick();
+    void mmrep_ana_custClick();
+    void mmrep_ana_group_supplyClick();
+    void mmrep_history_custClick();
+    void mmrep_ana_groupClick();
+    void mmprint_barcodeClick();
+    void mmprint_chequeClick();
+    void mmbookClick();
+    void N881161Click();
+    void N881131Click();
+    void N88553A41Click();
+    void mmlanClick();
+    void mmabout_aboutClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildMenu();
+    void updateItem(const QString &name);
+    // Opens the registered window: modal ones run to their end here; others go into the MDI area.
+    QWidget *openForm(const QString &key, bool modal = false);
+    // The open document window of key (tracked or found among the MDI windows), or nullptr.
+    QMdiSubWindow *openDocumentWindow(const QString &key) const;
+    bool restoreDocumentWindow(const QString &key);
+    void openLocalPage(const QString &relative);
+
     QString m_workingDirectory;
     QMdiArea *m_mdi = nullptr;
     StartUp::Outcome m_outcome = StartUp::Outcome::Incomplete;
+    QHash<QString, QAction *> m_items;
+    QHash<QString, QString> m_parentOf;
+    QHash<QString, QString> m_english;
+    QHash<QString, bool> m_allowed;
+    QHash<QString, QPointer<QMdiSubWindow>> m_documents;
 };
 
 // The one main window; other windows reach its help launchers through it.

@@ -55,8 +55,39 @@ QString SupplierRegisterMode = QStringLiteral("0");
 QString StaffRegisterMode = QStringLiteral("0");
 QString ProductRegisterMode = QStringLiteral("0");
 
+bool InstockFormIsOpen = false;
+bool CreditNoteFormIsOpen = false;
+int BestKind = 0;
+QString ReportBuyOrSale;
+int VatReportSide = 0;
+QString ReportByTimeMode;
+
+QString PosPass = QStringLiteral("0");
+QString TouchMode = QStringLiteral("0");
+int CashPageSetting = 0;
+QString PosConfirm;
+int PrintCopies = 1;
+int OpenSaleScreen = 0;
+QString KeypadTarget;
+bool SalespersonAccepted = false;
+Money ReceivedAmount;
+Money ChangeAmount;
+
+int OpenDocumentKind = 0;
+QString CurrentCustomerNo;
+
+QString PrintVatText;
+QString PrintAmountDueText;
+Money PrintAmountDue;
+int PrintSelectedLine = 0;
+int NotePrintKind = 0;
+int NotePrintPurpose = 0;
+QString CurrentCreditNoteNo;
+
 void ResetSharedVariables()
 {
+    OpenDocumentKind = 0;
+    CurrentCustomerNo.clear();
     AppFolder.clear();
     DatabaseKind.clear();
     ConnectionString.clear();
@@ -94,4 +125,21 @@ void ResetSharedVariables()
     PrintItemCodeFlag.clear();
     TotalBeforeVat = TotalVat = TotalBillDiscount = TotalAfterDiscount = GrandTotal = Money();
     CustomerRegisterMode = SupplierRegisterMode = StaffRegisterMode = ProductRegisterMode = QStringLiteral("0");
+    InstockFormIsOpen = CreditNoteFormIsOpen = false;
+    BestKind = VatReportSide = 0;
+    ReportBuyOrSale.clear();
+    ReportByTimeMode.clear();
+    PosPass = TouchMode = QStringLiteral("0");
+    CashPageSetting = 0;
+    PosConfirm.clear();
+    PrintCopies = 1;
+    OpenSaleScreen = 0;
+    KeypadTarget.clear();
+    SalespersonAccepted = false;
+    ReceivedAmount = ChangeAmount = Money();
+    PrintVatText.clear();
+    PrintAmountDueText.clear();
+    PrintAmountDue = Money();
+    PrintSelectedLine = NotePrintKind = NotePrintPurpose = 0;
+    CurrentCreditNoteNo.clear();
 }

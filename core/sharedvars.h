@@ -70,5 +70,43 @@ extern QString SupplierRegisterMode;
 extern QString StaffRegisterMode;
 extern QString ProductRegisterMode;
 
+// Single-instance flags of the purchase-document and credit-note windows (set at first activation,
+// cleared on close); the menu restores an open one instead of creating a second.
+extern bool InstockFormIsOpen;
+extern bool CreditNoteFormIsOpen;
+
+// Report mode variables the menu sets before it opens a report window.
+extern int BestKind;             // 0 most bought, 1 best sold
+extern QString ReportBuyOrSale;  // "0" purchases, "1" sales
+extern int VatReportSide;        // 0 input VAT, 1 output VAT
+extern QString ReportByTimeMode; // the menu always sets "1"
+
+// Point of sale (filled by its start form and its sale screens)
+extern QString PosPass;          // copy of POS_PASS: not "0" asks for the salesperson
+extern QString TouchMode;        // copy of TOUCH: "1" touch mode
+extern int CashPageSetting;      // SKIN_BUSINESS as a whole number: 0 no cash page
+extern QString PosConfirm;       // copy of POS_CONFIRM
+extern int PrintCopies;          // copy of print_copy
+extern int OpenSaleScreen;       // 0 the detailed sale screen, 1 the simple one (the last created)
+extern QString KeypadTarget;     // field the on-screen keypad fills
+extern bool SalespersonAccepted; // result of the salesperson prompt
+extern Money ReceivedAmount;     // cash received and change of the slip being printed; 0 after it
+extern Money ChangeAmount;
+
+// The open trade-document form: its kind and the customer of its document.
+extern int OpenDocumentKind;
+extern QString CurrentCustomerNo;
+
+// Print hand-over, besides CurrentDocumentNo .. GrandTotal above: what the trade-document form
+// shows and the print forms print as it is (its VAT text, its amount-due text and amount due),
+// the line of a one-line box label, and the credit-note print.
+extern QString PrintVatText;        // the document form's VAT figure as shown
+extern QString PrintAmountDueText;  // grand total less deposit as shown ("##,###,##0.00")
+extern Money PrintAmountDue;        // the same amount; the base of the amount in words
+extern int PrintSelectedLine;       // `auto` of the line of a one-line box label
+extern int NotePrintKind;
+extern int NotePrintPurpose;
+extern QString CurrentCreditNoteNo;
+
 // Resets every shared variable to its start value (tests run many start-ups in one process).
 void ResetSharedVariables();
