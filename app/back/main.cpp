@@ -1,4 +1,7 @@
 #include "core/cMAIN.h"
+#include "core/cPoke.h"
+#include "masterdata/registerforms.h"
+#include "sales/registerforms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +11,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Serento  Tandoro 7.88"));
     QApplication::setApplicationDisplayName(QStringLiteral("Serento  Tandoro 7.88"));
+
+    // Each library registers its windows with FormRegistry::instance() here, before the main
+    // window builds its menu: items whose window is not registered stay disabled.
+    registerCoreForms();
+    registerMasterdataForms();
+    registerSalesForms();
 
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)

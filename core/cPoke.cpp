@@ -1,0 +1,58 @@
+#include "core/cPoke.h"
+
+#include "core/cashdrawer.h"
+#include "core/formregistry.h"
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TPoke::TPoke(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Poke"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Serento_CashDrawer"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    auto *layout = new QVBoxLayout(this);
+    m_button1 = new QPushButton(this);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setMinimumSize(260, 90);
+    QFont f = m_button1->font();
+    f.setPointSize(16);
+    m_button1->setFont(f);
+    layout->addWidget(m_button1);
+    setFixedSize(300, 130);
+    connect(m_button1, &QPushButton::clicked, this, &TPoke::Button1Click);
+    FormCreate();
+}
+
+TPoke::~TPoke() = default;
+
+void TPoke::FormCreate()
+{
+    m_button1->setText(UiLanguage == QLatin1String("1") ? QStringLiteral("Open Cashdrawer") : QStringLiteral("เปิดลิ้นชัก"));
+    // Like every window, it holds its own connection while it is open (the drawer needs none).
+    m_database1.open(DatabaseKind, ConnectionString);
+}
+
+void TPoke::Button1Click()
+{
+    QString error;
+    const CashDrawer::Result r = OpenCashDrawerFromBackOffice(CashDrawerPort, &error);
+    const QString text = CashDrawer::message(r, CashDrawerPort, error);
+    if (!text.isEmpty())
+        Prompt::current().warn(text);
+}
+
+void TPoke::closeEvent(QCloseEvent *event)
+{
+    m_database1.close();
+    event->accept();
+}
+
+void registerCoreForms()
+{
+    FormRegistry::instance().add(QStringLiteral("TPoke"), [](QWidget *parent) -> QWidget * { return new TPoke(parent); });
+}

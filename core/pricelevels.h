@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The five sale prices of a product (level 1 PRO_SPRICE, levels 2..5 PRO_SP2..PRO_SP5), chosen by
+// the quantity against the thresholds of table scale or by the customer's grade A..E. Shared by the
+// trade-document form and the point of sale.
+class PriceLevels {
+public:
+    using Thresholds = std::array<Money, 5>;
+    using Prices = std::array<Money, 5>;
+
+    // SCALE1..SCALE5 of the first row of table scale; zeros when there is none.
+    static std::optional<Thresholds> readThresholds(const QSqlDatabase &db, QString *error = nullptr);
+    // 1..5: the highest level whose threshold the quantity reaches (equal reaches); 0 below SCALE1.
+    static int levelForQuantity(const Thresholds &thresholds, Money quantity);
+    // "A" 1 .. "E" 5 (trimmed); 0 for any other grade, the empty one included.
+    static int levelForGrade(const QString &grade);
+    // Where a product's five prices come from: a stock-kept product (CUT_STOCK "1") sells at the
+    // prices typed on its goods receipt: the first goods-received line of the lot, or for no lot
+    // the newest line without lot; when it has no such line, and for every other CUT_STOCK, the
+    // product row. nullopt on a database error or an unknown product.
+    static std::optional<Prices> levelPrices(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                             QString *error = nullptr);
+
+    struct Result {
+        bool ok = true;              // false: the quantity is not a number, or a database error
+        std::optional<Money> price;  // empty when no level applies
+        QString error;
+    };
+    // The unit price for a quantity (price type "0") or the grade (price type "1") by the
+    // product's TYPE_PRICE; any other price type gives no level.
+    static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                   const QString &quantityText, const Thresholds &thresholds,
+                                   const QString &grade);
+};

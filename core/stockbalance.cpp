@@ -1,0 +1,94 @@
+#include "core/stockbalance.h"
+
+#include "platform/db/query.h"
+
+namespace {
+
+// sum(pro_qty) of one line table; lotFilter false sums every lot.
+std::optional<Money> sumLines(const QSqlDatabase &db, const QString &table, const QString &stkPost,
+                              const QString &proNo, bool lotFilter, const QString &lot, QString *error)
+{
+    QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No").arg(table);
+    if (!stkPost.isEmpty())
+        sql += QStringLiteral(" and stk_post = ") + stkPost;
+    if (lotFilter)
+        sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
+                             : QStringLiteral(" and attrib = :mLot");
+    Query q(db, sql);
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (lotFilter && !lot.isEmpty())
+        q.bind(QStringLiteral(":mLot"), lot);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
+    q.finish();
+    return m;
+}
+
+} // namespace
+
+std::optional<Money> StockBalance::remaining(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                             QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, true, lot, error);
+    if (!in)
+        return std::nullopt;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, true, lot, error);
+    if (!out)
+        return std::nullopt;
+    return *in - *out;
+}
+
+std::optional<Money> StockBalance::remainingAllLots(const QSqlDatabase &db, const QString &proNo, QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, false, {}, error);
+    if (!in)
+        return std::nullopt;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, false, {}, error);
+    if (!out)
+        return std::nullopt;
+    return *in - *out;
+}
+
+std::optional<Money> StockBalance::openingQuantity(const QSqlDatabase &db, const QString &proNo, QString *error)
+{
+    Query q(db, QStringLiteral("select pro_total from product where pro_no = :mPro_No"));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
+    q.finish();
+    return m;
+}
+
+std::optional<Money> StockBalance::remainingWithOpening(const QSqlDatabase &db, const QString &proNo,
+                                                        const QString &lot, QString *error)
+{
+    const auto r = remaining(db, proNo, lot, error);
+    if (!r)
+        return std::nullopt;
+    const auto o = openingQuantity(db, proNo, error);
+    if (!o)
+        return std::nullopt;
+    return *r + *o;
+}
+
+std::optional<Money> StockBalance::registerBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, false, {}, error);
+    if (!in)
+        return std::nullopt;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, false, {}, error);
+    if (!out)
+        return std::nullopt;
+    const auto o = openingQuantity(db, proNo, error);
+    if (!o)
+        return std::nullopt;
+    return *in - *out + *o;
+}

@@ -1,0 +1,1761 @@
+#include "sales/cmobile.h"
+
+#include "core/clock.h"
+#include "core/documentnumbering.h"
+#include "core/formregistry.h"
+#include "core/lang.h"
+#include "core/prompt.h"
+#include "core/settingsrow.h"
+#include "core/sharedvars.h"
+#include "core/stockbalance.h"
+#include "core/tovifunc.h"
+#include "masterdata/pagedsqlmodel.h"
+#include "platform/db/query.h"
+#include "sales/headersave.h"
+#include "sales/salesmessages.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList &thaiTerms()
+{
+    static const QStringList t = {QStringLiteral("สด"), QStringLiteral("1 ว."), QStringLiteral("3 ว."), QStringLiteral("7 ว."),
+        QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
+        QStringLiteral("120 ว. "), QStringLiteral("150 ว."), QStringLiteral("180 ว."), QStringLiteral("210 ว."), QStringLiteral("240 ว."),
+        QStringLiteral("270 ว."), QStringLiteral("300 ว."), QStringLiteral("330 ว."), QStringLiteral("365 ว."), QStringLiteral("0 ด."),
+        QStringLiteral("1 ด."), QStringLiteral("2 ด."), QStringLiteral("3 ด."), QStringLiteral("4 ด."), QStringLiteral("5 ด."),
+        QStringLiteral("6 ด.")};
+    return t;
+}
+
+const QStringList &englishTerms()
+{
+    static const QStringList t = {QStringLiteral("Cash"), QStringLiteral("3 D."), QStringLiteral("7 D."), QStringLiteral("15 D."),
+        QStringLiteral("30 D."), QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."), QStringLiteral("120 D."),
+        QStringLiteral("0 M."), QStringLiteral("1 M."), QStringLiteral("2 M."), QStringLiteral("3 M."), QStringLiteral("4 M."),
+        QStringLiteral("5 M."), QStringLiteral("6 M.")};
+    return t;
+}
+
+QString plain(Money m) { return m.toString(2); }
+
+} // namespace
+
+Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("mobile"));
+    m_conn.open(DatabaseKind, ConnectionString);
+    buildUi();
+    m_toolbar->hide();
+    m_pages->hide();
+    // Search and browsing need the right to change sales.
+    findChild<QPushButton *>(QStringLiteral("SpeedButton5"))->setVisible(CanEditSale);
+    findChild<QWidget *>(QStringLiteral("DBNavigator1"))->setEnabled(CanEditSale);
+    const bool loan = CustomerLayouts.split(u',').contains(QStringLiteral("loan-slip"));
+    findChild<QPushButton *>(QStringLiteral("SpeedButton8"))->setText(loan ? QStringLiteral("ใบยืมของ") : QStringLiteral("ใบ&รับมัดจำ"));
+}
+
+Tmobile::~Tmobile()
+{
+    PickListTarget::clearIf(this);
+}
+
+QLineEdit *Tmobile::edit(const QString &name, QWidget *parent, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->installEventFilter(this);
+    return e;
+}
+
+QPushButton *Tmobile::button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void Tmobile::buildUi()
+{
+    auto *root = new QVBoxLayout(this);
+    m_toolbar = new QFrame(this);
+    m_toolbar->setObjectName(QStringLiteral("Panel2"));
+    m_toolbar->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
+    auto *tb = new QHBoxLayout(m_toolbar);
+    auto addTool = [&](const QString &name, const QString &caption, auto slot) {
+        QPushButton *b = button(name, caption, m_toolbar);
+        tb->addWidget(b);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    addTool(QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"), &Tmobile::SpeedButton5Click)
+        ->setToolTip(QStringLiteral("ค้นหา / โอนใบเสนอราคา เป็นใบขาย"));
+    addTool(QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"), &Tmobile::SpeedButton1Click);
+    addTool(QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"), &Tmobile::SpeedButton4Click);
+    addTool(QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"), &Tmobile::SpeedButton3Click);
+    auto *nav = new QWidget(m_toolbar);
+    nav->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *navl = new QHBoxLayout(nav);
+    navl->setContentsMargins(0, 0, 0, 0);
+    const QStringList navNames = {QStringLiteral("Button20"), QStringLiteral("Button18"), QStringLiteral("Button19"), QStringLiteral("Button21")};
+    const QStringList navCaptions = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *b = button(navNames[i], navCaptions[i], nav);
+        navl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { navigate(i); });
+    }
+    tb->addWidget(nav);
+    addTool(QStringLiteral("Button22"), QStringLiteral("Refresh"), &Tmobile::Button22Click);
+    addTool(QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), &Tmobile::SpeedButton6Click);
+    addTool(QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
+    // The print buttons come with the print forms; until then they stay disabled.
+    for (const auto &[n, c] : {std::pair{"SpeedButton8", "ใบ&รับมัดจำ"}, {"SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
+                               {"SpeedButton10", "ใบเสร็&จ/ใบกำกับ"}, {"SpeedButton7", "เอกสารชุด"}, {"Button31", "ใ&บแจ้งหนี้"},
+                               {"Button29", "ใ&บรับคืน"}}) {
+        QPushButton *b = button(QLatin1String(n), QString::fromUtf8(c), m_toolbar);
+        b->setProperty("printButton", true);
+        tb->addWidget(b);
+    }
+    addTool(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
+    root->addWidget(m_toolbar);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    root->addWidget(m_pages, 1);
+
+    // ---- main page ----
+    m_mainPage = new QWidget(m_pages);
+    m_mainPage->setObjectName(QStringLiteral("TabSheet1"));
+    auto *main = new QVBoxLayout(m_mainPage);
+    auto *hdr = new QGridLayout;
+    main->addLayout(hdr);
+    auto label = [](const QString &name, const QString &text) {
+        auto *l = new QLabel(text);
+        l->setObjectName(name);
+        return l;
+    };
+    int row = 0;
+    hdr->addWidget(label(QStringLiteral("LabelCust"), QStringLiteral("รหัสลูกค้า")), row, 0);
+    hdr->addWidget(edit(QStringLiteral("Edit2"), m_mainPage, 13), row, 1);
+    QPushButton *b10 = button(QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"), m_mainPage);
+    connect(b10, &QPushButton::clicked, this, &Tmobile::Button10Click);
+    hdr->addWidget(b10, row, 2);
+    hdr->addWidget(label(QStringLiteral("LabelNo"), QStringLiteral("เลขที่")), row, 3);
+    hdr->addWidget(edit(QStringLiteral("DBEdit2"), m_mainPage, 11), row, 4);
+    ++row;
+    hdr->addWidget(label(QStringLiteral("LabelName"), QStringLiteral("ชื่อลูกค้า")), row, 0);
+    hdr->addWidget(edit(QStringLiteral("Edit3"), m_mainPage), row, 1, 1, 2);
+    hdr->addWidget(label(QStringLiteral("LabelDate"), QStringLiteral("วันที่")), row, 3);
+    QLineEdit *date = edit(QStringLiteral("DBEdit1"), m_mainPage, 10);
+    connect(date, &QLineEdit::editingFinished, this, &Tmobile::DBEdit1Exit);
+    hdr->addWidget(date, row, 4);
+    ++row;
+    hdr->addWidget(edit(QStringLiteral("Edit20"), m_mainPage, 1), row, 0);
+    hdr->addWidget(edit(QStringLiteral("Edit23"), m_mainPage), row, 1);
+    hdr->addWidget(edit(QStringLiteral("Edit24"), m_mainPage, 13), row, 2);
+    hdr->addWidget(label(QStringLiteral("LabelCredit"), QStringLiteral("กำหนดชำระ")), row, 3);
+    m_term = new QComboBox(m_mainPage);
+    m_term->setObjectName(QStringLiteral("ComboBox1"));
+    m_term->setEditable(true);
+    m_term->addItems(thaiTerms());
+    m_term->installEventFilter(this);
+    connect(m_term, &QComboBox::activated, this, &Tmobile::ComboBox1Click);
+    hdr->addWidget(m_term, row, 4);
+    ++row;
+    hdr->addWidget(edit(QStringLiteral("Edit4"), m_mainPage), row, 0, 1, 2);
+    hdr->addWidget(edit(QStringLiteral("Edit9"), m_mainPage), row, 2);
+    hdr->addWidget(label(QStringLiteral("LabelDue"), QStringLiteral("ครบกำหนด")), row, 3);
+    hdr->addWidget(edit(QStringLiteral("DBEdit4"), m_mainPage, 10), row, 4);
+    ++row;
+    hdr->addWidget(edit(QStringLiteral("Edit11"), m_mainPage), row, 0);
+    hdr->addWidget(edit(QStringLiteral("Edit12"), m_mainPage, 5), row, 1);
+    hdr->addWidget(edit(QStringLiteral("Edit13"), m_mainPage, 25), row, 2);
+    hdr->addWidget(label(QStringLiteral("LabelSales"), QStringLiteral("พนักงานขาย")), row, 3);
+    hdr->addWidget(edit(QStringLiteral("ComboBox3"), m_mainPage, 80), row, 4);
+    QPushButton *b27 = button(QStringLiteral("Button27"), QStringLiteral("ค้น"), m_mainPage);
+    connect(b27, &QPushButton::clicked, this, &Tmobile::Button27Click);
+    hdr->addWidget(b27, row, 5);
+    ++row;
+    hdr->addWidget(edit(QStringLiteral("Edit14"), m_mainPage, 25), row, 0);
+    hdr->addWidget(edit(QStringLiteral("Edit21"), m_mainPage, 120), row, 1, 1, 2);
+    hdr->addWidget(label(QStringLiteral("LabelRef"), QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่")), row, 3);
+    hdr->addWidget(edit(QStringLiteral("DBEdit3"), m_mainPage, 50), row, 4);
+    QLineEdit *disc = edit(QStringLiteral("DBEdit6"), m_mainPage);
+    disc->hide();
+
+    m_bigTotal = new QLabel(QStringLiteral("0.00"), m_mainPage);
+    m_bigTotal->setObjectName(QStringLiteral("Panel3"));
+    m_bigTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont big = m_bigTotal->font();
+    big.setPointSize(big.pointSize() * 2);
+    m_bigTotal->setFont(big);
+    main->addWidget(m_bigTotal);
+
+    auto *linesRow = new QHBoxLayout;
+    main->addLayout(linesRow, 1);
+    m_linesGrid = new QTableView(m_mainPage);
+    m_linesGrid->setObjectName(QStringLiteral("DBGrid2"));
+    m_linesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_linesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_linesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_linesModel = new QSqlQueryModel(this);
+    m_linesGrid->setModel(m_linesModel);
+    connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Tmobile::DataSource4DataChange);
+    linesRow->addWidget(m_linesGrid, 1);
+    auto *lineButtons = new QVBoxLayout;
+    linesRow->addLayout(lineButtons);
+    for (const auto &[n, c] : {std::pair{"BitBtn1", "เพิ่ม"}, {"BitBtn3", "แก้ไข"}, {"BitBtn2", "ลบ"}, {"BitBtn4", "เพิ่มสินค้าจัดชุด"},
+                               {"BitBtn5", "ใบปะหน้ากล่อง(สั้น)"}, {"BitBtn6", "ใบปะหน้ากล่อง(ยาว)"}}) {
+        QPushButton *b = button(QLatin1String(n), QString::fromUtf8(c), m_mainPage);
+        lineButtons->addWidget(b);
+    }
+    lineButtons->addStretch();
+    connect(findChild<QPushButton *>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
+    connect(findChild<QPushButton *>(QStringLiteral("BitBtn3")), &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
+    connect(findChild<QPushButton *>(QStringLiteral("BitBtn2")), &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
+    // Product sets and box labels come with their own windows and print forms.
+    for (const char *n : {"BitBtn4", "BitBtn5", "BitBtn6"})
+        findChild<QPushButton *>(QLatin1String(n))->setEnabled(false);
+
+    auto *bar = new QHBoxLayout;
+    main->addLayout(bar);
+    bar->addWidget(label(QStringLiteral("Label56"), QStringLiteral("รวม")));
+    m_labelNet = label(QStringLiteral("Label55"), QString());
+    bar->addWidget(m_labelNet);
+    bar->addWidget(label(QStringLiteral("Label57"), QStringLiteral("ส่วนลดรวม(บาท)")));
+    QLineEdit *billDisc = edit(QStringLiteral("Edit8"), m_mainPage);
+    connect(billDisc, &QLineEdit::editingFinished, this, &Tmobile::Edit8Exit);
+    bar->addWidget(billDisc);
+    m_labelVatCaption = label(QStringLiteral("Label60"), QStringLiteral("ภาษี"));
+    m_labelVat = label(QStringLiteral("Label16"), QString());
+    m_labelVatBaht = label(QStringLiteral("Label62"), QStringLiteral("บาท"));
+    bar->addWidget(m_labelVatCaption);
+    bar->addWidget(m_labelVat);
+    bar->addWidget(m_labelVatBaht);
+    bar->addWidget(label(QStringLiteral("Label58"), QStringLiteral("มัดจำ (บาท)")));
+    QLineEdit *dep = edit(QStringLiteral("Edit16"), m_mainPage);
+    connect(dep, &QLineEdit::editingFinished, this, &Tmobile::Edit16Exit);
+    bar->addWidget(dep);
+    bar->addWidget(label(QStringLiteral("Label59"), QStringLiteral("รวมสุทธิ")));
+    m_labelDue = label(QStringLiteral("Label50"), QString());
+    bar->addWidget(m_labelDue);
+    m_pages->addWidget(m_mainPage);
+
+    // ---- document search page ----
+    m_searchPage = new QWidget(m_pages);
+    m_searchPage->setObjectName(QStringLiteral("Inv_Seek"));
+    auto *sp = new QVBoxLayout(m_searchPage);
+    auto *crit = new QHBoxLayout;
+    m_searchBy = new QButtonGroup(this);
+    m_searchBy->setObjectName(QStringLiteral("RadioGroup3"));
+    const QStringList critNames = {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ชื่อ"), QStringLiteral("วันที่"), QStringLiteral("เวลา "), QStringLiteral("จำนวนเงิน")};
+    for (int i = 0; i < critNames.size(); ++i) {
+        auto *r = new QRadioButton(critNames[i], m_searchPage);
+        r->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
+        m_searchBy->addButton(r, i);
+        crit->addWidget(r);
+    }
+    m_searchBy->button(0)->setChecked(true);
+    connect(m_searchBy, &QButtonGroup::idClicked, this, &Tmobile::RadioGroup3Click);
+    sp->addLayout(crit);
+    auto *srow = new QHBoxLayout;
+    srow->addWidget(edit(QStringLiteral("Edit15"), m_searchPage));
+    QPushButton *b24 = button(QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"), m_searchPage);
+    QPushButton *b25 = button(QStringLiteral("Button25"), QStringLiteral("ดูรายการที่ค้นหา"), m_searchPage);
+    QPushButton *b6 = button(QStringLiteral("Button6"), QStringLiteral("กลับ"), m_searchPage);
+    connect(b24, &QPushButton::clicked, this, &Tmobile::Button24Click);
+    connect(b25, &QPushButton::clicked, this, &Tmobile::Button25Click);
+    connect(b6, &QPushButton::clicked, this, &Tmobile::Button6Click);
+    srow->addWidget(b24);
+    srow->addWidget(b25);
+    srow->addWidget(b6);
+    sp->addLayout(srow);
+    m_searchGrid = new QTableView(m_searchPage);
+    m_searchGrid->setObjectName(QStringLiteral("DBGrid4"));
+    m_searchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_searchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_searchModel = new QSqlQueryModel(this);
+    m_searchGrid->setModel(m_searchModel);
+    connect(m_searchGrid, &QTableView::clicked, this, &Tmobile::DBGrid4CellClick);
+    sp->addWidget(m_searchGrid, 1);
+    m_pages->addWidget(m_searchPage);
+
+    // ---- customer search page ----
+    m_custPage = new QWidget(m_pages);
+    m_custPage->setObjectName(QStringLiteral("fine_cust_mobile"));
+    auto *cp = new QVBoxLayout(m_custPage);
+    auto *ccrit = new QHBoxLayout;
+    m_custSearchBy = new QButtonGroup(this);
+    m_custSearchBy->setObjectName(QStringLiteral("RadioGroup2"));
+    auto *byCode = new QRadioButton(QStringLiteral("รหัส"), m_custPage);
+    auto *byName = new QRadioButton(QStringLiteral("ชื่อ"), m_custPage);
+    m_custSearchBy->addButton(byCode, 0);
+    m_custSearchBy->addButton(byName, 1);
+    byName->setChecked(true);
+    ccrit->addWidget(byCode);
+    ccrit->addWidget(byName);
+    ccrit->addWidget(edit(QStringLiteral("Edit26"), m_custPage));
+    QPushButton *b7 = button(QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"), m_custPage);
+    QPushButton *b3 = button(QStringLiteral("Button3"), QStringLiteral("ยกเลิก"), m_custPage);
+    connect(b7, &QPushButton::clicked, this, &Tmobile::Button7Click);
+    connect(b3, &QPushButton::clicked, this, &Tmobile::Button3Click);
+    connect(m_custSearchBy, &QButtonGroup::idClicked, this, [this] {
+        auto *e = findChild<QLineEdit *>(QStringLiteral("Edit26"));
+        e->clear();
+        e->setFocus();
+    });
+    ccrit->addWidget(b7);
+    ccrit->addWidget(b3);
+    cp->addLayout(ccrit);
+    m_custGrid = new QTableView(m_custPage);
+    m_custGrid->setObjectName(QStringLiteral("DBGrid1"));
+    m_custGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_custGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_custModel = new QSqlQueryModel(this);
+    m_custGrid->setModel(m_custModel);
+    connect(m_custGrid, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        const int col = m_custSearchBy->checkedId() == 0 ? 0 : 1;
+        findChild<QLineEdit *>(QStringLiteral("Edit26"))->setText(m_custModel->index(i.row(), col).data().toString());
+    });
+    cp->addWidget(m_custGrid, 1);
+    m_pages->addWidget(m_custPage);
+
+    // ---- line-entry panel, over the main page ----
+    m_linePanel = new QFrame(this);
+    m_linePanel->setObjectName(QStringLiteral("Panel8"));
+    m_linePanel->setFrameShape(QFrame::Box);
+    m_linePanel->setAutoFillBackground(true);
+    auto *lp = new QGridLayout(m_linePanel);
+    m_productSearchBy = new QButtonGroup(this);
+    m_productSearchBy->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(new QLabel(QStringLiteral("ค้นหาโดย")));
+    const QStringList pmodes = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่มสินค้า")};
+    for (int i = 0; i < 3; ++i) {
+        auto *r = new QRadioButton(pmodes[i], m_linePanel);
+        r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        m_productSearchBy->addButton(r, i);
+        modes->addWidget(r);
+    }
+    m_productSearchBy->button(0)->setChecked(true);
+    connect(m_productSearchBy, &QButtonGroup::idClicked, this, &Tmobile::RadioGroup1Click);
+    lp->addLayout(modes, 0, 0, 1, 4);
+    QLineEdit *pbox = edit(QStringLiteral("MaskEdit1"), m_linePanel, 50);
+    pbox->setToolTip(QStringLiteral("กด Enter ในขณะที่ข้อมูล ว่าง เพื่อป้อนรายการสินค้าที่ไม่มีใน Stock"));
+    lp->addWidget(pbox, 1, 0, 1, 2);
+    auto *freeLabel = new QLabel(QStringLiteral("ชื่อสินค้าที่ไม่มีใน Stock"), m_linePanel);
+    freeLabel->setObjectName(QStringLiteral("Label34"));
+    lp->addWidget(freeLabel, 1, 2);
+    lp->addWidget(edit(QStringLiteral("Edit17"), m_linePanel, 50), 1, 3);
+    m_productGrid = new QTableView(m_linePanel);
+    m_productGrid->setObjectName(QStringLiteral("DBGrid3"));
+    m_productGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_productGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_productGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_productGrid->setMinimumHeight(120);
+    connect(m_productGrid, &QTableView::clicked, this, &Tmobile::DBGrid3CellClick);
+    lp->addWidget(m_productGrid, 2, 0, 1, 4);
+    const QStringList boxNames = {QStringLiteral("DBEdit17"), QStringLiteral("DBEdit18"), QStringLiteral("DBEdit19"), QStringLiteral("Edit1"),
+                                  QStringLiteral("Edit5"), QStringLiteral("Edit7"), QStringLiteral("Edit10"), QStringLiteral("Edit6")};
+    const QStringList boxCaptions = {QStringLiteral("Lot No./SN"), QStringLiteral("รายละเอียด 2"), QStringLiteral("ราคาซื้อ"), QStringLiteral("คงเหลือ"),
+                                     QStringLiteral("จำนวน"), QStringLiteral("หน่วย"), QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %")};
+    for (int i = 0; i < boxNames.size(); ++i) {
+        lp->addWidget(new QLabel(boxCaptions[i], m_linePanel), 3 + i / 2, (i % 2) * 2);
+        lp->addWidget(edit(boxNames[i], m_linePanel, i < 2 ? 40 : 0), 3 + i / 2, (i % 2) * 2 + 1);
+    }
+    connect(findChild<QLineEdit *>(QStringLiteral("Edit5")), &QLineEdit::editingFinished, this, &Tmobile::Edit5Exit);
+    m_remainingLabel = new QLabel(m_linePanel);
+    m_remainingLabel->setObjectName(QStringLiteral("Label15"));
+    m_stockLabel = new QLabel(m_linePanel);
+    m_stockLabel->setObjectName(QStringLiteral("Label25"));
+    m_vatLabel = new QLabel(m_linePanel);
+    m_vatLabel->setObjectName(QStringLiteral("Label52"));
+    lp->addWidget(m_remainingLabel, 7, 0);
+    lp->addWidget(m_stockLabel, 7, 1);
+    lp->addWidget(m_vatLabel, 7, 2);
+    QPushButton *ok = button(QStringLiteral("Button2"), QStringLiteral("ตกลง"), m_linePanel);
+    QPushButton *close = button(QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"), m_linePanel);
+    connect(ok, &QPushButton::clicked, this, &Tmobile::Button2Click);
+    connect(close, &QPushButton::clicked, this, &Tmobile::Button1Click);
+    lp->addWidget(ok, 8, 2);
+    lp->addWidget(close, 8, 3);
+    m_linePanel->hide();
+
+    m_supervisorPanel = new QFrame(this);
+    m_supervisorPanel->setObjectName(QStringLiteral("Panel17"));
+    m_supervisorPanel->setFrameShape(QFrame::Box);
+    m_supervisorPanel->setAutoFillBackground(true);
+    auto *sv = new QHBoxLayout(m_supervisorPanel);
+    sv->addWidget(edit(QStringLiteral("EditSupUser"), m_supervisorPanel));
+    QLineEdit *pw = edit(QStringLiteral("EditSupPass"), m_supervisorPanel);
+    pw->setEchoMode(QLineEdit::Password);
+    sv->addWidget(pw);
+    QPushButton *b17 = button(QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
+    connect(b17, &QPushButton::clicked, m_supervisorPanel, &QWidget::hide);
+    sv->addWidget(b17);
+    m_supervisorPanel->hide();
+
+    m_savedNotice = new QLabel(SalesMsg::lineSaved(), this);
+    m_savedNotice->setObjectName(QStringLiteral("Panel19"));
+    m_savedNotice->setAutoFillBackground(true);
+    m_savedNotice->hide();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, &Tmobile::Timer1Timer);
+    resize(1000, 640);
+}
+
+void Tmobile::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_firstActivation)
+        FormActivate();
+}
+
+void Tmobile::closeEvent(QCloseEvent *event)
+{
+    DocumentFormIsOpen = false;
+    PickListTarget::clearIf(this);
+    m_linesModel->clear();
+    m_searchModel->clear();
+    m_custModel->clear();
+    m_productGrid->setModel(nullptr);
+    delete m_productModel;
+    m_productModel = nullptr;
+    m_list = DocumentList();
+    m_conn.close();
+    QWidget::closeEvent(event);
+}
+
+QString Tmobile::headTextOfKind() const
+{
+    return m_head;
+}
+
+void Tmobile::FormActivate()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    m_supervisorPanel->hide();
+    m_linePanel->hide();
+    LockHeaderFields();
+    m_kind = DocumentKind;
+    SettingsRow settings;
+    settings.load(db());
+    m_haveVat = settings.value(QStringLiteral("HAVE_VAT"));
+    if (m_haveVat == QLatin1String("1") && (m_kind == 1 || m_kind == 7))
+        ++m_kind;
+    DocumentKind = m_kind;
+    OpenDocumentKind = m_kind;
+    m_line5 = settings.value(QStringLiteral("LINE5"));
+    m_view1 = settings.value(QStringLiteral("VIEW1"));
+    m_typeVat = settings.value(QStringLiteral("TYPE_VAT"));
+    m_autoMix = settings.value(QStringLiteral("AUTO_MIX"));
+    m_head = DocumentNumbering::seriesHead(db(), m_kind);
+    m_editMode = QStringLiteral("normal");
+    m_branch = BranchCode;
+    m_stockSource = StockSource == QLatin1String("0") ? QStringLiteral("0") : BranchCode;
+    if (const auto t = PriceLevels::readThresholds(db()))
+        m_thresholds = *t;
+    DocumentFormIsOpen = true;
+    m_list = DocumentList(db(), m_kind, m_head);
+    showMainPage();
+    ApplyEnglishCaptions();
+
+    const bool en = UiLanguage == QLatin1String("1");
+    const bool thai = UiLanguage == QLatin1String("0");
+    auto btn = [this](const char *n) { return findChild<QPushButton *>(QLatin1String(n)); };
+    if (m_kind == 1) {
+        if (thai || en) {
+            setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER") : QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
+            btn("SpeedButton9")->setText(en ? QStringLiteral("Delivery") : QStringLiteral("ใบส่งของ"));
+            btn("SpeedButton10")->setText(en ? QStringLiteral("Receive") : QStringLiteral("ใบเสร็จ"));
+            btn("SpeedButton7")->setText(QStringLiteral("------"));
+        }
+    } else if (m_kind == 2) {
+        if (thai || en) {
+            setWindowTitle(en ? QStringLiteral("TAX INVOICE ") : QStringLiteral("ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE "));
+            btn("SpeedButton9")->setText(en ? QStringLiteral("Tax Invoice") : QStringLiteral("ใบส่งสินค้า/กำกับ"));
+            btn("SpeedButton10")->setText(en ? QStringLiteral("Receipt Tax") : QStringLiteral("ใบเสร็จ/กำกับ"));
+            btn("SpeedButton7")->setText(en ? QStringLiteral("Suite") : QStringLiteral("เอกสารชุด"));
+        }
+        btn("Button29")->hide();
+    } else {
+        setWindowTitle(en ? QStringLiteral("Quotation") : QStringLiteral("ใบเสนอราคา"));
+        btn("SpeedButton9")->setText(en ? QStringLiteral("Quotation") : QStringLiteral("ใบเสนอราคา"));
+        for (const char *n : {"SpeedButton10", "SpeedButton7", "SpeedButton8", "Button29"})
+            btn(n)->hide();
+    }
+    if (windowTitle().isEmpty())
+        setWindowTitle(m_kind >= 7 ? QStringLiteral("ใบเสนอราคา") : QStringLiteral("ขายสินค้า"));
+    const bool vat = m_kind == 2 || m_kind == 8;
+    m_labelVat->setVisible(vat);
+    m_labelVatCaption->setVisible(vat);
+    m_labelVatBaht->setVisible(vat);
+
+    SetToolbarState(4);
+    btn("Button10")->setEnabled(false);
+    btn("Button27")->setEnabled(false);
+    m_bigTotal->show();
+    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setReadOnly(true);
+    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setReadOnly(true);
+    m_term->setEditText(QStringLiteral("    "));
+    if (en) {
+        m_term->clear();
+        m_term->addItems(englishTerms());
+        m_term->setCurrentIndex(0);
+    }
+    const bool staff = UserType.toInt() <= 3;
+    btn("SpeedButton3")->setVisible(staff);
+    btn("SpeedButton4")->setVisible(staff);
+    if (CanEditSale) {
+        OpenDocumentList();
+        if (m_list.last())
+            Data_MasterDataChange();
+    }
+    btn("SpeedButton4")->setEnabled(m_list.hasRow());
+    btn("SpeedButton3")->setEnabled(m_list.hasRow());
+    m_toolbar->show();
+    m_pages->show();
+}
+
+void Tmobile::ApplyEnglishCaptions()
+{
+    if (UiLanguage != QLatin1String("1"))
+        return;
+    const std::pair<const char *, const char *> captions[] = {
+        {"SpeedButton1", "&Add"}, {"SpeedButton4", "&Edit"}, {"SpeedButton3", "&Delete"}, {"SpeedButton6", "&Cancel"},
+        {"Button88", "&Post"}, {"SpeedButton2", "E&xit"}, {"Button29", "Return Receipt"}, {"Button10", "&Search"},
+        {"Button27", "?"}, {"BitBtn1", "&1.Add"}, {"BitBtn3", "&2.Edit"}, {"BitBtn2", "&3.Delete"}, {"BitBtn4", "&4.Product Sets"},
+        {"BitBtn5", "&5.Packing Label(short)"}, {"BitBtn6", "&6.Packing Label(long)"}, {"Button24", "Show All"},
+        {"Button25", "Process"}, {"Button6", "Exit"}, {"Button7", "Use Data"}, {"Button3", "Cancel"}, {"Button2", "Post"},
+        {"Button1", "Cancel"}};
+    for (const auto &[n, c] : captions)
+        if (auto *b = findChild<QPushButton *>(QLatin1String(n)))
+            b->setText(QLatin1String(c));
+    const std::pair<const char *, const char *> labels[] = {
+        {"LabelCust", "Customer No."}, {"LabelName", "Customer Name"}, {"LabelNo", "Bill No."}, {"LabelDate", "Bill Date"},
+        {"LabelCredit", "Credit"}, {"LabelDue", "Due Date"}, {"LabelSales", "Sales"}, {"LabelRef", "Referenace"},
+        {"Label56", "Total"}, {"Label57", "Discount"}, {"Label60", "Tax"}, {"Label62", "Baht"}, {"Label58", "Earn"},
+        {"Label59", "Grand Total"}};
+    for (const auto &[n, c] : labels)
+        if (auto *l = findChild<QLabel *>(QLatin1String(n)))
+            l->setText(QLatin1String(c));
+}
+
+void Tmobile::SetToolbarState(int state)
+{
+    auto btn = [this](const char *n) { return findChild<QPushButton *>(QLatin1String(n)); };
+    const bool browse = state != 1;
+    for (const char *n : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "SpeedButton4", "SpeedButton3"})
+        btn(n)->setEnabled(browse);
+    btn("SpeedButton6")->setEnabled(!browse);
+    btn("Button88")->setEnabled(!browse);
+    findChild<QWidget *>(QStringLiteral("DBNavigator1"))->setEnabled(browse && CanEditSale);
+    if (state == 1) {
+        btn("Button22")->setEnabled(false);
+        btn("Button10")->setEnabled(true);
+        btn("Button27")->setEnabled(true);
+        for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"})
+            btn(n)->hide();
+    } else {
+        btn("Button22")->setEnabled(true);
+        for (const char *n : {"BitBtn5", "BitBtn6"})
+            btn(n)->show();
+    }
+    // Print buttons stay disabled until the print forms exist.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->property("printButton").toBool())
+            b->setEnabled(false);
+}
+
+void Tmobile::LockHeaderFields()
+{
+    for (const char *n : {"Edit2", "Edit13", "Edit3", "Edit4", "Edit9", "Edit11", "Edit12", "Edit14", "Edit21", "DBEdit1", "DBEdit2",
+                          "DBEdit3", "DBEdit4", "DBEdit6", "Edit20", "Edit23", "Edit24", "ComboBox3"})
+        findChild<QLineEdit *>(QLatin1String(n))->setReadOnly(true);
+}
+
+void Tmobile::UnlockHeaderFields()
+{
+    for (const char *n : {"Edit2", "Edit13", "Edit21", "DBEdit1", "DBEdit3", "DBEdit6", "ComboBox3"})
+        findChild<QLineEdit *>(QLatin1String(n))->setReadOnly(false);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setReadOnly(true);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setReadOnly(true);
+}
+
+void Tmobile::OpenDocumentList()
+{
+    const QString keep = m_list.current();
+    m_list = DocumentList(db(), m_kind, m_head);
+    if (!keep.isEmpty())
+        m_list.locate(keep);
+}
+
+void Tmobile::showMainPage()
+{
+    m_pages->setCurrentWidget(m_mainPage);
+}
+
+void Tmobile::navigate(int step)
+{
+    bool moved = false;
+    switch (step) {
+    case 0: moved = m_list.first(); break;
+    case 1: moved = m_list.prior(); break;
+    case 2: moved = m_list.next(); break;
+    default: moved = m_list.last(); break;
+    }
+    if (moved)
+        Data_MasterDataChange();
+}
+
+void Tmobile::clearCustomer()
+{
+    m_custNo.clear(); m_custName.clear(); m_custAttn.clear(); m_custCard.clear(); m_custBirth.clear(); m_custGroup.clear();
+    m_custCre.clear(); m_custAdd1.clear(); m_custAdd2.clear(); m_custProvince.clear(); m_custZip.clear(); m_custTel.clear();
+    m_custFax.clear();
+    m_custDiscount = Money();
+}
+
+void Tmobile::loadCustomer(const QSqlRecord &row, bool fromDocument)
+{
+    auto v = [&row](const char *c) {
+        const int i = row.indexOf(QLatin1String(c));
+        return i < 0 ? QString() : row.value(i).toString();
+    };
+    m_custNo = v("CUST_NO");
+    m_custName = v("CUST_NAME");
+    m_custAttn = v("CUST_ATTN");
+    m_custCard = v("CUST_CARD");
+    m_custBirth = v("CUST_BIRTH");
+    m_custGroup = v("CUST_GROUP");
+    m_custAdd1 = v("CUST_ADD1");
+    m_custAdd2 = v("CUST_ADD2");
+    m_custProvince = v("CUST_ADD4");
+    m_custZip = v("CUST_ZIP");
+    m_custTel = v("CUST_TEL");
+    m_custFax = v("CUST_FAX");
+    if (!fromDocument) {
+        m_custCre = v("CUST_CRE");
+        m_custDiscount = Money::fromVariant(row.value(row.indexOf(QStringLiteral("CUST_DISC"))));
+        m_lineDiscount = m_custDiscount;
+    }
+    CurrentCustomerNo = m_custNo;
+}
+
+bool Tmobile::lookupCustomer(const QString &column, const QString &value)
+{
+    const Dialect d = Dialect::of(db());
+    Query q(db(), d.limitSelect(QStringLiteral(" * from customer where %1 = :mValue order by cust_no ").arg(column), 1));
+    q.bind(QStringLiteral(":mValue"), value);
+    if (!q.exec() || !q.next())
+        return false;
+    // QSqlRecord names follow the driver's case; the loader looks columns up case-insensitively.
+    QSqlRecord rec = q.raw().record();
+    for (int i = 0; i < rec.count(); ++i)
+        rec.setValue(i, q.value(i));
+    QSqlRecord upper;
+    for (int i = 0; i < rec.count(); ++i) {
+        QSqlField f(rec.fieldName(i).toUpper());
+        f.setValue(rec.value(i));
+        upper.append(f);
+    }
+    loadCustomer(upper, false);
+    return true;
+}
+
+void Tmobile::acceptPick(const QString &registerName, const QString &mode, const QSqlRecord &row)
+{
+    QSqlRecord upper;
+    for (int i = 0; i < row.count(); ++i) {
+        QSqlField f(row.fieldName(i).toUpper());
+        f.setValue(row.value(i));
+        upper.append(f);
+    }
+    if (registerName == QLatin1String("customer")) {
+        loadCustomer(upper, false);
+        m_term->setEditText(m_custCre);
+        if (m_editMode == QLatin1String("add"))
+            findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+        ShowDocumentHeader();
+    } else if (registerName == QLatin1String("staff")) {
+        const int i = upper.indexOf(QStringLiteral("SALE_NAME"));
+        const int n = upper.indexOf(QStringLiteral("SALE_NO"));
+        m_staffName = i < 0 ? QString() : upper.value(i).toString();
+        m_staffNo = n < 0 ? QString() : upper.value(n).toString();
+        findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setText(m_staffName);
+    }
+}
+
+void Tmobile::RefreshDueDate()
+{
+    m_docDate = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    try {
+        m_docDueDate = DueDateForTerm(m_docDate.trimmed(), m_term->currentText().trimmed());
+    } catch (const ConversionError &) {
+        m_docDueDate.clear();
+    }
+    m_record.due_date = m_docDueDate;
+    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setText(m_docDueDate);
+}
+
+void Tmobile::ShowDocumentHeader()
+{
+    auto set = [this](const char *n, const QString &t) { findChild<QLineEdit *>(QLatin1String(n))->setText(t); };
+    m_bigTotal->setText(QStringLiteral("0.00"));
+    set("Edit2", m_custNo); set("Edit3", m_custName); set("Edit20", m_custGroup); set("Edit23", m_custAttn);
+    set("Edit24", m_custCard); set("Edit4", m_custAdd1); set("Edit9", m_custAdd2); set("Edit11", m_custProvince);
+    set("Edit12", m_custZip); set("Edit13", m_custTel); set("Edit14", m_custFax);
+    set("Edit21", m_record.remark);
+    set("DBEdit2", m_docNumber);
+    set("DBEdit1", m_docDate);
+    set("DBEdit6", m_lineDiscount.toString(2));
+    if (m_editMode == QLatin1String("normal"))
+        m_term->setEditText(m_record.cust_cre);
+    else if (!m_custCre.isEmpty())
+        m_term->setEditText(m_custCre);
+    if (m_editMode == QLatin1String("normal"))
+        set("ComboBox3", m_staffName);
+    set("DBEdit4", m_docDueDate);
+    if (m_editMode == QLatin1String("normal"))
+        set("DBEdit3", m_record.ref_order);
+    set("Edit8", m_typedBillDiscount.toString(2));
+    set("Edit16", m_deposit.toString(2));
+    RecalculateDocumentTotals(m_docNumber);
+}
+
+void Tmobile::RecalculateDocumentTotals(const QString &number)
+{
+    m_docNumber = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    if (m_docNumber.isEmpty())
+        m_docNumber = number;
+    ReloadDocumentLines();
+    const auto t = DocumentTotalsStore::compute(db(), m_kind, m_docNumber, m_typeVat, m_typedBillDiscount, m_deposit);
+    if (t) {
+        const Money keepDue = m_amountDue;
+        m_totals = *t;
+        m_amountDue = t->amountDueSet ? t->amountDue : keepDue;
+    }
+    showTotals();
+}
+
+void Tmobile::showTotals()
+{
+    m_labelNet->setText(m_totals.net.toDisplay());
+    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(m_totals.billDiscount.toString(2));
+    m_labelVat->setText(m_totals.vat.toDisplay());
+    m_labelDue->setText(m_amountDue.toDisplay());
+    m_bigTotal->setText(m_labelDue->text());
+    TotalBeforeVat = m_totals.net;
+    TotalVat = m_totals.vat;
+    TotalBillDiscount = m_totals.billDiscount;
+    TotalAfterDiscount = m_totals.afterDiscount;
+    GrandTotal = m_totals.grand;
+}
+
+void Tmobile::ReloadDocumentLines()
+{
+    Query q(db(), QStringLiteral(" select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
+                                 " where inv_no = :mInv_No order by auto ").arg(lineTableOfKind(m_kind)));
+    q.bind(QStringLiteral(":mInv_No"), findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+    q.exec();
+    m_linesModel->setQuery(std::move(q.raw()));
+    while (m_linesModel->canFetchMore())
+        m_linesModel->fetchMore();
+    const bool en = UiLanguage == QLatin1String("1");
+    const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot/S/N"), QStringLiteral("จำนวน"),
+                            QStringLiteral("หน่วย"), QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %"), QStringLiteral("จำนวนเงิน")};
+    const QStringList eng = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Lot No - S/N"), QStringLiteral("Qty"),
+                             QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Amount")};
+    for (int i = 0; i < 8; ++i)
+        m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
+    m_linesGrid->setColumnHidden(8, true);
+}
+
+void Tmobile::DataSource4DataChange()
+{
+    m_line = DocumentLine();
+    const int row = m_linesGrid->currentIndex().row();
+    if (row < 0 || row >= m_linesModel->rowCount())
+        return;
+    const qint64 id = m_linesModel->index(row, 8).data().toLongLong();
+    Query q(db(), QStringLiteral(" select * from %1 where auto = :mAuto ").arg(lineTableOfKind(m_kind)));
+    q.bind(QStringLiteral(":mAuto"), id);
+    if (!q.exec() || !q.next())
+        return;
+    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    m_line.autoId = id;
+    m_line.inv_no = q.text(QStringLiteral("inv_no"));
+    m_line.pro_no = q.text(QStringLiteral("pro_no"));
+    m_line.pro_name = q.text(QStringLiteral("pro_name"));
+    m_line.pro_mix = q.text(QStringLiteral("pro_mix"));
+    m_line.attrib = q.text(QStringLiteral("attrib"));
+    m_line.attrib2 = q.text(QStringLiteral("attrib2"));
+    m_line.pro_qty = m("pro_qty");
+    m_line.pro_unit = q.text(QStringLiteral("pro_unit"));
+    m_line.unit_price = m("unit_price");
+    m_line.earn = m("earn");
+    m_line.warn_date = q.text(QStringLiteral("warn_date"));
+    m_line.discount = m("discount");
+    m_line.v_status = q.text(QStringLiteral("v_status"));
+    m_line.price = m("price");
+    m_line.s_price = m("s_price");
+    m_line.fg_bill = q.value(QStringLiteral("fg_bill")).toInt();
+    m_line.p_bill = q.text(QStringLiteral("p_bill"));
+    m_line.tax_rate = m("tax_rate");
+    m_line.cut_stock = q.text(QStringLiteral("cut_stock"));
+    m_line.stk_post = m("stk_post");
+}
+
+void Tmobile::Data_MasterDataChange()
+{
+    m_bigTotal->setText(QStringLiteral("0.00"));
+    if (m_editMode != QLatin1String("normal")) {
+        if (m_editMode == QLatin1String("add"))
+            m_record.inv_no = m_tempNumber;
+        return;
+    }
+    const QString number = m_list.current();
+    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(number);
+    const QString keepOffice = m_record.of_no;
+    const auto rec = DocumentHeaderStore::load(db(), m_kind, number);
+    m_record = rec ? *rec : DocumentHeaderRecord();
+    if (!rec)
+        m_record.inv_no = number;
+    m_docNumber = number;
+    m_docDate = m_record.inv_date;
+    m_docTime = m_record.inv_time;
+    m_docDueDate = m_record.due_date;
+    m_vatRate = m_record.tax_rate;
+    m_lineDiscount = m_record.cust_disc;
+    m_deposit = m_record.earn;
+    m_typedBillDiscount = m_record.discount;
+    m_staffNo = m_record.sale_no;
+    m_staffName = m_record.sale_name;
+    Q_UNUSED(keepOffice);
+    clearCustomer();
+    if (!m_record.cust_no.isEmpty())
+        lookupCustomer(QStringLiteral("cust_no"), m_record.cust_no);
+    if (!m_custNo.isEmpty()) {
+        m_custCre = m_record.cust_cre;
+        m_custDiscount = m_record.cust_disc;
+    }
+    CurrentCustomerNo = m_custNo;
+    ShowDocumentHeader();
+    m_bigTotal->setText(m_record.sum_total.toDisplay());
+    const bool vat = m_kind == 2 || m_kind == 8;
+    m_labelVat->setVisible(vat);
+    m_labelVatCaption->setVisible(vat);
+    m_labelVatBaht->setVisible(vat);
+    CurrentDocumentNo = m_record.inv_no;
+}
+
+void Tmobile::setLinesEditable(bool on)
+{
+    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setReadOnly(!on || m_kind % 2 == 0);
+    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setReadOnly(!on);
+}
+
+void Tmobile::NewDocument()
+{
+    m_editMode = QStringLiteral("add");
+    m_custDiscount = Money();
+    m_staffName.clear();
+    m_staffNo.clear();
+    UnlockHeaderFields();
+    SetToolbarState(1);
+    for (const char *n : {"DBEdit2", "DBEdit1", "DBEdit3", "DBEdit4", "Edit21", "Edit2", "Edit3", "Edit20", "Edit23", "Edit24",
+                          "Edit4", "Edit9", "Edit11", "Edit12", "Edit13", "Edit14"})
+        findChild<QLineEdit *>(QLatin1String(n))->clear();
+    clearCustomer();
+    findChild<QLineEdit *>(QStringLiteral("DBEdit6"))->setText(QStringLiteral("0"));
+    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("0"));
+    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setText(QStringLiteral("0"));
+    m_term->setEditText(QString());
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setText(LoginStaffName);
+    m_tempNumber = DocumentNumbering::tempNumber();
+    m_record = DocumentHeaderRecord();
+    m_totals = DocumentTotals();
+    m_amountDue = Money();
+    m_deposit = Money();
+    m_typedBillDiscount = Money();
+    m_lineDiscount = Money();
+    m_docDate = FormatThaiDate(Clock::today());
+    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(m_tempNumber);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->setText(m_docDate);
+    RecalculateDocumentTotals(m_tempNumber);
+    m_vatRate = m_kind % 2 == 0 ? Money::fromString(VatRateText) : Money();
+    m_record.tax_rate = m_vatRate;
+    m_labelNet->clear();
+    m_labelVat->clear();
+    m_labelDue->clear();
+    m_bigTotal->clear();
+    setLinesEditable(true);
+    m_docNumber = m_tempNumber;
+    m_record.inv_no = m_tempNumber;
+    m_record.inv_type = QString::number(m_kind);
+    findChild<QLineEdit *>(QStringLiteral("Edit2"))->setFocus();
+}
+
+void Tmobile::SpeedButton1Click()
+{
+    NewDocument();
+    if (SkinRent == QLatin1String("1") && !m_quotationTransfer) {
+        CustomerRegisterMode = QStringLiteral("1");
+        PickListTarget::setActive(this);
+        if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Cust_Sql"), this))
+            w->show();
+    }
+}
+
+void Tmobile::SpeedButton4Click()
+{
+    if (!m_list.hasRow())
+        return;
+    SetToolbarState(1);
+    m_editMode = QStringLiteral("edit");
+    UnlockHeaderFields();
+    setLinesEditable(true);
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+}
+
+void Tmobile::SpeedButton6Click()
+{
+    m_quotationTransfer = false;
+    m_editMode = QStringLiteral("normal");
+    LockHeaderFields();
+    showMainPage();
+    findChild<QPushButton *>(QStringLiteral("Button10"))->setEnabled(false);
+    findChild<QPushButton *>(QStringLiteral("Button27"))->setEnabled(false);
+    for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"})
+        findChild<QPushButton *>(QLatin1String(n))->show();
+    setLinesEditable(false);
+    SetToolbarState(4);
+    if (m_list.last()) {
+        Data_MasterDataChange();
+    } else {
+        m_record = DocumentHeaderRecord();
+        clearCustomer();
+        m_docNumber.clear();
+        m_docDate.clear();
+        m_docDueDate.clear();
+        ShowDocumentHeader();
+    }
+    findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->setEnabled(m_list.hasRow());
+}
+
+void Tmobile::SpeedButton5Click()
+{
+    m_toolbar->hide();
+    m_pages->setCurrentWidget(m_searchPage);
+    auto *e = findChild<QLineEdit *>(QStringLiteral("Edit15"));
+    e->clear();
+    e->setFocus();
+}
+
+void Tmobile::SpeedButton2Click()
+{
+    close();
+}
+
+void Tmobile::Button22Click()
+{
+    OpenDocumentList();
+    if (m_list.hasRow())
+        Data_MasterDataChange();
+}
+
+void Tmobile::Button10Click()
+{
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    CustomerRegisterMode = QStringLiteral("1");
+    PickListTarget::setActive(this);
+    if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Cust_Sql"), this)) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    }
+}
+
+void Tmobile::Button27Click()
+{
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    StaffRegisterMode = QStringLiteral("2");
+    PickListTarget::setActive(this);
+    if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Sale_Sql"), this)) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    }
+}
+
+void Tmobile::Button88Click()
+{
+    HeaderSaveInput in;
+    in.kind = m_kind;
+    in.mode = m_editMode;
+    in.record = m_record;
+    in.shownNumber = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    in.dateText = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    in.termText = m_term->currentText();
+    in.salesName = findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->text();
+    in.customerNo = m_custNo;
+    in.customerName = m_custName;
+    in.customerCard = m_custCard;
+    in.customerDiscount = m_custDiscount;
+    in.orderRef = findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->text();
+    in.remark = findChild<QLineEdit *>(QStringLiteral("Edit21"))->text();
+    in.deposit = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit16"))->text());
+    in.billDiscount = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit8"))->text());
+    in.typeVat = m_typeVat;
+    in.officeCode = OfficeCode;
+    in.vatRateText = VatRateText;
+
+    Prompt &p = Prompt::current();
+    bool focusTerm = false;
+    const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm);
+    if (!refusals.isEmpty()) {
+        if (refusals.first() != SalesMsg::badDate() && refusals.first() != SalesMsg::emptyTerm())
+            showMainPage();
+        for (const QString &m : refusals)
+            p.warn(m);
+        if (focusTerm)
+            m_term->setFocus();
+        return;
+    }
+    showMainPage();
+    HeaderSave::Result r;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (in.mode == QLatin1String("add") && !in.firstCounter) {
+            const SeriesState s = HeaderSave::readNumberSeries(db(), m_kind);
+            if (!s.ok) {
+                if (!SalesMsg::numberingFailed().isEmpty())
+                    p.warn(SalesMsg::numberingFailed());
+                p.warn(SalesMsg::numberUnusable());
+                return;
+            }
+            if (!s.usable) {
+                const auto answer = p.askText(SalesMsg::firstNumberText(), QStringLiteral("000001"), false, SalesMsg::firstNumberTitle());
+                in.firstCounter = answer.value_or(QStringLiteral("000001"));
+                for (const QString &m : HeaderSave::checkFirstNumber(*in.firstCounter))
+                    p.warn(m);
+            }
+        }
+        r = HeaderSave::save(db(), in);
+        if (r.status != HeaderSave::Status::NeedsFirstNumber)
+            break;
+    }
+    for (const QString &m : r.messages)
+        p.warn(m);
+    if (r.status != HeaderSave::Status::Ok) {
+        m_bigTotal->setText(m_labelDue->text());
+        return;
+    }
+    m_record = r.saved;
+    m_quotationTransfer = false;
+    m_editMode = QStringLiteral("normal");
+    SetToolbarState(5);
+    findChild<QPushButton *>(QStringLiteral("Button10"))->setEnabled(false);
+    findChild<QPushButton *>(QStringLiteral("Button27"))->setEnabled(false);
+    for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"})
+        findChild<QPushButton *>(QLatin1String(n))->show();
+    LockHeaderFields();
+    setLinesEditable(false);
+    OpenDocumentList();
+    m_list.locate(r.saved.inv_no);
+    CurrentDocumentNo = r.saved.inv_no;
+    Data_MasterDataChange();
+    m_bigTotal->setText(m_labelDue->text());
+}
+
+void Tmobile::SpeedButton3Click()
+{
+    if (!m_list.hasRow())
+        return;
+    Prompt &p = Prompt::current();
+    if (!p.askYesNo(SalesMsg::deleteAsk()))
+        return;
+    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    if (DocumentDelete::lineCount(db(), m_kind, number) > 0) {
+        p.warn(SalesMsg::deleteHasLines());
+        SetToolbarState(4);
+        return;
+    }
+    const bool confirm = p.askYesNo(SalesMsg::deleteConfirm());
+    QString err;
+    const DocumentDelete::Status s = DocumentDelete::remove(db(), m_kind, number, confirm, &err);
+    if (s == DocumentDelete::Status::HasLines)
+        p.warn(SalesMsg::deleteHasLines());
+    else if (s == DocumentDelete::Status::ResetFailed || s == DocumentDelete::Status::Failed)
+        p.warn(SalesMsg::resetFailed());
+    if (s == DocumentDelete::Status::Deleted) {
+        OpenDocumentList();
+        if (m_list.last()) {
+            Data_MasterDataChange();
+        } else {
+            m_list.clear();
+            m_record = DocumentHeaderRecord();
+            clearCustomer();
+            m_docNumber.clear();
+            m_docDate.clear();
+            m_docDueDate.clear();
+            ShowDocumentHeader();
+        }
+    }
+    SetToolbarState(4);
+    findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->setEnabled(m_list.hasRow());
+}
+
+void Tmobile::Edit2KeyPress()
+{
+    if (m_editMode == QLatin1String("normal"))
+        return;
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    const QString code = box->text().trimmed();
+    if (code.isEmpty()) {
+        m_toolbar->hide();
+        m_pages->setCurrentWidget(m_custPage);
+        m_custSearchBy->button(1)->setChecked(true);
+        Query q(db(), QStringLiteral(" select cust_no, cust_name from Customer  order by cust_name "));
+        q.exec();
+        m_custModel->setQuery(std::move(q.raw()));
+        findChild<QLineEdit *>(QStringLiteral("Edit26"))->setFocus();
+        return;
+    }
+    if (!lookupCustomer(QStringLiteral("cust_no"), code)) {
+        Prompt::current().warn(SalesMsg::customerNotFound());
+        box->clear();
+        box->setFocus();
+        return;
+    }
+    m_term->setEditText(m_custCre);
+    RefreshDueDate();
+    if (m_editMode == QLatin1String("add"))
+        findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+    ShowDocumentHeader();
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+}
+
+void Tmobile::Edit13KeyPress()
+{
+    if (m_editMode == QLatin1String("normal"))
+        return;
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit13"));
+    const QString tel = box->text().trimmed();
+    if (tel.isEmpty())
+        return;
+    if (!lookupCustomer(QStringLiteral("cust_tel"), tel)) {
+        Prompt::current().warn(SalesMsg::telNotFound());
+        box->clear();
+    } else {
+        m_term->setEditText(m_custCre);
+        RefreshDueDate();
+        if (m_editMode == QLatin1String("add"))
+            findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+        ShowDocumentHeader();
+    }
+    findChild<QLineEdit *>(QStringLiteral("Edit14"))->setFocus();
+}
+
+void Tmobile::ComboBox1Click()
+{
+    if (m_editMode == QLatin1String("normal"))
+        return;
+    m_staffName = findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->text();
+    m_staffNo = HeaderSave::staffNumberForName(db(), m_staffName).value_or(QString());
+    RefreshDueDate();
+    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setFocus();
+}
+
+void Tmobile::DBEdit1Exit()
+{
+    if (m_editMode == QLatin1String("normal"))
+        return;
+    m_record.inv_date = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    RefreshDueDate();
+}
+
+void Tmobile::Edit8Exit()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit8"));
+    if (box->isReadOnly())
+        return;
+    const auto v = Money::parse(box->text());
+    if (!v) {
+        Prompt::current().warn(SalesMsg::dataError());
+        box->setText(QStringLiteral("0.00"));
+        box->setFocus();
+        return;
+    }
+    m_typedBillDiscount = v->isNegative() ? Money() : *v;
+    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+}
+
+void Tmobile::Edit16Exit()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit16"));
+    if (box->isReadOnly())
+        return;
+    const auto v = Money::parse(box->text());
+    if (!v) {
+        Prompt::current().warn(SalesMsg::dataError());
+        box->setText(QStringLiteral("0.00"));
+        box->setFocus();
+        return;
+    }
+    m_deposit = v->isNegative() ? Money() : *v;
+    if (v->isNegative())
+        box->setText(QStringLiteral("0.00"));
+    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+}
+
+void Tmobile::Edit26KeyPress()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit26"));
+    const QString text = box->text();
+    for (int r = 0; r < m_custModel->rowCount(); ++r) {
+        const QString code = m_custModel->index(r, 0).data().toString();
+        const QString name = m_custModel->index(r, 1).data().toString();
+        const bool hit = m_custSearchBy->checkedId() == 0 ? code.compare(text, Qt::CaseInsensitive) == 0 : name.startsWith(text);
+        if (hit) {
+            m_custGrid->selectRow(r);
+            box->setText(m_custSearchBy->checkedId() == 0 ? code : name);
+            break;
+        }
+    }
+    findChild<QPushButton *>(QStringLiteral("Button7"))->setFocus();
+}
+
+void Tmobile::Button7Click()
+{
+    m_toolbar->show();
+    showMainPage();
+    const int row = m_custGrid->currentIndex().row();
+    const QString code = row >= 0 ? m_custModel->index(row, 0).data().toString() : QString();
+    if (code.isEmpty() || !lookupCustomer(QStringLiteral("cust_no"), code)) {
+        Prompt::current().warn(SalesMsg::customerNotFoundSearch());
+        auto *box = findChild<QLineEdit *>(QStringLiteral("Edit2"));
+        box->clear();
+        box->setFocus();
+        return;
+    }
+    m_term->setEditText(m_custCre);
+    RefreshDueDate();
+    findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+    ShowDocumentHeader();
+    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+}
+
+void Tmobile::Button3Click()
+{
+    m_toolbar->show();
+    showMainPage();
+    findChild<QLineEdit *>(QStringLiteral("Edit2"))->setFocus();
+}
+
+void Tmobile::RadioGroup3Click()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit15"));
+    box->setText(m_searchBy->checkedId() == DocumentSearch::Number ? m_head : QString());
+    box->setFocus();
+}
+
+void Tmobile::Button24Click()
+{
+    Query q(db(), DocumentSearch::sql(db(), m_kind, m_searchBy->checkedId(), false));
+    q.bind(QStringLiteral(":mHead"), m_head);
+    q.exec();
+    m_searchModel->setQuery(std::move(q.raw()));
+}
+
+void Tmobile::Button25Click()
+{
+    const QString text = findChild<QLineEdit *>(QStringLiteral("Edit15"))->text();
+    if (text.isEmpty()) {
+        Prompt::current().warn(SalesMsg::noSearchData());
+        return;
+    }
+    const int c = m_searchBy->checkedId();
+    Query q(db(), DocumentSearch::sql(db(), m_kind, c, true));
+    q.bind(QStringLiteral(":mHead"), m_head);
+    q.bind(QStringLiteral(":mText"), c == DocumentSearch::Amount ? QVariant(Money::fromString(text).toSql())
+                                                                  : QVariant(DocumentSearch::pattern(c, text)));
+    q.exec();
+    m_searchModel->setQuery(std::move(q.raw()));
+    findChild<QPushButton *>(QStringLiteral("Button6"))->setFocus();
+}
+
+void Tmobile::DBGrid4CellClick()
+{
+    const int row = m_searchGrid->currentIndex().row();
+    if (row < 0)
+        return;
+    findChild<QLineEdit *>(QStringLiteral("Edit15"))->setText(m_searchModel->index(row, m_searchBy->checkedId()).data().toString());
+}
+
+void Tmobile::Button6Click()
+{
+    const int row = m_searchGrid->currentIndex().isValid() ? m_searchGrid->currentIndex().row() : 0;
+    if (m_searchModel->rowCount() == 0) {
+        Prompt::current().warn(SalesMsg::noSearchData());
+    } else if (m_list.locate(m_searchModel->index(row, 0).data().toString())) {
+        Data_MasterDataChange();
+    }
+    m_toolbar->show();
+    showMainPage();
+}
+
+bool Tmobile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const QString n = watched->objectName();
+            auto focus = [this](const char *name) {
+                if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+                    w->setFocus();
+            };
+            if (n == QLatin1String("Edit2")) Edit2KeyPress();
+            else if (n == QLatin1String("Edit13") || n == QLatin1String("Edit23")) Edit13KeyPress();
+            else if (n == QLatin1String("ComboBox1")) { ComboBox1Click(); return true; }
+            else if (n == QLatin1String("Edit26")) Edit26KeyPress();
+            else if (n == QLatin1String("Edit15")) focus("Button25");
+            else if (n == QLatin1String("MaskEdit1")) MaskEdit1KeyPress();
+            else if (n == QLatin1String("Edit5")) { Edit5Exit(); focus(m_lineStockFlag == QLatin1String("1") ? "Edit10" : "Edit7"); }
+            else if (n == QLatin1String("Edit6")) focus("Button2");
+            else if (n == QLatin1String("Edit3") || n == QLatin1String("Edit20")) focus("Edit4");
+            else if (n == QLatin1String("Edit4")) focus("Edit9");
+            else if (n == QLatin1String("Edit9")) focus("Edit11");
+            else if (n == QLatin1String("Edit11")) focus("Edit12");
+            else if (n == QLatin1String("Edit12")) focus("Edit13");
+            else if (n == QLatin1String("DBEdit2")) focus("DBEdit1");
+            else if (n == QLatin1String("DBEdit1")) { DBEdit1Exit(); m_term->setFocus(); }
+            else if (n == QLatin1String("DBEdit4")) focus("ComboBox3");
+            else if (n == QLatin1String("ComboBox3")) focus("DBEdit3");
+            else if ((n == QLatin1String("Edit16") || n == QLatin1String("DBEdit6")) && m_editMode != QLatin1String("normal")) focus("Button88");
+            else if (n == QLatin1String("Edit8") && m_editMode != QLatin1String("normal")) focus("Button88");
+            else return QWidget::eventFilter(watched, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- lines
+
+void Tmobile::BitBtn1Click()
+{
+    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
+        return;
+    m_lineMode = QStringLiteral("add");
+    ResetLineVariables();
+    CurrentDocumentNo = number;
+    OpenLineEntryPanel(2);
+}
+
+void Tmobile::BitBtn3Click()
+{
+    if (!CanEditSale) {
+        m_supervisorPanel->move(4, 4);
+        m_supervisorPanel->show();
+        m_supervisorPanel->raise();
+        findChild<QLineEdit *>(QStringLiteral("EditSupUser"))->clear();
+        findChild<QLineEdit *>(QStringLiteral("EditSupPass"))->clear();
+        findChild<QLineEdit *>(QStringLiteral("EditSupUser"))->setFocus();
+        return;
+    }
+    DataSource4DataChange();
+    if (m_line.autoId == 0) {
+        if (UiLanguage == QLatin1String("0") || UiLanguage == QLatin1String("1"))
+            Prompt::current().warn(SalesMsg::noLineToEdit());
+        return;
+    }
+    if (m_line.pro_no.isEmpty()) {
+        Prompt::current().warn(SalesMsg::lineNotEditable());
+        return;
+    }
+    m_lineMode = QStringLiteral("edit");
+    m_toolbar->setEnabled(false);
+    CurrentDocumentNo = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    OpenLineEntryPanel(1);
+}
+
+void Tmobile::BitBtn2Click()
+{
+    if (!CanEditSale) {
+        m_supervisorPanel->move(4, 4);
+        m_supervisorPanel->show();
+        m_supervisorPanel->raise();
+        return;
+    }
+    DataSource4DataChange();
+    Prompt &p = Prompt::current();
+    if (m_line.autoId == 0) {
+        p.warn(SalesMsg::noLineToDelete());
+        return;
+    }
+    if (!p.askYesNo(SalesMsg::confirmDeleteLine()))
+        return;
+    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    const LineSave::Result r = LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit);
+    p.inform(r.message);
+    RecalculateDocumentTotals(number);
+}
+
+void Tmobile::ResetLineVariables()
+{
+    if (m_lineMode != QLatin1String("add"))
+        return;
+    m_toolbar->setEnabled(false);
+    m_line = DocumentLine();
+    m_line.inv_no = m_docNumber;
+    m_line.pro_qty = Money::fromInt(1);
+    m_line.discount = m_custDiscount;
+}
+
+void Tmobile::showStockIndicator(bool tracked)
+{
+    m_stockLabel->setText(tracked ? QStringLiteral("  <Update Stock>") : QStringLiteral("  <Not Update Stock>"));
+    m_stockLabel->setStyleSheet(tracked ? QStringLiteral("background: blue; color: white;") : QStringLiteral("background: white;"));
+}
+
+void Tmobile::OpenLineEntryPanel(int mode)
+{
+    m_linePanel->move(254, 168);
+    m_linePanel->adjustSize();
+    m_linePanel->show();
+    m_linePanel->raise();
+    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    name->clear();
+    name->hide();
+    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
+    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
+    m_productSearchBy->button(0)->setChecked(true);
+    m_editedProNo = m_line.pro_no;
+    if (!m_productModel) {
+        m_productModel = new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
+                                           {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group"),
+                                            QStringLiteral("pro_brand"), QStringLiteral("inven_no")}, this);
+        m_productModel->setOrderColumn(QStringLiteral("pro_no"));
+        m_productGrid->setModel(m_productModel);
+    }
+    auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
+    if (mode == 1) {
+        box->setText(m_line.pro_no);
+        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(m_line.discount.toString(2));
+        m_productGrid->setEnabled(false);
+        PickProductForLine();
+    } else {
+        box->clear();
+        for (const char *n : {"DBEdit17", "DBEdit18", "Edit10"})
+            findChild<QLineEdit *>(QLatin1String(n))->clear();
+        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
+        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
+        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(m_custDiscount.toString(2));
+        findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("1"));
+        m_productGrid->setEnabled(true);
+        m_line.warn_term.clear();
+    }
+    box->setFocus();
+}
+
+void Tmobile::MaskEdit1KeyPress()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) {
+        if (m_lineMode == QLatin1String("edit"))
+            return;
+        // An item that is not kept in stock: typed name and unit, no stock effect on the product.
+        findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
+        findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
+        for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+            findChild<QLineEdit *>(QLatin1String(n))->setEnabled(false);
+        auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+        name->clear();
+        name->show();
+        findChild<QLabel *>(QStringLiteral("Label34"))->show();
+        m_lineStockFlag = QStringLiteral("0");
+        m_lineOldQty = Money();
+        m_lineRemainingQty = Money();
+        m_productGrid->setEnabled(false);
+        findChild<QLineEdit *>(QStringLiteral("Edit7"))->clear();
+        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
+        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
+        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(QStringLiteral("0"));
+        m_line.pro_no.clear();
+        m_line.tax_rate = Money::fromDouble(VatRate);
+        m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
+        showStockIndicator(false);
+        name->setFocus();
+        return;
+    }
+    const int mode = m_productSearchBy->checkedId();
+    if (mode == 0) {
+        // An exact code (letter case aside) or nothing: a code not in the list is refused, so a
+        // wrong product can never be sold.
+        const Dialect d = Dialect::of(db());
+        Query q(db(), d.limitSelect(QStringLiteral(" pro_no from product where pro_no = :mCode "), 1));
+        q.bind(QStringLiteral(":mCode"), text);
+        QString code;
+        if (q.exec() && q.next())
+            code = q.text(0);
+        if (code.isEmpty()) {
+            Query u(db(), d.limitSelect(QStringLiteral(" pro_no from product where upper(pro_no) = upper(:mCode) order by pro_no "), 1));
+            u.bind(QStringLiteral(":mCode"), text);
+            if (u.exec() && u.next())
+                code = u.text(0);
+        }
+        if (code.isEmpty()) {
+            Prompt::current().warn(SalesMsg::productNotFound());
+            box->selectAll();
+            return;
+        }
+        box->setText(code);
+        PickProductForLine();
+        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setFocus();
+        return;
+    }
+    m_productModel->setOrderColumn(mode == 1 ? QStringLiteral("pro_name") : QStringLiteral("pro_group"));
+    const int row = m_productModel->findPrefix(text);
+    if (row >= 0)
+        m_productGrid->selectRow(row);
+    m_productGrid->setFocus();
+}
+
+void Tmobile::DBGrid3CellClick()
+{
+    const int row = m_productGrid->currentIndex().row();
+    if (row < 0 || !m_productModel)
+        return;
+    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(m_productModel->keyAt(row));
+    m_productSearchBy->button(0)->setChecked(true);
+    PickProductForLine();
+    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setFocus();
+}
+
+void Tmobile::RadioGroup1Click()
+{
+    if (m_productModel) {
+        static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
+        m_productModel->setOrderColumn(cols[qBound(0, m_productSearchBy->checkedId(), 2)]);
+    }
+    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setFocus();
+}
+
+bool Tmobile::PickProductForLine()
+{
+    m_custGroup = findChild<QLineEdit *>(QStringLiteral("Edit20"))->text().trimmed();
+    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    if (m_lineMode == QLatin1String("edit") && code != m_editedProNo) {
+        // The line keeps its product: the pick of another one is refused.
+        Prompt::current().warn(SalesMsg::otherProductOnEdit());
+        findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(m_editedProNo);
+        return false;
+    }
+    Query q(db(), QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "));
+    q.bind(QStringLiteral(":m_Pro_No"), code);
+    if (!q.exec() || !q.next())
+        return false;
+    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    const bool editingOwn = m_lineMode == QLatin1String("edit");
+    m_line.pro_no = q.text(QStringLiteral("pro_no"));
+    m_line.pro_name = q.text(QStringLiteral("pro_name"));
+    m_line.pro_mix = q.text(QStringLiteral("pro_mix"));
+    const QString lot = editingOwn ? m_line.attrib : q.text(QStringLiteral("lot_default"));
+    m_line.attrib = lot;
+    findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->setText(lot);
+    const QString cut = q.text(QStringLiteral("CUT_STOCK")).trimmed();
+    m_lineStockFlag = cut == QLatin1String("1") ? cut : QStringLiteral("0");
+    showStockIndicator(m_lineStockFlag == QLatin1String("1"));
+    m_linePriceType = q.text(QStringLiteral("TYPE_PRICE")).trimmed();
+    m_line.tax_rate = m("TAX_RATE");
+    m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
+    const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
+    m_lineOldQty = editingOwn ? m_line.pro_qty : Money();
+    m_line.pro_unit = q.text(QStringLiteral("PRO_UNIT"));
+    Money bprice = m("PRO_BPRICE");
+    m_line.s_price = bprice.isNegative() ? Money() : bprice;
+    m_line.warn_term = q.text(QStringLiteral("WARN_TERM"));
+    q.finish();
+
+    Money price;
+    if (m_kind == 1 || m_kind == 2) {
+        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
+        price = r.ok && r.price ? *r.price : Money();
+    } else {
+        const auto prices = PriceLevels::levelPrices(db(), m_line.pro_no, QString());
+        Query s(db(), QStringLiteral(" select pro_sprice from product where pro_no = :mPro_No "));
+        s.bind(QStringLiteral(":mPro_No"), m_line.pro_no);
+        price = s.exec() && s.next() ? Money::fromVariant(s.value(0)) : Money();
+        Q_UNUSED(prices);
+    }
+    if (editingOwn)
+        price = m_line.unit_price;
+    const Money discount = editingOwn ? m_line.discount : m_custDiscount;
+    m_lineRemainingQty = StockBalance::remainingWithOpening(db(), m_line.pro_no, lot).value_or(Money());
+
+    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(m_lineRemainingQty.toString(2));
+    m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));
+    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(qty.toString(2));
+    findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(m_line.pro_unit);
+    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(plain(price));
+    findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(discount.toString(2));
+    findChild<QLineEdit *>(QStringLiteral("DBEdit18"))->setText(m_line.attrib2);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(m_line.s_price.toString(2));
+    return true;
+}
+
+void Tmobile::Edit5Exit()
+{
+    if (!m_linePanel->isVisible())
+        return;
+    const QString qtyText = findChild<QLineEdit *>(QStringLiteral("Edit5"))->text();
+    const auto qty = Money::parse(qtyText);
+    if (!qty) {
+        Prompt::current().warn(SalesMsg::notANumber());
+        return;
+    }
+    if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") && (m_kind == 1 || m_kind == 2)) {
+        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text(),
+                                                     qtyText, m_thresholds, m_custGroup);
+        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(r.ok && r.price ? plain(*r.price) : QString());
+    }
+}
+
+void Tmobile::Button2Click()
+{
+    Prompt &p = Prompt::current();
+    const bool talk = UiLanguage == QLatin1String("0") || UiLanguage == QLatin1String("1");
+    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    const bool nonStock = name->isVisible();
+    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    if ((code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0) && !nonStock) {
+        // Nothing picked, or the box holds a code that was never picked.
+        if (talk)
+            p.warn(code.isEmpty() ? SalesMsg::noProduct() : SalesMsg::productNotFound());
+        return;
+    }
+    if (nonStock && name->text().trimmed().isEmpty()) {
+        if (talk)
+            p.warn(SalesMsg::noProduct());
+        return;
+    }
+    for (const char *n : {"Edit5", "Edit1", "Edit6", "Edit10"})
+        if (!IsNumeric(findChild<QLineEdit *>(QLatin1String(n))->text()))
+            return;
+    const Money qty = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit5"))->text());
+    if (!nonStock && (m_kind == 1 || m_kind == 2) && m_lineStockFlag == QLatin1String("1")) {
+        const Money available = m_lineMode == QLatin1String("edit") ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
+        if (available < qty) {
+            if (talk)
+                p.warn(SalesMsg::notEnough());
+            return;
+        }
+    }
+
+    LineSaveInput in;
+    in.kind = m_kind;
+    in.typeVat = m_typeVat;
+    in.autoMix = m_autoMix;
+    in.mode = m_lineMode;
+    in.docNumber = CurrentDocumentNo;
+    in.branch = m_branch;
+    in.docDate = m_docDate;
+    in.docTime = m_docTime;
+    in.customerNo = m_custNo;
+    in.line = m_line;
+    in.line.pro_qty = qty;
+    in.line.pro_unit = findChild<QLineEdit *>(QStringLiteral("Edit7"))->text();
+    in.line.unit_price = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit10"))->text());
+    in.line.discount = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit6"))->text());
+    in.line.attrib = findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text();
+    in.line.attrib2 = findChild<QLineEdit *>(QStringLiteral("DBEdit18"))->text();
+    try {
+        in.line.warn_date = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), m_line.warn_term.trimmed());
+    } catch (const ConversionError &) {
+        in.line.warn_date = FormatThaiDate(Clock::today());
+    }
+    if (nonStock) {
+        in.nonStockName = name->text().trimmed();
+        in.line.tax_rate = Money::fromDouble(VatRate);
+    }
+    const LineSave::Result r = LineSave::save(db(), in);
+    if (r.status != LineSave::Status::Ok) {
+        // The panel stays open with what was typed, so the user can correct and try again.
+        p.warn(r.message);
+        return;
+    }
+    m_savedNotice->setText(SalesMsg::lineSaved());
+    m_savedNotice->move(254, 140);
+    m_savedNotice->show();
+    m_savedNotice->raise();
+    m_timer1->start();
+    name->hide();
+    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
+    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+    if (m_lineMode == QLatin1String("add") && m_linesModel->rowCount() > 0)
+        m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
+    if (SkinRent == QLatin1String("1") && m_lineMode == QLatin1String("add")) {
+        ResetLineVariables();
+        OpenLineEntryPanel(2);
+    } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty() || m_lineMode == QLatin1String("edit")) {
+        m_lineMode = QStringLiteral("normal");
+    }
+    if (m_lineMode == QLatin1String("normal")) {
+        m_linePanel->hide();
+        m_toolbar->setEnabled(true);
+    }
+    findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->clear();
+}
+
+void Tmobile::Button1Click()
+{
+    m_lineMode = QStringLiteral("normal");
+    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    name->clear();
+    name->hide();
+    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
+    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    m_toolbar->setEnabled(true);
+    m_linePanel->hide();
+    m_linesGrid->setFocus();
+}
+
+void Tmobile::Timer1Timer()
+{
+    m_savedNotice->hide();
+    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->clear();
+    m_timer1->stop();
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/picklist.h"
+#include "core/pricelevels.h"
+#include "platform/db/connection.h"
+#include "sales/documentheader.h"
+#include "sales/documentlist.h"
+#include "sales/linesave.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QStackedWidget;
+class QTableView;
+class QTimer;
+class PagedSqlModel;
+
+// The trade-document window of the back office: sales by delivery order (kind 1) or tax invoice
+// (2) and quotations (7, 8). The menu sets DocumentKind (1 or 7); the window adds 1 for a
+// VAT-registered shop. Header first (saved with its number), then the lines one by one.
+class Tmobile : public QWidget, public PickListTarget {
+    Q_OBJECT
+public:
+    explicit Tmobile(QWidget *parent = nullptr);
+    ~Tmobile() override;
+
+    int kind() const { return m_kind; }
+    QString DocumentEditMode() const { return m_editMode; }
+    QString DocumentLineMode() const { return m_lineMode; }
+    QString DocNumber() const { return m_docNumber; }
+    const DocumentHeaderRecord &headerRecord() const { return m_record; }
+    const DocumentTotals &totals() const { return m_totals; }
+    Money DocAmountDue() const { return m_amountDue; }
+    Money DocDeposit() const { return m_deposit; }
+    QSqlDatabase db() const { return m_conn.db(); }
+
+    // PickListTarget
+    void acceptPick(const QString &registerName, const QString &mode, const QSqlRecord &row) override;
+    void RefreshDueDate() override;
+
+public slots:
+    void FormActivate();
+    void SetToolbarState(int state);
+    void ApplyEnglishCaptions();
+    void LockHeaderFields();
+    void UnlockHeaderFields();
+    void OpenDocumentList();
+    void Data_MasterDataChange();
+    void ShowDocumentHeader();
+    void RecalculateDocumentTotals(const QString &number = {});
+    void ReloadDocumentLines();
+    void NewDocument();
+
+    void SpeedButton1Click(); // Add
+    void SpeedButton4Click(); // Edit
+    void SpeedButton3Click(); // Delete
+    void SpeedButton6Click(); // Cancel
+    void SpeedButton5Click(); // Search page
+    void SpeedButton2Click(); // Exit
+    void Button88Click();     // Save the header
+    void Button22Click();     // Refresh
+    void Button10Click();     // customer register
+    void Button27Click();     // staff register
+    void navigate(int step);  // 0 first, 1 prior, 2 next, 3 last
+
+    void Edit2KeyPress();
+    void Edit13KeyPress();
+    void ComboBox1Click();
+    void DBEdit1Exit();
+    void Edit8Exit();
+    void Edit16Exit();
+    void Edit26KeyPress();
+    void Button7Click();
+    void Button3Click();
+    void RadioGroup3Click();
+    void Button24Click();
+    void Button25Click();
+    void DBGrid4CellClick();
+    void Button6Click();
+
+    // Lines
+    void BitBtn1Click(); // add a line
+    void BitBtn3Click(); // change a line
+    void BitBtn2Click(); // delete a line
+    void OpenLineEntryPanel(int mode);
+    void ResetLineVariables();
+    void MaskEdit1KeyPress();
+    bool PickProductForLine();
+    void DBGrid3CellClick();
+    void RadioGroup1Click();
+    void Edit5Exit();
+    void Button2Click(); // OK
+    void Button1Click(); // close the panel
+    void Timer1Timer();
+    void DataSource4DataChange();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    QLineEdit *edit(const QString &name, QWidget *parent, int maxLength = 0);
+    QPushButton *button(const QString &name, const QString &caption, QWidget *parent);
+    void loadCustomer(const QSqlRecord &row, bool fromDocument);
+    void clearCustomer();
+    bool lookupCustomer(const QString &column, const QString &value);
+    void showTotals();
+    void setLinesEditable(bool on);
+    void showMainPage();
+    QString headTextOfKind() const;
+    void showStockIndicator(bool tracked);
+
+    Connection m_conn;
+    bool m_firstActivation = true;
+    int m_kind = 1;
+    QString m_head;
+    QString m_line5, m_view1, m_haveVat, m_typeVat = QStringLiteral("0"), m_autoMix;
+    QString m_branch, m_stockSource;
+    PriceLevels::Thresholds m_thresholds{};
+
+    QString m_editMode = QStringLiteral("normal");
+    QString m_lineMode = QStringLiteral("normal");
+    bool m_quotationTransfer = false;
+    QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_tempNumber;
+    DocumentHeaderRecord m_record;
+    DocumentList m_list;
+
+    // customer and salesperson of the document
+    QString m_custNo, m_custName, m_custAttn, m_custCard, m_custBirth, m_custGroup, m_custCre;
+    QString m_custAdd1, m_custAdd2, m_custProvince, m_custZip, m_custTel, m_custFax;
+    Money m_custDiscount, m_lineDiscount;
+    QString m_staffNo, m_staffName;
+
+    DocumentTotals m_totals;
+    Money m_typedBillDiscount, m_deposit, m_amountDue;
+    Money m_vatRate;
+
+    // line being entered
+    DocumentLine m_line;
+    QString m_lineStockFlag, m_linePriceType;
+    Money m_lineRemainingQty, m_lineOldQty;
+    QString m_editedProNo;
+
+    // widgets
+    QFrame *m_toolbar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_mainPage = nullptr, *m_searchPage = nullptr, *m_custPage = nullptr;
+    QComboBox *m_term = nullptr;
+    QLabel *m_bigTotal = nullptr, *m_labelNet = nullptr, *m_labelVat = nullptr, *m_labelVatCaption = nullptr,
+           *m_labelVatBaht = nullptr, *m_labelDue = nullptr;
+    QTableView *m_linesGrid = nullptr;
+    QSqlQueryModel *m_linesModel = nullptr;
+    QTableView *m_searchGrid = nullptr;
+    QSqlQueryModel *m_searchModel = nullptr;
+    QButtonGroup *m_searchBy = nullptr;
+    QTableView *m_custGrid = nullptr;
+    QSqlQueryModel *m_custModel = nullptr;
+    QButtonGroup *m_custSearchBy = nullptr;
+    QFrame *m_linePanel = nullptr, *m_supervisorPanel = nullptr;
+    QLabel *m_savedNotice = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QButtonGroup *m_productSearchBy = nullptr;
+    QTableView *m_productGrid = nullptr;
+    PagedSqlModel *m_productModel = nullptr;
+    QLabel *m_stockLabel = nullptr, *m_vatLabel = nullptr, *m_remainingLabel = nullptr;
+};

@@ -1,0 +1,270 @@
+#include "sales/headersave.h"
+
+#include "core/clock.h"
+#include "core/documentnumbering.h"
+#include "core/tovifunc.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "sales/lineamounts.h"
+#include "sales/salesmessages.h"
+
+namespace {
+
+const QStringList &knownTerms()
+{
+    static const QStringList t = {
+        QStringLiteral("สด"), QStringLiteral("Cash"),
+        QStringLiteral("1 ว."), QStringLiteral("3 ว."), QStringLiteral("7 ว."), QStringLiteral("15 ว."), QStringLiteral("30 ว."),
+        QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."), QStringLiteral("150 ว."),
+        QStringLiteral("180 ว."), QStringLiteral("210 ว."), QStringLiteral("240 ว."), QStringLiteral("270 ว."), QStringLiteral("300 ว."),
+        QStringLiteral("330 ว."), QStringLiteral("365 ว."),
+        QStringLiteral("1 D."), QStringLiteral("3 D."), QStringLiteral("7 D."), QStringLiteral("15 D."), QStringLiteral("30 D."),
+        QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."), QStringLiteral("120 D."), QStringLiteral("150 D."),
+        QStringLiteral("180 D."), QStringLiteral("210 D."), QStringLiteral("240 D."), QStringLiteral("270 D."), QStringLiteral("300 D."),
+        QStringLiteral("330 D."), QStringLiteral("365 D."),
+        QStringLiteral("0 ด."), QStringLiteral("1 ด."), QStringLiteral("2 ด."), QStringLiteral("3 ด."), QStringLiteral("4 ด."),
+        QStringLiteral("5 ด."), QStringLiteral("6 ด."),
+        QStringLiteral("0 M."), QStringLiteral("1 M."), QStringLiteral("2 M."), QStringLiteral("3 M."), QStringLiteral("4 M."),
+        QStringLiteral("5 M."), QStringLiteral("6 M.")};
+    return t;
+}
+
+bool validDate(const QString &text)
+{
+    try {
+        return IsValidThaiDate(text);
+    } catch (const ConversionError &) {
+        return false;
+    }
+}
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A whole number, optionally signed, as the counter check reads it.
+bool isWholeNumber(const QString &s)
+{
+    const QString t = s.trimmed();
+    return allDigits(t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1) : t);
+}
+
+} // namespace
+
+bool HeaderSave::isKnownTerm(const QString &term)
+{
+    if (knownTerms().contains(term))
+        return true;
+    const QString t = term.trimmed();
+    return t == QStringLiteral("120 ว.") || t == QLatin1String("120 D.");
+}
+
+bool HeaderSave::isCashTerm(const QString &term)
+{
+    const QString t = term.trimmed();
+    return t == QStringLiteral("สด") || t == QLatin1String("Cash");
+}
+
+std::optional<QString> HeaderSave::staffNumberForName(const QSqlDatabase &db, const QString &name)
+{
+    const Dialect d = Dialect::of(db);
+    Query q(db, d.limitSelect(QStringLiteral(" sale_no from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "), 1));
+    q.bind(QStringLiteral(":mSale_Name"), name.trimmed());
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q.text(0);
+}
+
+QString HeaderSave::billingKey(const QString &dueDate, const QString &number, const QString &customerNo)
+{
+    return QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) + number.mid(4, 1) + customerNo;
+}
+
+QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm, QString *staffNo)
+{
+    if (focusTerm)
+        *focusTerm = false;
+    if (!validDate(in.dateText))
+        return {SalesMsg::badDate()};
+    if (in.termText.trimmed().isEmpty())
+        return {SalesMsg::emptyTerm()};
+    if (in.salesName.trimmed().isEmpty())
+        return {SalesMsg::badSales()};
+    QStringList msgs;
+    if (!isKnownTerm(in.termText)) {
+        msgs << SalesMsg::badTerm();
+        if (focusTerm)
+            *focusTerm = true;
+    }
+    if (in.customerNo.trimmed().isEmpty())
+        msgs << SalesMsg::noCustomer();
+    if (!msgs.isEmpty())
+        return msgs;
+    // A name that no staff row has is refused rather than stored with somebody else's number.
+    const auto no = staffNumberForName(db, in.salesName);
+    if (!no)
+        return {SalesMsg::badSales()};
+    if (staffNo)
+        *staffNo = *no;
+    return {};
+}
+
+SeriesState HeaderSave::readNumberSeries(const QSqlDatabase &db, int kind)
+{
+    SeriesState s;
+    s.head = DocumentNumbering::seriesHead(db, kind, &s.error);
+    if (s.head.isEmpty())
+        return s;
+    const auto last = DocumentNumbering::readLast(db, kind, &s.error);
+    if (!last)
+        return s;
+    s.ok = true;
+    s.last = *last;
+    s.usable = DocumentNumbering::isUsable(s.head, s.last);
+    return s;
+}
+
+QStringList HeaderSave::checkFirstNumber(const QString &counter)
+{
+    QStringList m;
+    if (!isWholeNumber(counter))
+        m << SalesMsg::firstNotNumber();
+    if (counter.size() != 6)
+        m << SalesMsg::firstNotSix();
+    return m;
+}
+
+HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInput &in)
+{
+    Result res;
+    QString staffNo;
+    res.messages = validate(db, in, &res.focusTerm, &staffNo);
+    if (!res.messages.isEmpty())
+        return res;
+
+    const bool adding = in.mode == QLatin1String("add");
+    const bool editing = in.mode == QLatin1String("edit");
+    auto refuseNumber = [&res](bool numberingFailed) {
+        res.status = Status::NumberUnusable;
+        if (numberingFailed && !SalesMsg::numberingFailed().isEmpty())
+            res.messages << SalesMsg::numberingFailed();
+        res.messages << SalesMsg::numberUnusable();
+        return res;
+    };
+    // A typed first counter that cannot be a number is refused before anything is written.
+    if (adding && in.firstCounter) {
+        const QString &c = *in.firstCounter;
+        if (!isWholeNumber(c))
+            return refuseNumber(true);
+        if (c.size() != 6 || c.startsWith(u'-') || !allDigits(c))
+            return refuseNumber(false);
+    }
+
+    DocumentHeaderRecord r = in.record;
+    if (!adding)
+        r.inv_no = in.shownNumber;
+    r.cust_no = in.customerNo;
+    r.cust_name = in.customerName;
+    r.cust_card = in.customerCard;
+    r.sale_no = staffNo;
+    r.sale_name = in.salesName;
+    r.ref_order = in.orderRef;
+    r.fg_ok = isCashTerm(in.termText) ? 1 : 0;
+    r.cust_disc = in.customerDiscount;
+    r.cust_cre = in.termText;
+    r.fg_bill = 0;
+    if (adding || editing) {
+        r.inv_date = in.dateText;
+        r.due_date = DueDateForTerm(in.dateText.trimmed(), in.termText.trimmed());
+    }
+    r.earn = in.deposit;
+    r.remark = in.remark.trimmed().left(120);
+    r.tax_rate = Money::fromString(in.vatRateText);
+    if (adding) {
+        r.of_no = in.officeCode;
+        r.inv_type = QString::number(in.kind);
+        r.inv_time = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
+    }
+    // Editing keeps of_no as stored: another branch's document stays that branch's.
+
+    Transaction tx(db);
+    if (!tx.isActive()) {
+        res.status = Status::Failed;
+        res.error = tx.errorText();
+        res.messages << SalesMsg::saveLocked();
+        return res;
+    }
+    if (adding) {
+        QString err;
+        const QString head = DocumentNumbering::seriesHead(db, in.kind, &err);
+        const auto last = head.isEmpty() ? std::nullopt : DocumentNumbering::readLast(db, in.kind, &err);
+        if (!last) {
+            res.status = Status::Failed;
+            res.error = err;
+            res.messages << SalesMsg::saveLocked();
+            return res;
+        }
+        QString number;
+        if (DocumentNumbering::isUsable(head, *last)) {
+            number = DocumentNumbering::nextAfter(head, *last);
+            if (number.isEmpty()) // past 999999, or a garbled counter
+                return refuseNumber(true);
+        } else if (in.firstCounter) {
+            number = DocumentNumbering::firstNumber(head, *in.firstCounter);
+            if (number.isEmpty())
+                return refuseNumber(false);
+        } else {
+            res.status = Status::NeedsFirstNumber;
+            return res;
+        }
+        r.inv_no = number;
+    }
+    if (r.inv_no.isEmpty())
+        return refuseNumber(false);
+
+    if (adding || editing) {
+        // The totals of the stored lines (none yet for a new document).
+        Query lq(db, QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto ")
+                         .arg(lineTableOfKind(in.kind)));
+        lq.bind(QStringLiteral(":mInv_No"), r.inv_no);
+        if (!lq.exec()) {
+            res.status = Status::Failed;
+            res.error = lq.errorText();
+            res.messages << SalesMsg::saveLocked();
+            return res;
+        }
+        QList<TotalsLine> lines;
+        while (lq.next())
+            lines.append({Money::fromVariant(lq.value(0)), Money::fromVariant(lq.value(1)), Money::fromVariant(lq.value(2)),
+                          Money::fromVariant(lq.value(3))});
+        const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, lines, in.billDiscount, in.deposit);
+        r.total = t.net;
+        r.tax = t.vat;
+        r.sum_total = t.grand;
+        r.discount = t.billDiscount;
+    }
+    r.p_bill = billingKey(r.due_date, r.inv_no, r.cust_no);
+
+    QString err;
+    bool ok = true;
+    if (adding)
+        ok = DocumentHeaderStore::insert(db, in.kind, r, &err) && DocumentNumbering::store(db, in.kind, r.inv_no, &err);
+    else if (editing)
+        ok = DocumentHeaderStore::update(db, in.kind, r, &err);
+    if (!ok || !tx.commit()) {
+        res.status = Status::Failed;
+        res.error = ok ? tx.errorText() : err;
+        res.messages << SalesMsg::saveLocked();
+        return res;
+    }
+    res.status = Status::Ok;
+    res.saved = r;
+    return res;
+}

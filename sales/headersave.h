@@ -1,0 +1,71 @@
+#pragma once
+
+#include "sales/documentheader.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the header boxes of the trade-document form hold when Save is pressed.
+struct HeaderSaveInput {
+    int kind = 1;
+    QString mode;                 // "add", "edit" or "normal"
+    DocumentHeaderRecord record;  // as loaded (edit) or as Add prepared it
+    QString shownNumber;          // the number box
+    QString dateText;             // the date box
+    QString termText;             // the credit-term box, as shown
+    QString salesName;            // the salesperson box
+    QString customerNo, customerName, customerCard;
+    Money customerDiscount;
+    QString orderRef, remark;
+    Money deposit;
+    Money billDiscount;           // the typed bill discount
+    QString typeVat;              // TYPE_VAT of the form
+    QString officeCode;
+    QString vatRateText;
+    std::optional<QString> firstCounter; // the answer of the first-number prompt
+};
+
+struct SeriesState {
+    bool ok = false;     // false on a database error
+    QString head;        // prefix + kind digit
+    QString last;        // stored last number
+    bool usable = false; // the last number belongs to the head
+    QString error;
+};
+
+// The header save of the trade-document form, without widgets: checks, number, record, and one
+// transaction that takes the number under a lock, writes the header and the series.
+class HeaderSave {
+public:
+    enum class Status { Ok, Refused, NeedsFirstNumber, NumberUnusable, Failed };
+    struct Result {
+        Status status = Status::Refused;
+        QStringList messages;        // to show, in order
+        bool focusTerm = false;      // the term check failed
+        DocumentHeaderRecord saved;  // after Ok
+        QString error;               // database text after Failed
+    };
+
+    // Steps 1-4 of the save and the salesperson look-up; empty when the header may be saved.
+    static QStringList validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm = nullptr,
+                                QString *staffNo = nullptr);
+    static bool isKnownTerm(const QString &term);
+    static bool isCashTerm(const QString &term);
+    // sale_no of the staff member with that name (case-insensitive); nullopt when none has it.
+    static std::optional<QString> staffNumberForName(const QSqlDatabase &db, const QString &name);
+    // "0" + year and month of the due date + kind digit + customer code.
+    static QString billingKey(const QString &dueDate, const QString &number, const QString &customerNo);
+
+    // The series as it stands (no lock): whether a new number needs the first-number prompt.
+    static SeriesState readNumberSeries(const QSqlDatabase &db, int kind);
+    // The messages about a typed first counter, in order.
+    static QStringList checkFirstNumber(const QString &counter);
+
+    // The whole save. Mode "add" takes the next number inside the transaction (row lock on que),
+    // so two tills never store one number; a duplicate that still happens fails on the key and
+    // rolls back. NeedsFirstNumber: the series has no usable last number and no first counter was
+    // given — ask for one and call again.
+    static Result save(const QSqlDatabase &db, const HeaderSaveInput &in);
+};

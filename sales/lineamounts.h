@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/money.h"
+
+#include <QList>
+#include <QString>
+
+// Exact arithmetic on four-decimal amounts with one rounding per step (no double rounding).
+namespace MoneyMath {
+enum class Rounding { HalfAwayFromZero, HalfEven };
+// a * b / divisor, rounded to four decimals.
+Money mulDiv(Money a, Money b, Money divisor, Rounding mode = Rounding::HalfAwayFromZero);
+// q * u rounded to two decimals, without an intermediate rounding to four.
+Money product2(Money a, Money b);
+Money round2(Money m, Rounding mode);
+} // namespace MoneyMath
+
+// The stored amounts of one document line (price, tax, total) for the document kind and the
+// VAT-inclusive setting, as the line save and the mixed-item repricing write them.
+struct LineAmounts {
+    Money price; // q x u less the line discount, four decimals
+    Money tax;
+    Money total;
+    static LineAmounts compute(int kind, const QString &typeVat, Money qty, Money unitPrice, Money discountPct,
+                               Money taxRate);
+};
+
+// What the totals of a document are computed from.
+struct TotalsLine {
+    Money qty, unitPrice, discountPct, taxRate;
+};
+
+// The money values of a document, from its lines.
+struct DocumentTotals {
+    Money net;        // before VAT
+    Money vat;
+    Money billDiscount;
+    Money grand;
+    Money amountDue;
+    Money afterDiscount;
+    bool amountDueSet = false; // false for a negative deposit: the caller keeps the amount due it had
+
+    static bool isEven(int kind) { return kind % 2 == 0; }
+    static DocumentTotals compute(int kind, const QString &typeVat, const QList<TotalsLine> &lines,
+                                  Money typedBillDiscount, Money deposit);
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/money.h"
+#include "sales/lineamounts.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The values of the line being entered or changed (one per line column from auto to stk_post).
+struct DocumentLine {
+    qint64 autoId = 0;
+    QString inv_no, pro_no, pro_name, pro_mix, attrib, attrib2;
+    Money pro_qty;
+    QString pro_unit;
+    Money unit_price;
+    Money earn = Money::fromInt(1);
+    QString warn_date;
+    Money discount;
+    QString v_status = QStringLiteral("0");
+    Money price, s_price;
+    int fg_bill = 0;
+    QString p_bill;
+    Money tax_rate, tax, total;
+    QString cut_stock = QStringLiteral("0");
+    Money stk_post;
+    QString warn_term;
+};
+
+// The totals of a stored document, read from its lines.
+class DocumentTotalsStore {
+public:
+    static std::optional<DocumentTotals> compute(const QSqlDatabase &db, int kind, const QString &number,
+                                                 const QString &typeVat, Money billDiscount, Money deposit,
+                                                 QString *error = nullptr);
+    // compute() and write total, discount, tax, sum_total of the header.
+    static std::optional<DocumentTotals> rewrite(const QSqlDatabase &db, int kind, const QString &number,
+                                                 const QString &typeVat, Money billDiscount, Money deposit,
+                                                 QString *error = nullptr);
+};
+
+struct LineSaveInput {
+    int kind = 1;
+    QString typeVat = QStringLiteral("0");
+    QString autoMix;            // AUTO_MIX of the settings row: "1" reprices mixed-item groups
+    QString mode;               // "add" or "edit"
+    QString docNumber, branch, docDate, docTime, customerNo;
+    DocumentLine line;          // line.autoId names the stored line when editing
+    QString nonStockName;       // an item not kept in stock: its typed name (pro_no is ignored)
+    Money billDiscount, deposit;
+};
+
+// Saving one line of a trade document: the stock check again under a lock on the product, the
+// line, the repricing of its mixed-item group and the header totals, all in one transaction.
+class LineSave {
+public:
+    enum class Status { Ok, NoProduct, ProductNotFound, OtherProduct, NotEnough, Failed };
+    struct Result {
+        Status status = Status::Failed;
+        QString message;
+        qint64 autoId = 0;      // the saved line
+        DocumentTotals totals;
+        QString error;
+    };
+    static Result save(const QSqlDatabase &db, const LineSaveInput &in);
+
+    // Deletes one line and rewrites the header totals in one transaction.
+    static Result remove(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
+                         qint64 autoId, Money billDiscount, Money deposit);
+
+    // Reprices the lines of a mixed-item group of the document (inside the caller's transaction).
+    static bool ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
+                                const QString &group, QString *error = nullptr);
+    static std::optional<Money> GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
+                                              const QString &group);
+    // Sum of the document's lines of the product, each quantity rounded to a whole number (halves to even).
+    static std::optional<Money> ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
+                                                    const QString &proNo);
+};

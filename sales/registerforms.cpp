@@ -1,0 +1,9 @@
+#include "sales/registerforms.h"
+
+#include "core/formregistry.h"
+#include "sales/cmobile.h"
+
+void registerSalesForms()
+{
+    FormRegistry::instance().add(QStringLiteral("Tmobile"), [](QWidget *parent) -> QWidget * { return new Tmobile(parent); });
+}

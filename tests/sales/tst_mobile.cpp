@@ -1,0 +1,168 @@
+#include "core/clock.h"
+#include "core/sharedvars.h"
+#include "helper_salesfixture.h"
+#include "platform/db/query.h"
+#include "sales/cmobile.h"
+#include "sales/documentheader.h"
+#include "sales/salesmessages.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestMobile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void opensInKind_data();
+    void opensInKind();
+    void saleEndToEnd_data();
+    void saleEndToEnd();
+};
+
+namespace {
+template <typename T = QLineEdit>
+T *w(Tmobile *f, const char *name)
+{
+    T *x = f->findChild<T *>(QLatin1String(name));
+    if (!x)
+        qFatal("no widget %s", name);
+    return x;
+}
+void enter(Tmobile *f, const char *box, const QString &text)
+{
+    QLineEdit *e = w(f, box);
+    e->setFocus();
+    e->setText(text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+void setup(TestDb &t)
+{
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+}
+} // namespace
+
+void TestMobile::init()
+{
+    ResetSharedVariables();
+    UiLanguage = QStringLiteral("0");
+    VatRateText = QStringLiteral("7");
+    VatRate = 7;
+    OfficeCode = BranchCode = QStringLiteral("000");
+    UserType = QStringLiteral("1");
+    CanEditSale = true;
+    LoginStaffName = QStringLiteral("สมชาย");
+    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
+}
+
+void TestMobile::opensInKind_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": sale, no VAT")) << b << 1 << "0" << 1 << "ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER";
+        QTest::newRow(qPrintable(b + ": sale, VAT")) << b << 1 << "1" << 2 << "ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE ";
+        QTest::newRow(qPrintable(b + ": quotation, no VAT")) << b << 7 << "0" << 7 << "ใบเสนอราคา";
+        QTest::newRow(qPrintable(b + ": quotation, VAT")) << b << 7 << "1" << 8 << "ใบเสนอราคา";
+    }
+}
+
+void TestMobile::opensInKind()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    QFETCH(QString, haveVat);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '%1'").arg(haveVat)));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, cust_no, sum_total, inv_date) values ('IVAA2000003', '0', 12.5, '01/07/2567')")));
+    setup(t);
+    DocumentKind = menuKind;
+    auto *f = new Tmobile;
+    f->show();
+    QTEST(f->kind(), "kind");
+    QTEST(f->windowTitle(), "title");
+    QVERIFY(DocumentFormIsOpen);
+    QCOMPARE(OpenDocumentKind, f->kind());
+    QCOMPARE(w<QLabel>(f, "Label16")->isVisibleTo(f), f->kind() % 2 == 0);
+    // A VAT sale opens on the newest stored document of its series.
+    QCOMPARE(w(f, "DBEdit2")->text(), f->kind() == 2 ? QStringLiteral("IVAA2000003") : QString());
+    QVERIFY(!w<QPushButton>(f, "SpeedButton9")->isEnabled()); // printing comes later
+    f->close();
+    QVERIFY(!DocumentFormIsOpen);
+}
+
+void TestMobile::saleEndToEnd_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Add, customer by code, first number through the prompt, then lines by product code.
+void TestMobile::saleEndToEnd()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
+    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("4")));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    QCOMPARE(f->kind(), 2);
+    w<QPushButton>(f, "SpeedButton1")->click();
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("add"));
+    QVERIFY(w(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    enter(f, "Edit2", QStringLiteral("nobody"));
+    QCOMPARE(prompt.messages().last(), SalesMsg::customerNotFound());
+    enter(f, "Edit2", QStringLiteral("00012"));
+    QCOMPARE(w(f, "Edit3")->text(), QStringLiteral("ร้านดี"));
+    QCOMPARE(w(f, "DBEdit4")->text(), QStringLiteral("14/08/2567"));
+    w<QPushButton>(f, "Button88")->click();
+    QCOMPARE(prompt.questions().size(), 1);
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
+    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
+    const auto h = DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"));
+    QVERIFY(h);
+    QCOMPARE(h->sale_no, QStringLiteral("S01"));
+    QCOMPARE(h->p_bill, QStringLiteral("06708200012"));
+
+    // A code that is not in the product list is refused; nothing is saved under another product.
+    w<QPushButton>(f, "BitBtn1")->click();
+    QCOMPARE(f->DocumentLineMode(), QStringLiteral("add"));
+    enter(f, "MaskEdit1", QStringLiteral("NOPE"));
+    QCOMPARE(prompt.messages().last(), SalesMsg::productNotFound());
+    w<QPushButton>(f, "Button2")->click();
+    QCOMPARE(prompt.messages().last(), SalesMsg::productNotFound());
+
+    enter(f, "MaskEdit1", QStringLiteral("p1"));
+    QCOMPARE(w(f, "MaskEdit1")->text(), QStringLiteral("P1"));
+    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("4.00"));
+    w(f, "Edit5")->setText(QStringLiteral("5"));
+    w<QPushButton>(f, "Button2")->click();
+    QCOMPARE(prompt.messages().last(), SalesMsg::notEnough());
+    QVERIFY(w<QWidget>(f, "Panel8")->isVisible()); // the panel keeps the typed values
+    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("5"));
+    enter(f, "Edit5", QStringLiteral("x"));
+    QCOMPARE(prompt.messages().last(), SalesMsg::notANumber());
+    w(f, "Edit5")->setText(QStringLiteral("4"));
+    w(f, "Edit10")->setText(QStringLiteral("10"));
+    w<QPushButton>(f, "Button2")->click();
+    QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
+    QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("42.80"));
+    QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2), QStringLiteral("42.80"));
+    f->close();
+}
+
+QTEST_MAIN(TestMobile)
+#include "tst_mobile.moc"
