@@ -1,6 +1,8 @@
 #include "core/cMAIN.h"
 #include "core/cPoke.h"
 #include "masterdata/registerforms.h"
+#include "purchasing/registerforms.h"
+#include "printforms/tradedocumentprint.h"
 #include "sales/registerforms.h"
 
 #include <QApplication>
@@ -17,10 +19,13 @@ int main(int argc, char **argv)
     registerCoreForms();
     registerMasterdataForms();
     registerSalesForms();
+    registerPurchasingForms();
 
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)
         return 1;
+    // The two idle print forms of program begin; each only takes the connection settings.
+    CreateStartupPrintForms(&app);
     window.showMaximized();
     return app.exec();
 }

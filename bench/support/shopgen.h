@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class TestDb;
+
+// What the generated shop holds. The same spec (seed included) gives the same rows on every
+// run and every database, so figures of different runs compare.
+struct ShopSpec {
+    unsigned seed = 20240601;
+    int products = 50000;
+    int customers = 20000;   // 8-digit codes from 10000001 up; the seed's walk-in "0" stays
+    int suppliers = 300;     // "S" + 5 digits
+    int staff = 25;          // "E" + 3 digits
+    // Share of products with a shop code ("P" + 6 digits) instead of a 13-digit EAN.
+    double shopCodeShare = 0.1;
+
+    // Documents: sales (invoice/invoice1, kind 1 or 2, stk_post 1) and goods receipts
+    // (order0/order1, kind 3 or 4, stk_post 2), each with linesPerDocument lines on products
+    // drawn at random, dated over days days from firstDate.
+    int salesDocuments = 0;
+    int receiptDocuments = 0;
+    int linesPerDocument = 5;
+    QDate firstDate = QDate(2024, 1, 1);
+    int days = 365;
+
+    bool analyze = true;     // refresh the planner's statistics afterwards, as a live shop has them
+};
+
+// Codes of what was made, sorted, for benchmarks that need keys to look up.
+struct ShopData {
+    QStringList productCodes;
+    QStringList customerCodes;
+    QStringList supplierCodes;
+    QStringList staffCodes;
+    QStringList salesNumbers;
+    QStringList receiptNumbers;
+    qint64 lines = 0;
+    double seconds = 0;      // time the generation took
+};
+
+// Fills a database that has the schema and seed (a TestDb, or any open connection) with a large
+// shop, in one transaction, through prepared multi-row inserts.
+class ShopGen {
+public:
+    static bool generate(const QSqlDatabase &db, const ShopSpec &spec, ShopData *data = nullptr,
+                         QString *error = nullptr);
+    static bool generate(TestDb &db, const ShopSpec &spec, ShopData *data = nullptr, QString *error = nullptr);
+
+    // EAN-13 check digit of twelve digits.
+    static QChar eanCheckDigit(const QString &twelveDigits);
+};

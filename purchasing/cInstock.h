@@ -1,0 +1,217 @@
+#pragma once
+
+#include "core/money.h"
+#include "core/picklist.h"
+#include "platform/db/connection.h"
+#include "purchasing/purchaseheader.h"
+#include "purchasing/purchaseline.h"
+
+#include <QMap>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QTableWidget;
+class QTimer;
+class PagedSqlModel;
+struct SupplierRow;
+
+// The purchase-document window: goods receipts (kinds 3, 4) and purchase orders (kinds 5, 6).
+// The menu sets DocumentKind to 3 or 5 before it creates the window; the supplier and staff
+// registers hand their choice back through PickListTarget.
+class Tinstock : public QWidget, public PickListTarget {
+    Q_OBJECT
+public:
+    explicit Tinstock(QWidget *parent = nullptr);
+    ~Tinstock() override;
+
+    // PickListTarget
+    void acceptPick(const QString &registerName, const QString &mode, const QSqlRecord &row) override;
+    void RefreshDueDate() override;
+
+    // State of the window (read by tests and the print forms' callers).
+    int kind() const { return m_kind; }
+    QString Mode;
+    QString LineMode = QStringLiteral("normal");
+    QString StockFlag = QStringLiteral("1");
+    int DocumentCount = 0;
+    int Position = 0;
+    int PreviousPosition = 0;
+    QString CurrentNo, TempNo, NewNo, DocDate, DueDate;
+    QString InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard, InstockSupplierBirth;
+    QString InstockStaffNo, InstockStaffName;
+    Money LineBalance, OldQuantity;
+    QString ProductLotDefault, NewLotDefault, LineStartProduct;
+    const PurchaseHeader &header() const { return m_header; }
+    const QList<PurchaseLine> &lines() const { return m_lines; }
+    const PurchaseTotals &totals() const { return m_totals; }
+    QSqlDatabase db() const { return m_conn.db(); }
+
+    // Widgets with the names the shop's staff know them by (tests drive them).
+    QFrame *Panel2 = nullptr;
+    QPushButton *SpeedButton5 = nullptr, *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr;
+    QPushButton *Button20 = nullptr, *Button18 = nullptr, *Button19 = nullptr, *Button21 = nullptr, *Button22 = nullptr;
+    QPushButton *SpeedButton6 = nullptr, *Button88 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr;
+    QPushButton *SpeedButton7 = nullptr, *SpeedButton2 = nullptr;
+    QStackedWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr;
+    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
+    QPushButton *Button10 = nullptr, *Button26 = nullptr;
+    QLineEdit *DBEdit2 = nullptr, *DBEdit1 = nullptr, *DBEdit4 = nullptr, *DBEdit3 = nullptr, *DBEdit6 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
+    QLabel *Label55 = nullptr, *Label16 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label19 = nullptr;
+    QLabel *Label24 = nullptr, *Label50 = nullptr, *Label44 = nullptr, *Panel3 = nullptr;
+    QTableWidget *DBGrid2 = nullptr;
+    QFrame *Panel9 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn2 = nullptr;
+    // line panel
+    QFrame *Panel8 = nullptr;
+    QButtonGroup *RadioGroup1 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;
+    QTableView *DBGrid3 = nullptr;
+    QLineEdit *DBEdit17 = nullptr, *DBEdit18 = nullptr, *Edit8 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit7 = nullptr, *Edit10 = nullptr, *Edit6 = nullptr;
+    QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr;
+    QLabel *Label59 = nullptr, *Label61 = nullptr, *Label63 = nullptr, *Label65 = nullptr, *Label66 = nullptr;
+    QLabel *Label15 = nullptr, *Label25 = nullptr;
+    QFrame *Shape4 = nullptr;
+    QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button23 = nullptr;
+    QListWidget *DBGrid6 = nullptr;
+    QFrame *Panel18 = nullptr;
+    QListWidget *DBGrid5 = nullptr;
+    QPushButton *Button14 = nullptr, *Button13 = nullptr;
+    // supervisor panel
+    QFrame *Panel17 = nullptr;
+    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
+    QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button15 = nullptr;
+    QLabel *Panel19 = nullptr;
+    QTimer *Timer1 = nullptr;
+    // search page
+    QButtonGroup *RadioGroup3 = nullptr;
+    QLineEdit *Edit15 = nullptr;
+    QPushButton *Button25 = nullptr, *Button24 = nullptr, *Button6 = nullptr;
+    QTableWidget *DBGrid4 = nullptr;
+    // supplier list page
+    QButtonGroup *RadioGroup2 = nullptr;
+    QLineEdit *Edit26 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QPushButton *Button7 = nullptr, *Button3 = nullptr;
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void ApplyEnglishCaptions();
+    void SetToolbarState(int state);
+    // documents
+    void SpeedButton1Click(); // add
+    void SpeedButton4Click(); // edit
+    void SpeedButton6Click(); // cancel
+    void Button88Click();     // save the header
+    void SpeedButton3Click(); // delete
+    void Button20Click();
+    void Button18Click();
+    void Button19Click();
+    void Button21Click();
+    void Button22Click();
+    void SpeedButton5Click();
+    void SpeedButton2Click();
+    void ComboBox1Click();
+    void DBEdit1Exit();
+    // supplier and staff
+    void Edit2KeyPress();
+    void Button10Click();
+    void Button26Click();
+    void Edit26KeyPress();
+    void Button7Click();
+    void Button3Click();
+    // search
+    void Edit15KeyPress();
+    void Button24Click();
+    void Button25Click();
+    void Button6Click();
+    // lines
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn2Click();
+    void MaskEdit1Change();
+    void MaskEdit1KeyPress();
+    void LookupLineProduct();
+    void Button2Click();
+    void Button1Click();
+    void Button11Click();
+    void Button12Click();
+    void Button14Click();
+    void Button13Click();
+    void Button23Click();
+    void SalePriceExit(int index);
+    // supervisor
+    void Button16Click();
+    void Button17Click();
+    void Button15Click();
+    void Timer1Timer();
+
+    void RecalculateDocumentTotals();
+    void ReloadDocumentLines();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildUi();
+    void releaseDatabase();
+    void ShowDocument(const std::optional<QString> &invNo);
+    void LoadDocument(const QString &invNo);
+    void ShowHeaderFields();
+    void LockHeaderFields();
+    void UnlockHeaderFields();
+    void CountSeriesDocuments();
+    void UpdateNavigation();
+    void ClearHeaderFields();
+    void applySupplier(const SupplierRow &s, bool withDiscount);
+    bool SaveDocumentHeader();
+    std::optional<QString> askFirstNumber();
+    void StartNewLine();
+    void OpenLinePanel(bool newLine);
+    bool SaveDocumentLine();
+    void fillLineGrid();
+    void setStockShape(bool updateStock);
+    QString currentListProduct() const;
+    int currentLineRow() const;
+    void openRegister(const QString &key);
+    QString moneyText(Money m) const { return m.toString(2); }
+
+    std::unique_ptr<PurchaseHeaderStore> m_store;
+    std::unique_ptr<PurchaseLineStore> m_lineStore;
+    Connection m_conn;
+    bool m_firstActivation = true;
+    bool m_printAvailable = false; // the print forms are not there yet
+    int m_kind = 3;
+    QString m_typeVat = QStringLiteral("0");
+    QString m_haveVat;
+    QString m_view1;
+    std::array<Money, 5> m_scale{};
+    PurchaseHeader m_header;
+    bool m_hasHeader = false;
+    QList<PurchaseLine> m_lines;
+    PurchaseTotals m_totals;
+    PurchaseLine m_line;
+    std::optional<PurchaseProduct> m_lineProduct;
+    PagedSqlModel *m_partModel = nullptr;
+    PagedSqlModel *m_custModel = nullptr;
+    QList<PurchaseListRow> m_searchRows;
+    bool m_searchOpen = false;
+    QMap<QString, QLabel *> m_labels;
+};

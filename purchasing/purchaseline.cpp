@@ -1,0 +1,342 @@
+#include "purchasing/purchaseline.h"
+
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "purchasing/purchasekind.h"
+
+namespace {
+
+const QStringList &lineColumns()
+{
+    static const QStringList cols = {
+        QStringLiteral("inv_no"),     QStringLiteral("of_no"),    QStringLiteral("inv_date"),  QStringLiteral("inv_time"),
+        QStringLiteral("cust_no"),    QStringLiteral("pro_no"),   QStringLiteral("pro_name"),  QStringLiteral("attrib"),
+        QStringLiteral("attrib2"),    QStringLiteral("pro_qty"),  QStringLiteral("pro_unit"),  QStringLiteral("unit_price"),
+        QStringLiteral("type_price"), QStringLiteral("pro_sprice"), QStringLiteral("pro_sp2"), QStringLiteral("pro_sp3"),
+        QStringLiteral("pro_sp4"),    QStringLiteral("pro_sp5"),  QStringLiteral("earn"),      QStringLiteral("warn_date"),
+        QStringLiteral("exp_date"),   QStringLiteral("discount"), QStringLiteral("v_status"),  QStringLiteral("price"),
+        QStringLiteral("s_price"),    QStringLiteral("fg_bill"),  QStringLiteral("p_bill"),    QStringLiteral("tax_rate"),
+        QStringLiteral("tax"),        QStringLiteral("total"),    QStringLiteral("cut_stock"), QStringLiteral("stk_post")};
+    return cols;
+}
+
+QList<QVariant> lineValues(const PurchaseLine &l)
+{
+    return {l.invNo,          l.ofNo,           l.invDate,        l.invTime,        l.custNo,
+            l.proNo,          l.proName,        l.attrib,         l.attrib2,        l.proQty.toSql(),
+            l.proUnit,        l.unitPrice.toSql(), l.typePrice,   l.salePrices[0].toSql(), l.salePrices[1].toSql(),
+            l.salePrices[2].toSql(), l.salePrices[3].toSql(), l.salePrices[4].toSql(), l.earn.toSql(), l.warnDate,
+            l.expDate,        l.discount.toSql(), l.vStatus,      l.price.toSql(),  l.sPrice.toSql(),
+            l.fgBill,         l.pBill,          l.taxRate.toSql(), l.tax.toSql(),   l.total.toSql(),
+            l.cutStock,       l.stkPost.toSql()};
+}
+
+} // namespace
+
+PurchaseLineStore::PurchaseLineStore(const QSqlDatabase &db, int kind, const QString &typeVat)
+    : m_db(db), m_kind(kind), m_typeVat(typeVat)
+{
+}
+
+std::optional<PurchaseProduct> PurchaseLineStore::product(const QString &proNo)
+{
+    Query q(m_db, QStringLiteral(" Select * from Product where Pro_No = :m_Pro_No"));
+    q.bind(QStringLiteral(":m_Pro_No"), proNo);
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
+    auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    PurchaseProduct p;
+    p.proNo = t("pro_no");
+    p.proName = t("pro_name");
+    p.proGroup = t("pro_group");
+    p.proUnit = t("pro_unit");
+    p.cutStock = t("cut_stock");
+    p.typePrice = t("type_price");
+    p.lotDefault = t("lot_default");
+    p.warnTerm = t("warn_term");
+    p.bprice = m("pro_bprice");
+    p.taxRate = m("tax_rate");
+    p.proTotal = m("pro_total");
+    p.salePrices = {m("pro_sprice"), m("pro_sp2"), m("pro_sp3"), m("pro_sp4"), m("pro_sp5")};
+    return p;
+}
+
+Money PurchaseLineStore::remainingQuantity(const QString &proNo, const QString &lot, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    auto sum = [&](const QString &table, int stkPost) {
+        Query q(m_db, QStringLiteral(" select sum(pro_qty) from %1 where pro_no = :mPro_No and attrib = :p_sn and stk_post = %2")
+                          .arg(table)
+                          .arg(stkPost));
+        q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":p_sn"), lot);
+        if (!q.exec() || !q.next()) {
+            m_error = q.errorText();
+            if (ok)
+                *ok = false;
+            return Money();
+        }
+        return Money::fromVariant(q.value(0));
+    };
+    return sum(QStringLiteral("order1"), 2) - sum(QStringLiteral("invoice1"), 1);
+}
+
+bool PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)
+{
+    Query q(m_db, QStringLiteral(" select pro_no from order1 where pro_no = :mPro_No and attrib = :mAttrib and stk_post = 2"));
+    q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
+    return q.exec() && q.next();
+}
+
+QStringList PurchaseLineStore::lotList(const QString &proNo)
+{
+    Query q(m_db, QStringLiteral(" select distinct attrib from order1 where pro_no = :qpro_no order by attrib"));
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    QStringList lots;
+    if (q.exec())
+        while (q.next())
+            lots << q.text(0);
+    return lots;
+}
+
+QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &custNo)
+{
+    Query q(m_db, QStringLiteral(" select distinct unit_price from %1 where pro_no = :mPro_No and cust_no = :mCust_No order by unit_price")
+                      .arg(PurchaseKind::lineTable(m_kind)));
+    q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mCust_No"), custNo);
+    QList<Money> prices;
+    if (q.exec())
+        while (q.next()) {
+            const Money m = Money::fromVariant(q.value(0));
+            if (!prices.contains(m)) // 10 and 10.0000 are one price
+                prices << m;
+        }
+    return prices;
+}
+
+QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
+{
+    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No order by auto").arg(PurchaseKind::lineTable(m_kind)));
+    q.bind(QStringLiteral(":mInv_No"), invNo);
+    QList<PurchaseLine> out;
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return out;
+    }
+    while (q.next()) {
+        auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
+        auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+        PurchaseLine l;
+        l.autoId = q.value(QStringLiteral("auto")).toInt();
+        l.invNo = t("inv_no");
+        l.ofNo = t("of_no");
+        l.invDate = t("inv_date");
+        l.invTime = t("inv_time");
+        l.custNo = t("cust_no");
+        l.proNo = t("pro_no");
+        l.proName = t("pro_name");
+        l.attrib = t("attrib");
+        l.attrib2 = t("attrib2");
+        l.proQty = m("pro_qty");
+        l.proUnit = t("pro_unit");
+        l.unitPrice = m("unit_price");
+        l.typePrice = t("type_price");
+        l.salePrices = {m("pro_sprice"), m("pro_sp2"), m("pro_sp3"), m("pro_sp4"), m("pro_sp5")};
+        l.earn = m("earn");
+        l.warnDate = t("warn_date");
+        l.expDate = t("exp_date");
+        l.discount = m("discount");
+        l.vStatus = t("v_status");
+        l.price = m("price");
+        l.sPrice = m("s_price");
+        l.fgBill = q.value(QStringLiteral("fg_bill")).toInt();
+        l.pBill = t("p_bill");
+        l.taxRate = m("tax_rate");
+        l.tax = m("tax");
+        l.total = m("total");
+        l.cutStock = t("cut_stock");
+        l.stkPost = m("stk_post");
+        out << l;
+    }
+    return out;
+}
+
+PurchaseLineStore::Check PurchaseLineStore::check(bool adding, const QString &proNo, const QString &lot,
+                                                  Money oldQuantity, Money balance, Money newQuantity)
+{
+    if (proNo.trimmed().isEmpty())
+        return Check::NoProduct;
+    if (!PurchaseKind::isReceipt(m_kind))
+        return Check::Ok; // purchase orders carry no lot and move no stock
+    if (adding && !lot.isEmpty() && lotReceived(proNo, lot))
+        return Check::DuplicateLot;
+    // Editing a received line may not take away more than is still in stock.
+    if (!adding && oldQuantity - balance > newQuantity)
+        return Check::QuantityShort;
+    return Check::Ok;
+}
+
+void PurchaseLineStore::computeAmounts(int kind, const QString &typeVat, PurchaseLine &line)
+{
+    const Money hundred = Money::fromInt(100);
+    const Money gross = line.proQty * line.unitPrice;
+    line.price = gross - gross * line.discount / hundred;
+    if (PurchaseKind::hasVat(kind)) {
+        if (typeVat.trimmed() == QLatin1String("1")) {
+            line.tax = line.price - line.price * hundred / (hundred + line.taxRate);
+            line.total = line.price;
+        } else {
+            line.tax = line.price * line.taxRate / hundred;
+            line.total = line.price + line.tax;
+        }
+    } else {
+        line.tax = Money();
+        line.total = line.price;
+    }
+}
+
+bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &newLotDefault, Money billDiscount,
+                             PurchaseTotals *totals)
+{
+    PurchaseLine l = line;
+    if (PurchaseKind::isReceipt(m_kind))
+        l.stkPost = Money::fromInt(2);
+    else
+        l.attrib.clear(); // purchase-order lines carry no lot; stk_post stays as the line had it
+    computeAmounts(m_kind, m_typeVat, l);
+
+    Transaction tx(m_db);
+    if (!tx.isActive()) {
+        m_error = tx.errorText();
+        return false;
+    }
+    const QStringList &cols = lineColumns();
+    const QList<QVariant> values = lineValues(l);
+    QString sql;
+    if (adding) {
+        QStringList params;
+        for (const QString &c : cols)
+            params << QStringLiteral(":m_") + c;
+        sql = QStringLiteral(" insert into %1 (%2) values (%3)")
+                  .arg(PurchaseKind::lineTable(m_kind), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+    } else {
+        QStringList sets;
+        for (const QString &c : cols)
+            if (c != QLatin1String("inv_no"))
+                sets << QStringLiteral("%1 = :m_%1").arg(c);
+        sql = QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
+                  .arg(PurchaseKind::lineTable(m_kind), sets.join(QStringLiteral(", ")));
+    }
+    Query w(m_db, sql);
+    for (int i = 0; i < cols.size(); ++i)
+        w.bind(QStringLiteral(":m_") + cols.at(i), values.at(i));
+    if (!adding)
+        w.bind(QStringLiteral(":mAuto"), l.autoId);
+    if (!w.exec()) {
+        m_error = w.errorText();
+        return false;
+    }
+    if (!adding && w.raw().numRowsAffected() == 0) {
+        m_error = QStringLiteral("line not found");
+        return false;
+    }
+    if (adding) {
+        const QVariant id = w.raw().lastInsertId();
+        l.autoId = id.isValid() ? id.toInt() : 0;
+        if (l.autoId == 0) {
+            Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)));
+            last.bind(QStringLiteral(":mInv_No"), l.invNo);
+            if (last.exec() && last.next())
+                l.autoId = last.value(0).toInt();
+        }
+    }
+
+    if (PurchaseKind::isReceipt(m_kind)) {
+        QString set = QStringLiteral("pro_bprice = :ppro_bprice, pro_sprice = :ppro_sprice, pro_sp2 = :ppro_sp2, "
+                                     "pro_sp3 = :ppro_sp3, pro_sp4 = :ppro_sp4, pro_sp5 = :ppro_sp5, type_price = :ptype_price");
+        if (adding)
+            set += QStringLiteral(", lot_default = :plot_default");
+        Query p(m_db, QStringLiteral(" update product set %1 where pro_no = :ppro_no").arg(set));
+        p.bind(QStringLiteral(":ppro_bprice"), l.unitPrice.toSql())
+            .bind(QStringLiteral(":ppro_sprice"), l.salePrices[0].toSql())
+            .bind(QStringLiteral(":ppro_sp2"), l.salePrices[1].toSql())
+            .bind(QStringLiteral(":ppro_sp3"), l.salePrices[2].toSql())
+            .bind(QStringLiteral(":ppro_sp4"), l.salePrices[3].toSql())
+            .bind(QStringLiteral(":ppro_sp5"), l.salePrices[4].toSql())
+            .bind(QStringLiteral(":ptype_price"), l.typePrice)
+            .bind(QStringLiteral(":ppro_no"), l.proNo);
+        if (adding)
+            p.bind(QStringLiteral(":plot_default"), newLotDefault);
+        if (!p.exec()) {
+            m_error = p.errorText();
+            return false;
+        }
+    }
+
+    PurchaseTotals t;
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, l.invNo, m_typeVat, billDiscount, &t, &m_error)
+        || !t.writeHeader(m_db, m_kind, l.invNo, &m_error))
+        return false;
+    if (!tx.commit()) {
+        m_error = tx.errorText();
+        return false;
+    }
+    line = l;
+    if (totals)
+        *totals = t;
+    return true;
+}
+
+PurchaseLineStore::DeleteResult PurchaseLineStore::remove(int autoId, const QString &invNo, Money billDiscount,
+                                                          PurchaseTotals *totals)
+{
+    Transaction tx(m_db);
+    if (!tx.isActive()) {
+        m_error = tx.errorText();
+        return DeleteResult::Failed;
+    }
+    Query q(m_db, QStringLiteral(" select pro_no, attrib, pro_qty from %1 where auto = :mAuto and inv_no = :mInv_No")
+                      .arg(PurchaseKind::lineTable(m_kind)));
+    q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), invNo);
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return DeleteResult::Failed;
+    }
+    if (!q.next())
+        return DeleteResult::NotFound;
+    const QString proNo = q.text(0);
+    const QString lot = q.text(1);
+    const Money qty = Money::fromVariant(q.value(2));
+    q.finish();
+    // Inside the transaction, so a sale saved meanwhile is counted.
+    if (PurchaseKind::isReceipt(m_kind)) {
+        bool ok = true;
+        const Money left = remainingQuantity(proNo, lot, &ok);
+        if (!ok)
+            return DeleteResult::Failed;
+        if (left < qty)
+            return DeleteResult::NotEnoughStock;
+    }
+    Query del(m_db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)));
+    del.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), invNo);
+    if (!del.exec()) {
+        m_error = del.errorText();
+        return DeleteResult::Failed;
+    }
+    PurchaseTotals t;
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, invNo, m_typeVat, billDiscount, &t, &m_error)
+        || !t.writeHeader(m_db, m_kind, invNo, &m_error))
+        return DeleteResult::Failed;
+    if (!tx.commit()) {
+        m_error = tx.errorText();
+        return DeleteResult::Failed;
+    }
+    if (totals)
+        *totals = t;
+    return DeleteResult::Deleted;
+}

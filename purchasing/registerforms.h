@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the purchasing windows to core's FormRegistry ("Tinstock").
+void registerPurchasingForms();

@@ -1,0 +1,455 @@
+#include "helper_fixtures.h"
+
+#include "core/clock.h"
+#include "core/formregistry.h"
+#include "core/sharedvars.h"
+#include "platform/db/query.h"
+#include "purchasing/cInstock.h"
+#include "purchasing/registerforms.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestInstock : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void activationByKind_data();
+    void activationByKind();
+    void addSaveAndCancel_data();
+    void addSaveAndCancel();
+    void navigation_data();
+    void navigation();
+    void lineEntryAndSupervisor_data();
+    void lineEntryAndSupervisor();
+    void supplierPick_data();
+    void supplierPick();
+
+private:
+    Tinstock *open(TestDb &t, int menuKind);
+};
+
+static void backendRows()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestInstock::init()
+{
+    ResetSharedVariables();
+    UiLanguage = QStringLiteral("0");
+    OfficeCode = QStringLiteral("000");
+    UserType = QStringLiteral("1");
+    LoginStaffName = QStringLiteral("สมชาย");
+    SkinRent = QStringLiteral("0");
+    VatRateText = QStringLiteral("7");
+    Clock::setFixed(QDateTime(QDate(2025, 3, 1), QTime(9, 5, 3)));
+}
+
+void TestInstock::cleanup()
+{
+    Clock::setFixed(QDateTime());
+    Query::failAfter(0);
+}
+
+Tinstock *TestInstock::open(TestDb &t, int menuKind)
+{
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    DocumentKind = menuKind;
+    auto *w = new Tinstock;
+    w->show();
+    w->FormActivate();
+    return w;
+}
+
+void TestInstock::activationByKind_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": receipt flat")) << b << 3 << "0" << 3 << "ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ";
+        QTest::newRow(qPrintable(b + ": receipt VAT")) << b << 3 << "1" << 4 << "ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม";
+        QTest::newRow(qPrintable(b + ": order")) << b << 5 << "0" << 5 << "ใบสั่งซื้อสินค้า";
+        QTest::newRow(qPrintable(b + ": order VAT")) << b << 5 << "1" << 6 << "ใบสั่งซื้อสินค้า";
+    }
+}
+
+// The window takes its final kind from HAVE_VAT, shows the last document of the series with its
+// lines, registers in the FormRegistry and clears its open flag when closed.
+void TestInstock::activationByKind()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    QFETCH(QString, haveVat);
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), haveVat));
+    PurchaseHeaderStore s(t.db(), kind);
+    PurchaseHeader a = Fx::header(kind), b = Fx::header(kind);
+    QCOMPARE(s.saveNew(a, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Saved);
+    QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, tax_rate) "
+                                  "values ('%2', 'P1', 'x', 2, 50, 0, 7)")
+                       .arg(kind <= 4 ? QStringLiteral("order1") : QStringLiteral("tmpord1"), b.invNo)));
+
+    registerPurchasingForms();
+    QVERIFY(FormRegistry::instance().has(QStringLiteral("Tinstock")));
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    DocumentKind = menuKind;
+    QPointer<Tinstock> w = qobject_cast<Tinstock *>(FormRegistry::instance().create(QStringLiteral("Tinstock")));
+    QVERIFY(w);
+    w->show();
+    w->FormActivate();
+    QCOMPARE(w->kind(), kind);
+    QCOMPARE(DocumentKind, kind);
+    QVERIFY(InstockFormIsOpen);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->DBEdit2->text(), b.invNo);
+    QCOMPARE(w->DocumentCount, 2);
+    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    QVERIFY(!w->SpeedButton9->isEnabled()); // printing comes with the print forms
+    QCOMPARE(w->DBEdit6->isVisibleTo(w), kind == 3 || kind == 5);
+    QCOMPARE(w->Label16->isVisibleTo(w), kind == 4 || kind == 6);
+    QCOMPARE(w->Label55->text(), QStringLiteral("100.00"));
+    w->close();
+    QTRY_VERIFY(!w);
+    QVERIFY(!InstockFormIsOpen);
+}
+
+void TestInstock::addSaveAndCancel_data()
+{
+    backendRows();
+}
+
+// Add, pick the supplier by number, save with the first-number prompt; a wrong first number
+// saves nothing; Add then Cancel returns to the document shown before.
+void TestInstock::addSaveAndCancel()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
+    QVERIFY(Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")));
+    QVERIFY(Fx::addStaff(t, QStringLiteral("E01"), QStringLiteral("สมชาย")));
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, 3);
+    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(!w->Button20->isEnabled());
+
+    w->SpeedButton1->click();
+    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QVERIFY(w->DBEdit2->text().startsWith(QStringLiteral("TEMP")));
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("01/03/2568"));
+    QVERIFY(!w->SpeedButton1->isEnabled());
+    QVERIFY(w->Button88->isEnabled());
+
+    // saving without a supplier is refused
+    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->Button88->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")});
+
+    w->Edit2->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->Edit24->text(), QStringLiteral("0105551234567"));
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("30 ว."));
+    QCOMPARE(w->DBEdit4->text(), QStringLiteral("31/03/2568"));
+    QCOMPARE(w->DBEdit6->text(), QStringLiteral("5.00")); // kind 3 takes the supplier's discount
+    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมชาย"));
+
+    prompt.clear();
+    prompt.answerText(QStringLiteral("98765"));
+    w->Button88->click();
+    QVERIFY(prompt.messages().contains(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")));
+    QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
+
+    prompt.clear();
+    prompt.answerText(QStringLiteral("000001"));
+    w->Button88->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(w->Mode, QStringLiteral("normal"));
+    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
+    const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
+    QVERIFY(h);
+    QCOMPARE(h->saleNo, QStringLiteral("E01"));
+    QCOMPARE(h->dueDate, QStringLiteral("31/03/2568"));
+    QCOMPARE(h->invTime, QStringLiteral("09:05:03"));
+    QCOMPARE(h->pBill, QStringLiteral("068033S01"));
+    QCOMPARE(h->fgOk, 0);
+    QCOMPARE(h->custDisc, Money::fromInt(5));
+    QVERIFY(w->SpeedButton1->isEnabled());
+    QVERIFY(w->SpeedButton4->isEnabled());
+
+    // Add, then Cancel: back to the saved one, nothing new in the series.
+    w->SpeedButton1->click();
+    QCOMPARE(w->DocumentCount, 2);
+    w->SpeedButton6->click();
+    QCOMPARE(w->Mode, QStringLiteral("normal"));
+    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->DocumentCount, 1);
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 1);
+
+    // Edit: the cash term makes fg_ok 1, a save failing in the database keeps the window editing.
+    w->SpeedButton4->click();
+    QCOMPARE(w->Mode, QStringLiteral("edit"));
+    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    prompt.clear();
+    Query::failAfter(3); // staff look-up, totals, then the header update fails
+    w->Button88->click();
+    Query::failAfter(0);
+    QCOMPARE(prompt.messages().last(),
+             QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+    QCOMPARE(w->Mode, QStringLiteral("edit"));
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("สด"));
+    QVERIFY(w->Button88->isEnabled());
+    w->Button88->click();
+    QCOMPARE(w->Mode, QStringLiteral("normal"));
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fgOk, 1);
+
+    // Delete: confirmed twice, the counter goes back so the number is issued again.
+    prompt.clear();
+    prompt.answerYes(true).answerYes(true);
+    w->SpeedButton3->click();
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QString());
+    QVERIFY(w->DBEdit2->text().isEmpty());
+    w->close();
+}
+
+void TestInstock::navigation_data()
+{
+    backendRows();
+}
+
+void TestInstock::navigation()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
+    PurchaseHeaderStore s(t.db(), 6);
+    QStringList numbers;
+    for (int i = 0; i < 3; ++i) {
+        PurchaseHeader h = Fx::header(6);
+        QCOMPARE(s.saveNew(h, QStringLiteral("000010")), PurchaseHeaderStore::SaveResult::Saved);
+        numbers << h.invNo;
+    }
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, 5);
+    QCOMPARE(w->DBEdit2->text(), numbers.at(2));
+    QVERIFY(!w->Button19->isEnabled());
+    w->Button20->click();
+    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    QCOMPARE(w->Position, 0);
+    QVERIFY(!w->Button18->isEnabled());
+    w->Button19->click();
+    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QCOMPARE(w->Position, 1);
+    // Another user deletes the document after this one: ">" goes to the one after it.
+    QVERIFY(t.exec(QStringLiteral("delete from tmpord where inv_no = '%1'").arg(numbers.at(2))));
+    w->Button19->click();
+    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QVERIFY(!w->Button19->isEnabled());
+    w->Button21->click();
+    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+
+    // Search page: by number prefix, then back shows the chosen one.
+    w->SpeedButton5->click();
+    QCOMPARE(w->PageControl1->currentWidget(), w->Inv_Seek);
+    w->Button25->click();
+    QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่มีรายการค้นหา..."));
+    w->Edit15->setText(numbers.at(0));
+    QTest::keyClick(w->Edit15, Qt::Key_Return);
+    QCOMPARE(w->DBGrid4->rowCount(), 1);
+    w->Button6->click();
+    QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
+    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    w->close();
+}
+
+void TestInstock::lineEntryAndSupervisor_data()
+{
+    backendRows();
+}
+
+// A goods-receipt line through the panel updates the product; a duplicate lot is refused with the
+// panel kept; line changes need the supervisor (a user with ac9); a line whose stock went out stays.
+void TestInstock::lineEntryAndSupervisor()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
+    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("1"), QStringLiteral("3")));
+    QVERIFY(Fx::addProduct(t, QStringLiteral("P2"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")));
+    QVERIFY(Fx::addUser(t, QStringLiteral("boss"), QStringLiteral("s3cret"), 1, 4));
+    QVERIFY(Fx::addUser(t, QStringLiteral("clerk"), QStringLiteral("s3cret"), 0, 1));
+    PurchaseHeaderStore s(t.db(), 3);
+    PurchaseHeader h = Fx::header(3);
+    QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, 3);
+    QCOMPARE(w->DBEdit2->text(), h.invNo);
+
+    w->BitBtn1->click();
+    QVERIFY(w->Panel8->isVisible());
+    QCOMPARE(w->LineMode, QStringLiteral("add"));
+    QCOMPARE(w->StockFlag, QStringLiteral("1"));
+    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+    QCOMPARE(w->Edit10->text(), QStringLiteral("10.00")); // last buying price
+    QCOMPARE(w->Edit5->text(), QStringLiteral("1.00"));
+    QCOMPARE(w->Label59->text(), QStringLiteral("เกรด A"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // opening quantity, nothing received yet
+    w->DBEdit17->setText(QStringLiteral("L1"));
+    w->Edit5->setText(QStringLiteral("10"));
+    w->Edit10->setText(QStringLiteral("12"));
+    w->Edit16->setText(QStringLiteral("-5"));
+    w->SalePriceExit(0);
+    QCOMPARE(w->Edit22->text(), QStringLiteral("0.00"));
+    for (QLineEdit *e : {w->Edit16, w->Edit17, w->Edit20, w->Edit21, w->Edit22})
+        e->setText(QStringLiteral("30"));
+    prompt.answerYes(true); // the lot becomes the default lot
+    w->Button2->click();
+    QVERIFY2(!w->Panel8->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))), Money::fromInt(12));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sp4"))), Money::fromInt(30));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P2"), QStringLiteral("pro_bprice"))), Money::fromInt(10));
+    QCOMPARE(w->Label55->text(), QStringLiteral("120.00"));
+    QCOMPARE(w->Panel3->text(), QStringLiteral("110.00")); // less the header discount of 10
+
+    // the same lot again is refused and the panel keeps what was typed
+    w->BitBtn1->click();
+    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // a new line starts without lot: nothing of lot "" received
+    w->DBEdit17->setText(QStringLiteral("L1"));
+    prompt.clear();
+    w->Button2->click();
+    QCOMPARE(prompt.messages().last(),
+             QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P1  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "));
+    QVERIFY(w->Panel8->isVisible());
+    QCOMPARE(w->DBEdit17->text(), QStringLiteral("L1"));
+    w->Button12->click(); // earlier prices of this supplier
+    QVERIFY(w->Button14->isEnabled());
+    w->Button14->click();
+    QCOMPARE(w->Edit10->text(), QStringLiteral("12.00"));
+    w->Button1->click();
+    QVERIFY(!w->Panel8->isVisible());
+
+    // editing needs the supervisor: the clerk lacks ac9, a wrong password fails, the boss passes
+    w->BitBtn3->click();
+    QVERIFY(w->Panel17->isVisible());
+    QVERIFY(w->Panel8->isHidden());
+    for (const auto &[user, pass] : {std::pair{"clerk", "s3cret"}, std::pair{"boss", "nope"}}) {
+        prompt.clear();
+        w->Edit18->setText(QString::fromUtf8(user));
+        w->Edit19->setText(QString::fromUtf8(pass));
+        w->Button16->click();
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้...")});
+        QVERIFY(!CanEditSale);
+    }
+    w->Edit18->setText(QStringLiteral("boss"));
+    w->Edit19->setText(QStringLiteral("s3cret"));
+    w->Button16->click();
+    QVERIFY(CanEditSale);
+    QVERIFY(w->Button15->isVisible());
+
+    // deleting the line while 8 of its 10 went out is refused
+    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8")));
+    prompt.clear();
+    w->BitBtn2->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ")});
+    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    // editing may take away no more than is left (10 - 8 sold + 3 opening = 5): 4 is refused, 5 taken
+    w->BitBtn3->click();
+    QCOMPARE(w->LineMode, QStringLiteral("edit"));
+    QCOMPARE(w->Edit5->text(), QStringLiteral("10.00"));
+    w->Edit5->setText(QStringLiteral("4"));
+    prompt.clear();
+    w->Button2->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
+    w->Edit5->setText(QStringLiteral("5"));
+    w->Button2->click();
+    QVERIFY(!w->Panel8->isVisible());
+    QCOMPARE(w->lines().at(0).proQty, Money::fromInt(5));
+
+    QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
+    prompt.clear();
+    prompt.answerYes(true);
+    w->BitBtn2->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบรายการแล้ว...")});
+    QCOMPARE(w->DBGrid2->rowCount(), 0);
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.invNo)->total, Money());
+    w->Button15->click();
+    QVERIFY(!CanEditSale);
+    w->close();
+}
+
+void TestInstock::supplierPick_data()
+{
+    backendRows();
+}
+
+// The supplier register hands its row back: the supplier boxes fill and the due date follows the
+// supplier's credit term; the staff register sets the salesperson.
+void TestInstock::supplierPick()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
+    QVERIFY(Fx::addSupplier(t, QStringLiteral("S02"), QStringLiteral("ผู้ขาย ข"), QStringLiteral("1 ด."), QStringLiteral("0")));
+    QVERIFY(Fx::addStaff(t, QStringLiteral("E02"), QStringLiteral("สมหญิง")));
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, 3);
+    w->SpeedButton1->click();
+    Query q(t.db(), QStringLiteral("select * from supply where cust_no = 'S02'"));
+    QVERIFY(q.exec() && q.next());
+    w->acceptPick(QStringLiteral("supplier"), QStringLiteral("1"), q.raw().record());
+    q.finish(); // an open read would keep this connection on an old snapshot
+    QCOMPARE(w->InstockSupplierNo, QStringLiteral("S02"));
+    QCOMPARE(w->Edit2->text(), QStringLiteral("S02"));
+    QCOMPARE(w->Edit11->text(), QStringLiteral("กรุงเทพฯ"));
+    QCOMPARE(w->Edit23->text(), QStringLiteral("สำนักงานใหญ่"));
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("1 ด."));
+    QVERIFY(!w->DBEdit4->text().trimmed().isEmpty());
+    QVERIFY(w->DBEdit4->text() != QStringLiteral("01/03/2568"));
+    Query st(t.db(), QStringLiteral("select * from sale where sale_no = 'E02'"));
+    QVERIFY(st.exec() && st.next());
+    w->acceptPick(QStringLiteral("staff"), QStringLiteral("1"), st.raw().record());
+    st.finish();
+    QCOMPARE(w->InstockStaffNo, QStringLiteral("E02"));
+    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมหญิง"));
+    prompt.answerText(QStringLiteral("000001"));
+    w->Button88->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA4000001"));
+    const std::optional<PurchaseHeader> saved = PurchaseHeaderStore(t.db(), 4).load(QStringLiteral("RCAA4000001"));
+    QVERIFY(saved);
+    QCOMPARE(saved->saleNo, QStringLiteral("E02"));
+    w->close();
+}
+
+QTEST_MAIN(TestInstock)
+#include "tst_instock.moc"

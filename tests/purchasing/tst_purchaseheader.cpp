@@ -1,0 +1,321 @@
+#include "helper_fixtures.h"
+
+#include "core/documentnumbering.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "purchasing/purchasekind.h"
+#include "support/testdb.h"
+
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+class TestPurchaseHeader : public QObject {
+    Q_OBJECT
+private slots:
+    void numberingPerKind_data();
+    void numberingPerKind();
+    void saveLoadRoundTrip_data();
+    void saveLoadRoundTrip();
+    void duplicateNumberFailsCleanly_data();
+    void duplicateNumberFailsCleanly();
+    void concurrentSaves_data();
+    void concurrentSaves();
+    void deletionResetsCounters_data();
+    void deletionResetsCounters();
+    void navigationAndSearch_data();
+    void navigationAndSearch();
+    void billingKeyAndTerms();
+};
+
+static void backendRows()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestPurchaseHeader::numberingPerKind_data()
+{
+    backendRows();
+}
+
+// A new series takes the typed first counter, then counts on; 5 and 6 share the PREFIX5 head but
+// keep their own counters; a changed prefix starts a new series.
+void TestPurchaseHeader::numberingPerKind()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX3"), QStringLiteral("RCFT")));
+    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX4"), QStringLiteral("RCVT")));
+    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX5"), QStringLiteral("POAA")));
+    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX6"), QStringLiteral("XXXX"))); // never read
+    const QMap<int, QString> heads = {{3, QStringLiteral("RCFT3")}, {4, QStringLiteral("RCVT4")},
+                                      {5, QStringLiteral("POAA5")}, {6, QStringLiteral("POAA6")}};
+    for (int kind = 3; kind <= 6; ++kind) {
+        PurchaseHeaderStore s(t.db(), kind);
+        QCOMPARE(s.seriesHead(), heads.value(kind));
+        QVERIFY(s.seriesIsNew());
+        PurchaseHeader h = Fx::header(kind);
+        QCOMPARE(s.saveNew(h), PurchaseHeaderStore::SaveResult::NeedFirstNumber);
+        QCOMPARE(s.saveNew(h, QStringLiteral("98765")), PurchaseHeaderStore::SaveResult::BadNumber);
+        QCOMPARE(s.saveNew(h, QStringLiteral("00004X")), PurchaseHeaderStore::SaveResult::BadNumber);
+        QCOMPARE(s.count(), 0);
+        QCOMPARE(s.saveNew(h, QStringLiteral("000041")), PurchaseHeaderStore::SaveResult::Saved);
+        QCOMPARE(h.invNo, heads.value(kind) + QStringLiteral("000041"));
+        QVERIFY(!s.seriesIsNew());
+        PurchaseHeader h2 = Fx::header(kind);
+        QCOMPARE(s.saveNew(h2, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved); // typed number ignored
+        QCOMPARE(h2.invNo, heads.value(kind) + QStringLiteral("000042"));
+        QCOMPARE(s.count(), 2);
+    }
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCFT3000042"));
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_v")), QStringLiteral("RCVT4000042"));
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000042"));
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_v")), QStringLiteral("POAA6000042"));
+
+    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX4"), QStringLiteral("RCNW")));
+    PurchaseHeaderStore changed(t.db(), 4);
+    QVERIFY(changed.seriesIsNew());
+    PurchaseHeader h = Fx::header(4);
+    QCOMPARE(changed.saveNew(h), PurchaseHeaderStore::SaveResult::NeedFirstNumber);
+}
+
+void TestPurchaseHeader::saveLoadRoundTrip_data()
+{
+    backendRows();
+}
+
+// Every column the save writes comes back; an edit keeps what it does not own and recomputes the
+// totals from the lines.
+void TestPurchaseHeader::saveLoadRoundTrip()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    PurchaseHeaderStore s(t.db(), 3);
+    PurchaseHeader h = Fx::header(3);
+    h.fgOk = 1;
+    h.custCre = QStringLiteral("สด");
+    QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    const std::optional<PurchaseHeader> back = s.load(h.invNo);
+    QVERIFY(back);
+    QCOMPARE(back->invNo, QStringLiteral("RCAA3000001"));
+    QCOMPARE(back->custName, QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(back->invTime, QStringLiteral("09:05:03"));
+    QCOMPARE(back->saleName, QStringLiteral("สมชาย"));
+    QCOMPARE(back->refOrder, QStringLiteral("PO-7"));
+    QCOMPARE(back->dueDate, QStringLiteral("15/03/2568"));
+    QCOMPARE(back->custCre, QStringLiteral("สด"));
+    QCOMPARE(back->fgOk, 1);
+    QCOMPARE(back->custDisc, Money::fromInt(10));
+    QCOMPARE(back->pBill, QStringLiteral("068033S01"));
+    QCOMPARE(back->invType, QStringLiteral("3"));
+
+    // A line of 2 x 55 put in by another path: the edit rewrites total 110, discount 10, 100.
+    Query ins(t.db(), QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
+                                     "values (:n, 'P1', 2, 55, 0, 7, 2)"));
+    ins.bind(QStringLiteral(":n"), h.invNo);
+    QVERIFY(ins.exec());
+    PurchaseHeader e = *back;
+    e.retNo = QStringLiteral("R1");
+    e.refOrder = QStringLiteral("PO-8");
+    QCOMPARE(s.saveEdit(e, QStringLiteral("0")), PurchaseHeaderStore::SaveResult::Saved);
+    const std::optional<PurchaseHeader> again = s.load(h.invNo);
+    QCOMPARE(again->refOrder, QStringLiteral("PO-8"));
+    QCOMPARE(again->retNo, QStringLiteral("R1"));
+    QCOMPARE(again->total, Money::fromInt(110));
+    QCOMPARE(again->discount, Money::fromInt(10));
+    QCOMPARE(again->sumTotal, Money::fromInt(100));
+}
+
+void TestPurchaseHeader::duplicateNumberFailsCleanly_data()
+{
+    backendRows();
+}
+
+// A counter behind the stored numbers: the insert hits the key on inv_no, nothing is changed.
+void TestPurchaseHeader::duplicateNumberFailsCleanly()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    PurchaseHeaderStore s(t.db(), 5);
+    PurchaseHeader a = Fx::header(5);
+    QCOMPARE(s.saveNew(a, QStringLiteral("000007")), PurchaseHeaderStore::SaveResult::Saved);
+    QVERIFY(t.exec(QStringLiteral("update que set que_quo2_n = 'POAA5000006'")));
+    PurchaseHeader b = Fx::header(5, QStringLiteral("S02"));
+    QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Failed);
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000006"));
+    QCOMPARE(s.load(QStringLiteral("POAA5000007"))->custNo, QStringLiteral("S01"));
+    QCOMPARE(s.count(), 1);
+
+    // A statement failing inside the save rolls back the counter too.
+    Query::failAfter(3);
+    PurchaseHeader c = Fx::header(5);
+    QCOMPARE(s.saveNew(c), PurchaseHeaderStore::SaveResult::Failed);
+    Query::failAfter(0);
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000006"));
+    QCOMPARE(s.count(), 1);
+}
+
+void TestPurchaseHeader::concurrentSaves_data()
+{
+    backendRows();
+}
+
+// While one user's save holds the series, another user's save waits and then takes the next number.
+void TestPurchaseHeader::concurrentSaves()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("update que set que_ord_v = 'RCAA4000041'")));
+    Connection a;
+    QVERIFY(a.open(t.kind(), t.connectionString()));
+    const DbKind kind = t.kind();
+    const QString cs = t.connectionString();
+
+    std::atomic<bool> started{false};
+    QString secondNumber, secondError;
+    PurchaseHeaderStore::SaveResult secondResult = PurchaseHeaderStore::SaveResult::Failed;
+    std::thread other;
+    QString first;
+    {
+        Transaction tx(a.db());
+        QVERIFY(tx.isActive());
+        const QString last = DocumentNumbering::readLast(a.db(), 4).value_or(QString());
+        first = DocumentNumbering::nextAfter(QStringLiteral("RCAA4"), last);
+        other = std::thread([&] {
+            Connection b;
+            if (!b.open(kind, cs)) {
+                secondError = b.errorText();
+                started = true;
+                return;
+            }
+            PurchaseHeaderStore s(b.db(), 4);
+            s.seriesHead();
+            PurchaseHeader h = Fx::header(4, QStringLiteral("S02"));
+            started = true;
+            secondResult = s.saveNew(h);
+            secondNumber = h.invNo;
+            secondError = s.errorText();
+        });
+        while (!started)
+            QThread::msleep(5);
+        QThread::msleep(300); // the other save is now waiting for the series
+        PurchaseHeader h = Fx::header(4);
+        h.invNo = first;
+        Query ins(a.db(), QStringLiteral("insert into order0 (inv_no, cust_no) values (:n, 'S01')"));
+        ins.bind(QStringLiteral(":n"), first);
+        QVERIFY(ins.exec());
+        QVERIFY(DocumentNumbering::store(a.db(), 4, first));
+        QVERIFY(tx.commit());
+    }
+    other.join();
+    QCOMPARE(first, QStringLiteral("RCAA4000042"));
+    QVERIFY2(secondResult == PurchaseHeaderStore::SaveResult::Saved, qPrintable(secondError));
+    QCOMPARE(secondNumber, QStringLiteral("RCAA4000043"));
+    QCOMPARE(PurchaseHeaderStore(t.db(), 4).count(), 2);
+}
+
+void TestPurchaseHeader::deletionResetsCounters_data()
+{
+    backendRows();
+}
+
+// Deleting the highest number gives it out again; deleting the only document empties the series;
+// a header with lines is kept.
+void TestPurchaseHeader::deletionResetsCounters()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    PurchaseHeaderStore s(t.db(), 3);
+    PurchaseHeader a = Fx::header(3), b = Fx::header(3);
+    QCOMPARE(s.saveNew(a, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Saved);
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty) values ('RCAA3000001', 'P1', 1)")));
+    QCOMPARE(s.remove(a.invNo), PurchaseHeaderStore::DeleteResult::HasLines);
+    QVERIFY(s.exists(a.invNo));
+
+    QCOMPARE(s.remove(b.invNo), PurchaseHeaderStore::DeleteResult::Deleted);
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCAA3000001"));
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_srv_n")), QString());
+    PurchaseHeader c = Fx::header(3);
+    QCOMPARE(s.saveNew(c), PurchaseHeaderStore::SaveResult::Saved);
+    QCOMPARE(c.invNo, QStringLiteral("RCAA3000002"));
+
+    // The reset fails: the deletion is rolled back with it.
+    Query::failAfter(3);
+    QCOMPARE(s.remove(c.invNo), PurchaseHeaderStore::DeleteResult::Failed);
+    Query::failAfter(0);
+    QVERIFY(s.exists(c.invNo));
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCAA3000002"));
+
+    PurchaseHeaderStore po(t.db(), 6);
+    PurchaseHeader only = Fx::header(6);
+    QCOMPARE(po.saveNew(only, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    QCOMPARE(po.remove(only.invNo), PurchaseHeaderStore::DeleteResult::Deleted);
+    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_v")), QString());
+    QVERIFY(po.seriesIsNew());
+}
+
+void TestPurchaseHeader::navigationAndSearch_data()
+{
+    backendRows();
+}
+
+void TestPurchaseHeader::navigationAndSearch()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    PurchaseHeaderStore s(t.db(), 4);
+    QVERIFY(!s.firstKey());
+    QStringList numbers;
+    const QStringList dates = {QStringLiteral("01/02/2568"), QStringLiteral("15/01/2568"), QStringLiteral("01/01/2568")};
+    for (int i = 0; i < 3; ++i) {
+        PurchaseHeader h = Fx::header(4);
+        h.invDate = dates.at(i);
+        h.custName = QStringLiteral("ผู้ขาย %1").arg(QChar(u'ค' - i));
+        QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+        numbers << h.invNo;
+    }
+    // A document of another series in the same table is not part of this one.
+    QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no) values ('RCAA3000005')")));
+    QCOMPARE(s.count(), 3);
+    QCOMPARE(*s.firstKey(), numbers.at(0));
+    QCOMPARE(*s.lastKey(), numbers.at(2));
+    QCOMPARE(*s.nextKey(numbers.at(0)), numbers.at(1));
+    QCOMPARE(*s.priorKey(numbers.at(1)), numbers.at(0));
+    QVERIFY(!s.nextKey(numbers.at(2)));
+    QVERIFY(!s.priorKey(numbers.at(0)));
+    QCOMPARE(s.positionOf(numbers.at(2)), 2);
+    // A document removed under the window: next still moves from the number shown.
+    QVERIFY(t.exec(QStringLiteral("delete from order0 where inv_no = '%1'").arg(numbers.at(1))));
+    QCOMPARE(*s.nextKey(numbers.at(0)), numbers.at(2));
+
+    const QList<PurchaseListRow> byDate = s.search(QStringLiteral("inv_date"), QStringLiteral("01/"));
+    QCOMPARE(byDate.size(), 2);
+    QCOMPARE(byDate.at(0).invDate, QStringLiteral("01/01/2568"));
+    QCOMPARE(s.search(QStringLiteral("inv_no"), QString()).size(), 2);
+    QCOMPARE(s.search(QStringLiteral("cust_name"), QStringLiteral("ผู้ขาย ค")).size(), 1);
+    QCOMPARE(s.search(QStringLiteral("cust_name"), QStringLiteral("' or 1=1 --")).size(), 0);
+}
+
+void TestPurchaseHeader::billingKeyAndTerms()
+{
+    QCOMPARE(PurchaseBillingKey(QStringLiteral("15/03/2568"), QStringLiteral("RCAA4000001"), QStringLiteral("S0001")),
+             QStringLiteral("068034S0001"));
+    QVERIFY(CreditTerms::isAccepted(QStringLiteral("6 M.")));
+    QVERIFY(CreditTerms::isAccepted(QStringLiteral("120 ว.")));
+    QVERIFY(!CreditTerms::isAccepted(QStringLiteral("8 ว.")));
+    QVERIFY(!CreditTerms::isAccepted(QStringLiteral("สด ")));
+    QVERIFY(CreditTerms::isCash(QStringLiteral("Cash")));
+    QVERIFY(CreditTerms::isCash(QStringLiteral("สด")));
+    QVERIFY(!CreditTerms::isCash(QStringLiteral("30 D.")));
+    QCOMPARE(PurchaseKind::finalKind(3, QStringLiteral("1")), 4);
+    QCOMPARE(PurchaseKind::finalKind(5, QStringLiteral("1")), 6);
+    QCOMPARE(PurchaseKind::finalKind(3, QStringLiteral("0")), 3);
+    QCOMPARE(PurchaseKind::finalKind(5, QStringLiteral("0")), 5);
+}
+
+QTEST_GUILESS_MAIN(TestPurchaseHeader)
+#include "tst_purchaseheader.moc"
