@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/money.h"
+
+#include <QImage>
+#include <QString>
+
+// Small pieces every print form of the family composes its texts from.
+
+// A money figure as the layouts print it: "##,###,##0.00".
+QString FormatPrintMoney(Money amount);
+
+// "<words>" for an amount text, in the words of UiLanguage ("1" English, "2" Lao, Thai for the
+// rest); empty when the text is no amount (an empty text included).
+QString AmountInWordsLabel(const QString &amountText);
+
+// " Tel. x Fax. y Email : z", each part only when it is not blank.
+QString OfficeContactLine(const QString &tel, const QString &fax, const QString &email);
+
+// The office logo "logo.bmp" of the program folder; a null image when it is missing or no picture.
+QImage LoadLogo();
+
+// Whether the installation's CustomerLayouts option words hold the option.
+bool HasLayoutOption(const QString &option);

@@ -1,0 +1,60 @@
+#include "printforms/salesprintdata.h"
+
+#include "platform/db/query.h"
+#include "platform/report/displaymask.h"
+
+namespace {
+
+bool run(const QSqlDatabase &db, const QString &sql, const QString &param, const QString &value,
+         MemoryDataSet *out, QString *error)
+{
+    Query q(db);
+    bool ok = q.prepare(sql);
+    if (ok && !param.isEmpty())
+        q.bind(param, value);
+    if (!ok || !q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    *out = MemoryDataSet::fromQuery(q.raw());
+    return true;
+}
+
+QString textOf(const MemoryDataSet &ds, const QString &field)
+{
+    return ds.rowCount() ? displaymask::plainText(ds.value(0, field)) : QString();
+}
+
+} // namespace
+
+QString SalesPrintData::headerText(const QString &field) const
+{
+    return textOf(header, field);
+}
+
+QString SalesPrintData::customerText(const QString &field) const
+{
+    return textOf(customer, field);
+}
+
+QString SalesPrintData::setting(const QString &field) const
+{
+    return textOf(settings, field);
+}
+
+bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, QString *error)
+{
+    const QString inv = QStringLiteral(":mInv_No");
+    if (!run(db, QStringLiteral("select * from Invoice where Inv_No = :mInv_No "), inv, documentNo, &header, error))
+        return false;
+    auto rows = std::make_shared<MemoryDataSet>();
+    if (!run(db, QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "), inv, documentNo,
+             rows.get(), error))
+        return false;
+    lines = rows;
+    if (!run(db, QStringLiteral("select * from customer where Cust_No =:mCust_No "), QStringLiteral(":mCust_No"),
+             headerText(QStringLiteral("CUST_NO")), &customer, error))
+        return false;
+    return run(db, QStringLiteral("select * from kelvosys "), {}, {}, &settings, error);
+}
