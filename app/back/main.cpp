@@ -1,7 +1,9 @@
 #include "core/cMAIN.h"
 #include "core/cPoke.h"
 #include "masterdata/registerforms.h"
+#include "purchasing/cR_Bill.h"
 #include "purchasing/registerforms.h"
+#include "reports/registerforms.h"
 #include "printforms/tradedocumentprint.h"
 #include "sales/registerforms.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char **argv)
     registerMasterdataForms();
     registerSalesForms();
     registerPurchasingForms();
+    registerSupplierBillForms();
+    registerReportForms();
 
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)

@@ -1,0 +1,260 @@
+#include "reports/crbuy_sale_lod.h"
+
+#include "core/clock.h"
+#include "core/csvexport.h"
+#include "core/lang.h"
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+#include "platform/report/reportform.h"
+#include "reports/linelistinglayouts.h"
+#include "reports/reportsql.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
+{
+    setFrame(1, 1, 785, 497);
+    // The mode is taken when the window is made: the menu sets it just before, and another
+    // listing opened meanwhile must not change it.
+    m_sales = ReportBuyOrSale == QLatin1String("1");
+
+    auto *top = new QWidget(this);
+    auto *grid = new QGridLayout(top);
+    m_beginLabel = new QLabel(QStringLiteral("ตั้งแต่วันที่"), top);
+    m_begin = new QDateEdit(Clock::today(), top);
+    m_endLabel = new QLabel(QStringLiteral("ถึงวันที่"), top);
+    m_end = new QDateEdit(Clock::today(), top);
+    for (QDateEdit *e : {m_begin, m_end}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    m_officeLabel = new QLabel(QStringLiteral("ต้องการดู สนง / สาขา"), top);
+    m_office = new QComboBox(top);
+    m_office->setEditable(true);
+    m_run = new QPushButton(QStringLiteral("&ประมวลผล"), top);
+    m_exit = new QPushButton(QStringLiteral("เ&ลิก"), top);
+    grid->addWidget(m_beginLabel, 0, 0);
+    grid->addWidget(m_begin, 0, 1);
+    grid->addWidget(m_endLabel, 0, 2);
+    grid->addWidget(m_end, 0, 3);
+    grid->addWidget(m_officeLabel, 0, 4);
+    grid->addWidget(m_office, 0, 5);
+    grid->addWidget(m_run, 0, 6);
+    grid->addWidget(m_exit, 0, 7);
+    auto *buttons = new QHBoxLayout;
+    for (int i = 1; i <= 5; ++i) {
+        auto *b = new QPushButton(QStringLiteral("รายงาน %1").arg(i), top);
+        m_reports << b;
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { ReportClick(i); });
+    }
+    m_csv = new QPushButton(QStringLiteral("Export CSV"), top);
+    buttons->addWidget(m_csv);
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 0, 1, 8);
+
+    m_pages = new QStackedWidget(this);
+    m_grid = new QTableView(m_pages);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_pages->addWidget(m_grid);
+    m_gridModel = new ResultModel(&m_result, this);
+    const QString money = QStringLiteral("###,###,##0.00");
+    m_gridModel->setColumns({
+        {QStringLiteral("of_no"), QStringLiteral("สนง"), {}},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), {}},
+        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), {}},
+        {QStringLiteral("CUST_NO"), QStringLiteral("ผู้ขาย"), {}},
+        {QStringLiteral("PRO_NAME"), QStringLiteral("รายการสินค้า"), {}},
+        {QStringLiteral("PRO_QTY"), QStringLiteral("จำนวน"), money},
+        {QStringLiteral("tt_price"), QStringLiteral("เป็นเงิน"), money},
+        {QStringLiteral("DISCOUNT"), QStringLiteral("ลด%"), money},
+        {QStringLiteral("Total_price"), QStringLiteral("รวม"), money},
+        {QStringLiteral("Total_rate_vat"), QStringLiteral("มูลค่าภาษี"), money},
+        {QStringLiteral("total"), QStringLiteral("รวมสุทธิ"), money},
+        {QStringLiteral("REF_ORDER"), QStringLiteral("อ้างถึง"), {}},
+        {QStringLiteral("PRO_UNIT"), QStringLiteral("หน่วยนับ"), {}, true},
+    });
+    m_gridModel->reload();
+    m_grid->setModel(m_gridModel);
+    m_grid->setColumnHidden(12, true);
+
+    auto *panel = new QWidget(this);
+    auto *totals = new QHBoxLayout(panel);
+    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"), QStringLiteral("หลังหักส่วนลดรวมบาท"),
+                                  QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
+    for (const QString &c : captions) {
+        auto *cap = new QLabel(c, panel);
+        auto *val = new QLabel(QStringLiteral("0.00"), panel);
+        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        val->setMinimumWidth(90);
+        m_totalCaptions << cap;
+        m_totalValues << val;
+        totals->addWidget(cap);
+        totals->addWidget(val);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(panel);
+
+    connect(m_run, &QPushButton::clicked, this, &Trbuy_sale_lod::RunClick);
+    connect(m_csv, &QPushButton::clicked, this, &Trbuy_sale_lod::ExportCsvClick);
+    connect(m_exit, &QPushButton::clicked, this, &Trbuy_sale_lod::ExitClick);
+    setWindowTitle(m_sales ? QStringLiteral("รายการขาย-จำหน่าย") : QStringLiteral("รายการซื้อ-นำเข้า"));
+}
+
+QString Trbuy_sale_lod::BranchFilterValue(const QString &officeText) const
+{
+    return ::BranchFilterValue(officeText);
+}
+
+void Trbuy_sale_lod::FormActivate()
+{
+    const bool english = UiLanguage == QLatin1String("1");
+    if (english) {
+        setWindowTitle(m_sales ? QStringLiteral("Out stock") : QStringLiteral("In stock"));
+        m_beginLabel->setText(QStringLiteral("Begin Date"));
+        m_endLabel->setText(QStringLiteral("End Date"));
+        m_officeLabel->setText(QStringLiteral("Office/Branch"));
+        m_run->setText(QStringLiteral("&Process"));
+        m_exit->setText(QStringLiteral("E&xit"));
+        for (int i = 0; i < m_reports.size(); ++i)
+            m_reports[i]->setText(QStringLiteral("Report &%1").arg(i + 1));
+        const QStringList titles = {QStringLiteral("Off."), QStringLiteral("Bill No"), QStringLiteral("Date"),
+                                    m_sales ? QStringLiteral("Cust.") : QStringLiteral("Supp."), QStringLiteral("Descript"),
+                                    QStringLiteral("Qty"), QStringLiteral("Price"), QStringLiteral("disc%"),
+                                    QStringLiteral("Sub Total"), QStringLiteral("Tax"), QStringLiteral("Total"),
+                                    QStringLiteral("Reference")};
+        for (int i = 0; i < titles.size(); ++i)
+            m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles.at(i));
+        const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("After Disc"),
+                                      QStringLiteral("Tax"), QStringLiteral("Grand Total")};
+        for (int i = 0; i < captions.size(); ++i)
+            m_totalCaptions[i]->setText(captions.at(i));
+    } else {
+        m_gridModel->setTitle(QStringLiteral("CUST_NO"), m_sales ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย"));
+    }
+    m_pages->setCurrentWidget(m_grid);
+    updateButtons();
+
+    QString error;
+    m_vatFlag = LineListing::readVatFlag(db(), &error);
+    m_office->clear();
+    m_office->addItem(english ? QStringLiteral("All") : QStringLiteral("ทั้งหมด"));
+    m_office->addItems(LineListing::officeCodes(db(), m_sales, &error));
+    m_office->setCurrentIndex(0);
+    if (!error.isEmpty())
+        showDbError(error);
+    ShowVatOrDiscountTotals();
+}
+
+void Trbuy_sale_lod::RunClick()
+{
+    ensureActivated();
+    RunLineListing();
+}
+
+void Trbuy_sale_lod::RunLineListing()
+{
+    LineListingParams p;
+    p.sales = m_sales;
+    p.from = m_begin->date();
+    p.to = m_end->date();
+    p.office = BranchFilterValue(m_office->currentText());
+    p.vatFlag = m_vatFlag;
+    p.haveVat = HaveVat;
+    QString error;
+    bool cancelled = false;
+    bool ok = false;
+    m_grid->setModel(nullptr); // detached while the rows are fetched and summed
+    {
+        Busy busy(this, tr2(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("Processing...")));
+        ok = LineListing::run(db(), p, m_result, m_totals, busy.progress(), &error, &cancelled);
+    }
+    m_gridModel->reload();
+    m_grid->setModel(m_gridModel);
+    m_grid->setColumnHidden(12, true);
+    const QList<Money> values = {m_totals.sum, m_totals.discount, m_totals.afterDiscount, m_totals.vat,
+                                 m_totals.grandTotal};
+    for (int i = 0; i < values.size(); ++i)
+        m_totalValues[i]->setText(values.at(i).toDisplay());
+    updateButtons();
+    ShowVatOrDiscountTotals();
+    if (!ok && !cancelled)
+        showDbError(error);
+}
+
+void Trbuy_sale_lod::ShowVatOrDiscountTotals()
+{
+    if (m_vatFlag != QLatin1String("0") && m_vatFlag != QLatin1String("1"))
+        return;
+    const bool vat = m_vatFlag == QLatin1String("1");
+    for (int i : {1, 2}) {
+        m_totalCaptions[i]->setVisible(!vat);
+        m_totalValues[i]->setVisible(!vat);
+    }
+    m_totalCaptions[3]->setVisible(vat);
+    m_totalValues[3]->setVisible(vat);
+}
+
+void Trbuy_sale_lod::updateButtons()
+{
+    const bool rows = m_result.rowCount() > 0;
+    for (QPushButton *b : m_reports)
+        b->setEnabled(rows);
+    m_csv->setEnabled(rows);
+}
+
+void Trbuy_sale_lod::buildLayout(ReportForm &report, int button) const
+{
+    LineListingLayoutInput in;
+    in.rows = &m_result;
+    in.totals = m_totals;
+    in.sales = m_sales;
+    in.vatFlag = m_vatFlag;
+    in.printedAt = Clock::now();
+    buildLineListingLayout(report, button, in);
+}
+
+void Trbuy_sale_lod::ReportClick(int button)
+{
+    if (m_result.rowCount() == 0)
+        return;
+    m_layoutMode = (button == 2 || button == 4) ? QStringLiteral("2") : QStringLiteral("1");
+    ReportForm report(QStringLiteral("QuickRep%1").arg(button));
+    buildLayout(report, button);
+    previewReport(report);
+}
+
+QString Trbuy_sale_lod::csvFileName() const
+{
+    if (UiLanguage == QLatin1String("1"))
+        return m_sales ? QStringLiteral("Report_Sale.csv") : QStringLiteral("Report_Buy.csv");
+    return m_sales ? QStringLiteral("รายการขาย.csv") : QStringLiteral("รายการซื้อ.csv");
+}
+
+void Trbuy_sale_lod::ExportCsvClick()
+{
+    const QString name = csvFileName();
+    if (!exportCsv(name, m_result))
+        return;
+    if (UiLanguage != QLatin1String("1"))
+        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) + QStringLiteral(" เรียบร้อยแล้ว..."));
+}
+
+void Trbuy_sale_lod::ExitClick()
+{
+    close();
+}

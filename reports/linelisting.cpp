@@ -1,0 +1,182 @@
+#include "reports/linelisting.h"
+
+#include "platform/db/query.h"
+#include "reports/reportsql.h"
+
+#include <QSqlError>
+
+namespace {
+
+// Columns of the line statement in result order; the header wins over the line columns of the
+// same name. Computed fields are null here and filled per row.
+struct Column {
+    const char *field;
+    const char *expr;   // nullptr: calculated
+    bool numeric;
+};
+
+const Column kColumns[] = {
+    {"inv_no", "h.inv_no", false},        {"inv_date", "h.inv_date", false},
+    {"of_no", "h.of_no", false},          {"cust_disc", "h.cust_disc", true},
+    {"AUTO", "l.auto", true},             {"CUST_NO", "l.cust_no", false},
+    {"PRO_NO", "l.pro_no", false},        {"PRO_NAME", "l.pro_name", false},
+    {"ATTRIB", "l.attrib", false},        {"ATTRIB2", "l.attrib2", false},
+    {"PRO_QTY", "l.pro_qty", true},       {"PRO_UNIT", "l.pro_unit", false},
+    {"UNIT_PRICE", "l.unit_price", true}, {"price", "l.price", true},
+    {"DISCOUNT", "l.discount", true},     {"tt_price", nullptr, true},
+    {"Total_price", nullptr, true},       {"tax", "l.tax", true},
+    {"total", "l.total", true},           {"REF_ORDER", "h.ref_order", false},
+    {"mvat", nullptr, true},              {"Total_rate_vat", nullptr, true},
+};
+constexpr int kColumnCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
+
+QString headerTable(bool sales) { return sales ? QStringLiteral("invoice") : QStringLiteral("order0"); }
+QString lineTable(bool sales) { return sales ? QStringLiteral("invoice1") : QStringLiteral("order1"); }
+
+// Date, office and series conditions shared by both statements; `officeColumn` differs.
+QString conditions(const Dialect &d, const LineListingParams &p, const QString &officeColumn)
+{
+    QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"),
+                                                                    QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+    if (!p.office.isEmpty())
+        w += QStringLiteral(" and ") + officeColumn + QStringLiteral(" = :mOf_No");
+    const QChar series = ReportSql::seriesDigit(p.sales, p.vatFlag);
+    if (!series.isNull())
+        w += QStringLiteral(" and ") + ReportSql::seriesIs(d, QStringLiteral("h.inv_no"), series);
+    return w;
+}
+
+void bindConditions(Query &q, const LineListingParams &p)
+{
+    q.bind(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
+    q.bind(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
+    if (!p.office.isEmpty())
+        q.bind(QStringLiteral(":mOf_No"), p.office);
+}
+
+} // namespace
+
+QStringList LineListing::fields()
+{
+    QStringList out;
+    for (const Column &c : kColumns)
+        out << QString::fromLatin1(c.field);
+    return out;
+}
+
+QString LineListing::lineSql(const QSqlDatabase &db, const LineListingParams &p)
+{
+    const Dialect d = Dialect::of(db);
+    QStringList cols;
+    for (const Column &c : kColumns)
+        if (c.expr)
+            cols << QString::fromLatin1(c.expr);
+    // Lines of one document keep the order they were entered in.
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + headerTable(p.sales)
+        + QStringLiteral(" h inner join ") + lineTable(p.sales) + QStringLiteral(" l on l.inv_no = h.inv_no")
+        + conditions(d, p, QStringLiteral("l.of_no")) + QStringLiteral(" order by h.inv_no, l.auto");
+}
+
+QString LineListing::discountSql(const QSqlDatabase &db, const LineListingParams &p)
+{
+    const Dialect d = Dialect::of(db);
+    return QStringLiteral("select h.discount from ") + headerTable(p.sales) + QStringLiteral(" h")
+        + conditions(d, p, QStringLiteral("h.of_no"));
+}
+
+QString LineListing::readVatFlag(const QSqlDatabase &db, QString *error)
+{
+    Query q(db);
+    if (!q.exec(QStringLiteral(" select have_vat from kelvosys"))) {
+        if (error)
+            *error = q.errorText();
+        return {};
+    }
+    return q.next() ? q.text(0) : QString();
+}
+
+QStringList LineListing::officeCodes(const QSqlDatabase &db, bool sales, QString *error)
+{
+    QStringList out;
+    Query q(db);
+    if (!q.exec(QStringLiteral("select distinct(of_no) from ") + headerTable(sales) + QStringLiteral(" order by of_no"))) {
+        if (error)
+            *error = q.errorText();
+        return out;
+    }
+    while (q.next())
+        out << q.text(0);
+    return out;
+}
+
+bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, ResultTable &out,
+                      LineListingTotals &totals, const ReportProgress &progress, QString *error, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    totals = LineListingTotals();
+    out.setFields(fields());
+    auto fail = [&](const QString &text) {
+        out.clearRows();
+        totals = LineListingTotals();
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    Query q(db);
+    q.raw().setForwardOnly(true);
+    if (!q.prepare(lineSql(db, p)))
+        return fail(q.errorText());
+    bindConditions(q, p);
+    if (!q.exec())
+        return fail(q.errorText());
+
+    const int ttPrice = out.fieldIndex(QStringLiteral("tt_price"));
+    const int totalPrice = out.fieldIndex(QStringLiteral("Total_price"));
+    const int rateVat = out.fieldIndex(QStringLiteral("Total_rate_vat"));
+    const int qty = out.fieldIndex(QStringLiteral("PRO_QTY"));
+    const int unitPrice = out.fieldIndex(QStringLiteral("UNIT_PRICE"));
+    const int price = out.fieldIndex(QStringLiteral("price"));
+    const int tax = out.fieldIndex(QStringLiteral("tax"));
+    const bool vatColumn = p.haveVat == QLatin1String("1");
+
+    qint64 n = 0;
+    while (q.next()) {
+        QList<QVariant> row(kColumnCount);
+        for (int c = 0, src = 0; c < kColumnCount; ++c)
+            if (kColumns[c].expr)
+                row[c] = ResultTable::columnValue(q.value(src++), kColumns[c].numeric);
+        // Calculated fields: the gross amount keeps four decimals; the VAT column is the stored
+        // VAT rounded to the satang, and only for a VAT-registered shop.
+        const Money gross = Money::fromVariant(row[qty]) * Money::fromVariant(row[unitPrice]);
+        const Money lineAmount = Money::fromVariant(row[price]);
+        const Money lineVat = vatColumn ? Money::fromVariant(row[tax]).rounded(2) : Money();
+        row[ttPrice] = QVariant::fromValue(gross);
+        row[totalPrice] = QVariant::fromValue(lineAmount);
+        row[rateVat] = QVariant::fromValue(lineVat);
+        totals.sum += lineAmount;
+        totals.vat += lineVat;
+        out.appendRow(std::move(row));
+        if ((++n & 255) == 0 && !reportStep(progress, n)) {
+            if (cancelled)
+                *cancelled = true;
+            return fail(QString());
+        }
+    }
+    if (q.raw().lastError().type() != QSqlError::NoError)
+        return fail(q.raw().lastError().text());
+
+    Query dq(db);
+    if (!dq.prepare(discountSql(db, p)))
+        return fail(dq.errorText());
+    bindConditions(dq, p);
+    if (!dq.exec())
+        return fail(dq.errorText());
+    while (dq.next())
+        totals.discount += Money::fromVariant(dq.value(0));
+
+    totals.afterDiscount = totals.sum - totals.discount;
+    totals.grandTotal = totals.sum - totals.discount + totals.vat;
+    return true;
+}

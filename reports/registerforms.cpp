@@ -1,0 +1,13 @@
+#include "reports/registerforms.h"
+
+#include "core/formregistry.h"
+#include "reports/crStock_Card_All.h"
+#include "reports/crbuy_sale_lod.h"
+
+void registerReportForms()
+{
+    FormRegistry &r = FormRegistry::instance();
+    // Reads ReportBuyOrSale ("0" purchases, "1" sales) when it is created.
+    r.add(QStringLiteral("Trbuy_sale_lod"), [](QWidget *parent) { return new Trbuy_sale_lod(parent); });
+    r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
+}

@@ -1,0 +1,52 @@
+#include "reports/reportsql.h"
+
+#include "core/tovifunc.h"
+
+namespace ReportSql {
+
+QString dateBound(const QDate &date)
+{
+    return dateBound(FormatThaiDate(date));
+}
+
+QString dateBound(const QString &thaiDate)
+{
+    if (thaiDate.size() != 10)
+        return {};
+    return thaiDate.mid(6, 4) + thaiDate.mid(3, 2) + thaiDate.mid(0, 2);
+}
+
+QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam,
+                    const QString &endParam)
+{
+    return dialect.yyyymmdd(column) + QStringLiteral(" between ") + beginParam + QStringLiteral(" and ")
+        + endParam;
+}
+
+QString dateBefore(const Dialect &dialect, const QString &column, const QString &beginParam)
+{
+    return dialect.yyyymmdd(column) + QStringLiteral(" < ") + beginParam;
+}
+
+QString seriesIs(const Dialect &dialect, const QString &docNoColumn, QChar digit)
+{
+    return dialect.substr(docNoColumn, 5, 1) + QStringLiteral(" = '") + digit + u'\'';
+}
+
+QChar seriesDigit(bool sales, const QString &vatFlag)
+{
+    if (vatFlag == QLatin1String("0"))
+        return sales ? u'1' : u'3';
+    if (vatFlag == QLatin1String("1"))
+        return sales ? u'2' : u'4';
+    return {};
+}
+
+} // namespace ReportSql
+
+QString BranchFilterValue(const QString &officeText)
+{
+    if (officeText == QStringLiteral("ทั้งหมด") || officeText == QLatin1String("All"))
+        return {};
+    return officeText.trimmed();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/db/dialect.h"
+
+#include <QDate>
+#include <QString>
+
+// The statement pieces every report window writes the same way: the date-range filter on the
+// stored "dd/mm/yyyy" text, the series digit of a document number and the office filter.
+namespace ReportSql {
+
+// A picker's date as the yyyymmdd text the date filter compares (Buddhist-era year).
+QString dateBound(const QDate &date);
+// "dd/mm/yyyy" -> "yyyymmdd"; a text that is not ten characters long gives "".
+QString dateBound(const QString &thaiDate);
+
+// "<yyyymmdd of column> between :begin and :end". The cut is Dialect::yyyymmdd verbatim: the
+// schema's expression indexes hold exactly that expression, so the filter stays an index range.
+QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam,
+                    const QString &endParam);
+// "<yyyymmdd of column> < :begin"
+QString dateBefore(const Dialect &dialect, const QString &column, const QString &beginParam);
+
+// "substr(column,5,1) = 'd'" for a series digit chosen by the program (never user text).
+QString seriesIs(const Dialect &dialect, const QString &docNoColumn, QChar digit);
+
+// The series digit of one side: purchases "3"/"4", sales "1"/"2", by the VAT flag "0"/"1";
+// a null QChar for any other flag (no series condition).
+QChar seriesDigit(bool sales, const QString &vatFlag);
+
+} // namespace ReportSql
+
+// The office text of a report's office box -> the office value: "ทั้งหมด" or "All" give the empty
+// value (all offices); any other text is trimmed. An empty value leaves the condition out.
+QString BranchFilterValue(const QString &officeText);

@@ -1,0 +1,368 @@
+#include "reports/stockcard.h"
+
+#include "core/tovifunc.h"
+#include "platform/db/query.h"
+#include "reports/reportsql.h"
+
+#include <QSqlError>
+
+namespace {
+
+const char *const kWorkColumns[] = {"inv_no",   "inv_date", "inv_time",    "due_date",   "cust_no",
+                                    "cust_name", "sum_total", "fg_ok",     "pro_no",     "pro_name",
+                                    "attrib",   "pro_qty",  "pro_unit",    "unit_bprice", "unit_price",
+                                    "tax_rate", "bprice",   "price",       "tax"};
+constexpr int kWorkCount = int(sizeof(kWorkColumns) / sizeof(kWorkColumns[0]));
+
+bool numericWorkColumn(int i)
+{
+    switch (i) {
+    case 6: case 7: case 11: case 13: case 14: case 15: case 16: case 17: case 18:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Columns of each half of the range query, in the statement's order.
+const char *const kRangeColumns[] = {"h.inv_no",    "h.inv_date", "h.due_date",  "h.cust_no",  "h.cust_name",
+                                     "h.sum_total", "h.fg_ok",    "l.inv_time",  "l.pro_no",   "l.pro_name",
+                                     "l.pro_qty",   "l.pro_unit", "l.unit_price", "l.tax_rate", "l.price"};
+
+QString half(const Dialect &d, bool sales, const QString &dateCondition)
+{
+    QStringList cols;
+    for (const char *c : kRangeColumns)
+        cols << QString::fromLatin1(c);
+    const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+    const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + lines
+        + QStringLiteral(" l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ")
+        + dateCondition;
+}
+
+__int128 divRound(__int128 a, __int128 b)
+{
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    const __int128 halfB = b / 2;
+    return a >= 0 ? (a + halfB) / b : -((-a + halfB) / b);
+}
+
+QChar seriesOf(const QString &invNo)
+{
+    return invNo.size() >= 5 ? invNo.at(4) : QChar();
+}
+
+bool isReceipt(QChar s) { return s == u'3' || s == u'4'; }
+bool isIssue(QChar s) { return s == u'1' || s == u'2'; }
+
+} // namespace
+
+QStringList StockCard::workTableColumns()
+{
+    QStringList out;
+    for (const char *c : kWorkColumns)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
+QStringList StockCard::readBackFields()
+{
+    return QStringList{QStringLiteral("min"), QStringLiteral("mout"), QStringLiteral("mbalance")} + workTableColumns();
+}
+
+Money StockCard::netValue(const Money &amount, const Money &rate, const QString &haveVat, const QString &vatType)
+{
+    if (haveVat != QLatin1String("1") || vatType != QLatin1String("1"))
+        return amount;
+    const __int128 base = __int128(100) * Money::Scale + rate.raw();
+    if (base <= 0)
+        return amount;
+    return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * 100 * Money::Scale, base)));
+}
+
+Money StockCard::vatOf(const Money &amount, const Money &rate, QChar series, const QString &vatType)
+{
+    if (series != u'2' && series != u'4')
+        return {};
+    if (vatType == QLatin1String("1")) {
+        const __int128 base = __int128(100) * Money::Scale + rate.raw();
+        if (base <= 0)
+            return {};
+        return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * rate.raw(), base)));
+    }
+    return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * rate.raw(), __int128(100) * Money::Scale)));
+}
+
+QString StockCard::workTable() const
+{
+    return Dialect::of(m_db).isSqlServer() ? QStringLiteral("#memory_stock") : QStringLiteral("memory_stock");
+}
+
+bool StockCard::prepareWorkTable(QString *error)
+{
+    const Dialect d = Dialect::of(m_db);
+    QString sql;
+    if (d.isSqlServer())
+        sql = QStringLiteral("if object_id('tempdb..#memory_stock') is null "
+                             "select * into #memory_stock from memory_stock where 1 = 0");
+    else if (d.kind() == DbKind::PostgreSQL) {
+        // Asked first so that a second run does not draw a notice from "if not exists".
+        Query probe(m_db);
+        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.memory_stock')")) && probe.next() && !probe.value(0).isNull())
+            return true;
+        sql = QStringLiteral("create temporary table if not exists memory_stock as select * from memory_stock where 1 = 0");
+    } else
+        sql = QStringLiteral("create temp table if not exists memory_stock as select * from main.memory_stock where 0");
+    Query q(m_db);
+    // Run unprepared: on SQL Server a #table made inside a prepared batch would vanish with it.
+    if (!q.exec(sql)) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    return true;
+}
+
+QString StockCard::openingSql(const QSqlDatabase &db)
+{
+    // The opening walk only adds quantities by series, so the database adds them per series.
+    const Dialect d = Dialect::of(db);
+    const QString s = d.substr(QStringLiteral("h.inv_no"), 5, 1);
+    auto part = [&](bool sales, const QString &param) {
+        const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+        const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+        return QStringLiteral("select ") + s + QStringLiteral(" as series, sum(l.pro_qty) as qty from ") + lines
+            + QStringLiteral(" l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No")
+            + QStringLiteral(" and ") + ReportSql::dateBefore(d, QStringLiteral("h.inv_date"), param)
+            + QStringLiteral(" group by ") + s;
+    };
+    return part(false, QStringLiteral(":mBegin1")) + QStringLiteral(" union all ") + part(true, QStringLiteral(":mBegin"));
+}
+
+QString StockCard::rangeSql(const QSqlDatabase &db)
+{
+    const Dialect d = Dialect::of(db);
+    return half(d, false, ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"),
+                                                 QStringLiteral(":mEnd")))
+        + QStringLiteral(" union all ")
+        + half(d, true, ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin1"),
+                                               QStringLiteral(":mEnd1")));
+}
+
+bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
+                      const ReportProgress &progress, QString *error, QString *warning, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    run = StockCardRun();
+    run.startText = FormatThaiDate(in.from);
+    run.endText = FormatThaiDate(in.to);
+    readBack.setFields(readBackFields());
+    const QString begin = ReportSql::dateBound(run.startText);
+    const QString end = ReportSql::dateBound(run.endText);
+    const Dialect d = Dialect::of(m_db);
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    if (!prepareWorkTable(error))
+        return false;
+
+    // Opening balance from every line before the start date.
+    {
+        Query q(m_db);
+        if (!q.prepare(openingSql(m_db)))
+            return fail(q.errorText());
+        q.bind(QStringLiteral(":mPro_No"), in.proNo).bind(QStringLiteral(":mBegin1"), begin)
+            .bind(QStringLiteral(":mBegin"), begin);
+        if (!q.exec())
+            return fail(q.errorText());
+        while (q.next()) {
+            const QChar s = q.text(0).isEmpty() ? QChar() : q.text(0).at(0);
+            const Money qty = Money::fromVariant(q.value(1));
+            if (isReceipt(s))
+                run.openingIn += qty;
+            else if (isIssue(s))
+                run.openingOut += qty;
+        }
+        run.opening = run.openingIn - run.openingOut;
+    }
+
+    // Range lines: purchases first, then sales, each in document order.
+    QList<QList<QVariant>> lines;
+    const QString rangeSqlText = rangeSql(m_db);
+    const int unionAt = int(rangeSqlText.indexOf(QStringLiteral(" union all ")));
+    const QString halves[2] = {rangeSqlText.left(unionAt) + QStringLiteral(" order by h.inv_no, l.auto"),
+                               rangeSqlText.mid(unionAt + 11) + QStringLiteral(" order by h.inv_no, l.auto")};
+    qint64 done = 0;
+    for (int h = 0; h < 2; ++h) {
+        Query q(m_db);
+        q.raw().setForwardOnly(true);
+        if (!q.prepare(halves[h]))
+            return fail(q.errorText());
+        q.bind(QStringLiteral(":mPro_No"), in.proNo);
+        q.bind(h == 0 ? QStringLiteral(":mBegin") : QStringLiteral(":mBegin1"), begin);
+        q.bind(h == 0 ? QStringLiteral(":mEnd") : QStringLiteral(":mEnd1"), end);
+        if (!q.exec())
+            return fail(q.errorText());
+        while (q.next()) {
+            QList<QVariant> v(15);
+            for (int c = 0; c < 15; ++c)
+                v[c] = q.value(c);
+            lines.append(std::move(v));
+            if ((++done & 255) == 0 && !reportStep(progress, done)) {
+                if (cancelled)
+                    *cancelled = true;
+                return false;
+            }
+        }
+    }
+    run.rangeRows = int(lines.size());
+    if (!lines.isEmpty())
+        run.firstRangeDate = lines.first().at(1).toString();
+
+    const QString table = workTable();
+    {
+        Query del(m_db);
+        if (!del.exec(QStringLiteral(" delete from ") + table + u' ') && warning)
+            *warning = QStringLiteral("ผิดพลาด  ไม่สามารถเตรียมข้อมูลได้... โปรดดำเนินการใหม่...");
+    }
+
+    // Fill the work table in batches of rows, in one transaction of this connection (on SQLite it
+    // writes only the connection's temporary database, so no other user waits for it).
+    const bool inTransaction = m_db.transaction();
+    auto abort = [&](const QString &text) {
+        if (inTransaction)
+            m_db.rollback();
+        return fail(text);
+    };
+    const QString columns = QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
+                                           "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
+    const QString rowMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    constexpr int Batch = 100;
+    for (int start = 0; start < lines.size(); start += Batch) {
+        const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
+        QStringList marks;
+        for (int i = 0; i < count; ++i)
+            marks << rowMarks;
+        Query ins(m_db);
+        if (!ins.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns
+                         + QStringLiteral(") values ") + marks.join(QStringLiteral(", "))))
+            return abort(ins.errorText());
+        for (int i = 0; i < count; ++i) {
+            const QList<QVariant> &v = lines.at(start + i);
+            const QString invNo = v.at(0).toString();
+            const QChar series = seriesOf(invNo);
+            const Money qty = Money::fromVariant(v.at(10));
+            if (isReceipt(series))
+                run.rangeIn += qty;
+            else if (isIssue(series))
+                run.rangeOut += qty;
+            const Money amount = Money::fromVariant(v.at(14));
+            const Money rate = Money::fromVariant(v.at(13));
+            auto num = [&](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
+            QSqlQuery &r = ins.raw();
+            r.addBindValue(invNo);
+            r.addBindValue(v.at(1));               // inv_date
+            r.addBindValue(v.at(7));               // inv_time of the line
+            r.addBindValue(v.at(2));               // due_date
+            r.addBindValue(v.at(3));               // cust_no
+            r.addBindValue(v.at(4));               // cust_name
+            r.addBindValue(num(v.at(5)));          // sum_total
+            r.addBindValue(v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt()));
+            r.addBindValue(v.at(8));               // pro_no
+            r.addBindValue(v.at(9));               // pro_name
+            r.addBindValue(num(v.at(10)));         // pro_qty
+            r.addBindValue(v.at(11));              // pro_unit
+            r.addBindValue(num(v.at(12)));         // unit_price
+            r.addBindValue(num(v.at(13)));         // tax_rate
+            r.addBindValue(netValue(amount, rate, in.haveVat, in.vatType).toSql());
+            r.addBindValue(vatOf(amount, rate, series, in.vatType).toSql());
+        }
+        if (!ins.exec())
+            return abort(ins.errorText());
+        if (!reportStep(progress, start + count)) {
+            if (cancelled)
+                *cancelled = true;
+            return abort(QString());
+        }
+    }
+    if (inTransaction && !m_db.commit())
+        return abort(m_db.lastError().text());
+
+    // Value and tax totals over the whole work table; a failing sum counts as 0.
+    auto sumOf = [&](const QString &column) {
+        Query q(m_db);
+        if (!q.exec(QStringLiteral(" select sum(") + column + QStringLiteral(") from ") + table + u' ') || !q.next())
+            return Money();
+        return Money::fromVariant(q.value(0));
+    };
+    run.valueTotal = sumOf(QStringLiteral("price"));
+    run.taxTotal = sumOf(QStringLiteral("tax"));
+
+    // Read back in date order; rows of one date by time and document number.
+    {
+        Query q(m_db);
+        q.raw().setForwardOnly(true);
+        QStringList cols = workTableColumns();
+        if (!q.exec(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table
+                    + QStringLiteral(" order by ") + d.yyyymmdd(QStringLiteral("inv_date"))
+                    + QStringLiteral(", inv_time, inv_no")))
+            return fail(q.errorText());
+        readBack.reserve(lines.size());
+        qint64 n = 0;
+        while (q.next()) {
+            QList<QVariant> row(3 + kWorkCount);
+            for (int c = 0; c < kWorkCount; ++c)
+                row[3 + c] = ResultTable::columnValue(q.value(c), numericWorkColumn(c));
+            if (!row[3 + 7].isNull())
+                row[3 + 7] = row[3 + 7].value<Money>().toString(0).toInt();
+            readBack.appendRow(std::move(row));
+            if ((++n & 255) == 0 && !reportStep(progress, n)) {
+                if (cancelled)
+                    *cancelled = true;
+                readBack.clearRows();
+                return false;
+            }
+        }
+    }
+
+    run.closing = run.opening + run.rangeIn - run.rangeOut;
+    return true;
+}
+
+void StockCard::applyReadBack(ResultTable &rows, const QString &packMode, const Money &opening)
+{
+    const int inv = 3; // inv_no
+    const int qty = 3 + 11;
+    Money runIn, runOut;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QList<QVariant> &row = rows.row(r);
+        row[0] = row[1] = row[2] = QVariant();
+        const Money q = Money::fromVariant(row.at(qty));
+        if (packMode == QLatin1String("1")) {
+            const QChar s = seriesOf(row.at(inv).toString());
+            if (!isReceipt(s) && !isIssue(s))
+                continue;
+            const Money in = isReceipt(s) ? q : Money();
+            const Money out = isIssue(s) ? q : Money();
+            runIn += in;
+            runOut += out;
+            row[0] = QVariant::fromValue(in);
+            row[1] = QVariant::fromValue(out);
+            row[2] = QVariant::fromValue(opening + runIn - runOut);
+        } else if (packMode == QLatin1String("0")) {
+            runIn += q;
+            runOut += q;
+            row[0] = QVariant::fromValue(q);
+            row[1] = QVariant::fromValue(q);
+            row[2] = QVariant::fromValue(runIn - runOut);
+        }
+    }
+}

@@ -1,0 +1,340 @@
+// Stock card with value: opening balance, work table, value and VAT, running and closing balances,
+// printout and CSV file, on SQLite and PostgreSQL.
+
+#include "core/clock.h"
+#include "core/csvexport.h"
+#include "core/sharedvars.h"
+#include "platform/db/query.h"
+#include "platform/report/reportform.h"
+#include "platform/report/reportoutput.h"
+#include "reports/crStock_Card_All.h"
+#include "reports/stockcard.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Product P1 with lots L1/L2: opening 15 received - 3 sold = 12 (a credit note, series 0, is
+// skipped); February: +10, -3, -1, -2 and a credit note; March outside; P2 alongside.
+const char *const kFixture = R"SQL(
+update kelvosys set pack = '1', of_name = 'ร้านทดสอบ', of_taxid = '0105551234567';
+insert into order0 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values
+ ('RCAA4000001', '000', '10/01/2567', '10/02/2567', 'S01', 'ผู้ขายหนึ่ง', 107, 0),
+ ('RCAA3000001', '000', '12/01/2567', '12/01/2567', 'S02', 'ผู้ขายสอง', 50, 1),
+ ('RCAA4000002', '000', '02/02/2567', '02/03/2567', 'S01', 'ผู้ขายหนึ่ง', 107, 0),
+ ('RCAA4000003', '000', '01/03/2567', '01/04/2567', 'S01', 'ผู้ขายหนึ่ง', 1070, 0);
+insert into order1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, tax_rate, price) values
+ ('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 'L1', 10, 'ขวด', 10.7, 7, 107),
+ ('RCAA3000001', '08:00:00', 'P1', 'น้ำปลา', 'L2', 5, 'ขวด', 10, 0, 50),
+ ('RCAA4000002', '08:00:00', 'P1', 'น้ำปลา', 'L1', 10, 'ขวด', 10.7, 7, 107),
+ ('RCAA4000002', '08:00:00', 'P2', 'ซีอิ๊ว', '', 4, 'ขวด', 10, 7, 40),
+ ('RCAA4000003', '08:00:00', 'P1', 'น้ำปลา', 'L1', 100, 'ขวด', 10.7, 7, 1070);
+insert into invoice (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values
+ ('IVAA2000001', '000', '20/01/2567', '20/01/2567', 'C01', 'ลูกค้าหนึ่ง', 32.1, 1),
+ ('CNAA0000001', '000', '21/01/2567', '21/01/2567', 'C01', 'ลูกค้าหนึ่ง', 10, 1),
+ ('IVAA2000002', '000', '05/02/2567', '05/02/2567', 'C01', 'ลูกค้าหนึ่ง', 107, 1),
+ ('IVAA1000001', '000', '05/02/2567', '05/02/2567', 'C02', 'ลูกค้าสอง', 50, 1),
+ ('IVAA2000003', '000', '10/02/2567', '10/02/2567', 'C01', 'ลูกค้าหนึ่ง', 218, 1),
+ ('CNAA0000002', '000', '12/02/2567', '12/02/2567', 'C02', 'ลูกค้าสอง', 10, 1);
+insert into invoice1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, tax_rate, price) values
+ ('IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', 'L1', 3, 'ขวด', 10.7, 7, 32.1),
+ ('CNAA0000001', '09:00:00', 'P1', 'น้ำปลา', 'L1', 1, 'ขวด', 10, 7, 10),
+ ('IVAA2000002', '09:00:00', 'P1', 'น้ำปลา', 'L1', 3, 'ขวด', 35.6667, 7, 107),
+ ('IVAA1000001', '10:00:00', 'P1', 'น้ำปลา', 'L2', 1, 'ขวด', 50, 7, 50),
+ ('IVAA2000003', '09:00:00', 'P1', 'น้ำปลา', 'L1', 2, 'ขวด', 109, 9, 218),
+ ('CNAA0000002', '09:00:00', 'P1', 'น้ำปลา', 'L1', 1, 'ขวด', 10, 7, 10),
+ ('IVAA2000002', '09:00:00', 'P2', 'ซีอิ๊ว', '', 1, 'ขวด', 10, 7, 10);
+)SQL";
+
+QDate g(int y, int m, int d) { return QDate(y, m, d); }
+
+void setSession(const TestDb &t, const QString &haveVat, const QString &vatType)
+{
+    ResetSharedVariables();
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    AppFolder = t.folder() + QLatin1Char('/');
+    UiLanguage = QStringLiteral("0");
+    HaveVat = haveVat;
+    VatType = vatType;
+    OfficeCode = QStringLiteral("000");
+}
+
+QString col(const ResultTable &t, int r, const char *field)
+{
+    const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
+    if (v.isNull())
+        return QStringLiteral("-");
+    return v.metaType() == QMetaType::fromType<Money>() ? plainNumber(v.value<Money>()) : v.toString();
+}
+
+QString rowsText(const ResultTable &t)
+{
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r)
+        out << QStringLiteral("%1 %2 in %3 out %4 bal %5 value %6 tax %7")
+                   .arg(col(t, r, "inv_no"), col(t, r, "inv_date"), col(t, r, "min"), col(t, r, "mout"), col(t, r, "mbalance"),
+                        col(t, r, "price"), col(t, r, "tax"));
+    return out.join(u'\n');
+}
+
+} // namespace
+
+class TestStockCard : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::setFixed(QDateTime(g(2024, 2, 15), QTime(10, 0))); }
+    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); }
+    void valueAndVat_data();
+    void valueAndVat();
+    void balancesAndTotals_data();
+    void balancesAndTotals();
+    void concurrentRunsStayApart_data();
+    void concurrentRunsStayApart();
+    void windowPrintoutAndCsv_data();
+    void windowPrintoutAndCsv();
+};
+
+void TestStockCard::valueAndVat_data()
+{
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("vatType");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::newRow("incl 7") << "1" << "1" << "2" << "107" << "7" << "100.0000" << "7.0000";
+    QTest::newRow("incl 10") << "1" << "1" << "2" << "110" << "10" << "100.0000" << "10.0000";
+    QTest::newRow("incl 0") << "1" << "1" << "2" << "107" << "0" << "107.0000" << "0.0000";
+    // Any rate by the general formulas (5 and 9 gave no VAT before).
+    QTest::newRow("incl 5") << "1" << "1" << "2" << "105" << "5" << "100.0000" << "5.0000";
+    QTest::newRow("incl 9") << "1" << "1" << "4" << "109" << "9" << "100.0000" << "9.0000";
+    QTest::newRow("incl odd") << "1" << "1" << "2" << "100" << "7" << "93.4579" << "6.5421";
+    QTest::newRow("excl 7") << "1" << "0" << "4" << "100" << "7" << "100.0000" << "7.0000";
+    QTest::newRow("excl 9") << "1" << "0" << "2" << "33.33" << "9" << "33.3300" << "2.9997";
+    QTest::newRow("flat shop incl prices") << "0" << "1" << "2" << "107" << "7" << "107.0000" << "7.0000";
+    QTest::newRow("series 1") << "1" << "1" << "1" << "107" << "7" << "100.0000" << "0.0000";
+    QTest::newRow("series 3") << "1" << "0" << "3" << "100" << "7" << "100.0000" << "0.0000";
+    QTest::newRow("series 0") << "1" << "0" << "0" << "100" << "7" << "100.0000" << "0.0000";
+}
+
+void TestStockCard::valueAndVat()
+{
+    QFETCH(QString, haveVat);
+    QFETCH(QString, vatType);
+    QFETCH(QString, series);
+    QFETCH(QString, amount);
+    QFETCH(QString, rate);
+    const Money p = Money::fromString(amount), r = Money::fromString(rate);
+    QTEST(StockCard::netValue(p, r, haveVat, vatType).toString(4), "net");
+    QTEST(StockCard::vatOf(p, r, series.at(0), vatType).toString(4), "vat");
+}
+
+void TestStockCard::balancesAndTotals_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<QString>("rows");
+    const QString packOne = QStringLiteral(
+        "RCAA4000002 02/02/2567 in 10 out 0 bal 22 value 100 tax 7\n"
+        "IVAA2000002 05/02/2567 in 0 out 3 bal 19 value 100 tax 7\n"
+        "IVAA1000001 05/02/2567 in 0 out 1 bal 18 value 46.729 tax 0\n"
+        "IVAA2000003 10/02/2567 in 0 out 2 bal 16 value 200 tax 18\n"
+        "CNAA0000002 12/02/2567 in - out - bal - value 9.3458 tax 0");
+    const QString packZero = QStringLiteral(
+        "RCAA4000002 02/02/2567 in 10 out 10 bal 0 value 100 tax 7\n"
+        "IVAA2000002 05/02/2567 in 3 out 3 bal 0 value 100 tax 7\n"
+        "IVAA1000001 05/02/2567 in 1 out 1 bal 0 value 46.729 tax 0\n"
+        "IVAA2000003 10/02/2567 in 2 out 2 bal 0 value 200 tax 18\n"
+        "CNAA0000002 12/02/2567 in 1 out 1 bal 0 value 9.3458 tax 0");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": pack 1")) << b << "1" << packOne;
+        QTest::newRow(qPrintable(b + ": pack 0")) << b << "0" << packZero;
+    }
+}
+
+void TestStockCard::balancesAndTotals()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, pack);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(t.exec(QString::fromUtf8(kFixture)), qPrintable(t.errorText()));
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error, warning;
+    // Prices include VAT: values net of VAT, rate 9 included.
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error, &warning),
+             qPrintable(error));
+    QVERIFY(warning.isEmpty());
+    QCOMPARE(run.startText, QStringLiteral("01/02/2567"));
+    QCOMPARE(run.openingIn.toString(4), QStringLiteral("15.0000"));
+    QCOMPARE(run.openingOut.toString(4), QStringLiteral("3.0000"));
+    QCOMPARE(run.opening.toString(4), QStringLiteral("12.0000"));
+    QCOMPARE(run.rangeIn.toString(4), QStringLiteral("10.0000"));
+    QCOMPARE(run.rangeOut.toString(4), QStringLiteral("6.0000"));
+    QCOMPARE(run.closing.toString(4), QStringLiteral("16.0000"));
+    QCOMPARE(run.valueTotal.toString(4), QStringLiteral("456.0748"));
+    QCOMPARE(run.taxTotal.toString(4), QStringLiteral("32.0000"));
+    QCOMPARE(run.rangeRows, 5);
+    QCOMPARE(run.firstRangeDate, QStringLiteral("02/02/2567"));
+    StockCard::applyReadBack(rows, pack, run.opening);
+    QTEST(rowsText(rows), "rows");
+    // A second pass starts from zero again.
+    StockCard::applyReadBack(rows, pack, run.opening);
+    QTEST(rowsText(rows), "rows");
+    // The read-back is the work table of this connection.
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from ") + card.workTable()) && q.next());
+    QCOMPARE(q.value(0).toInt(), 5);
+
+    // No line before the start, start after end, empty product code.
+    QVERIFY(card.build({g(2023, 1, 1), g(2023, 12, 31), QStringLiteral("P1"), "1", "1"}, run, rows));
+    QCOMPARE(run.opening, Money());
+    QCOMPARE(run.rangeRows, 0);
+    QVERIFY(card.build({g(2024, 3, 1), g(2024, 2, 1), QStringLiteral("P1"), "1", "1"}, run, rows));
+    QCOMPARE(run.opening.toString(4), QStringLiteral("16.0000"));
+    QCOMPARE(run.closing, run.opening);
+    QCOMPARE(rows.rowCount(), 0);
+    QVERIFY(card.build({g(2024, 1, 1), g(2024, 12, 31), QString(), "1", "1"}, run, rows));
+    QCOMPARE(rows.rowCount(), 0);
+    QCOMPARE(run.closing, Money());
+}
+
+void TestStockCard::concurrentRunsStayApart_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestStockCard::concurrentRunsStayApart()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    Connection a, b;
+    QVERIFY2(a.open(t.kind(), t.connectionString()), qPrintable(a.errorText()));
+    QVERIFY2(b.open(t.kind(), t.connectionString()), qPrintable(b.errorText()));
+    StockCard cardA(a.db()), cardB(b.db());
+    StockCardRun runA, runB;
+    ResultTable rowsA, rowsB;
+    QString error;
+    QVERIFY2(cardA.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "0"}, runA, rowsA, {}, &error), qPrintable(error));
+    // B empties and refills its table between A's fill and any later read of A's.
+    QVERIFY2(cardB.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P2"), "1", "0"}, runB, rowsB, {}, &error), qPrintable(error));
+    auto products = [](const QSqlDatabase &db, const QString &table) {
+        Query q(db);
+        QStringList out;
+        if (q.exec(QStringLiteral("select pro_no from ") + table + QStringLiteral(" order by pro_no")))
+            while (q.next())
+                out << q.text(0);
+        return out;
+    };
+    QCOMPARE(products(a.db(), cardA.workTable()), QStringList(5, QStringLiteral("P1")));
+    QCOMPARE(products(b.db(), cardB.workTable()), (QStringList{QStringLiteral("P2"), QStringLiteral("P2")}));
+    QCOMPARE(runA.valueTotal.toString(4), QStringLiteral("492.0000")); // 107 + 107 + 50 + 218 + 10: prices exclusive of VAT
+    QCOMPARE(runA.taxTotal.toString(4), QStringLiteral("34.6000"));    // 7.49 + 7.49 + 19.62 (series 1 and 0 none)
+    QCOMPARE(runB.valueTotal.toString(4), QStringLiteral("50.0000"));
+    // The shared work table of the database is not touched by either run.
+    QCOMPARE(products(t.db(), QStringLiteral("memory_stock")), QStringList());
+}
+
+void TestStockCard::windowPrintoutAndCsv_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+void TestStockCard::windowPrintoutAndCsv()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    setSession(t, "1", "1");
+    QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
+    ScriptedPrompt prompt;
+
+    TrStock_Card_All w1, w2;
+    w1.show();
+    w2.show();
+    // A new window: this month's first and last day, empty code, zero balances, no output buttons.
+    QCOMPARE(w1.Picker1->date(), g(2024, 2, 1));
+    QCOMPARE(w1.Picker2->date(), g(2024, 2, 29));
+    QCOMPARE(w1.ComboBox1->currentText(), QString());
+    QCOMPARE(w1.ComboBox1->count(), 3); // the empty item, P1, P2 (codes of the sale lines)
+    QCOMPARE(w1.Label7->text(), QStringLiteral("0.00"));
+    QVERIFY(!w1.SpeedButton4->isEnabled());
+    QCOMPARE(w1.packMode(), QStringLiteral("1"));
+    // Closing the start picker's calendar moves the end to its month's last day (2567 is a leap year).
+    w1.Picker1->setDate(g(2023, 2, 15));
+    w1.Picker1CloseUp();
+    QCOMPARE(w1.Picker2->date(), g(2023, 2, 28));
+    w1.Picker1->setDate(g(2024, 2, 1));
+    w1.Picker1CloseUp();
+    QCOMPARE(w1.Picker2->date(), g(2024, 2, 29));
+
+    w1.ComboBox1->setCurrentText(QStringLiteral("P1"));
+    w1.SpeedButton1->click();
+    w2.ComboBox1->setCurrentText(QStringLiteral("P2"));
+    w2.Picker1->setDate(g(2024, 3, 1));
+    w2.Picker2->setDate(g(2024, 3, 31));
+    w2.SpeedButton1->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'\n')));
+    // Each window keeps its own run values.
+    QCOMPARE(w1.Label7->text(), QStringLiteral("12.00"));
+    QCOMPARE(w1.Label4->text(), QStringLiteral("16.00"));
+    QCOMPARE(w2.Label7->text(), QStringLiteral("3.00"));
+    QCOMPARE(w1.runValues().closing.toString(4), QStringLiteral("16.0000"));
+    QVERIFY(w1.SpeedButton4->isEnabled());
+    QVERIFY(!w2.SpeedButton4->isEnabled()); // nothing of P2 in March
+
+    // The printout: heading, brought-forward row on the page, the rows and the totals.
+    QList<PageList> shown;
+    ReportWindow::setOutputHook([&](ReportForm &r, const QString &) { shown << r.pages(); });
+    w1.SpeedButton4->click();
+    w1.SpeedButton4->click();
+    QCOMPARE(shown.size(), 2);
+    const PageList &pages = shown.first();
+    QCOMPARE(pages.pageCount(), 1);
+    const QStringList texts = pages.texts(0);
+    for (const char *s : {"รายงานสินค้าและวัตถุดิบ", "เดือนภาษี  02    ปี  2567", "ชื่อสถานประกอบการ  ร้านทดสอบ", "0105551234567",
+                          "น้ำปลา", "รหัส P1", "ยอดยกมา", "01/02/2567", "12.00", "15/02/2567", "RCAA4000002", "22.00", "16.00",
+                          "456.07", "32.00", "10.00", "6.00", "ลูกค้าสอง"})
+        QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
+    QCOMPARE(pages.findItem(QStringLiteral("QRLabelLastBalance")).size(), 0); // the credit note, last, has no balance
+    QCOMPARE(pages.findItem(QStringLiteral("QRDBText_mbalance")).at(3).item->text, QStringLiteral("16.00"));
+    QCOMPARE(shown.at(1).texts(0), texts);
+    const QString keep = qEnvironmentVariable("TANDORO_KEEP_STOCKCARD_PDF");
+    if (!keep.isEmpty())
+        QVERIFY(reportoutput::writePdf(pages, keep));
+
+    // CSV: the calculated columns first, then the work table's columns.
+    prompt.clear();
+    w1.Button_CSV->click();
+    const QString path = QDir(t.folder()).filePath(QStringLiteral("CSV/รายงานสินค้าและวัตถุดิบคงเหลือ แสดงมูลค่า.csv"));
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(0), QByteArray("'min','mout','mbalance','inv_no','inv_date','inv_time','due_date','cust_no','cust_name',"
+                                     "'sum_total','fg_ok','pro_no','pro_name','attrib','pro_qty','pro_unit','unit_bprice',"
+                                     "'unit_price','tax_rate','bprice','price','tax'\r"));
+    QCOMPARE(lines.at(1), "'10','0','22','RCAA4000002','02/02/2567','08:00:00','02/03/2567','S01','" + EncodeCp874(QStringLiteral("ผู้ขายหนึ่ง"))
+                              + "','107','0','P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','10','"
+                              + EncodeCp874(QStringLiteral("ขวด")) + "','','10.7','7','','100','7'\r");
+    QCOMPARE(prompt.messages().size(), 1);
+}
+
+QTEST_MAIN(TestStockCard)
+#include "tst_stockcard.moc"
