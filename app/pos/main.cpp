@@ -1,0 +1,17 @@
+#include "pos/corbel_pos.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tandoro POS"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tandoro POS"));
+    // Sale screens are separate windows; the program ends with the start form.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TOrbelPOS window(QDir::currentPath());
+    window.show();
+    return app.exec();
+}

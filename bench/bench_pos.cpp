@@ -1,0 +1,270 @@
+// The counter's scan on a large shop: one scanned code to one stored, priced line with the bill's
+// totals rewritten (AddSaleLine: product look-up, stock test, price level, cost, insert, totals,
+// header update, in one transaction), the same with the sale screen repainting its line grid,
+// against the bare statements such a scan cannot do without; and the totals of a long bill.
+//
+//   bench_pos [--benchmark_filter=...]     SQLite; PostgreSQL too when PGTEST_PORT is set
+//   SHOPGEN_PRODUCTS / SHOPGEN_SALES override the shop's size.
+
+#include "core/documentnumbering.h"
+#include "core/sharedvars.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "pos/cpos_sql.h"
+#include "pos/posbill.h"
+#include "support/scriptedprompt.h"
+#include "support/shopgen.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Shop {
+    std::unique_ptr<TestDb> db;
+    ShopData data;
+};
+
+std::map<QString, std::unique_ptr<Shop>> g_shops;
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+Shop *shop(const QString &backend)
+{
+    auto it = g_shops.find(backend);
+    if (it != g_shops.end())
+        return it->second.get();
+    auto s = std::make_unique<Shop>();
+    s->db = std::make_unique<TestDb>(backend);
+    if (!s->db->ok()) {
+        g_shops[backend] = nullptr;
+        return nullptr;
+    }
+    ShopSpec spec;
+    spec.products = envInt("SHOPGEN_PRODUCTS", spec.products);
+    spec.salesDocuments = envInt("SHOPGEN_SALES", 40000);
+    spec.receiptDocuments = envInt("SHOPGEN_RECEIPTS", 10000);
+    QString error;
+    if (!ShopGen::generate(*s->db, spec, &s->data, &error)) {
+        std::fprintf(stderr, "%s: shop not generated: %s\n", qPrintable(backend), qPrintable(error));
+        g_shops[backend] = nullptr;
+        return nullptr;
+    }
+    // The till checks stock on every scan; a large opening quantity keeps every scan sellable.
+    s->db->exec(QStringLiteral("update kelvosys set POS_CHK_STK = '1', HAVE_VAT = '1', TYPE_VAT = '0'"));
+    s->db->exec(QStringLiteral("update product set PRO_TOTAL = 100000000"));
+    s->db->exec(QStringLiteral("update que set que_inv_v = 'IVAA2900000'"));
+    std::fprintf(stderr, "%s: %lld products, %lld document lines generated in %.2f s\n", qPrintable(backend),
+                 qlonglong(s->data.productCodes.size()), qlonglong(s->data.lines), s->data.seconds);
+    Shop *raw = s.get();
+    g_shops[backend] = std::move(s);
+    return raw;
+}
+
+void pointAt(Shop *s)
+{
+    DatabaseKind = s->db->databaseKind();
+    ConnectionString = s->db->connectionString();
+    UiLanguage = QStringLiteral("0");
+    OfficeCode = QStringLiteral("000");
+    VatRateText = QStringLiteral("7");
+    LoginStaffNo = QStringLiteral("E001");
+    LoginStaffName = QStringLiteral("bench");
+}
+
+QString code(Shop *s, int i)
+{
+    const QStringList &c = s->data.productCodes;
+    return c.at(int((qint64(i) * 7919) % c.size()));
+}
+
+std::unique_ptr<PosBill> newBill(const QSqlDatabase &db, QString *error)
+{
+    PosScreenSettings settings;
+    if (!PosScreenSettings::load(db, &settings, error))
+        return nullptr;
+    auto bill = std::make_unique<PosBill>(db, PosScreen::Detailed, settings);
+    const auto c = PosBill::findCustomer(db, QStringLiteral("0"));
+    if (!c)
+        return nullptr;
+    bill->startBill(*c, LoginStaffNo, LoginStaffName);
+    if (bill->CreateBillHeader(error) != PosBill::HeaderStatus::Created)
+        return nullptr;
+    return bill;
+}
+
+// AddSaleLine on bills of 50 lines: what one scan costs without the screen.
+void BM_AddSaleLine(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (!s) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    pointAt(s);
+    ScriptedPrompt prompt;
+    Connection conn;
+    conn.open(s->db->databaseKind(), s->db->connectionString());
+    QString error;
+    auto bill = newBill(conn.db(), &error);
+    int i = 0, failed = 0;
+    for (auto _ : state) {
+        if (bill->lineCount() >= 50) {
+            state.PauseTiming();
+            bill = newBill(conn.db(), &error);
+            state.ResumeTiming();
+        }
+        QElapsedTimer t;
+        t.start();
+        const LineResult r = bill->AddSaleLine(code(s, i++), QStringLiteral("1"), QStringLiteral("0"), {});
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (!r.stored())
+            ++failed;
+    }
+    if (failed)
+        state.SkipWithError(qPrintable(QStringLiteral("%1 scans not stored").arg(failed)));
+}
+
+// The same scan typed into the detailed screen's product field with Enter, until the new line is
+// in the grid and the totals are repainted.
+void BM_ScanOnScreen(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (!s) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    pointAt(s);
+    ScriptedPrompt prompt;
+    auto *w = new Tpos_sql;
+    w->show();
+    QApplication::processEvents();
+    auto startBill = [&]() {
+        w->ClearSaleScreen();
+        w->Edit1->setText(QStringLiteral("0"));
+        w->Edit1KeyPress();
+        QApplication::processEvents();
+    };
+    startBill();
+    int i = 0, failed = 0;
+    for (auto _ : state) {
+        if (w->bill()->lineCount() >= 50) {
+            state.PauseTiming();
+            startBill();
+            state.ResumeTiming();
+        }
+        const int before = w->bill()->lineCount();
+        QElapsedTimer t;
+        t.start();
+        w->Edit4->setText(code(s, i++));
+        w->Edit4KeyPress();
+        QApplication::processEvents();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (w->bill()->lineCount() != before + 1)
+            ++failed;
+    }
+    w->ClearSaleScreen();
+    delete w;
+    if (failed || !prompt.entries.isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("%1 scans not stored; %2").arg(failed).arg(prompt.texts().join(QLatin1Char('|')))));
+}
+
+// The statements a scan needs at the least: the product row by its code, one line insert and one
+// header update, in a transaction.
+void BM_BareStatements(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (!s) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    Connection conn;
+    conn.open(s->db->databaseKind(), s->db->connectionString());
+    const QSqlDatabase db = conn.db();
+    Query(db).exec(QStringLiteral("insert into invoice (inv_no) values ('BARE0000001')"));
+    int i = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Transaction tx(db);
+        Query p(db, QStringLiteral("select pro_no, pro_name, pro_sprice from product where pro_no = :mPro_No"));
+        p.bind(QStringLiteral(":mPro_No"), code(s, i++));
+        p.exec();
+        p.next();
+        const QString no = p.text(0), name = p.text(1), price = p.text(2);
+        p.finish();
+        Query ins(db, QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, unit_price, price) values ('BARE0000001', :a, :b, 1, :c, :c)"));
+        ins.bind(QStringLiteral(":a"), no).bind(QStringLiteral(":b"), name).bind(QStringLiteral(":c"), price);
+        ins.exec();
+        Query up(db, QStringLiteral("update invoice set sum_total = :c where inv_no = 'BARE0000001'"));
+        up.bind(QStringLiteral(":c"), price);
+        up.exec();
+        tx.commit();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+}
+
+// The totals of a long bill from its stored lines.
+void BM_TotalsOfLongBill(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (!s) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    pointAt(s);
+    ScriptedPrompt prompt;
+    Connection conn;
+    conn.open(s->db->databaseKind(), s->db->connectionString());
+    QString error;
+    auto bill = newBill(conn.db(), &error);
+    const int lines = int(state.range(0));
+    for (int i = 0; i < lines; ++i)
+        bill->AddSaleLine(code(s, i), QStringLiteral("1"), QStringLiteral("0"), {});
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const auto totals = bill->RecalculateDocumentTotals(&error);
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (!totals || totals->lines != lines) {
+            state.SkipWithError("wrong totals");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList backends{QStringLiteral("sqlite")};
+    if (TestDb::postgresAvailable())
+        backends << QStringLiteral("postgres");
+    for (const QString &b : backends) {
+        const std::string n = b.toStdString();
+        benchmark::RegisterBenchmark(("AddSaleLine/" + n).c_str(), BM_AddSaleLine, b)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ScanOnScreen/" + n).c_str(), BM_ScanOnScreen, b)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BareStatements/" + n).c_str(), BM_BareStatements, b)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("TotalsOfLongBill/" + n).c_str(), BM_TotalsOfLongBill, b)
+            ->Arg(50)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_shops.clear();
+    return 0;
+}

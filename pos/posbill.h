@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/money.h"
+#include "core/pricelevels.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The two sale screens run the same bill logic; the simple one differs in a few rules.
+enum class PosScreen { Detailed, Simple };
+
+// Settings a sale screen reads from kelvosys when it first activates and keeps for its life.
+struct PosScreenSettings {
+    int kind = 1;                 // 1 sale without VAT, 2 sale with VAT (HAVE_VAT "1")
+    QString typeVat = QStringLiteral("0");
+    QString posChkStk;            // "1": a stock-kept product cannot be sold beyond its stock
+    QString autoMix;
+    QString posPass;
+    QString touch;
+    QString officeName;           // trimmed
+    QString officeAddress1, officeAddress2;
+    QString prefix1, prefix2, prefix3, prefix4;
+    int view1 = 0;
+
+    static bool load(const QSqlDatabase &db, PosScreenSettings *out, QString *error = nullptr);
+    QString head() const; // the screen's series: PREFIX1 + "1" or PREFIX2 + "2"
+};
+
+// The customer of a bill, as the customer row gives it.
+struct PosCustomer {
+    QString no, name, attn, grade, card, birth, add1, add2, add4, zip, tel, fax, credit;
+    Money discount;
+};
+
+struct BillTotals {
+    Money total;     // lines after line discounts (before VAT on a VAT bill)
+    Money discount;  // bill discount in baht
+    Money tax;
+    Money net;       // total - discount
+    Money grand;     // sum_total
+    int lines = 0;
+};
+
+struct LineResult {
+    enum Status { Stored, NotFound, NotEnoughStock, BadNumber, NoBill, Failed };
+    Status status = Failed;
+    Money available;  // NotEnoughStock
+    QString message;  // what to show (empty: nothing)
+    bool stored() const { return status == Stored; }
+};
+
+// One sale screen's open bill: customer, number, lines and totals. Each screen owns one, so two
+// windows never share a bill through program-wide variables.
+class PosBill {
+public:
+    PosBill(const QSqlDatabase &db, PosScreen screen, const PosScreenSettings &settings);
+
+    // The customer row for what was typed: a telephone number when longer than 8 characters,
+    // else a customer number. nullopt when none (error set on a database failure).
+    static std::optional<PosCustomer> findCustomer(const QSqlDatabase &db, const QString &text,
+                                                   QString *error = nullptr);
+    // The customer row of a customer number, whatever its length (the customer list).
+    static std::optional<PosCustomer> customerByNumber(const QSqlDatabase &db, const QString &no,
+                                                       QString *error = nullptr);
+
+    // Customer confirmed: a provisional number, no lines yet.
+    void startBill(const PosCustomer &customer, const QString &staffNo, const QString &staffName);
+    enum class HeaderStatus { Created, Failed };
+    // Takes the next number of the screen's series and stores the header, in one transaction.
+    // message: what to show on failure.
+    HeaderStatus CreateBillHeader(QString *message);
+
+    // One product code typed or scanned into one stored line with the header totals rewritten.
+    LineResult AddSaleLine(const QString &code, const QString &quantityText, const QString &discountText,
+                           const QString &detailText);
+
+    // Totals of the bill from its stored lines; fills the shared totals for the print forms.
+    std::optional<BillTotals> RecalculateDocumentTotals(QString *error = nullptr);
+    static std::optional<BillTotals> totalsOf(const QSqlDatabase &db, const QString &billNo, int kind,
+                                             const QString &typeVat, Money billDiscount, QString *error = nullptr);
+
+    // The baht bill discount. A VAT bill's totals leave it out of the amount due, so it is
+    // refused there with a message instead of being accepted and ignored.
+    bool setBillDiscount(Money discount, QString *message);
+    Money billDiscount() const { return m_billDiscount; }
+
+    enum class DeleteStatus { Deleted, DeletedCountersLeft, Failed };
+    DeleteStatus DeleteDocument(QString *message);
+
+    // Screen cleared for the next bill.
+    void clear();
+
+    bool hasCustomer() const { return m_hasCustomer; }
+    bool hasHeader() const { return m_hasHeader; }
+    QString billNo() const { return m_hasHeader ? m_billNo : m_tempNo; }
+    QString tempNo() const { return m_tempNo; }
+    int lineCount() const { return m_totals.lines; }
+    const BillTotals &totals() const { return m_totals; }
+    const PosCustomer &customer() const { return m_customer; }
+    QString dueDate() const { return m_dueDate; }
+    const PosScreenSettings &settings() const { return m_settings; }
+    int kind() const { return m_settings.kind; }
+
+    // The first-number rule of a series: six digits; the message when not.
+    static QString CheckFirstNumber(const QString &typed);
+    // Cost and stock look-ups of a line.
+    static Money LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok);
+    static std::optional<Money> RemainingQuantity(const QSqlDatabase &db, PosScreen screen, const QString &proNo,
+                                                  const QString &lot, QString *error = nullptr);
+
+private:
+    static std::optional<PosCustomer> customerWhere(const QSqlDatabase &db, bool byTel, const QString &text,
+                                                    QString *error);
+    QString askFirstCounter() const;
+
+    QSqlDatabase m_db;
+    PosScreen m_screen;
+    PosScreenSettings m_settings;
+    PosCustomer m_customer;
+    QString m_staffNo, m_staffName;
+    bool m_hasCustomer = false;
+    bool m_hasHeader = false;
+    QString m_tempNo;
+    QString m_billNo;
+    QString m_billDate;
+    QString m_dueDate;
+    Money m_billDiscount;
+    BillTotals m_totals;
+};
+
+// Cash page: what was received, the change, whether it covers the bill.
+struct ChangeResult {
+    bool isNumber = false;
+    bool paid = false;
+    Money received;
+    Money change;
+};
+
+class PosCash {
+public:
+    // The banknote and coin keys, largest first: 1000 .. 0.25 baht.
+    static const QList<Money> &noteValues();
+    static QString noteValueText(Money value); // "1000", "0.50"
+    // Received text against the grand total. A text that is not a number shows IsNumeric's message.
+    static ChangeResult ComputeChange(const QString &receivedText, Money grandTotal);
+};

@@ -1,0 +1,1110 @@
+#include "pos/possalescreen.h"
+
+#include "core/cashdrawer.h"
+#include "core/lang.h"
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "pos/posslip.h"
+#include "pos/postext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *edit(QWidget *parent, const char *name, int maxLength = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QString shown(Money m)
+{
+    return m.toDisplay(2);
+}
+
+// Quantities as plain numbers, prices and amounts as "###,###,##0.00", right-aligned.
+class AmountDelegate : public QStyledItemDelegate {
+public:
+    AmountDelegate(bool money, QObject *parent) : QStyledItemDelegate(parent), m_money(money) {}
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        const Money m = Money::fromVariant(value);
+        return m_money ? m.toDisplay(2) : plainNumber(m);
+    }
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    bool m_money;
+};
+
+} // namespace
+
+PosSaleScreen::PosSaleScreen(PosScreen screen, QWidget *parent) : QWidget(parent), m_screen(screen)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildUi();
+    FormCreate();
+}
+
+PosSaleScreen::~PosSaleScreen()
+{
+    delete m_lines;
+    delete m_headers;
+    delete m_customers;
+    m_bill.reset();
+    m_database1.close();
+}
+
+void PosSaleScreen::buildUi()
+{
+    const bool simple = m_screen == PosScreen::Simple;
+    setStyleSheet(QStringLiteral("PosSaleScreen { background: silver; }"));
+    auto *root = new QVBoxLayout(this);
+
+    // top panel: customer, bill number, big total
+    auto *panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *top = new QGridLayout(panel1);
+    Edit1 = edit(panel1, "Edit1", 25);
+    Edit1->setPlaceholderText(QStringLiteral("รหัสลูกค้า หรือ เบอร์โทรศัพท์"));
+    Edit1->setToolTip(QStringLiteral("รหัสลูกค้า หรือ เบอร์โทรศัพท์"));
+    Edit2 = edit(panel1, "Edit2");
+    Edit3 = edit(panel1, "Edit3");
+    Edit8 = edit(panel1, "Edit8");
+    Edit12 = edit(panel1, "Edit12");
+    Button4 = button(panel1, "Button4", QStringLiteral("F5 &ค้นหา"));
+    Button1 = button(panel1, "Button1", QStringLiteral("&Print พิมพ์"));
+    Button14 = button(panel1, "Button14", QStringLiteral("ESC ลบใบสำคัญ"));
+    Button22 = button(panel1, "Button22", QStringLiteral("สด "));
+    Label1 = label(panel1, "Label1", QStringLiteral("0.00"));
+    QFont big = Label1->font();
+    big.setPixelSize(simple ? 48 : 80);
+    big.setBold(true);
+    Label1->setFont(big);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label23 = label(panel1, "Label23");
+    Label17 = label(panel1, "Label17", QStringLiteral("# 0"));
+    top->addWidget(label(panel1, "Label5", QStringLiteral("รหัสลูกค้า")), 0, 0);
+    top->addWidget(Edit1, 0, 1);
+    top->addWidget(Button4, 0, 2);
+    top->addWidget(Button22, 0, 3);
+    top->addWidget(label(panel1, "Label3", QStringLiteral("ชื่อลูกค้า")), 1, 0);
+    top->addWidget(Edit2, 1, 1, 1, 3);
+    top->addWidget(Edit12, 2, 1, 1, 3);
+    top->addWidget(label(panel1, "Label4", QStringLiteral("ที่อยู่")), 3, 0);
+    top->addWidget(Edit3, 3, 1, 1, 3);
+    top->addWidget(Edit8, 4, 1, 1, 3);
+    top->addWidget(Button1, 5, 1);
+    top->addWidget(Button14, 5, 2);
+    top->addWidget(Label23, 0, 4);
+    top->addWidget(Label17, 1, 4);
+    top->addWidget(Label1, 2, 4, 4, 1);
+    top->setColumnStretch(4, 1);
+    root->addWidget(panel1);
+
+    // entry panel: product, quantity, line discount, detail, salesperson
+    auto *panel4 = new QWidget(this);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *entry = new QHBoxLayout(panel4);
+    Edit4 = edit(panel4, "Edit4", 13);
+    Edit5 = edit(panel4, "Edit5");
+    Edit7 = edit(panel4, "Edit7");
+    Edit13 = edit(panel4, "Edit13", 20);
+    Edit9 = edit(panel4, "Edit9");
+    entry->addWidget(label(panel4, "Label20", QStringLiteral("รหัสสินค้า")));
+    entry->addWidget(Edit4, 3);
+    entry->addWidget(label(panel4, "Label6", QStringLiteral("F9, * จำนวน")));
+    entry->addWidget(Edit5, 1);
+    entry->addWidget(label(panel4, "Label40", QStringLiteral("F11, - ส่วนลด %")));
+    entry->addWidget(Edit7, 1);
+    entry->addWidget(label(panel4, "Label13", QStringLiteral("รายละเอียด (sn2)")));
+    entry->addWidget(Edit13, 2);
+    entry->addWidget(label(panel4, "Label12", QStringLiteral("พนักงาน")));
+    entry->addWidget(Edit9, 2);
+    root->addWidget(panel4);
+
+    // pages without tabs: main (lines), cash, print (reprint list)
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    pageMain = new QWidget;
+    pageMain->setObjectName(QStringLiteral("main"));
+    auto *mainLayout = new QVBoxLayout(pageMain);
+    DBGrid1 = new QTableView(pageMain);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setFocusPolicy(Qt::NoFocus);
+    m_lines = new QSqlQueryModel;
+    DBGrid1->setModel(m_lines);
+    DBGrid1->setItemDelegateForColumn(2, new AmountDelegate(false, DBGrid1));
+    DBGrid1->setItemDelegateForColumn(4, new AmountDelegate(true, DBGrid1));
+    DBGrid1->setItemDelegateForColumn(5, new AmountDelegate(false, DBGrid1));
+    DBGrid1->setItemDelegateForColumn(6, new AmountDelegate(true, DBGrid1));
+    DBGrid1->verticalHeader()->setDefaultSectionSize(28);
+    mainLayout->addWidget(DBGrid1);
+    auto *mainButtons = new QHBoxLayout;
+    Button10 = button(pageMain, "Button10", QStringLiteral("F12  &จบการขาย"));
+    mainButtons->addStretch();
+    mainButtons->addWidget(Button10);
+    mainLayout->addLayout(mainButtons);
+    PageControl1->addWidget(pageMain);
+
+    pageCash = new QWidget;
+    pageCash->setObjectName(QStringLiteral("cash"));
+    auto *cash = new QGridLayout(pageCash);
+    cash->addWidget(label(pageCash, "Label26", QStringLiteral("รับเงิน - ทอนเงิน")), 0, 0, 1, 2);
+    cash->addWidget(label(pageCash, "Label35", QStringLiteral("รวมเงิน")), 1, 0);
+    Label30 = label(pageCash, "Label30", QStringLiteral("0.00"));
+    cash->addWidget(Label30, 1, 1);
+    cash->addWidget(label(pageCash, "Label32", QStringLiteral("รับเงิน")), 2, 0);
+    Edit6 = edit(pageCash, "Edit6");
+    cash->addWidget(Edit6, 2, 1);
+    cash->addWidget(label(pageCash, "Label34", QStringLiteral("เงินทอน")), 3, 0);
+    Label33 = label(pageCash, "Label33");
+    cash->addWidget(Label33, 3, 1);
+    QFont cashFont = Label30->font();
+    cashFont.setPixelSize(32);
+    for (QWidget *w : {static_cast<QWidget *>(Label30), static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Label33)})
+        w->setFont(cashFont);
+    auto *notes = new QGridLayout;
+    const char *noteNames[] = {"Image25", "Image26", "Image27", "Image28", "Image29", "Image30",
+                               "Image31", "Image32", "Image33", "Image34", "Image36"};
+    const char *noteFiles[] = {"1000.jpg", "500.jpg", "100.jpg", "50.jpg", "20.jpg", "10.jpg",
+                               "5.jpg",    "2.jpg",   "1.jpg",   "05.jpg", "025.jpg"};
+    for (int i = 0; i < PosCash::noteValues().size(); ++i) {
+        const Money value = PosCash::noteValues()[i];
+        auto *key = new QToolButton(pageCash);
+        key->setObjectName(QLatin1String(noteNames[i]));
+        key->setText(PosCash::noteValueText(value));
+        key->setProperty("picture", QLatin1String(noteFiles[i]));
+        key->setMinimumSize(80, 50);
+        key->setFocusPolicy(Qt::NoFocus);
+        connect(key, &QToolButton::clicked, this, [this, value]() { addNote(value); });
+        notes->addWidget(key, i / 6, i % 6);
+        noteKeys << key;
+    }
+    cash->addLayout(notes, 4, 0, 1, 3);
+    Button20 = button(pageCash, "Button20", QStringLiteral("ตกลง"));
+    Button21 = button(pageCash, "Button21", QStringLiteral("ลบ"));
+    Button11 = button(pageCash, "Button11", QStringLiteral("<--- กลับ"));
+    Button12 = button(pageCash, "Button12", QStringLiteral("   ขอบคุณทุกท่านที่ใช้บริการ"));
+    auto *cashButtons = new QHBoxLayout;
+    for (QPushButton *b : {Button20, Button21, Button11, Button12})
+        cashButtons->addWidget(b);
+    cash->addLayout(cashButtons, 5, 0, 1, 3);
+    PageControl1->addWidget(pageCash);
+
+    pagePrint = new QWidget;
+    pagePrint->setObjectName(QStringLiteral("print"));
+    auto *print = new QVBoxLayout(pagePrint);
+    print->addWidget(label(pagePrint, "Label7",
+                           QStringLiteral("ในกรณีที่ขณะพิมพ์ใบสำคัญแล้วเกิดปัญหา เช่นไฟดับ กระดาษติดขัด หรือเครื่องพิมพ์มีปัญหา  ")));
+    print->addWidget(label(pagePrint, "Label28", QStringLiteral("สามารถค้นใบสำคัญที่ต้องการ แล้วสั่งพิมพ์ได้ที่นี่")));
+    DBGrid2 = new QTableView(pagePrint);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_headers = new QSqlQueryModel;
+    DBGrid2->setModel(m_headers);
+    DBGrid2->setItemDelegateForColumn(5, new AmountDelegate(true, DBGrid2));
+    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    print->addWidget(DBGrid2);
+    Button2 = button(pagePrint, "Button2", QStringLiteral("พิมพ์ ใบสำคัญนี้"));
+    Button3 = button(pagePrint, "Button3", QStringLiteral("ปิด หน้านี้"));
+    auto *printButtons = new QHBoxLayout;
+    printButtons->addWidget(Button2);
+    printButtons->addWidget(Button3);
+    print->addLayout(printButtons);
+    PageControl1->addWidget(pagePrint);
+
+    pageFindCust = new QWidget;
+    pageFindCust->setObjectName(QStringLiteral("find_cust"));
+    auto *find = new QVBoxLayout(pageFindCust);
+    auto *radios = new QHBoxLayout;
+    radios->addWidget(label(pageFindCust, "RadioGroup2", QStringLiteral("  ค้นหาโดย  ")));
+    const char *radioTexts[] = {"รหัสลูกค้า", "ชื่อลูกค้า", "เบอร์โทร"};
+    for (int i = 0; i < 3; ++i) {
+        auto *r = new QRadioButton(QString::fromUtf8(radioTexts[i]), pageFindCust);
+        r->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
+        connect(r, &QRadioButton::clicked, this, &PosSaleScreen::RadioGroup2Click);
+        radios->addWidget(r);
+        RadioGroup2 << r;
+    }
+    RadioGroup2[1]->setChecked(true); // by name
+    radios->addStretch();
+    find->addLayout(radios);
+    find->addWidget(label(pageFindCust, "Label2", QStringLiteral("ข้อมูลที่ต้องการค้นหา")));
+    Edit10 = edit(pageFindCust, "Edit10");
+    find->addWidget(Edit10);
+    DBGrid3 = new QTableView(pageFindCust);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_customers = new QSqlQueryModel;
+    DBGrid3->setModel(m_customers);
+    DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    find->addWidget(DBGrid3);
+    Button9 = button(pageFindCust, "Button9", QStringLiteral("กลับ / ใช้งาน"));
+    Button17 = button(pageFindCust, "Button17", QStringLiteral("ESC ยกเลิก"));
+    auto *findButtons = new QHBoxLayout;
+    findButtons->addWidget(Button9);
+    findButtons->addWidget(Button17);
+    find->addLayout(findButtons);
+    PageControl1->addWidget(pageFindCust);
+    root->addWidget(PageControl1, 1);
+
+    // totals bar
+    auto *panel8 = new QWidget(this);
+    panel8->setObjectName(QStringLiteral("Panel8"));
+    auto *bar = new QHBoxLayout(panel8);
+    Label39 = label(panel8, "Label39");
+    Label37 = label(panel8, "Label37");
+    Label14 = label(panel8, "Label14", QStringLiteral("0.00"));
+    Label11 = label(panel8, "Label11", QStringLiteral("0.00"));
+    Label15 = label(panel8, "Label15", QStringLiteral("0.00"));
+    bar->addWidget(label(panel8, "Label38", QStringLiteral("เครดิต")));
+    bar->addWidget(Label39);
+    bar->addWidget(label(panel8, "Label36", QStringLiteral("วันครบชำระ")));
+    bar->addWidget(Label37);
+    bar->addWidget(label(panel8, "Label8", QStringLiteral("ภาษี")));
+    bar->addWidget(Label14);
+    bar->addWidget(label(panel8, "Label24", QStringLiteral("ลดเงินสด (บาท)")));
+    bar->addWidget(Label11);
+    bar->addWidget(label(panel8, "Label16", QStringLiteral("รวมเงิน")));
+    bar->addWidget(Label15);
+    root->addWidget(panel8);
+
+    if (simple) {
+        QFont f = font();
+        f.setPointSize(f.pointSize() + 4);
+        Edit1->setFont(f);
+        Edit4->setFont(f);
+        Edit2->setFont(f);
+        Edit3->hide();
+        Edit8->hide();
+        Edit12->hide();
+        Edit7->hide();
+        Edit13->hide();
+        Edit9->hide();
+        for (const char *n : {"Label4", "Label40", "Label13", "Label12"})
+            if (auto *w = findChild<QWidget *>(QLatin1String(n)))
+                w->hide();
+    } else {
+        Button22->hide();
+    }
+
+    connect(Edit1, &QLineEdit::returnPressed, this, &PosSaleScreen::Edit1KeyPress);
+    connect(Edit4, &QLineEdit::returnPressed, this, &PosSaleScreen::Edit4KeyPress);
+    connect(Edit5, &QLineEdit::returnPressed, this, &PosSaleScreen::Edit5KeyPress);
+    connect(Edit7, &QLineEdit::returnPressed, this, &PosSaleScreen::Edit7KeyPress);
+    connect(Edit5, &QLineEdit::editingFinished, this, [this]() {
+        Edit5->setReadOnly(true);
+        Edit7->setReadOnly(true);
+    });
+    connect(Edit7, &QLineEdit::editingFinished, this, [this]() { Edit7->setReadOnly(true); });
+    connect(Edit6, &QLineEdit::returnPressed, this, [this]() {
+        if (!Edit6->text().isEmpty())
+            Button20Click();
+    });
+    connect(Button22, &QPushButton::clicked, this, &PosSaleScreen::Button22Click);
+    connect(Button10, &QPushButton::clicked, this, &PosSaleScreen::EndSale);
+    connect(Button20, &QPushButton::clicked, this, &PosSaleScreen::Button20Click);
+    connect(Button21, &QPushButton::clicked, this, &PosSaleScreen::Button21Click);
+    connect(Button11, &QPushButton::clicked, this, &PosSaleScreen::Button11Click);
+    connect(Button12, &QPushButton::clicked, this, &PosSaleScreen::Button12Click);
+    connect(Button1, &QPushButton::clicked, this, &PosSaleScreen::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &PosSaleScreen::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &PosSaleScreen::Button3Click);
+    connect(Button14, &QPushButton::clicked, this, &PosSaleScreen::Button14Click);
+    connect(Button4, &QPushButton::clicked, this, &PosSaleScreen::ShowCustomerList);
+    connect(Button9, &QPushButton::clicked, this, &PosSaleScreen::Button9Click);
+    connect(Button17, &QPushButton::clicked, this, &PosSaleScreen::Button17Click);
+    connect(Edit10, &QLineEdit::textEdited, this, &PosSaleScreen::Edit10Change);
+    connect(Edit10, &QLineEdit::returnPressed, this, [this]() {
+        const QModelIndex i = DBGrid3->currentIndex();
+        if (i.isValid())
+            Edit10->setText(m_customers->record(i.row()).value(RadioGroup2[0]->isChecked() ? 0 : RadioGroup2[1]->isChecked() ? 1 : 2).toString());
+        DBGrid3->setFocus();
+    });
+    connect(DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        const QSqlRecord rec = m_headers->record(i.row());
+        Label37->setText(rec.value(QStringLiteral("due_date")).toString());
+        Label39->setText(rec.value(QStringLiteral("cust_cre")).toString());
+    });
+
+    // The form sees the keys first: function keys act wherever the focus is.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    resize(1010, 715);
+}
+
+QString PosSaleScreen::noteFile(const QString &base) const
+{
+    // A fixed base name inside the program's picture folder.
+    return QDir(QDir(AppFolder).filePath(QStringLiteral("pict_money"))).filePath(QFileInfo(base).fileName());
+}
+
+void PosSaleScreen::FormCreate()
+{
+    move(1, 1);
+    OpenSaleScreen = m_screen == PosScreen::Detailed ? 0 : 1;
+    Button14->setEnabled(false);
+    m_database1.open(DatabaseKind, ConnectionString);
+    for (QToolButton *key : noteKeys) {
+        const QString file = noteFile(key->property("picture").toString());
+        if (QFileInfo(file).isFile()) {
+            key->setIcon(QIcon(file));
+            key->setIconSize(QSize(72, 36));
+            key->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
+    }
+    PageControl1->setCurrentWidget(pageMain);
+}
+
+void PosSaleScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void PosSaleScreen::FormActivate()
+{
+    QApplication::restoreOverrideCursor();
+    Edit4->clear();
+    if (!m_activated) {
+        m_activated = true;
+        QString error;
+        if (!m_database1.isOpen() || !PosScreenSettings::load(m_database1.db(), &m_settings, &error))
+            Prompt::current().warn(error.isEmpty() ? m_database1.errorText() : error);
+        m_bill = std::make_unique<PosBill>(m_database1.db(), m_screen, m_settings);
+        ClearSaleScreen();
+        if (m_screen == PosScreen::Detailed)
+            Edit7->setText(QStringLiteral("0"));
+        Edit9->setText(LoginStaffName);
+        QString caption = m_settings.kind == 2 ? QStringLiteral("ขายโดยภาษีมูลค่าเพิ่ม") : QStringLiteral("ขายโดยภาษีเหมาจ่าย");
+        for (const QString &part : {m_settings.officeName, m_settings.officeAddress1, m_settings.officeAddress2})
+            caption += QStringLiteral(" ") + part;
+        setWindowTitle(caption);
+        Label11->setVisible(m_settings.kind == 1);
+    }
+    if (UiLanguage != QLatin1String("0"))
+        applyEnglishCaptions();
+    Edit5->setReadOnly(true);
+    Edit7->setReadOnly(true);
+    Edit9->setReadOnly(true);
+    if (!m_bill->hasCustomer()) {
+        Edit1->clear();
+        Edit1->setFocus();
+    } else {
+        Edit4->setFocus();
+    }
+}
+
+void PosSaleScreen::applyEnglishCaptions()
+{
+    const std::pair<const char *, const char *> captions[] = {
+        {"Label5", "Customer No"}, {"Label3", "Customer Name"}, {"Label4", "Address"}, {"Label20", "Product No"},
+        {"Label6", "F9 Qty"}, {"Label40", "F11 Discount %"}, {"Label12", "Sale"}, {"Button4", "F5 Search"},
+        {"Button1", "&Print Bill"}, {"Button14", "ESC Delete Bill"}, {"Button10", "F12 Post Bill"},
+        {"Label38", "Credit"}, {"Label36", "Due Date"}, {"Label8", "Tax"}, {"Label24", "Discount Bath"},
+        {"Label16", "Grand Total"}, {"Label7", "During print bill if has a problem "},
+        {"Label28", "You can Search and Print bill again here."}, {"Button3", "Exit"}, {"Button2", "Print Bill"},
+        {"Label26", "CASH - CHANGE"}, {"Label35", "Total"}, {"Label32", "Cash"}, {"Label34", "Change"},
+        {"Button11", "Exit"}, {"Button21", "Delete"}, {"Button20", "Enter"}, {"Button12", "Thank you"}};
+    for (const auto &[name, text] : captions) {
+        QWidget *w = findChild<QWidget *>(QLatin1String(name));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(QLatin1String(text));
+        else if (auto *b = qobject_cast<QPushButton *>(w))
+            b->setText(QLatin1String(text));
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+bool PosSaleScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (handleKey(k->key(), k->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
+{
+    const bool linesOpen = m_bill && m_bill->hasHeader();
+    const bool keypad = mods & Qt::KeypadModifier;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (PageControl1->currentWidget() == pageFindCust)
+            Button17Click();
+        else
+            Button14Click();
+        return true;
+    case Qt::Key_F5:
+        if (Button4->isEnabled())
+            ShowCustomerList();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (DBGrid3->hasFocus() || DBGrid2->hasFocus() || !linesOpen || m_lines->rowCount() == 0)
+            return false;
+        {
+            const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : m_lines->rowCount() - 1;
+            DBGrid1->selectRow(qBound(0, row + (key == Qt::Key_Up ? -1 : 1), m_lines->rowCount() - 1));
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (DBGrid3->hasFocus()) {
+            Button9->setFocus();
+            return true;
+        }
+        return false;
+    case Qt::Key_Print:
+        ShowReprintList();
+        return true;
+    case Qt::Key_F12:
+        EndSale();
+        return true;
+    case Qt::Key_F9:
+        if (linesOpen)
+            OpenQuantityEntry();
+        return true;
+    case Qt::Key_F11:
+        if (linesOpen)
+            EditLineDiscount();
+        return true;
+    case Qt::Key_Asterisk:
+        if (keypad && linesOpen && PageControl1->currentWidget() == pageMain) {
+            OpenQuantityEntry();
+            return true;
+        }
+        return false;
+    case Qt::Key_Minus:
+        if (keypad && linesOpen && PageControl1->currentWidget() == pageMain && !Edit6->hasFocus()) {
+            EditLineDiscount();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void PosSaleScreen::OpenQuantityEntry()
+{
+    Edit4->clear();
+    Edit5->setText(QStringLiteral("1"));
+    Edit5->setReadOnly(false);
+    Edit7->setReadOnly(false);
+    Edit5->setFocus();
+    Edit5->selectAll();
+}
+
+void PosSaleScreen::EditLineDiscount()
+{
+    Edit7->setReadOnly(false);
+    Edit7->setFocus();
+    Edit7->selectAll();
+}
+
+void PosSaleScreen::Edit5KeyPress()
+{
+    Edit4->clear();
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::Edit7KeyPress()
+{
+    Edit4->clear();
+    Edit4->setFocus();
+}
+
+// ---------------------------------------------------------------- customer and header
+
+void PosSaleScreen::showCustomer(const PosCustomer &c)
+{
+    Edit2->setText(c.name);
+    Edit12->setText(c.card);
+    Edit3->setText(c.add1.trimmed() + QStringLiteral(" ") + c.add2.trimmed());
+    QString line = c.add4.trimmed();
+    if (!c.tel.isEmpty())
+        line += QStringLiteral(" Tel ") + c.tel;
+    if (!c.fax.isEmpty())
+        line += QStringLiteral(" fax ") + c.fax;
+    Edit8->setText(line);
+    Edit7->setText(plainNumber(c.discount));
+    Label39->setText(c.credit);
+    Label37->setText(m_bill->dueDate());
+}
+
+void PosSaleScreen::startBillFor(const PosCustomer &c)
+{
+    m_bill->startBill(c, LoginStaffNo, LoginStaffName);
+    m_billReceived = m_billChange = Money();
+    m_billPaid = false;
+    m_drawerOpened = false;
+    Label17->setText(QStringLiteral("# 0"));
+    Label17->show();
+    Label23->setText(m_bill->tempNo());
+    showCustomer(c);
+    Button4->setEnabled(false);
+    Button14->setEnabled(true);
+    for (QLineEdit *e : {Edit1, Edit2, Edit12, Edit3})
+        e->setReadOnly(true);
+    for (QLineEdit *e : {Edit4, Edit5, Edit7, Edit8})
+        e->setEnabled(true);
+    Edit4->clear();
+    Edit5->setText(QStringLiteral("1"));
+
+    // The salesperson prompt of PosPass is not part of this screen yet: the logged-in cashier sells.
+    SalespersonAccepted = true;
+    QString message;
+    if (m_bill->CreateBillHeader(&message) != PosBill::HeaderStatus::Created) {
+        Prompt::current().warn(message);
+        // Nothing was stored: back to no bill, the customer text stays for another Enter.
+        const QString typed = Edit1->text();
+        ClearSaleScreen();
+        Edit1->setText(typed);
+        Edit1->setFocus();
+        return;
+    }
+    Label23->setText(m_bill->billNo());
+    reloadLines();
+    showTotals();
+    Button1->setEnabled(false);
+    Button10->setEnabled(true);
+    Button14->setEnabled(true);
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::Edit1KeyPress()
+{
+    if (Edit1->isReadOnly() || Edit1->text().isEmpty())
+        return;
+    QString error;
+    const auto c = PosBill::findCustomer(m_database1.db(), Edit1->text(), &error);
+    if (!c) {
+        Prompt::current().warn(error.isEmpty() ? QStringLiteral("ไม่พบข้อมูลนี้...") : error);
+        Edit1->clear();
+        return;
+    }
+    startBillFor(*c);
+}
+
+void PosSaleScreen::Button22Click()
+{
+    if (m_bill->hasCustomer())
+        return;
+    Edit1->setText(QStringLiteral("0"));
+    QString error;
+    const auto c = PosBill::findCustomer(m_database1.db(), Edit1->text(), &error);
+    if (!c) {
+        Prompt::current().warn(error.isEmpty() ? QStringLiteral("ไม่พบข้อมูลนี้...") : error);
+        return;
+    }
+    Button22->setEnabled(false);
+    startBillFor(*c);
+    if (!m_bill->hasHeader()) {
+        Button22->setEnabled(true);
+        return;
+    }
+    QString name = c->name + c->add1;
+    for (const QString &part : {c->add2, c->add4, c->zip})
+        if (!part.isEmpty())
+            name += QStringLiteral("  ") + part;
+    if (!c->tel.isEmpty())
+        name += QStringLiteral(" Tel ") + c->tel;
+    Edit2->setText(name);
+}
+
+// ---------------------------------------------------------------- lines
+
+void PosSaleScreen::Edit4KeyPress()
+{
+    const QString code = Edit4->text();
+    if (code.isEmpty())
+        return;
+    if (!m_bill->hasHeader()) {
+        Edit4->clear();
+        return;
+    }
+    const LineResult r = m_bill->AddSaleLine(code, Edit5->text(), Edit7->text(), Edit13->text());
+    Edit5->setText(QStringLiteral("1"));
+    Edit4->clear();
+    if (r.stored()) {
+        if (m_screen == PosScreen::Detailed)
+            Edit13->clear();
+        reloadLines();
+        showTotals();
+        PageControl1->setCurrentWidget(pageMain);
+    } else if (!r.message.isEmpty()) {
+        // An unknown code, short stock or a failed save: nothing was stored, the message says why.
+        Prompt::current().warn(r.message);
+    }
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::reloadLines()
+{
+    const QString no = m_bill->hasHeader() ? m_bill->billNo() : QString();
+    QSqlQuery q(m_database1.db());
+    q.prepare(QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price from invoice1 "
+                             "where inv_no = :mInv_No order by auto"));
+    q.bindValue(QStringLiteral(":mInv_No"), no);
+    q.exec();
+    m_lines->setQuery(std::move(q));
+    while (m_lines->canFetchMore())
+        m_lines->fetchMore();
+    const bool english = UiLanguage != QLatin1String("0");
+    const QStringList titles = english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Qty"),
+                                                     QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Total")}
+                                       : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวน"),
+                                                     QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"), QStringLiteral("เป็นเงิน")};
+    for (int i = 0; i < titles.size(); ++i)
+        m_lines->setHeaderData(i, Qt::Horizontal, titles[i]);
+    // Fixed widths: measuring every row of a long bill on each scan would slow the scanner down.
+    const int widths[] = {140, 0, 70, 70, 100, 60, 110};
+    QHeaderView *header = DBGrid1->horizontalHeader();
+    for (int i = 0; i < 7 && i < m_lines->columnCount(); ++i) {
+        if (widths[i])
+            header->resizeSection(i, widths[i]);
+        header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
+    }
+    if (m_lines->rowCount() > 0) {
+        DBGrid1->selectRow(m_lines->rowCount() - 1);
+        DBGrid1->scrollToBottom();
+    }
+}
+
+void PosSaleScreen::showTotals()
+{
+    const BillTotals &t = m_bill->totals();
+    Label17->setText(QStringLiteral("# %1").arg(t.lines));
+    Label11->setText(shown(t.discount));
+    Label14->setText(shown(t.tax));
+    Label15->setText(shown(t.grand));
+    Label1->setText(shown(t.grand));
+    Label30->setText(shown(t.grand));
+}
+
+// ---------------------------------------------------------------- end of sale and cash
+
+void PosSaleScreen::EndSale()
+{
+    Label1->show();
+    const bool english = UiLanguage == QLatin1String("1");
+    if (!Prompt::current().askYesNo(english ? QStringLiteral("End Process now ?...") : QStringLiteral("ต้องการจบรายการขายนี้..."),
+                                    english ? QStringLiteral("End Process") : QStringLiteral("จบรายการขาย")))
+        return;
+    const bool hasLines = m_bill->hasHeader() && m_bill->lineCount() > 0;
+    if (hasLines && CashPageSetting != 0) {
+        PageControl1->setCurrentWidget(pageCash);
+        Button12->setEnabled(false);
+        Label33->clear();
+        m_billReceived = Money();
+        m_billPaid = false;
+        Edit4->clear();
+        Edit6->clear();
+        Edit6->setFocus();
+        return;
+    }
+    Label33->clear();
+    m_billReceived = Money();
+    AskPrintAndReset();
+    if (m_screen == PosScreen::Detailed)
+        Edit7->setText(QStringLiteral("0"));
+}
+
+void PosSaleScreen::addNote(Money value)
+{
+    m_billReceived += value;
+    Edit6->setText(plainNumber(m_billReceived));
+    Button12->setEnabled(true);
+}
+
+void PosSaleScreen::Button20Click()
+{
+    ComputeChange();
+    if (m_billPaid)
+        openDrawerOnce();
+}
+
+void PosSaleScreen::ComputeChange()
+{
+    m_billReceived = m_billChange = Money();
+    const ChangeResult r = PosCash::ComputeChange(Edit6->text(), m_bill->totals().grand);
+    if (!r.isNumber) {
+        m_billPaid = false;
+        Edit6->clear();
+        Edit6->setFocus();
+        return;
+    }
+    m_billReceived = r.received;
+    m_billChange = r.change;
+    Edit6->setText(plainNumber(r.received));
+    if (r.paid) {
+        m_billPaid = true;
+        Label33->setText(shown(r.change));
+        Button12->setEnabled(true);
+        Button12->setFocus();
+    } else {
+        Prompt::current().warn(posText(QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. "), QStringLiteral(" Cash is not enought.. ")));
+        m_billPaid = false;
+        // The field is cleared, so the count starts again with it.
+        m_billReceived = m_billChange = Money();
+        Label33->clear();
+        Edit6->clear();
+        Edit6->setFocus();
+    }
+}
+
+void PosSaleScreen::openDrawerOnce()
+{
+    // Once per sale, when the cash covers the bill; pressing Enter again does not open it again.
+    if (m_drawerOpened)
+        return;
+    m_drawerOpened = true;
+    QString error;
+    const CashDrawer::Result r = OpenCashDrawer(CashDrawerPort, &error);
+    if (r == CashDrawer::Result::Sent)
+        ++m_drawerSent;
+    const QString text = CashDrawer::message(r, CashDrawerPort, error);
+    if (!text.isEmpty())
+        Prompt::current().warn(text);
+}
+
+void PosSaleScreen::Button21Click()
+{
+    m_billReceived = Money();
+    Label33->clear();
+    Edit6->clear();
+    Edit6->setFocus();
+}
+
+void PosSaleScreen::Button11Click()
+{
+    PageControl1->setCurrentWidget(pageMain);
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::Button12Click()
+{
+    if (!m_billPaid) {
+        Prompt::current().warn(QStringLiteral("Cash Error..."));
+        return;
+    }
+    AskPrintAndReset();
+    if (m_screen == PosScreen::Detailed)
+        Edit7->setText(QStringLiteral("0"));
+}
+
+void PosSaleScreen::AskPrintAndReset()
+{
+    Button14->setEnabled(false);
+    const bool hasLines = m_bill->hasHeader() && m_bill->lineCount() > 0;
+    if (hasLines && m_settings.view1 != 2) {
+        const bool english = UiLanguage == QLatin1String("1");
+        if (Prompt::current().askYesNo(english ? QStringLiteral("Print Bill ?่") : QStringLiteral("ต้องการพิมพ์ หรือไม่"),
+                                       english ? QStringLiteral("Print") : QStringLiteral("พิมพ์")))
+            PrintSlip(m_bill->billNo());
+    }
+    Button1->setEnabled(true);
+    ClearSaleScreen();
+    PageControl1->setCurrentWidget(pageMain);
+    Edit1->setFocus();
+}
+
+void PosSaleScreen::PrintSlip(const QString &billNo)
+{
+    // The print variables are set from this window's own bill right before the slip is made.
+    CurrentDocumentNo = billNo;
+    PrintDocumentKind = billNo.mid(4, 1) == QLatin1String("2") ? 2 : 1;
+    if (m_screen == PosScreen::Detailed)
+        PrintPurpose = 1;
+    ReceivedAmount = m_billReceived;
+    ChangeAmount = m_billChange;
+    PosSlip::print(m_database1.db(), m_screen, this);
+    ReceivedAmount = ChangeAmount = Money();
+}
+
+void PosSaleScreen::ClearSaleScreen()
+{
+    if (m_bill)
+        m_bill->clear();
+    m_billReceived = m_billChange = Money();
+    m_billPaid = false;
+    m_drawerOpened = false;
+    Label23->clear();
+    Label17->setText(QStringLiteral("# 0"));
+    for (QLabel *l : {Label1, Label30, Label14, Label11, Label15})
+        l->setText(QStringLiteral("0.00"));
+    Label37->clear();
+    Label39->clear();
+    Edit1->setText(QStringLiteral("0"));
+    for (QLineEdit *e : {Edit2, Edit3, Edit8, Edit12, Edit4, Edit13})
+        e->clear();
+    Edit5->setText(QStringLiteral("1"));
+    Edit1->setEnabled(true);
+    Button4->setEnabled(true);
+    Button1->setEnabled(true);
+    for (QLineEdit *e : {Edit4, Edit5, Edit7})
+        e->setEnabled(false);
+    for (QLineEdit *e : {Edit1, Edit2, Edit3})
+        e->setReadOnly(false);
+    Button14->setEnabled(false);
+    Button10->setEnabled(false);
+    if (m_screen == PosScreen::Simple) {
+        Edit7->setText(QStringLiteral("0"));
+        Button22->setEnabled(true);
+    }
+    reloadLines();
+}
+
+// ---------------------------------------------------------------- reprint and deletion
+
+void PosSaleScreen::Button1Click()
+{
+    if (m_screen == PosScreen::Detailed)
+        Label1->setEnabled(false);
+    ShowReprintList();
+}
+
+void PosSaleScreen::ShowReprintList()
+{
+    if (m_bill && m_bill->hasCustomer())
+        return; // an open bill stays on screen; the list is for bills already ended
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Dialect d = Dialect::of(m_database1.db());
+    // Newest first, so the latest bill is the selected top row without reading the whole series.
+    QSqlQuery q(m_database1.db());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.prepare(QStringLiteral("select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice where %1 = :mHead "
+                             "order by inv_no desc")
+                  .arg(d.substr(QStringLiteral("inv_no"), 1, 5)));
+    q.bindValue(QStringLiteral(":mHead"), m_settings.head());
+    q.exec();
+    m_headers->setQuery(std::move(q));
+    const bool english = UiLanguage != QLatin1String("0");
+    const QStringList titles = english ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Bill Date"), QStringLiteral("Customer Name"),
+                                                     QString(), QString(), QStringLiteral("Grand Total")}
+                                       : QStringList{QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อลูกค้า"),
+                                                     QString(), QString(), QStringLiteral("จำนวนเงิน")};
+    for (int i = 0; i < titles.size(); ++i)
+        m_headers->setHeaderData(i, Qt::Horizontal, titles[i]);
+    DBGrid2->setColumnHidden(3, true);
+    DBGrid2->setColumnHidden(4, true);
+    if (m_headers->rowCount() > 0)
+        DBGrid2->selectRow(0);
+    QApplication::restoreOverrideCursor();
+    PageControl1->setCurrentWidget(pagePrint);
+    DBGrid2->setFocus();
+}
+
+void PosSaleScreen::Button2Click()
+{
+    const QModelIndex current = DBGrid2->currentIndex();
+    if (m_headers->rowCount() == 0 || !current.isValid()) {
+        Prompt::current().warn(posText(QStringLiteral("ไม่มีรายการให้พิมพ์..."), QStringLiteral("No data to print...")));
+        return;
+    }
+    const QSqlRecord rec = m_headers->record(current.row());
+    const QString no = rec.value(QStringLiteral("inv_no")).toString();
+    Label37->setText(rec.value(QStringLiteral("due_date")).toString());
+    Label39->setText(rec.value(QStringLiteral("cust_cre")).toString());
+    const auto totals = PosBill::totalsOf(m_database1.db(), no, m_settings.kind, m_settings.typeVat, Money());
+    if (totals) {
+        TotalBeforeVat = totals->total;
+        TotalVat = totals->tax;
+        TotalBillDiscount = totals->discount;
+        TotalAfterDiscount = totals->net;
+        GrandTotal = totals->grand;
+    }
+    m_billReceived = m_billChange = Money();
+    Label33->setText(QStringLiteral("0.00"));
+    PrintSlip(no); // a reprinted slip shows 0 received and 0 change
+    Button3->setFocus();
+}
+
+void PosSaleScreen::Button3Click()
+{
+    m_headers->clear();
+    PageControl1->setCurrentWidget(pageMain);
+    Label1->setEnabled(true);
+    ClearSaleScreen();
+}
+
+void PosSaleScreen::Button14Click()
+{
+    if (!m_bill || !m_bill->hasCustomer())
+        return;
+    QString text;
+    if (UiLanguage == QLatin1String("0"))
+        text = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
+    else if (UiLanguage == QLatin1String("1"))
+        text = QStringLiteral("Confirm delete Bill .. ");
+    else
+        return;
+    if (Prompt::current().askYesNo(text))
+        DeleteDocument();
+}
+
+void PosSaleScreen::DeleteDocument()
+{
+    QString message;
+    const PosBill::DeleteStatus s = m_bill->DeleteDocument(&message);
+    if (s == PosBill::DeleteStatus::Failed) {
+        Prompt::current().warn(message);
+        return;
+    }
+    if (s == PosBill::DeleteStatus::DeletedCountersLeft)
+        Prompt::current().warn(message);
+    else
+        Prompt::current().inform(message);
+    PageControl1->setCurrentWidget(pageMain);
+    ClearSaleScreen();
+    Edit1->clear();
+    Edit1->setFocus();
+    if (m_screen == PosScreen::Detailed)
+        Edit7->setText(QStringLiteral("0"));
+}
+
+void PosSaleScreen::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing && !Prompt::current().askYesNo(QStringLiteral("ต้องการเลิกการทำงาน ?"))) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    m_database1.close();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- customer list
+
+void PosSaleScreen::ShowCustomerList()
+{
+    if (!Button4->isEnabled())
+        return;
+    PageControl1->setCurrentWidget(pageFindCust);
+    Edit10->clear();
+    if (m_customers->rowCount() == 0)
+        loadCustomerList();
+    Edit10->setFocus();
+}
+
+void PosSaleScreen::loadCustomerList()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString order = RadioGroup2[0]->isChecked() ? QStringLiteral(" order by cust_no ")
+                          : RadioGroup2[1]->isChecked() ? QStringLiteral(" order by cust_name ")
+                                                        : QStringLiteral(" order by cust_tel ");
+    QSqlQuery q(m_database1.db());
+    q.exec(QStringLiteral(" select cust_no, cust_name, cust_tel  from customer ") + order);
+    m_customers->setQuery(std::move(q));
+    const bool english = UiLanguage != QLatin1String("0");
+    const QStringList titles = english ? QStringList{QStringLiteral("Customer No"), QStringLiteral("Customer Name"), QStringLiteral("Telephone")}
+                                       : QStringList{QStringLiteral("รหัสลูกค้า"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์โทร")};
+    for (int i = 0; i < titles.size(); ++i)
+        m_customers->setHeaderData(i, Qt::Horizontal, titles[i]);
+    QApplication::restoreOverrideCursor();
+}
+
+void PosSaleScreen::RadioGroup2Click()
+{
+    loadCustomerList();
+    Edit10->setFocus();
+}
+
+void PosSaleScreen::Edit10Change()
+{
+    // The first row whose chosen column begins with the typed text (letter case counts).
+    const int column = RadioGroup2[0]->isChecked() ? 0 : RadioGroup2[1]->isChecked() ? 1 : 2;
+    const QString typed = Edit10->text();
+    if (typed.isEmpty())
+        return;
+    for (int row = 0;; ++row) {
+        if (row >= m_customers->rowCount()) {
+            if (!m_customers->canFetchMore())
+                return;
+            m_customers->fetchMore();
+            if (row >= m_customers->rowCount())
+                return;
+        }
+        if (m_customers->data(m_customers->index(row, column)).toString().startsWith(typed, Qt::CaseSensitive)) {
+            DBGrid3->selectRow(row);
+            DBGrid3->scrollTo(m_customers->index(row, 0));
+            return;
+        }
+    }
+}
+
+void PosSaleScreen::Button9Click()
+{
+    const QModelIndex current = DBGrid3->currentIndex();
+    PageControl1->setCurrentWidget(pageMain);
+    if (!current.isValid())
+        return;
+    QString error;
+    const auto c = PosBill::customerByNumber(m_database1.db(), m_customers->record(current.row()).value(0).toString(), &error);
+    if (!c) {
+        Prompt::current().warn(error.isEmpty() ? posText(QStringLiteral("ไม่พบลูกค้านี้"), QStringLiteral("Cannot find data...")) : error);
+        return;
+    }
+    Edit1->setText(c->no);
+    startBillFor(*c);
+}
+
+void PosSaleScreen::Button17Click()
+{
+    PageControl1->setCurrentWidget(pageMain);
+    Edit1->setFocus();
+}

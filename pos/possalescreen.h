@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/money.h"
+#include "platform/db/connection.h"
+#include "pos/posbill.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+class QStackedWidget;
+class QSqlQueryModel;
+class QTableView;
+class QToolButton;
+class QRadioButton;
+
+// The frame shared by the detailed (Tpos_sql) and the simple (Tpos_quick) sale screens: one
+// open bill per window, its customer, lines, totals, cash page and reprint list. Everything of
+// the bill lives in this window (and its PosBill); program-wide variables are only written for
+// the print forms, right before a slip is made.
+class PosSaleScreen : public QWidget {
+    Q_OBJECT
+public:
+    ~PosSaleScreen() override;
+
+    PosScreen screen() const { return m_screen; }
+    PosBill *bill() const { return m_bill.get(); }
+    QSqlDatabase database() const { return m_database1.db(); }
+    int kind() const { return m_settings.kind; }
+
+    // Widgets by their names, for the start form and tests.
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit12, *Edit13;
+    QLabel *Label1, *Label11, *Label14, *Label15, *Label17, *Label23, *Label30, *Label33, *Label37, *Label39;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button10, *Button11, *Button12, *Button14, *Button20,
+        *Button21, *Button22;
+    QList<QToolButton *> noteKeys; // Image25 .. Image34, Image36
+    QStackedWidget *PageControl1 = nullptr;
+    QWidget *pageMain = nullptr, *pageCash = nullptr, *pagePrint = nullptr, *pageFindCust = nullptr;
+    QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
+    QLineEdit *Edit10 = nullptr;
+    QList<QRadioButton *> RadioGroup2; // number, name, telephone
+    QPushButton *Button9 = nullptr, *Button17 = nullptr;
+
+    Money billReceived() const { return m_billReceived; }
+    Money billChange() const { return m_billChange; }
+    bool billPaid() const { return m_billPaid; }
+    int drawerCommandsSent() const { return m_drawerSent; }
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void Edit1KeyPress();   // Enter in the customer field
+    void Button22Click();   // the walk-in customer "0"
+    void Edit4KeyPress();   // Enter in the product field: typed or scanned
+    void Edit5KeyPress();
+    void Edit7KeyPress();
+    void OpenQuantityEntry();
+    void EditLineDiscount();
+    void EndSale();
+    void Button20Click();   // take the amount: change, then the drawer
+    void Button21Click();
+    void Button11Click();
+    void Button12Click();
+    void AskPrintAndReset();
+    void PrintSlip(const QString &billNo);
+    void ClearSaleScreen();
+    void ShowReprintList();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button14Click();
+    void DeleteDocument();
+    void ShowCustomerList();
+    void RadioGroup2Click();
+    void Edit10Change();
+    void Button9Click();
+    void Button17Click();
+
+protected:
+    PosSaleScreen(PosScreen screen, QWidget *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildUi();
+    void applyEnglishCaptions();
+    bool handleKey(int key, Qt::KeyboardModifiers mods);
+    void startBillFor(const PosCustomer &c);
+    void showTotals();
+    void reloadLines();
+    void showCustomer(const PosCustomer &c);
+    void addNote(Money value);
+    void ComputeChange();
+    void openDrawerOnce();
+    QString noteFile(const QString &base) const;
+
+    PosScreen m_screen;
+    Connection m_database1;
+    PosScreenSettings m_settings;
+    std::unique_ptr<PosBill> m_bill;
+    QSqlQueryModel *m_lines = nullptr;
+    QSqlQueryModel *m_headers = nullptr;
+    QSqlQueryModel *m_customers = nullptr;
+    void loadCustomerList();
+    bool m_activated = false;
+    Money m_billReceived;
+    Money m_billChange;
+    bool m_billPaid = false;
+    bool m_drawerOpened = false;
+    int m_drawerSent = 0;
+    bool m_closing = false;
+};

@@ -1,0 +1,159 @@
+#include "pos/posstartup.h"
+
+#include "core/prompt.h"
+#include "core/settingsrow.h"
+#include "core/sharedvars.h"
+#include "core/startup.h"
+#include "core/userstore.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/localdb/controlfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString openFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)").arg(path, reason);
+}
+
+bool readInto(const QString &name, QString &target)
+{
+    bool ok = false;
+    QString err;
+    const QString path = StartUp::appFile(name);
+    target = StartUp::readValueFile(path, true, &ok, &err);
+    if (!ok)
+        Prompt::current().warn(openFailed(path, err));
+    return ok;
+}
+
+int wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+bool PosStartUp::run(const QString &workingDirectory)
+{
+    ThaiFormatSettings = QLocale(QLocale::Thai, QLocale::Thailand);
+    {
+        bool ok = false;
+        QString err;
+        const QString path = QDir(workingDirectory).filePath(QStringLiteral("app_path.txt"));
+        AppFolder = StartUp::readValueFile(path, false, &ok, &err);
+        if (!ok) {
+            Prompt::current().warn(openFailed(path, err));
+            return false;
+        }
+    }
+    if (!readInto(QStringLiteral("App_Database.txt"), DatabaseKind))
+        return false;
+    {
+        const QString path = StartUp::appFile(ControlFile::fileName());
+        const ControlFileResult cf = ControlFile::read(path, controlFilePassword(QFileInfo(path).absolutePath()));
+        if (!cf.ok()) {
+            Prompt::current().warn(openFailed(path, cf.message));
+            return false;
+        }
+        if (const auto row = cf.providerFor(DatabaseKind)) {
+            ConnectionString = row->provName;
+        } else {
+            Prompt::current().warn(DatabaseKind + QStringLiteral("   ไม่พบข้อมูล PROVIDER ..."));
+            ConnectionString.clear();
+        }
+    }
+    if (!readInto(QStringLiteral("App_Branch.txt"), BranchCode))
+        return false;
+    OfficeCode = BranchCode;
+    if (!readInto(QStringLiteral("App_Cash.txt"), CashDrawerPort))
+        return false;
+    if (!readInto(QStringLiteral("App_Tax.txt"), VatRateText))
+        return false;
+
+    Connection database1;
+    if (!database1.open(DatabaseKind, ConnectionString, QStringLiteral("OrbelPOS_Database1"))) {
+        Prompt::current().warn(database1.errorText());
+        return false;
+    }
+    QString error;
+    {
+        Query q(database1.db());
+        if (!q.exec(QStringLiteral("select of_version from kelvosys"))) {
+            Prompt::current().warn(q.errorText());
+            return false;
+        }
+        DatabaseVersionText = q.next() ? q.text(0).trimmed() : QString();
+    }
+    if (!loadSettings(database1.db(), &error)) {
+        Prompt::current().warn(error);
+        return false;
+    }
+    database1.close();
+    return true;
+}
+
+bool PosStartUp::loadSettings(const QSqlDatabase &db, QString *error)
+{
+    SettingsRow row;
+    if (!row.load(db, error))
+        return false;
+    row.copyToSharedVariables();
+    PrintCopies = wholeNumber(row.value(QStringLiteral("PRINT_COPY")));
+    PosConfirm = row.value(QStringLiteral("POS_CONFIRM"));
+    PosPass = row.value(QStringLiteral("POS_PASS"));
+    CashPageSetting = wholeNumber(row.value(QStringLiteral("SKIN_BUSINESS")));
+    TouchMode = row.value(QStringLiteral("TOUCH"));
+    return true;
+}
+
+bool PosStartUp::confirmExit(const QDate &today)
+{
+    if (!Prompt::current().askYesNo(QStringLiteral("ต้องการเลิกการทำงาน ?")))
+        return false;
+    bool backup = false;
+    if (UiLanguage == QLatin1String("1"))
+        backup = Prompt::current().askYesNo(QStringLiteral(
+            "Backup data now ? (for SQlite Database only) data store at c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. "));
+    else
+        backup = Prompt::current().askYesNo(QStringLiteral(
+            "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+    if (backup)
+        Shutdown::backupDatabase(AppFolder, today);
+    return true;
+}
+
+PosLogin::Result PosLogin::login(const QSqlDatabase &db, const QString &userName, const QString &password,
+                                 QString *error)
+{
+    UserStore users(db, AppFolder);
+    QString why;
+    const auto row = users.authenticate(userName, password, &why);
+    if (!row) {
+        if (!why.isEmpty()) {
+            if (error)
+                *error = why;
+            return Result::Failed;
+        }
+        return Result::WrongPassword;
+    }
+    if (row->right(15) != 1)
+        return Result::NoRight;
+    LoginStaffNo = row->perNo;
+    LoginStaffName = StaffNameOf(db, row->perNo);
+    return Result::LoggedIn;
+}
+
+QString PosLogin::StaffNameOf(const QSqlDatabase &db, const QString &staffNo)
+{
+    Query q(db, QStringLiteral(" select sale_name from sale where sale_no = :mSale_No "));
+    q.bind(QStringLiteral(":mSale_No"), staffNo);
+    if (!q.exec() || !q.next())
+        return {};
+    return q.text(0);
+}

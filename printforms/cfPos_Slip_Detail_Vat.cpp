@@ -1,0 +1,344 @@
+#include "printforms/cfPos_Slip_Detail_Vat.h"
+
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+#include "core/tovifunc.h"
+#include "platform/db/query.h"
+#include "platform/report/displaymask.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSqlRecord>
+
+namespace {
+
+TfPos_Slip_Detail_Vat::OutputHook &outputHook()
+{
+    static TfPos_Slip_Detail_Vat::OutputHook hook;
+    return hook;
+}
+
+const QString Eucrosia = QStringLiteral("EucrosiaUPC");
+const QString Cordia = QStringLiteral("CordiaUPC");
+
+// A number as its plain text: 3 -> "3", 2.5 -> "2.5".
+QString plainNumber(const QVariant &v)
+{
+    QString t = Money::fromVariant(v).toString(4);
+    while (t.contains(u'.') && t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    return t;
+}
+
+
+// a x b / den exactly in raw units, rounded to four decimals.
+Money mulDiv(Money a, Money b, qint64 den)
+{
+    const __int128 num = __int128(a.raw()) * b.raw();
+    const __int128 d = den; // in raw units, like b
+    const __int128 q = num / d;
+    const __int128 r = num % d;
+    __int128 res = q;
+    if ((r < 0 ? -r : r) * 2 >= d)
+        res += num < 0 ? -1 : 1;
+    return Money::fromRaw(qint64(res));
+}
+
+} // namespace
+
+TfPos_Slip_Detail_Vat::TfPos_Slip_Detail_Vat(QObject *parent)
+    : PrintFormBase(QStringLiteral("TfPos_Slip_Detail_Vat"), parent)
+{
+    buildLayout();
+}
+
+void TfPos_Slip_Detail_Vat::setOutputHook(OutputHook hook)
+{
+    outputHook() = std::move(hook);
+}
+
+void TfPos_Slip_Detail_Vat::Run(const QString &view1, QWidget *parent)
+{
+    const PrintAction action = PrintActionForView(view1.trimmed());
+    if (action == PrintAction::Nothing)
+        return;
+    if (outputHook()) {
+        auto *slip = new TfPos_Slip_Detail_Vat;
+        if (slip->prepare())
+            outputHook()(*slip, action == PrintAction::Preview ? 0 : 1);
+        slip->FormClose();
+        return;
+    }
+    RunPrintForm([] { return new TfPos_Slip_Detail_Vat; }, view1.trimmed(), parent);
+}
+
+TfPos_Slip_Detail_Vat::Totals TfPos_Slip_Detail_Vat::ComputeSlipTotals(const QList<Line> &lines, int kind,
+                                                                       const QString &typeVat, Money headerDiscount)
+{
+    const bool vatKind = kind == 2 || kind == 4;
+    const Money hundred = Money::fromInt(100);
+    Totals t;
+    for (const Line &l : lines) {
+        const Money gross = l.qty * l.unitPrice;
+        const Money lineDiscount = l.discount > Money() ? gross * l.discount / hundred : Money();
+        const Money net = gross - lineDiscount;
+        if (vatKind) {
+            if (l.taxRate > Money()) {
+                if (typeVat == QLatin1String("0"))
+                    t.vatSum += mulDiv(net, l.taxRate, 100 * Money::Scale);
+                else if (typeVat == QLatin1String("1"))
+                    t.vatSum += mulDiv(net, l.taxRate, (hundred + l.taxRate).raw());
+            }
+        }
+        t.lineSum += net;
+    }
+    if (vatKind && typeVat == QLatin1String("1"))
+        t.lineSum -= t.vatSum;
+    t.grandTotal = vatKind ? t.lineSum + t.vatSum : t.lineSum - headerDiscount;
+    return t;
+}
+
+void TfPos_Slip_Detail_Vat::buildLayout()
+{
+    QuickRep1.firstPageHeader = true;
+
+    ReportBand &h = QuickRep1.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 79.9);
+    h.addLabel(QStringLiteral("QRLabel12"), {2.6, 0.5, 56.1, 5.6}, QStringLiteral("ใบเสร็จรับเงิน Vat"),
+               ReportFont(Eucrosia, 12, true), Qt::AlignHCenter);
+    h.addPicture(QStringLiteral("QRImage1"), {3.2, 6.6, 13.2, 13.2});
+    h.addLabel(QStringLiteral("QRDBText1"), {33.3, 6.3, 25.7, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRDBText3"), {33.6, 11.4, 25.4, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel20"), {2.4, 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true), Qt::AlignHCenter);
+    h.addLabel(QStringLiteral("QRRichText1"), {2.4, 24.6, 55.6, 16.4}, {}, ReportFont(Eucrosia, 12), Qt::AlignHCenter)
+        .setWordWrap(true);
+    h.addLabel(QStringLiteral("QRLabel9"), {2.4, 40.7, 56.1, 4.5}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
+               ReportFont(Eucrosia, 10), Qt::AlignHCenter);
+    h.addHorLine(QStringLiteral("QRShape1"), {2.9, 45.5, 56.1, 2.4});
+    h.addLabel(QStringLiteral("QRLabel4"), {3.2, 47.9, 6.1, 5.6}, QStringLiteral("ลูกค้า"), ReportFont(Eucrosia, 11));
+    h.addLabel(QStringLiteral("QRDBText8"), {11.4, 47.9, 47.4, 5.3}, {}, ReportFont(Eucrosia, 11)).setWordWrap(true, true);
+    h.addLabel(QStringLiteral("QRRichText2"), {2.6, 53.4, 55.6, 25.1}, {}, ReportFont(Eucrosia, 12)).setWordWrap(true);
+
+    ReportBand &c = QuickRep1.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 7.7);
+    c.addHorLine(QStringLiteral("QRShape4"), {2.9, 0.0, 56.1, 1.9});
+    c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"), ReportFont(Eucrosia, 11, true));
+    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"), ReportFont(Eucrosia, 11, true));
+    c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"), ReportFont(Eucrosia, 11, true));
+    c.addHorLine(QStringLiteral("QRShape3"), {2.9, 5.3, 56.1, 2.1});
+
+    ReportBand &d = QuickRep1.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5.0);
+    d.addExpression(QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1},
+                    [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, ReportFont(Cordia, 12));
+    d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"), {}, ReportFont(Cordia, 12));
+    d.addField(QStringLiteral("QRDBText5"), {45.0, 0.0, 13.5, 6.1}, QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
+               ReportFont(Cordia, 12), Qt::AlignRight);
+
+    ReportBand &s = QuickRep1.addBand(BandType::Summary, QStringLiteral("QRBand1"), 40.0);
+    s.addHorLine(QStringLiteral("QRShape2"), {2.9, 0.3, 56.1, 1.9});
+    s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("รวมเงิน"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel56"), {38.9, 2.4, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.2, 18.5, 5.3}, QStringLiteral("ภาษี 7 %"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel54"), {38.9, 7.9, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("เป็นเงิน"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel53"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    s.addHorLine(QStringLiteral("QRShape6"), {2.9, 19.3, 56.1, 2.4});
+    s.addLabel(QStringLiteral("QRMemo1"), {3.2, 21.7, 55.3, 14.3}, {}, ReportFont(Cordia, 10)).setWordWrap(true);
+    s.addHorLine(QStringLiteral("QRShape5"), {2.9, 35.7, 56.1, 2.4});
+}
+
+void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
+{
+    // 1. the values of this print job
+    m_kind = m_request.documentKind;
+    m_purpose = m_request.purpose;
+    m_typeVat.clear();
+    m_totals = Totals();
+    const bool english = UiLanguage == QLatin1String("1");
+    const bool thai = UiLanguage == QLatin1String("0");
+
+    // 2. captions
+    auto setText = [&](const char *name, const QString &text) { report.item(QLatin1String(name))->text = text; };
+    setText("QRLabel4", english ? QStringLiteral("Cust.") : QStringLiteral("ลูกค้า"));
+    setText("QRLabel1", english ? QStringLiteral("Qty") : QStringLiteral("จำนวน"));
+    setText("QRLabel5", english ? QStringLiteral("Descript") : QStringLiteral("รายการ"));
+    setText("QRLabel7", english ? QStringLiteral("Amount") : QStringLiteral("จำนวนเงิน"));
+    setText("QRLabel128", english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"));
+    setText("QRLabel29", english ? QStringLiteral("Vat 7 %") : QStringLiteral("ภาษี 7 %"));
+    setText("QRLabel11", english ? QStringLiteral("Grand Total") : QStringLiteral("เป็นเงิน"));
+
+    // 4. the bill, its lines, its customer and the settings row
+    QString dbError;
+    if (!openDatabase(&dbError)) {
+        report.cancel(dbError);
+        printReport = false;
+        return;
+    }
+    const QSqlDatabase db = Database1.db();
+    QVariantMap header;
+    {
+        Query q1(db, QStringLiteral("select * from Invoice where Inv_No = :mInv_No "));
+        q1.bind(QStringLiteral(":mInv_No"), m_request.documentNo);
+        if (!q1.exec()) {
+            report.cancel(q1.errorText());
+            printReport = false;
+            return;
+        }
+        if (q1.next()) {
+            const QSqlRecord rec = q1.raw().record();
+            for (int i = 0; i < rec.count(); ++i)
+                header.insert(rec.fieldName(i).toUpper(), q1.value(i));
+        }
+    }
+    {
+        Query q2(db, QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "));
+        q2.bind(QStringLiteral(":mInv_No"), m_request.documentNo);
+        if (!q2.exec()) {
+            report.cancel(q2.errorText());
+            printReport = false;
+            return;
+        }
+        m_lines = std::make_shared<MemoryDataSet>(MemoryDataSet::fromQuery(q2.raw()));
+        report.setDataSet(m_lines.get());
+    }
+    QVariantMap customer;
+    {
+        Query q3(db, QStringLiteral("select * from customer where Cust_No =:mCust_No "));
+        q3.bind(QStringLiteral(":mCust_No"), header.value(QStringLiteral("CUST_NO")).toString());
+        if (q3.exec() && q3.next()) {
+            const QSqlRecord rec = q3.raw().record();
+            for (int i = 0; i < rec.count(); ++i)
+                customer.insert(rec.fieldName(i).toUpper(), q3.value(i));
+        }
+    }
+    QVariantMap office;
+    {
+        Query qo(db);
+        if (qo.exec(QStringLiteral("select * from kelvosys ")) && qo.next()) {
+            const QSqlRecord rec = qo.raw().record();
+            for (int i = 0; i < rec.count(); ++i)
+                office.insert(rec.fieldName(i).toUpper(), qo.value(i));
+        }
+    }
+    auto of = [&](const char *c) { return office.value(QLatin1String(c)).toString(); };
+    auto cu = [&](const char *c) { return customer.value(QLatin1String(c)).toString(); };
+    m_typeVat = of("TYPE_VAT").trimmed();
+
+    // 5. paper: the 3-inch roll, margins from the settings
+    const double top = Money::fromString(of("PRN_TOP")).toDouble();
+    const double left = Money::fromString(of("PRN_LEFT")).toDouble();
+    report.page = PageSetup::roll80(400 + 5.0 * m_lines->rowCount(), true);
+    report.page.margins(left, top, 0, 5.08);
+
+    // 6. totals
+    QList<Line> lines;
+    for (int r = 0; r < m_lines->rowCount(); ++r)
+        lines.append({Money::fromVariant(m_lines->value(r, QStringLiteral("PRO_QTY"))),
+                      Money::fromVariant(m_lines->value(r, QStringLiteral("UNIT_PRICE"))),
+                      Money::fromVariant(m_lines->value(r, QStringLiteral("DISCOUNT"))),
+                      Money::fromVariant(m_lines->value(r, QStringLiteral("TAX_RATE")))});
+    m_totals = ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(header.value(QStringLiteral("DISCOUNT"))));
+
+    // 3 + 7. the logo is read only when it is printed; a missing file prints the slip without it
+    ReportItem *logo = report.item(QStringLiteral("QRImage1"));
+    logo->image = QImage();
+    logo->visible = false;
+    if (of("LINE4").trimmed() == QLatin1String("1")) {
+        QImage img(QDir(AppFolder).filePath(QStringLiteral("logo.bmp")));
+        if (!img.isNull()) {
+            logo->image = img;
+            logo->visible = true;
+        }
+    }
+
+    // 8. title by kind, purpose and language
+    const int kind = m_kind == 3 ? 1 : m_kind == 4 ? 2 : m_kind;
+    const bool fullTax = !cu("CUST_ATTN").trimmed().isEmpty() && !cu("CUST_CARD").trimmed().isEmpty();
+    QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
+    if (kind == 1 && (m_purpose == 1 || m_purpose == 2)) {
+        title = QStringLiteral("ใบส่งของ");
+    } else if (kind == 2 && m_purpose == 0) {
+        title.clear();
+    } else if (kind == 2 && m_purpose == 1) {
+        if (thai)
+            title = fullTax ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
+        else if (english)
+            title = QStringLiteral("TAX INVOICE");
+    } else if (kind == 2 && m_purpose == 2) {
+        if (thai)
+            title = fullTax ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
+        else if (english)
+            title = QStringLiteral("RECEIPT/TAX INVOICE");
+    }
+    setText("QRLabel12", title);
+
+    // header fields
+    setText("QRDBText1", header.value(QStringLiteral("INV_NO")).toString());
+    setText("QRDBText3", header.value(QStringLiteral("INV_DATE")).toString());
+    setText("QRDBText8", header.value(QStringLiteral("CUST_NAME")).toString());
+
+    // 9-11. shop
+    setText("QRLabel20", of("OF_NAME"));
+    QString address = of("OF_ADD1");
+    if (!of("OF_ADD2").isEmpty())
+        address += QStringLiteral("  ") + of("OF_ADD2");
+    if (!of("OF_ADD4").isEmpty())
+        address += QStringLiteral("  ") + of("OF_ADD4");
+    if (!of("OF_TEL").isEmpty())
+        address += QStringLiteral(" โทร. ") + of("OF_TEL");
+    setText("QRRichText1", address);
+    QString taxLine;
+    if (!of("OF_TAXID").isEmpty()) {
+        if (thai)
+            taxLine = QStringLiteral("เลขประจำตัวผู้เสียภาษี  ") + of("OF_TAXID");
+        else if (english)
+            taxLine = QStringLiteral("Tax Id.  ") + of("OF_TAXID");
+        else
+            taxLine = QStringLiteral("เลขประจำตัวผู้เสียภาษี");
+    }
+    setText("QRLabel9", taxLine);
+
+    // 12. customer line; the page header shrinks when there is none
+    QString custLine = cu("CUST_ADD1");
+    if (!cu("CUST_ADD2").isEmpty())
+        custLine += QStringLiteral("  ") + cu("CUST_ADD2");
+    if (!cu("CUST_ADD4").isEmpty())
+        custLine += QStringLiteral("  ") + cu("CUST_ADD4");
+    if (!cu("CUST_TEL").isEmpty())
+        custLine += QStringLiteral(" โทร. ") + cu("CUST_TEL");
+    custLine += QStringLiteral("    ") + cu("CUST_ATTN");
+    if (!cu("CUST_CARD").isEmpty())
+        custLine += QStringLiteral("  Tax ID. ") + cu("CUST_CARD");
+    ReportItem *rich2 = report.item(QStringLiteral("QRRichText2"));
+    if (custLine.trimmed().isEmpty()) {
+        rich2->text.clear();
+        rich2->rect.setHeight(0);
+        rich2->visible = false;
+        report.band(QStringLiteral("DetailBand1"))->heightMm = 54.8;
+    } else {
+        rich2->text = custLine;
+        rich2->rect.setHeight(25.1);
+        rich2->visible = true;
+        report.band(QStringLiteral("DetailBand1"))->heightMm = 79.9;
+    }
+
+    // 13-14. summary and words
+    const bool vatKind = kind == 2;
+    setText("QRLabel56", displaymask::formatNumber(m_totals.lineSum.toString(4), QStringLiteral("##,###,##0.00")));
+    setText("QRLabel54", vatKind ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00")) : QString());
+    setText("QRLabel53", displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("###,###,##0.00")));
+    const QString amount = displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("########0.00"));
+    QString words;
+    try {
+        if (thai)
+            words = QStringLiteral("<") + AmountToThaiWords(amount) + QStringLiteral(">");
+        else if (english)
+            words = QStringLiteral("<") + AmountToEnglishWords(amount) + QStringLiteral(">");
+    } catch (const ConversionError &) {
+        words.clear();
+    }
+    setText("QRMemo1", words);
+    printReport = true;
+}
+
