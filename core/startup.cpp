@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/localdb/controlfile.h"
+#include "platform/serial/serialportmap.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,8 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
             return Outcome::Incomplete;
         }
     }
+    // The installation may map COM1..COM8 to other devices (tandoro.ini, Serial/COM<n>).
+    SerialPortMap::loadFromIni(StartUp::appFile(QStringLiteral("tandoro.ini")));
     // 4. database kind
     if (!readInto(QStringLiteral("App_Database.txt"), DatabaseKind))
         return Outcome::Incomplete;

@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/localdb/controlfile.h"
+#include "platform/serial/serialportmap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,8 @@ bool PosStartUp::run(const QString &workingDirectory)
             return false;
         }
     }
+    // The installation may map COM1..COM8 to other devices (tandoro.ini, Serial/COM<n>).
+    SerialPortMap::loadFromIni(StartUp::appFile(QStringLiteral("tandoro.ini")));
     if (!readInto(QStringLiteral("App_Database.txt"), DatabaseKind))
         return false;
     {
