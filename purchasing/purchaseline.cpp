@@ -1,5 +1,6 @@
 #include "purchasing/purchaseline.h"
 
+#include "core/stockbalance.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
@@ -68,22 +69,16 @@ std::optional<PurchaseProduct> PurchaseLineStore::product(const QString &proNo)
 
 Money PurchaseLineStore::remainingQuantity(const QString &proNo, const QString &lot, bool *ok)
 {
+    // The purchase form counts stock as the trade-document form does; the rule lives in core.
+    QString error;
+    const std::optional<Money> r = StockBalance::remaining(m_db, proNo, lot, &error);
     if (ok)
-        *ok = true;
-    auto sum = [&](const QString &table, int stkPost) {
-        Query q(m_db, QStringLiteral(" select sum(pro_qty) from %1 where pro_no = :mPro_No and attrib = :p_sn and stk_post = %2")
-                          .arg(table)
-                          .arg(stkPost));
-        q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":p_sn"), lot);
-        if (!q.exec() || !q.next()) {
-            m_error = q.errorText();
-            if (ok)
-                *ok = false;
-            return Money();
-        }
-        return Money::fromVariant(q.value(0));
-    };
-    return sum(QStringLiteral("order1"), 2) - sum(QStringLiteral("invoice1"), 1);
+        *ok = r.has_value();
+    if (!r) {
+        m_error = error;
+        return Money();
+    }
+    return *r;
 }
 
 bool PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)

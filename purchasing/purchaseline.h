@@ -50,8 +50,8 @@ public:
 
     // The product by its code only (two products may share a name or group).
     std::optional<PurchaseProduct> product(const QString &proNo);
-    // Received (stk_post 2) less sold (stk_post 1) of a product and lot; the opening quantity
-    // pro_total is not included.
+    // The document forms' balance of a product and lot (StockBalance::remaining): received
+    // (stk_post 2) less sold (stk_post 1); the opening quantity pro_total is not included.
     // ok (when given) is false after a database error.
     Money remainingQuantity(const QString &proNo, const QString &lot, bool *ok = nullptr);
     bool lotReceived(const QString &proNo, const QString &lot);
