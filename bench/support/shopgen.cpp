@@ -399,7 +399,8 @@ bool Generator::documents(bool sales)
         qint64 sum = 0, sumTax = 0;
         for (int l = 0; l < m_spec.linesPerDocument; ++l) {
             const Product &p = m_products.at(uniform(0, int(m_products.size()) - 1));
-            const qint64 qty = real() < 0.8 ? uniform(1, 5) : uniform(6, 48);
+            const qint64 drawn = real() < 0.8 ? uniform(1, 5) : uniform(6, 48);
+            const qint64 qty = sales ? drawn : drawn * std::max(1, m_spec.receiptQuantityFactor);
             const qint64 unit = sales ? p.sprices[0] : p.bprice;
             const qint64 amount = qty * unit;
             const qint64 tax = (amount * p.taxRate + 50) / 100;

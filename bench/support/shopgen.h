@@ -26,6 +26,9 @@ struct ShopSpec {
     int linesPerDocument = 5;
     QDate firstDate = QDate(2024, 1, 1);
     int days = 365;
+    // Goods receipts carry this many times the drawn quantity (a shop buys by the carton and sells
+    // by the piece); 1 keeps the receipts as they always were.
+    int receiptQuantityFactor = 1;
 
     bool analyze = true;     // refresh the planner's statistics afterwards, as a live shop has them
 };

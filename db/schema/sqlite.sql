@@ -747,7 +747,8 @@ CREATE INDEX ix_temp_report_pro_no ON temp_report (pro_no);
 CREATE INDEX ix_invoice_cust_no ON invoice (cust_no);
 CREATE INDEX ix_invoice_p_bill ON invoice (p_bill);
 CREATE INDEX ix_invoice1_inv_no ON invoice1 (inv_no);
-CREATE INDEX ix_invoice1_pro_lot ON invoice1 (pro_no, attrib, stk_post);
+-- pro_qty makes the stock sums answerable from the index alone.
+CREATE INDEX ix_invoice1_pro_lot ON invoice1 (pro_no, attrib, stk_post, pro_qty);
 CREATE INDEX ix_invoice1_cust_pro ON invoice1 (cust_no, pro_no);
 CREATE INDEX ix_quotation_cust_no ON quotation (cust_no);
 CREATE INDEX ix_quotation_p_bill ON quotation (p_bill);
@@ -757,7 +758,7 @@ CREATE INDEX ix_quotation1_cust_pro ON quotation1 (cust_no, pro_no);
 CREATE INDEX ix_order0_cust_no ON order0 (cust_no);
 CREATE INDEX ix_order0_p_bill ON order0 (p_bill);
 CREATE INDEX ix_order1_inv_no ON order1 (inv_no);
-CREATE INDEX ix_order1_pro_lot ON order1 (pro_no, attrib, stk_post);
+CREATE INDEX ix_order1_pro_lot ON order1 (pro_no, attrib, stk_post, pro_qty);
 CREATE INDEX ix_order1_cust_pro ON order1 (cust_no, pro_no);
 CREATE INDEX ix_tmpord_cust_no ON tmpord (cust_no);
 CREATE INDEX ix_tmpord_p_bill ON tmpord (p_bill);
