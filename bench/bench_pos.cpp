@@ -12,6 +12,7 @@
 #include "platform/db/transaction.h"
 #include "pos/cpos_sql.h"
 #include "pos/posbill.h"
+#include "support/benchcommon.h"
 #include "support/scriptedprompt.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
@@ -33,49 +34,35 @@ struct Shop {
 
 std::map<QString, std::unique_ptr<Shop>> g_shops;
 
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok && v > 0 ? v : fallback;
-}
+using BenchCommon::envInt;
 
-Shop *shop(const QString &backend)
+std::unique_ptr<Shop> makeShop(const QString &backend)
 {
-    auto it = g_shops.find(backend);
-    if (it != g_shops.end())
-        return it->second.get();
     auto s = std::make_unique<Shop>();
-    s->db = std::make_unique<TestDb>(backend);
-    if (!s->db->ok()) {
-        g_shops[backend] = nullptr;
-        return nullptr;
-    }
     ShopSpec spec;
     spec.products = envInt("SHOPGEN_PRODUCTS", spec.products);
     spec.salesDocuments = envInt("SHOPGEN_SALES", 40000);
     spec.receiptDocuments = envInt("SHOPGEN_RECEIPTS", 10000);
-    QString error;
-    if (!ShopGen::generate(*s->db, spec, &s->data, &error)) {
-        std::fprintf(stderr, "%s: shop not generated: %s\n", qPrintable(backend), qPrintable(error));
-        g_shops[backend] = nullptr;
+    s->db = BenchCommon::generateShop(backend, spec, &s->data);
+    if (!s->db)
         return nullptr;
-    }
     // The till checks stock on every scan; a large opening quantity keeps every scan sellable.
     s->db->exec(QStringLiteral("update kelvosys set POS_CHK_STK = '1', HAVE_VAT = '1', TYPE_VAT = '0'"));
     s->db->exec(QStringLiteral("update product set PRO_TOTAL = 100000000"));
     s->db->exec(QStringLiteral("update que set que_inv_v = 'IVAA2900000'"));
     std::fprintf(stderr, "%s: %lld products, %lld document lines generated in %.2f s\n", qPrintable(backend),
                  qlonglong(s->data.productCodes.size()), qlonglong(s->data.lines), s->data.seconds);
-    Shop *raw = s.get();
-    g_shops[backend] = std::move(s);
-    return raw;
+    return s;
+}
+
+Shop *shop(const QString &backend)
+{
+    return BenchCommon::oncePerBackend(g_shops, backend, [&] { return makeShop(backend); });
 }
 
 void pointAt(Shop *s)
 {
-    DatabaseKind = s->db->databaseKind();
-    ConnectionString = s->db->connectionString();
+    BenchCommon::pointAt(*s->db);
     UiLanguage = QStringLiteral("0");
     OfficeCode = QStringLiteral("000");
     VatRateText = QStringLiteral("7");
@@ -108,10 +95,8 @@ std::unique_ptr<PosBill> newBill(const QSqlDatabase &db, QString *error)
 void BM_AddSaleLine(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     ScriptedPrompt prompt;
     Connection conn;
@@ -141,10 +126,8 @@ void BM_AddSaleLine(benchmark::State &state, QString backend)
 void BM_ScanOnScreen(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     ScriptedPrompt prompt;
     auto *w = new Tpos_sql;
@@ -185,10 +168,8 @@ void BM_ScanOnScreen(benchmark::State &state, QString backend)
 void BM_BareStatements(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     Connection conn;
     conn.open(s->db->databaseKind(), s->db->connectionString());
     const QSqlDatabase db = conn.db();
@@ -219,10 +200,8 @@ void BM_BareStatements(benchmark::State &state, QString backend)
 void BM_TotalsOfLongBill(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     ScriptedPrompt prompt;
     Connection conn;
@@ -248,23 +227,15 @@ void BM_TotalsOfLongBill(benchmark::State &state, QString backend)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchCommon::useOffscreenByDefault();
     QApplication app(argc, argv);
-    QStringList backends{QStringLiteral("sqlite")};
-    if (TestDb::postgresAvailable())
-        backends << QStringLiteral("postgres");
-    for (const QString &b : backends) {
+    auto registerBackend = [](const QString &b) {
         const std::string n = b.toStdString();
         benchmark::RegisterBenchmark(("AddSaleLine/" + n).c_str(), BM_AddSaleLine, b)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ScanOnScreen/" + n).c_str(), BM_ScanOnScreen, b)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BareStatements/" + n).c_str(), BM_BareStatements, b)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TotalsOfLongBill/" + n).c_str(), BM_TotalsOfLongBill, b)
             ->Arg(50)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_shops.clear();
-    return 0;
+    };
+    return BenchCommon::run(argc, argv, registerBackend, [] { g_shops.clear(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/report/dataset.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printrequest.h"
+#include "support/benchcommon.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -64,8 +65,7 @@ Fixture *fixture(const QString &backend)
 
 void useBackend(Fixture *f)
 {
-    DatabaseKind = f->db->databaseKind();
-    ConnectionString = f->db->connectionString();
+    BenchCommon::pointAt(*f->db);
     AppFolder = f->dir.path();
     PrintRequest r;
     r.documentNo = DocNo;
@@ -136,17 +136,7 @@ void registerAll(const QString &backend)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchCommon::useOffscreenByDefault();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerAll(QStringLiteral("sqlite"));
-    if (TestDb::postgresAvailable())
-        registerAll(QStringLiteral("postgres"));
-    benchmark::RunSpecifiedBenchmarks();
-    g_fixtures.clear();
-    benchmark::Shutdown();
-    return 0;
+    return BenchCommon::run(argc, argv, registerAll, [] { g_fixtures.clear(); });
 }

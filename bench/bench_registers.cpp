@@ -10,6 +10,7 @@
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
+#include "support/benchcommon.h"
 #include "support/scriptedprompt.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
@@ -37,29 +38,17 @@ struct Shop {
 
 std::map<QString, std::unique_ptr<Shop>> g_shops;
 
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok && v > 0 ? v : fallback;
-}
+using BenchCommon::envInt;
 
-Shop *shop(const QString &backend)
+std::unique_ptr<Shop> makeShop(const QString &backend)
 {
-    auto it = g_shops.find(backend);
-    if (it != g_shops.end())
-        return it->second.get();
     auto s = std::make_unique<Shop>();
-    s->db = std::make_unique<TestDb>(backend);
     ShopSpec spec;
     spec.products = envInt("SHOPGEN_PRODUCTS", spec.products);
     spec.customers = envInt("SHOPGEN_CUSTOMERS", spec.customers);
-    QString error;
-    if (!ShopGen::generate(*s->db, spec, &s->data, &error)) {
-        std::fprintf(stderr, "%s: shop not generated: %s\n", qPrintable(backend), qPrintable(error));
-        g_shops[backend] = nullptr;
+    s->db = BenchCommon::generateShop(backend, spec, &s->data);
+    if (!s->db)
         return nullptr;
-    }
     std::fprintf(stderr, "%s: %lld products, %lld customers generated in %.2f s\n", qPrintable(backend),
                  qlonglong(s->data.productCodes.size()), qlonglong(s->data.customerCodes.size()), s->data.seconds);
     // Keys drawn evenly from the sorted codes: the search lands all over the catalogue.
@@ -76,15 +65,17 @@ Shop *shop(const QString &backend)
         for (int i = 0; c.next() && s->customerNames.size() < 64; ++i)
             if (i % 53 == 0)
                 s->customerNames << c.text(0).left(5);
-    Shop *raw = s.get();
-    g_shops[backend] = std::move(s);
-    return raw;
+    return s;
+}
+
+Shop *shop(const QString &backend)
+{
+    return BenchCommon::oncePerBackend(g_shops, backend, [&] { return makeShop(backend); });
 }
 
 void pointAt(Shop *s)
 {
-    DatabaseKind = s->db->databaseKind();
-    ConnectionString = s->db->connectionString();
+    BenchCommon::pointAt(*s->db);
     UiLanguage = QStringLiteral("0");
 }
 
@@ -99,10 +90,8 @@ void closeWindow(QWidget *w)
 void BM_ProductRegisterOpen(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     ScriptedPrompt prompt;
     const QString first = s->data.productCodes.value(0);
@@ -129,10 +118,8 @@ void BM_ProductRegisterOpen(benchmark::State &state, QString backend)
 void BM_ProductPrefixSearch(benchmark::State &state, QString backend, QString column)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     ScriptedPrompt prompt;
     auto *w = new TRef_Part_Sql;
@@ -166,15 +153,11 @@ void BM_ProductPrefixSearch(benchmark::State &state, QString backend, QString co
 void BM_BareSelect(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     Connection conn;
-    if (!conn.open(s->db->databaseKind(), s->db->connectionString())) {
-        state.SkipWithError(qPrintable(conn.errorText()));
+    if (!BenchCommon::openOrSkip(state, conn, *s->db))
         return;
-    }
     Query q(conn.db(), conn.dialect().limitSelect(
                            QStringLiteral("pro_no from product where pro_no >= :mKey order by pro_no"), 1));
     int i = 0, misses = 0;
@@ -196,10 +179,8 @@ void BM_BareSelect(benchmark::State &state, QString backend)
 void BM_CustomerRegisterOpen(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     CustomerRegisterMode.clear();
     ScriptedPrompt prompt;
@@ -224,10 +205,8 @@ void BM_CustomerRegisterOpen(benchmark::State &state, QString backend)
 void BM_CustomerNameSearch(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     pointAt(s);
     CustomerRegisterMode.clear();
     ScriptedPrompt prompt;
@@ -262,15 +241,11 @@ void BM_CustomerNameSearch(benchmark::State &state, QString backend)
 void BM_SearchModelStep(benchmark::State &state, QString backend, QString column, QString step)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     Connection conn;
-    if (!conn.open(s->db->databaseKind(), s->db->connectionString())) {
-        state.SkipWithError(qPrintable(conn.errorText()));
+    if (!BenchCommon::openOrSkip(state, conn, *s->db))
         return;
-    }
     PagedSqlModel model(conn.db(), conn.dialect(), QStringLiteral("product"), QStringLiteral("pro_no"),
                         {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")});
     model.setOrderColumn(column);
@@ -299,10 +274,8 @@ void BM_SearchModelStep(benchmark::State &state, QString backend, QString column
 void BM_ConnectionOpen(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -358,18 +331,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchCommon::useOffscreenByDefault();
     g_previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerAll(QStringLiteral("sqlite"));
-    if (TestDb::postgresAvailable())
-        registerAll(QStringLiteral("postgres"));
-    benchmark::RunSpecifiedBenchmarks();
-    g_shops.clear();
-    benchmark::Shutdown();
-    return 0;
+    return BenchCommon::run(argc, argv, registerAll, [] { g_shops.clear(); });
 }

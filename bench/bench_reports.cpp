@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -40,22 +41,37 @@ int envInt(const char *name, int fallback)
 const QDate kMonthFrom(2022, 6, 1), kMonthTo(2022, 6, 30);
 const QDate kCardFrom(2023, 1, 1), kCardTo(2023, 12, 31);
 
-void explain(Shop *s, const QString &backend)
+// Prints the plan of a statement; PostgreSQL cannot prepare an explain, so the parameters
+// (program-made texts: bounds and a product code) go in as literals here.
+void printPlan(Shop *s, const QString &backend, const QString &title, QString sql,
+               const QList<std::pair<QString, QString>> &params)
 {
-    LineListingParams p{true, kMonthFrom, kMonthTo, {}, QStringLiteral("1"), QStringLiteral("1")};
+    const bool sqlite = backend == QLatin1String("sqlite");
+    // Longest names first, so ":mBegin" does not eat into ":mBegin1".
+    QList<std::pair<QString, QString>> sorted = params;
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    for (const auto &[name, value] : sorted)
+        sql.replace(name, u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'');
     Query q(s->db->db());
-    const QString prefix = backend == QLatin1String("sqlite") ? QStringLiteral("explain query plan ") : QStringLiteral("explain ");
-    // PostgreSQL cannot prepare an explain: the bounds (program-made digits) go in as literals here.
-    QString sql = prefix + LineListing::lineSql(s->db->db(), p);
-    sql.replace(QStringLiteral(":mBegin"), u'\'' + ReportSql::dateBound(kMonthFrom) + u'\'');
-    sql.replace(QStringLiteral(":mEnd"), u'\'' + ReportSql::dateBound(kMonthTo) + u'\'');
-    if (!q.exec(sql)) {
+    if (!q.exec((sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain ")) + sql)) {
         std::fprintf(stderr, "explain failed: %s\n", qPrintable(q.errorText()));
         return;
     }
-    std::fprintf(stderr, "%s plan of the month's sale listing:\n", qPrintable(backend));
+    std::fprintf(stderr, "%s plan of %s:\n", qPrintable(backend), qPrintable(title));
     while (q.next())
-        std::fprintf(stderr, "  %s\n", qPrintable(q.text(backend == QLatin1String("sqlite") ? 3 : 0)));
+        std::fprintf(stderr, "  %s\n", qPrintable(q.text(sqlite ? 3 : 0)));
+}
+
+void explain(Shop *s, const QString &backend)
+{
+    LineListingParams p{true, kMonthFrom, kMonthTo, {}, QStringLiteral("1"), QStringLiteral("1")};
+    const QString b = ReportSql::dateBound(kMonthFrom), e = ReportSql::dateBound(kMonthTo);
+    printPlan(s, backend, QStringLiteral("the month's sale listing"), LineListing::lineSql(s->db->db(), p),
+              {{QStringLiteral(":mBegin"), b}, {QStringLiteral(":mEnd"), e}});
+    const QString cb = ReportSql::dateBound(kCardFrom), ce = ReportSql::dateBound(kCardTo);
+    printPlan(s, backend, QStringLiteral("the stock card's sale lines"), StockCard::linesSql(s->db->db(), true),
+              {{QStringLiteral(":mPro_No"), s->busy}, {QStringLiteral(":mBefore"), cb}, {QStringLiteral(":mBegin"), cb},
+               {QStringLiteral(":mEnd"), ce}});
 }
 
 Shop *shop(const QString &backend)

@@ -20,6 +20,7 @@
 #include "sales/headersave.h"
 #include "sales/lineamounts.h"
 #include "sales/linesave.h"
+#include "support/benchcommon.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
 
@@ -41,12 +42,7 @@
 
 namespace {
 
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok && v > 0 ? v : fallback;
-}
+using BenchCommon::envInt;
 
 ShopSpec largeSpec()
 {
@@ -187,11 +183,8 @@ bool readShopFacts(Shop *s, QString *error)
     return true;
 }
 
-Shop *shop(const QString &backend)
+std::unique_ptr<Shop> makeShop(const QString &backend)
 {
-    auto it = g_shops.find(backend);
-    if (it != g_shops.end())
-        return it->second.get();
     auto s = std::make_unique<Shop>();
     s->backend = backend;
     const ShopSpec spec = largeSpec();
@@ -248,15 +241,17 @@ Shop *shop(const QString &backend)
     }
     if (!ok) {
         std::fprintf(stderr, "%s: shop not ready: %s\n", qPrintable(backend), qPrintable(error));
-        g_shops[backend] = nullptr;
         return nullptr;
     }
     std::fprintf(stderr, "%s: shop ready in %.1f s: %lld sale lines, %lld receipt lines, %lld test products\n",
                  qPrintable(backend), t.nsecsElapsed() / 1e9, s->saleLines, s->receiptLines,
                  qlonglong(s->stockProducts.size()));
-    Shop *raw = s.get();
-    g_shops[backend] = std::move(s);
-    return raw;
+    return s;
+}
+
+Shop *shop(const QString &backend)
+{
+    return BenchCommon::oncePerBackend(g_shops, backend, [&] { return makeShop(backend); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,10 +303,8 @@ bool saveHeaderAsWindow(const QSqlDatabase &db, const HeaderSaveInput &in, QStri
 void BM_HeaderSave(benchmark::State &state, QString backend, bool wholeButton)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     const QSqlDatabase db = s->conn->db();
     const HeaderSaveInput in = headerInput(s);
     for (auto _ : state) {
@@ -340,10 +333,8 @@ void BM_HeaderSave(benchmark::State &state, QString backend, bool wholeButton)
 void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     const QSqlDatabase db = s->conn->db();
     const Dialect d = Dialect::of(db);
     QSqlQuery last(db), ins(db), upd(db);
@@ -531,10 +522,8 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
 void BM_LineEntry(benchmark::State &state, QString backend, int part)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     const QSqlDatabase db = s->conn->db();
     LineContext c;
     c.thresholds = PriceLevels::readThresholds(db).value_or(PriceLevels::Thresholds{});
@@ -563,10 +552,8 @@ void BM_LineEntry(benchmark::State &state, QString backend, int part)
 void BM_StockCheck(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     const QSqlDatabase db = s->conn->db();
     int i = 0;
     for (auto _ : state) {
@@ -588,10 +575,8 @@ void BM_StockCheck(benchmark::State &state, QString backend)
 void BM_LineBare(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
+    if (BenchCommon::skipWithoutShop(state, s))
         return;
-    }
     const QSqlDatabase db = s->conn->db();
     QSqlQuery prod(db), in(db), out(db), ins(db), lines(db), head(db);
     const bool prepared =
@@ -725,16 +710,15 @@ void registerAll(const QString &backend)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchCommon::useOffscreenByDefault();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     const bool explainOnly = qEnvironmentVariableIntValue("SALESBENCH_EXPLAIN") == 1;
-    QStringList backends{QStringLiteral("sqlite")};
-    if (TestDb::postgresAvailable() && qEnvironmentVariableIntValue("SALESBENCH_NO_PG") != 1)
-        backends << QStringLiteral("postgres");
+    QStringList backends = BenchCommon::backends();
+    if (qEnvironmentVariableIntValue("SALESBENCH_NO_PG") == 1)
+        backends.removeAll(QStringLiteral("postgres"));
     for (const QString &b : backends) {
         if (explainOnly) {
             if (Shop *s = shop(b))

@@ -1,5 +1,6 @@
 #include "core/csvexport.h"
 
+#include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 
@@ -38,11 +39,7 @@ QString trimNumericText(const QString &s)
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
     if (!plain.match(s).hasMatch())
         return s;
-    QString t = s;
-    while (t.endsWith(u'0'))
-        t.chop(1);
-    if (t.endsWith(u'.'))
-        t.chop(1);
+    QString t = withoutTrailingZeros(s);
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
     return t;

@@ -13,14 +13,20 @@ qint64 pow10(int n)
     return p;
 }
 
-// a / b rounded half away from zero, for b > 0.
-__int128 divRound(__int128 a, __int128 b)
+// num / den rounded to a whole number (den != 0).
+__int128 divRound(__int128 num, __int128 den, Rounding mode = Rounding::HalfAwayFromZero)
 {
-    if (b < 0) { a = -a; b = -b; }
-    const __int128 half = b / 2;
-    if (a >= 0)
-        return (a + half) / b;
-    return -((-a + half) / b);
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const bool neg = num < 0;
+    const __int128 n = neg ? -num : num;
+    __int128 q = n / den;
+    const __int128 twice = (n % den) * 2;
+    if (twice > den || (twice == den && (mode == Rounding::HalfAwayFromZero || (q % 2) == 1)))
+        ++q;
+    return neg ? -q : q;
 }
 
 } // namespace
@@ -116,12 +122,20 @@ Money Money::fromVariant(const QVariant &value)
     }
 }
 
-Money Money::rounded(int decimals) const
+Money Money::fromRatio(__int128 num, __int128 den, int decimals, Rounding mode)
+{
+    if (den == 0)
+        return Money();
+    const qint64 unit = pow10(4 - qMin(decimals, 4)); // raw units per last kept decimal
+    return fromRaw(qint64(divRound(num, den * unit, mode) * unit));
+}
+
+Money Money::rounded(int decimals, Rounding mode) const
 {
     if (decimals >= 4)
         return *this;
     const qint64 unit = pow10(4 - decimals);
-    return fromRaw(qint64(divRound(m_raw, unit) * unit));
+    return fromRaw(qint64(divRound(m_raw, unit, mode) * unit));
 }
 
 Money Money::truncated(int decimals) const

@@ -6,8 +6,14 @@
 #include <compare>
 #include <optional>
 
+// What a value exactly halfway between two results becomes.
+enum class Rounding {
+    HalfAwayFromZero, // 2.675 -> 2.68, -2.675 -> -2.68
+    HalfEven,         // 2.665 -> 2.66, 2.675 -> 2.68
+};
+
 // Fixed-point amount or quantity with four decimals in a 64-bit integer. Rounding is explicit
-// and half away from zero.
+// and half away from zero unless a Rounding says otherwise.
 class Money {
 public:
     static constexpr qint64 Scale = 10000;
@@ -21,9 +27,14 @@ public:
     static Money fromDouble(double value);        // rounded to four decimals
     // A database value: exact text (HighPrecision), a double (SQLite) or an integer.
     static Money fromVariant(const QVariant &value);
+    // The exact value num / den, counted in raw units (1e-4), rounded once to `decimals` (0..4).
+    // Products and quotients of amounts go through here with 128-bit intermediates, so that
+    // nothing is rounded twice. 0 when den is 0.
+    static Money fromRatio(__int128 num, __int128 den, int decimals = 4,
+                           Rounding mode = Rounding::HalfAwayFromZero);
 
     constexpr qint64 raw() const { return m_raw; }
-    Money rounded(int decimals = 2) const;
+    Money rounded(int decimals = 2, Rounding mode = Rounding::HalfAwayFromZero) const;
     Money truncated(int decimals) const;
     double toDouble() const { return double(m_raw) / Scale; }
     // Plain text with the given decimals, no grouping ("-1234.50"); what SQL parameters get.

@@ -16,25 +16,21 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-QString fileOpenMessage(const QString &path, const QString &reason)
+QString StartUp::fileOpenMessage(const QString &path, const QString &reason)
 {
     return tr2(QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)"), QStringLiteral("Cannot open file %1 (%2)")).arg(path, reason);
 }
 
-bool readInto(const QString &name, QString &target)
+bool StartUp::readAppFile(const QString &name, QString &target, FileOpenMessage message)
 {
     bool ok = false;
     QString err;
-    const QString path = StartUp::appFile(name);
-    target = StartUp::readValueFile(path, true, &ok, &err);
+    const QString path = appFile(name);
+    target = readValueFile(path, true, &ok, &err);
     if (!ok)
-        Prompt::current().warn(fileOpenMessage(path, err));
+        Prompt::current().warn(message(path, err));
     return ok;
 }
-
-} // namespace
 
 QString StartUp::appFile(const QString &name)
 {
@@ -77,7 +73,7 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
     // The installation may map COM1..COM8 to other devices (tandoro.ini, Serial/COM<n>).
     SerialPortMap::loadFromIni(StartUp::appFile(QStringLiteral("tandoro.ini")));
     // 4. database kind
-    if (!readInto(QStringLiteral("App_Database.txt"), DatabaseKind))
+    if (!readAppFile(QStringLiteral("App_Database.txt"), DatabaseKind))
         return Outcome::Incomplete;
 
     // 5. connection string from the control file
@@ -111,11 +107,11 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
         }
     }
     // 6-8. branch, drawer port, VAT rate
-    if (!readInto(QStringLiteral("App_Branch.txt"), BranchCode))
+    if (!readAppFile(QStringLiteral("App_Branch.txt"), BranchCode))
         return Outcome::Incomplete;
-    if (!readInto(QStringLiteral("App_Cash.txt"), CashDrawerPort))
+    if (!readAppFile(QStringLiteral("App_Cash.txt"), CashDrawerPort))
         return Outcome::Incomplete;
-    if (!readInto(QStringLiteral("App_Tax.txt"), VatRateText))
+    if (!readAppFile(QStringLiteral("App_Tax.txt"), VatRateText))
         return Outcome::Incomplete;
     {
         bool ok = false;

@@ -20,6 +20,13 @@ public:
     static QString readValueFile(const QString &path, bool trim, bool *ok, QString *error = nullptr);
     // AppFolder + name, keeping AppFolder exactly as read (it is a plain prefix).
     static QString appFile(const QString &name);
+
+    // The warning for a file that cannot be read: Thai or English by UiLanguage.
+    static QString fileOpenMessage(const QString &path, const QString &reason);
+    using FileOpenMessage = QString (*)(const QString &path, const QString &reason);
+    // The one-value file appFile(name), trimmed, into target; when it cannot be read, warns with
+    // message(path, reason) and returns false.
+    static bool readAppFile(const QString &name, QString &target, FileOpenMessage message = &fileOpenMessage);
 };
 
 // The close question of the main window and the rotating SQLite copy.

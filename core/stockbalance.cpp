@@ -4,6 +4,19 @@
 
 namespace {
 
+// The first column of the first row as an amount (0 when there is no row); nothing on an error.
+std::optional<Money> firstAmount(Query &q, QString *error)
+{
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
+    q.finish();
+    return m;
+}
+
 // sum(pro_qty) of one line table; lotFilter false sums every lot.
 std::optional<Money> sumLines(const QSqlDatabase &db, const QString &table, const QString &stkPost,
                               const QString &proNo, bool lotFilter, const QString &lot, QString *error)
@@ -18,14 +31,20 @@ std::optional<Money> sumLines(const QSqlDatabase &db, const QString &table, cons
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (lotFilter && !lot.isEmpty())
         q.bind(QStringLiteral(":mLot"), lot);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
+    return firstAmount(q, error);
+}
+
+// Received (order1, stk_post 2) less sold (invoice1, stk_post 1).
+std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &proNo, bool lotFilter, const QString &lot,
+                                      QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, lotFilter, lot, error);
+    if (!in)
         return std::nullopt;
-    }
-    const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
-    q.finish();
-    return m;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, lotFilter, lot, error);
+    if (!out)
+        return std::nullopt;
+    return *in - *out;
 }
 
 } // namespace
@@ -33,38 +52,19 @@ std::optional<Money> sumLines(const QSqlDatabase &db, const QString &table, cons
 std::optional<Money> StockBalance::remaining(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                              QString *error)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, true, lot, error);
-    if (!in)
-        return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, true, lot, error);
-    if (!out)
-        return std::nullopt;
-    return *in - *out;
+    return receivedLessSold(db, proNo, true, lot, error);
 }
 
 std::optional<Money> StockBalance::remainingAllLots(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, false, {}, error);
-    if (!in)
-        return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, false, {}, error);
-    if (!out)
-        return std::nullopt;
-    return *in - *out;
+    return receivedLessSold(db, proNo, false, {}, error);
 }
 
 std::optional<Money> StockBalance::openingQuantity(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
     Query q(db, QStringLiteral("select pro_total from product where pro_no = :mPro_No"));
     q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
-        return std::nullopt;
-    }
-    const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
-    q.finish();
-    return m;
+    return firstAmount(q, error);
 }
 
 std::optional<Money> StockBalance::remainingWithOpening(const QSqlDatabase &db, const QString &proNo,

@@ -1,6 +1,7 @@
 #include "masterdata/cRef_Part_Sql.h"
 
 #include "core/lang.h"
+#include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "masterdata/pagedsqlmodel.h"
@@ -29,14 +30,7 @@ const QStringList kSearchColumns{"pro_no", "pro_name", "pro_group"};
 // Stored numbers as typed: "7.0000" -> "7", "12.5000" -> "12.5".
 QString plainNumber(const QVariant &v)
 {
-    QString s = v.toString();
-    if (s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
+    return withoutTrailingZeros(v.toString());
 }
 
 struct Box {
@@ -424,14 +418,22 @@ void TRef_Part_Sql::restoreReturnPosition()
     ShowProductRecord();
 }
 
-void TRef_Part_Sql::AddClick()
+// Adding starts only from browsing: the entry page, the row to come back to, the edit toolbar.
+bool TRef_Part_Sql::beginAdding()
 {
     if (ProductEditState != QLatin1String("normal"))
-        return;
+        return false;
     m_pages->setCurrentIndex(0);
     rememberReturnPosition();
     SetEditToolbar();
     ProductEditState = QStringLiteral("add");
+    return true;
+}
+
+void TRef_Part_Sql::AddClick()
+{
+    if (!beginAdding())
+        return;
     m_howNo.clear();
     m_edits.value(QStringLiteral("cut_stock"))->setText(QStringLiteral("1"));
     m_cutStockList->setCurrentIndex(1);
@@ -450,12 +452,8 @@ void TRef_Part_Sql::AddClick()
 
 void TRef_Part_Sql::AddCopyClick()
 {
-    if (ProductEditState != QLatin1String("normal"))
+    if (!beginAdding())
         return;
-    m_pages->setCurrentIndex(0);
-    rememberReturnPosition();
-    SetEditToolbar();
-    ProductEditState = QStringLiteral("add");
     UnlockProductFields();
     // The boxes already show the current row; numbers as plain decimal text.
     const QSqlRecord r = m_cursor->record();

@@ -81,6 +81,7 @@ private:
     void ApplyEnglishCaptions();
     void setPricesReadOnly(bool readOnly);
     void rememberReturnPosition();
+    bool beginAdding();
     void restoreReturnPosition();
     ProductRecord recordFromBoxes() const;
     bool editing() const;

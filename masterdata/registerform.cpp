@@ -1,6 +1,7 @@
 #include "masterdata/registerform.h"
 
 #include "core/lang.h"
+#include "core/numbertext.h"
 #include "core/picklist.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -271,14 +272,7 @@ namespace {
 // Stored numbers as a person reads them: "12.5000" -> "12.5", "0.0000" -> "0".
 QString plainNumber(const QVariant &v)
 {
-    QString s = v.toString();
-    if (s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
+    return withoutTrailingZeros(v.toString());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "masterdata/registerstore.h"
 
+#include "core/columnsql.h"
 #include "core/money.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -47,6 +48,38 @@ RegisterField hidden(RegisterField f)
     return f;
 }
 
+// A customer or supplier card: keyed by cust_no, with a credit term and a discount percent.
+RegisterSpec partySpec(const QString &registerName, const QString &table)
+{
+    RegisterSpec r;
+    r.registerName = registerName;
+    r.table = table;
+    r.keyColumn = QStringLiteral("cust_no");
+    r.nameColumn = QStringLiteral("cust_name");
+    r.numberColumns = QStringList{"cust_disc"};
+    r.emptyAsZero = QStringList{"cust_disc"};
+    r.hasCreditTerm = true;
+    return r;
+}
+
+// The fields both cards begin with, in their Enter order: code, tax ID, branch, name, address, phones.
+QList<RegisterField> partyFields(const QString &codeThai, const QString &codeEnglish, const QString &nameThai)
+{
+    return {
+        line("cust_no", codeThai, codeEnglish, 8, "( ไม่เกิน 8 หลัก )", "(Max 8 Digits)"),
+        always(line("cust_card", "เลขประจำตัวผู้เสียภาษี", "Tax ID.", 13, "( 13 หลัก )", "(Max 13 Digits)")),
+        always(line("cust_attn", "สำนักงาน / สาขา", "Branch", 40, "สนง.ใหญ่ หรือ สาขาที่ __",
+                    "Head Office or Branch No.")),
+        line("cust_name", nameThai, "Name", 80),
+        line("cust_add1", "ที่อยู่", "Address", 80),
+        line("cust_add2", "", "", 80),
+        line("cust_add4", "จังหวัด", "Province", 80),
+        line("cust_zip", "รหัสไปรษณีย์", "Zip", 5),
+        line("cust_tel", "โทร.", "Tel", 25),
+        line("cust_fax", "FAX", "Fax", 25),
+    };
+}
+
 } // namespace
 
 namespace RegisterSpecs {
@@ -54,23 +87,9 @@ namespace RegisterSpecs {
 const RegisterSpec &customer()
 {
     static const RegisterSpec s = [] {
-        RegisterSpec r;
-        r.registerName = QStringLiteral("customer");
-        r.table = QStringLiteral("customer");
-        r.keyColumn = QStringLiteral("cust_no");
-        r.nameColumn = QStringLiteral("cust_name");
-        r.fields = {
-            line("cust_no", "รหัสลูกค้า", "Customer No.", 8, "( ไม่เกิน 8 หลัก )", "(Max 8 Digits)"),
-            always(line("cust_card", "เลขประจำตัวผู้เสียภาษี", "Tax ID.", 13, "( 13 หลัก )", "(Max 13 Digits)")),
-            always(line("cust_attn", "สำนักงาน / สาขา", "Branch", 40, "สนง.ใหญ่ หรือ สาขาที่ __",
-                        "Head Office or Branch No.")),
-            line("cust_name", "ชื่อลูกค้า", "Name", 80),
-            line("cust_add1", "ที่อยู่", "Address", 80),
-            line("cust_add2", "", "", 80),
-            line("cust_add4", "จังหวัด", "Province", 80),
-            line("cust_zip", "รหัสไปรษณีย์", "Zip", 5),
-            line("cust_tel", "โทร.", "Tel", 25),
-            line("cust_fax", "FAX", "Fax", 25),
+        RegisterSpec r = partySpec(QStringLiteral("customer"), QStringLiteral("customer"));
+        r.fields = partyFields("รหัสลูกค้า", "Customer No.", "ชื่อลูกค้า");
+        r.fields += {
             line("cust_email", "Email", "Email", 100),
             kind(line("cust_cre", "เครดิต", "Credit", 10), RegisterField::CreditTerm),
             kind(line("cust_disc", "ส่วนลด %", "Discount Percent", 5), RegisterField::Number),
@@ -80,10 +99,7 @@ const RegisterSpec &customer()
         r.saveColumns = QStringList{"cust_no",  "cust_card", "cust_attn", "cust_name",  "cust_add1",
                                     "cust_add2", "cust_add4", "cust_zip",  "cust_tel",   "cust_fax",
                                     "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_favorite"};
-        r.numberColumns = QStringList{"cust_disc"};
-        r.emptyAsZero = QStringList{"cust_disc"};
         r.searchColumns = QStringList{"cust_no", "cust_name", "cust_tel"};
-        r.hasCreditTerm = true;
         return r;
     }();
     return s;
@@ -92,23 +108,9 @@ const RegisterSpec &customer()
 const RegisterSpec &supplier()
 {
     static const RegisterSpec s = [] {
-        RegisterSpec r;
-        r.registerName = QStringLiteral("supplier");
-        r.table = QStringLiteral("supply");
-        r.keyColumn = QStringLiteral("cust_no");
-        r.nameColumn = QStringLiteral("cust_name");
-        r.fields = {
-            line("cust_no", "รหัสผู้ขาย", "Supply No.", 8, "( ไม่เกิน 8 หลัก )", "(Max 8 Digits)"),
-            always(line("cust_card", "เลขประจำตัวผู้เสียภาษี", "Tax ID.", 13, "( 13 หลัก )", "(Max 13 Digits)")),
-            always(line("cust_attn", "สำนักงาน / สาขา", "Branch", 40, "สนง.ใหญ่ หรือ สาขาที่ __",
-                        "Head Office or Branch No.")),
-            line("cust_name", "ชื่อผู้ขาย", "Name", 80),
-            line("cust_add1", "ที่อยู่", "Address", 80),
-            line("cust_add2", "", "", 80),
-            line("cust_add4", "จังหวัด", "Province", 80),
-            line("cust_zip", "รหัสไปรษณีย์", "Zip", 5),
-            line("cust_tel", "โทร.", "Tel", 25),
-            line("cust_fax", "FAX", "Fax", 25),
+        RegisterSpec r = partySpec(QStringLiteral("supplier"), QStringLiteral("supply"));
+        r.fields = partyFields("รหัสผู้ขาย", "Supply No.", "ชื่อผู้ขาย");
+        r.fields += {
             kind(line("cust_cre", "เครดิต", "Credit", 10), RegisterField::CreditTerm),
             line("cust_group", "กลุ่ม", "Grade", 3, "( 3 หลัก )", "(1 Degit)"),
             hidden(kind(line("cust_disc", "ส่วนลดรวม %", "Discount Percent", 5), RegisterField::Number)),
@@ -116,10 +118,7 @@ const RegisterSpec &supplier()
         r.saveColumns = QStringList{"cust_no",  "cust_card", "cust_attn", "cust_name", "cust_add1",
                                     "cust_add2", "cust_add4", "cust_zip",  "cust_tel",  "cust_fax",
                                     "cust_cre", "cust_disc", "cust_group"};
-        r.numberColumns = QStringList{"cust_disc"};
-        r.emptyAsZero = QStringList{"cust_disc"};
         r.searchColumns = QStringList{"cust_no", "cust_name"};
-        r.hasCreditTerm = true;
         return r;
     }();
     return s;
@@ -230,21 +229,11 @@ RegisterStore::Result RegisterStore::save(bool adding, const QString &editedKey,
         numbers[c] = m->toString(4);
     }
 
-    QString sql;
     const QStringList &cols = m_spec.saveColumns;
-    if (adding) {
-        QStringList params;
-        for (const QString &c : cols)
-            params << QLatin1Char(':') + c;
-        sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                  .arg(m_spec.table, cols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
-    } else {
-        QStringList sets;
-        for (const QString &c : cols)
-            sets << c + QStringLiteral("=:") + c;
-        sql = QStringLiteral("update %1 set %2 where %3 =:mEditedKey")
-                  .arg(m_spec.table, sets.join(QLatin1Char(',')), m_spec.keyColumn);
-    }
+    const QString prefix = QStringLiteral(":");
+    const QString sql = adding ? ColumnSql::insert(m_spec.table, cols, prefix)
+                               : QStringLiteral(" update %1 set %2 where %3 =:mEditedKey")
+                                     .arg(m_spec.table, ColumnSql::assignments(cols, prefix), m_spec.keyColumn);
 
     Transaction t(m_db);
     if (!t.isActive()) {

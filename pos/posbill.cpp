@@ -16,7 +16,6 @@
 
 #include <QRandomGenerator>
 
-using posmath::Tie;
 
 namespace {
 
@@ -408,7 +407,7 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     }
     const Money unitPrice = prices[level >= 1 && level <= 5 ? level - 1 : 0];
 
-    const Money price = posmath::netOfDiscount(*quantity, unitPrice, discount, 4, Tie::ToEven);
+    const Money price = posmath::netOfDiscount(*quantity, unitPrice, discount, 4, Rounding::HalfEven);
 
     bool costOk = true;
     Money cost = LotUnitCost(m_db, proNo, lot, &costOk);
@@ -424,10 +423,10 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
 
     Money tax, total;
     if (m_settings.kind == 2 && m_settings.typeVat == QLatin1String("1")) {
-        tax = posmath::vatInside(price, taxRate, 4, Tie::ToEven);
+        tax = posmath::vatInside(price, taxRate, 4, Rounding::HalfEven);
         total = price;
     } else if (m_settings.kind == 2) {
-        tax = posmath::percentOf(price, taxRate, 4, Tie::ToEven);
+        tax = posmath::percentOf(price, taxRate, 4, Rounding::HalfEven);
         total = price + tax;
     } else {
         total = price;

@@ -20,15 +20,10 @@ QString openFailed(const QString &path, const QString &reason)
     return QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)").arg(path, reason);
 }
 
+// The till's start messages are Thai: the language setting is read after these files.
 bool readInto(const QString &name, QString &target)
 {
-    bool ok = false;
-    QString err;
-    const QString path = StartUp::appFile(name);
-    target = StartUp::readValueFile(path, true, &ok, &err);
-    if (!ok)
-        Prompt::current().warn(openFailed(path, err));
-    return ok;
+    return StartUp::readAppFile(name, target, &openFailed);
 }
 
 int wholeNumber(const QString &text)

@@ -1,6 +1,7 @@
 #include "pos/postext.h"
 
 #include "core/lang.h"
+#include "core/numbertext.h"
 
 QString posText(const QString &thai, const QString &english)
 {
@@ -9,12 +10,5 @@ QString posText(const QString &thai, const QString &english)
 
 QString plainNumber(Money value)
 {
-    QString t = value.toString(4);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
-    return t;
+    return withoutTrailingZeros(value.toString(4));
 }

@@ -1,5 +1,6 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 
+#include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
@@ -25,26 +26,14 @@ const QString Cordia = QStringLiteral("CordiaUPC");
 // A number as its plain text: 3 -> "3", 2.5 -> "2.5".
 QString plainNumber(const QVariant &v)
 {
-    QString t = Money::fromVariant(v).toString(4);
-    while (t.contains(u'.') && t.endsWith(u'0'))
-        t.chop(1);
-    if (t.endsWith(u'.'))
-        t.chop(1);
-    return t;
+    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
 }
 
 
 // a x b / den exactly in raw units, rounded to four decimals.
 Money mulDiv(Money a, Money b, qint64 den)
 {
-    const __int128 num = __int128(a.raw()) * b.raw();
-    const __int128 d = den; // in raw units, like b
-    const __int128 q = num / d;
-    const __int128 r = num % d;
-    __int128 res = q;
-    if ((r < 0 ? -r : r) * 2 >= d)
-        res += num < 0 ? -1 : 1;
-    return Money::fromRaw(qint64(res));
+    return Money::fromRatio(__int128(a.raw()) * b.raw(), den);
 }
 
 } // namespace

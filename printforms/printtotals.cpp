@@ -10,20 +10,7 @@ constexpr i128 Scale = Money::Scale;
 // num / den rounded to the nearest integer, ties to even (den != 0).
 qint64 divHalfEven(i128 num, i128 den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    i128 q = num / den;
-    i128 r = num % den;
-    if (r < 0) {   // floor division
-        q -= 1;
-        r += den;
-    }
-    const i128 twice = 2 * r;
-    if (twice > den || (twice == den && (q & 1)))
-        q += 1;
-    return qint64(q);
+    return Money::fromRatio(num, den, 4, Rounding::HalfEven).raw();
 }
 
 i128 rawOf(const QVariant &v)

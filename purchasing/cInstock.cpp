@@ -886,6 +886,17 @@ void Tinstock::LockHeaderFields()
     DBEdit4->setReadOnly(true);
 }
 
+// Out of adding or editing a header: its save buttons off, the line buttons back.
+void Tinstock::showBrowseButtons()
+{
+    Button10->setEnabled(false);
+    Button26->setEnabled(false);
+    BitBtn1->show();
+    BitBtn2->show();
+    BitBtn3->show();
+    Panel9->show();
+}
+
 void Tinstock::UnlockHeaderFields()
 {
     for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
@@ -957,12 +968,7 @@ void Tinstock::SpeedButton6Click()
     // Back to the document shown before (by its number; the series may have changed meanwhile).
     ShowDocument(!shown.isEmpty() && m_store->exists(shown) ? std::optional<QString>(shown) : m_store->lastKey());
     PageControl1->setCurrentWidget(TabSheet1);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    BitBtn1->show();
-    BitBtn2->show();
-    BitBtn3->show();
-    Panel9->show();
+    showBrowseButtons();
     Button22->setEnabled(true);
     SetToolbarState(4);
     SpeedButton4->setEnabled(m_hasHeader);
@@ -1196,12 +1202,7 @@ bool Tinstock::SaveDocumentHeader()
     if (adding)
         NewNo = h.invNo;
     SetToolbarState(5);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    BitBtn1->show();
-    BitBtn2->show();
-    BitBtn3->show();
-    Panel9->show();
+    showBrowseButtons();
     LockHeaderFields();
     Button22->setEnabled(true);
     CurrentDocumentNo = h.invNo;
@@ -1245,6 +1246,15 @@ void Tinstock::SpeedButton3Click()
 
 void Tinstock::applySupplier(const SupplierRow &s, bool withDiscount)
 {
+    fillSupplier(s, withDiscount);
+    if (Mode == QLatin1String("add"))
+        DBEdit3->clear(); // while editing the typed reference stays
+    ShowHeaderFields();
+}
+
+// The supplier into the shared variables and the address boxes, the due date from its term.
+void Tinstock::fillSupplier(const SupplierRow &s, bool withDiscount)
+{
     InstockSupplierNo = s.no;
     InstockSupplierName = s.name;
     InstockSupplierCard = s.card;
@@ -1259,9 +1269,6 @@ void Tinstock::applySupplier(const SupplierRow &s, bool withDiscount)
     DBEdit6->setText((withDiscount ? s.disc : Money()).toString(2));
     ComboBox1->setEditText(s.cre);
     RefreshDueDate();
-    if (Mode == QLatin1String("add"))
-        DBEdit3->clear(); // while editing the typed reference stays
-    ShowHeaderFields();
 }
 
 void Tinstock::Edit2KeyPress()
@@ -1375,22 +1382,9 @@ void Tinstock::acceptPick(const QString &registerName, const QString &mode, cons
         const SupplierRow s = SupplierRow::fromRecord(row);
         Edit2->setText(s.no);
         Edit3->setText(s.name);
-        InstockSupplierNo = s.no;
-        InstockSupplierName = s.name;
-        InstockSupplierAttn = s.attn;
-        InstockSupplierBirth = s.birth;
-        InstockSupplierCard = s.card;
         Edit23->setText(s.attn);
         Edit24->setText(s.card);
-        Edit4->setText(s.add1);
-        Edit9->setText(s.add2);
-        Edit11->setText(s.add4);
-        Edit12->setText(s.zip);
-        Edit13->setText(s.tel);
-        Edit14->setText(s.fax);
-        ComboBox1->setEditText(s.cre);
-        DBEdit6->setText(s.disc.toString(2));
-        RefreshDueDate();
+        fillSupplier(s, true);
     } else if (registerName == QLatin1String("staff")) {
         for (int i = 0; i < row.count(); ++i) {
             const QString f = row.fieldName(i).toLower();
@@ -1405,6 +1399,20 @@ void Tinstock::acceptPick(const QString &registerName, const QString &mode, cons
 
 // ---------------------------------------------------------------- search
 
+// The documents of the series whose column (by the search key chosen) begins with prefix.
+void Tinstock::showSearchRows(const QString &prefix)
+{
+    static const QStringList cols = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
+    m_searchRows = m_store->search(cols.value(RadioGroup3->checkedId(), cols.first()), prefix);
+    m_searchOpen = true;
+    DBGrid4->setRowCount(int(m_searchRows.size()));
+    for (int i = 0; i < m_searchRows.size(); ++i) {
+        DBGrid4->setItem(i, 0, new QTableWidgetItem(m_searchRows.at(i).invNo));
+        DBGrid4->setItem(i, 1, new QTableWidgetItem(m_searchRows.at(i).invDate));
+        DBGrid4->setItem(i, 2, new QTableWidgetItem(m_searchRows.at(i).custName));
+    }
+}
+
 void Tinstock::Edit15KeyPress()
 {
     Button25Click();
@@ -1413,15 +1421,7 @@ void Tinstock::Edit15KeyPress()
 
 void Tinstock::Button24Click()
 {
-    static const QStringList cols = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
-    m_searchRows = m_store->search(cols.value(RadioGroup3->checkedId(), cols.first()), QString());
-    m_searchOpen = true;
-    DBGrid4->setRowCount(int(m_searchRows.size()));
-    for (int i = 0; i < m_searchRows.size(); ++i) {
-        DBGrid4->setItem(i, 0, new QTableWidgetItem(m_searchRows.at(i).invNo));
-        DBGrid4->setItem(i, 1, new QTableWidgetItem(m_searchRows.at(i).invDate));
-        DBGrid4->setItem(i, 2, new QTableWidgetItem(m_searchRows.at(i).custName));
-    }
+    showSearchRows(QString());
 }
 
 void Tinstock::Button25Click()
@@ -1430,15 +1430,7 @@ void Tinstock::Button25Click()
         Prompt::current().inform(tr2(QStringLiteral("ไม่มีรายการค้นหา..."), QStringLiteral("No Data...")));
         return;
     }
-    static const QStringList cols = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
-    m_searchRows = m_store->search(cols.value(RadioGroup3->checkedId(), cols.first()), Edit15->text());
-    m_searchOpen = true;
-    DBGrid4->setRowCount(int(m_searchRows.size()));
-    for (int i = 0; i < m_searchRows.size(); ++i) {
-        DBGrid4->setItem(i, 0, new QTableWidgetItem(m_searchRows.at(i).invNo));
-        DBGrid4->setItem(i, 1, new QTableWidgetItem(m_searchRows.at(i).invDate));
-        DBGrid4->setItem(i, 2, new QTableWidgetItem(m_searchRows.at(i).custName));
-    }
+    showSearchRows(Edit15->text());
     DBGrid4->setFocus();
 }
 
@@ -1705,17 +1697,23 @@ void Tinstock::SalePriceExit(int index)
         }
 }
 
+// Editing or deleting a line without the right asks for the password on its panel first.
+void Tinstock::askSalePassword()
+{
+    Edit18->clear();
+    Edit19->clear();
+    Edit18->show();
+    Edit19->show();
+    Button15->hide();
+    Panel17->show();
+    Panel17->raise();
+    Edit18->setFocus();
+}
+
 void Tinstock::BitBtn3Click()
 {
     if (!CanEditSale) {
-        Edit18->clear();
-        Edit19->clear();
-        Edit18->show();
-        Edit19->show();
-        Button15->hide();
-        Panel17->show();
-        Panel17->raise();
-        Edit18->setFocus();
+        askSalePassword();
         return;
     }
     const int row = currentLineRow();
@@ -1865,14 +1863,7 @@ void Tinstock::BitBtn2Click()
 {
     Prompt &p = Prompt::current();
     if (!CanEditSale) {
-        Edit18->clear();
-        Edit19->clear();
-        Edit18->show();
-        Edit19->show();
-        Button15->hide();
-        Panel17->show();
-        Panel17->raise();
-        Edit18->setFocus();
+        askSalePassword();
         return;
     }
     const int row = currentLineRow();

@@ -177,10 +177,14 @@ private:
     void ShowHeaderFields();
     void LockHeaderFields();
     void UnlockHeaderFields();
+    void showBrowseButtons();
+    void showSearchRows(const QString &prefix);
+    void askSalePassword();
     void CountSeriesDocuments();
     void UpdateNavigation();
     void ClearHeaderFields();
     void applySupplier(const SupplierRow &s, bool withDiscount);
+    void fillSupplier(const SupplierRow &s, bool withDiscount);
     bool SaveDocumentHeader();
     std::optional<QString> askFirstNumber();
     void StartNewLine();

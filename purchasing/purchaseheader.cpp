@@ -1,6 +1,8 @@
 #include "purchasing/purchaseheader.h"
 
+#include "core/columnsql.h"
 #include "core/documentnumbering.h"
+#include "core/headercolumns.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -9,33 +11,16 @@
 
 namespace {
 
-const QStringList &headerColumns()
-{
-    static const QStringList cols = {
-        QStringLiteral("inv_no"),    QStringLiteral("of_no"),     QStringLiteral("ret_no"),   QStringLiteral("ref_bill"),
-        QStringLiteral("p_bill"),    QStringLiteral("inv_type"),  QStringLiteral("inv_date"), QStringLiteral("inv_time"),
-        QStringLiteral("warn_date"), QStringLiteral("ret_date"),  QStringLiteral("cust_no"),  QStringLiteral("cust_name"),
-        QStringLiteral("cust_card"), QStringLiteral("sale_no"),   QStringLiteral("sale_name"), QStringLiteral("ref_order"),
-        QStringLiteral("tax_rate"),  QStringLiteral("total"),     QStringLiteral("tax"),      QStringLiteral("sum_total"),
-        QStringLiteral("due_date"),  QStringLiteral("get_bill"),  QStringLiteral("fg_bill"),  QStringLiteral("get_money"),
-        QStringLiteral("money_ok"),  QStringLiteral("fg_money"),  QStringLiteral("fg_ok"),    QStringLiteral("cust_cre"),
-        QStringLiteral("cust_disc"), QStringLiteral("earn"),      QStringLiteral("discount"), QStringLiteral("fp"),
-        QStringLiteral("fg_end"),    QStringLiteral("fg_bye")};
-    return cols;
-}
-
 void bindHeader(Query &q, const PurchaseHeader &h)
 {
     const QList<QVariant> values = {h.invNo,        h.ofNo,          h.retNo,          h.refBill,         h.pBill,
                                     h.invType,      h.invDate,       h.invTime,        h.warnDate,        h.retDate,
                                     h.custNo,       h.custName,      h.custCard,       h.saleNo,          h.saleName,
                                     h.refOrder,     h.taxRate.toSql(), h.total.toSql(), h.tax.toSql(),    h.sumTotal.toSql(),
-                                    h.dueDate,      h.getBill,       h.fgBill,         h.getMoney,        h.moneyOk,
-                                    h.fgMoney,      h.fgOk,          h.custCre,        h.custDisc.toSql(), h.earn.toSql(),
+                                    h.dueDate,      h.getBill,       h.fgBill,         h.getMoney,        h.fgMoney,
+                                    h.moneyOk,      h.fgOk,          h.custCre,        h.custDisc.toSql(), h.earn.toSql(),
                                     h.discount.toSql(), h.fp,        h.fgEnd,          h.fgBye};
-    const QStringList &cols = headerColumns();
-    for (int i = 0; i < cols.size(); ++i)
-        q.bind(QStringLiteral(":m_") + cols.at(i), values.at(i));
+    ColumnSql::bind(q, tradeHeaderColumns(), QStringLiteral(":m_"), values);
 }
 
 } // namespace
@@ -208,22 +193,12 @@ bool PurchaseHeaderStore::seriesIsNew()
 
 bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 {
-    const QStringList &cols = headerColumns();
-    QString sql;
-    if (insert) {
-        QStringList params;
-        for (const QString &c : cols)
-            params << QStringLiteral(":m_") + c;
-        sql = QStringLiteral(" insert into %1 (%2) values (%3)")
-                  .arg(PurchaseKind::headerTable(m_kind), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
-    } else {
-        QStringList sets;
-        for (const QString &c : cols)
-            if (c != QLatin1String("inv_no"))
-                sets << QStringLiteral("%1 = :m_%1").arg(c);
-        sql = QStringLiteral(" update %1 set %2 where inv_no = :m_inv_no")
-                  .arg(PurchaseKind::headerTable(m_kind), sets.join(QStringLiteral(", ")));
-    }
+    const QStringList &cols = tradeHeaderColumns();
+    const QString prefix = QStringLiteral(":m_");
+    const QString sql = insert ? ColumnSql::insert(PurchaseKind::headerTable(m_kind), cols, prefix)
+                               : QStringLiteral(" update %1 set %2 where inv_no = :m_inv_no")
+                                     .arg(PurchaseKind::headerTable(m_kind),
+                                          ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query q(m_db, sql);
     bindHeader(q, h);
     if (!q.exec()) {

@@ -1,5 +1,6 @@
 #include "purchasing/purchaseline.h"
 
+#include "core/columnsql.h"
 #include "core/stockbalance.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -211,25 +212,13 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         return false;
     }
     const QStringList &cols = lineColumns();
-    const QList<QVariant> values = lineValues(l);
-    QString sql;
-    if (adding) {
-        QStringList params;
-        for (const QString &c : cols)
-            params << QStringLiteral(":m_") + c;
-        sql = QStringLiteral(" insert into %1 (%2) values (%3)")
-                  .arg(PurchaseKind::lineTable(m_kind), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
-    } else {
-        QStringList sets;
-        for (const QString &c : cols)
-            if (c != QLatin1String("inv_no"))
-                sets << QStringLiteral("%1 = :m_%1").arg(c);
-        sql = QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
-                  .arg(PurchaseKind::lineTable(m_kind), sets.join(QStringLiteral(", ")));
-    }
+    const QString prefix = QStringLiteral(":m_");
+    const QString sql = adding ? ColumnSql::insert(PurchaseKind::lineTable(m_kind), cols, prefix)
+                               : QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
+                                     .arg(PurchaseKind::lineTable(m_kind),
+                                          ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query w(m_db, sql);
-    for (int i = 0; i < cols.size(); ++i)
-        w.bind(QStringLiteral(":m_") + cols.at(i), values.at(i));
+    ColumnSql::bind(w, cols, prefix, lineValues(l));
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
     if (!w.exec()) {

@@ -10,8 +10,8 @@ PurchaseTotals PurchaseTotals::compute(int kind, const QString &typeVat, Money b
     const bool inclusive = typeVat.trimmed() == QLatin1String("1");
     PurchaseTotals t;
     for (const TotalsLine &l : lines) {
-        const Money amount = l.quantity * l.unitPrice;
-        const Money lineDiscount = l.discountPercent > Money() ? amount * l.discountPercent / hundred : Money();
+        const Money amount = l.qty * l.unitPrice;
+        const Money lineDiscount = l.discountPct > Money() ? amount * l.discountPct / hundred : Money();
         const Money net = amount - lineDiscount;
         if (PurchaseKind::hasVat(kind) && l.taxRate > Money()) {
             if (inclusive)
@@ -36,19 +36,10 @@ PurchaseTotals PurchaseTotals::compute(int kind, const QString &typeVat, Money b
 bool PurchaseTotals::fromDatabase(const QSqlDatabase &db, int kind, const QString &invNo, const QString &typeVat,
                                   Money billDiscount, PurchaseTotals *out, QString *error)
 {
-    Query q(db, QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto")
-                    .arg(PurchaseKind::lineTable(kind)));
-    q.bind(QStringLiteral(":mInv_No"), invNo);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
+    const auto lines = TotalsLine::read(db, PurchaseKind::lineTable(kind), invNo, error);
+    if (!lines)
         return false;
-    }
-    QList<TotalsLine> lines;
-    while (q.next())
-        lines.append({Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)),
-                      Money::fromVariant(q.value(3))});
-    *out = compute(kind, typeVat, billDiscount, lines);
+    *out = compute(kind, typeVat, billDiscount, *lines);
     return true;
 }
 

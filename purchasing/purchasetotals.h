@@ -1,18 +1,11 @@
 #pragma once
 
 #include "core/money.h"
+#include "core/totalsline.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-
-// What the totals of a purchase document are made of, per line.
-struct TotalsLine {
-    Money quantity;
-    Money unitPrice;
-    Money discountPercent;
-    Money taxRate;
-};
 
 // The header's total, discount, tax and sum_total.
 struct PurchaseTotals {

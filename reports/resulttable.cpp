@@ -1,5 +1,6 @@
 #include "reports/resulttable.h"
 
+#include "core/numbertext.h"
 #include "platform/report/displaymask.h"
 
 void ResultTable::setFields(const QStringList &fields)
@@ -44,13 +45,7 @@ QVariant ResultTable::columnValue(const QVariant &v, bool numeric)
 
 QString plainNumber(const Money &m)
 {
-    QString t = m.toString(4);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
+    QString t = withoutTrailingZeros(m.toString(4));
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
     return t;

@@ -29,18 +29,6 @@ const char *const kRangeColumns[] = {"h.inv_no",    "h.inv_date", "h.due_date", 
                                      "h.sum_total", "h.fg_ok",    "l.inv_time",  "l.pro_no",   "l.pro_name",
                                      "l.pro_qty",   "l.pro_unit", "l.unit_price", "l.tax_rate", "l.price"};
 
-QString half(const Dialect &d, bool sales, const QString &dateCondition)
-{
-    QStringList cols;
-    for (const char *c : kRangeColumns)
-        cols << QString::fromLatin1(c);
-    const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
-    const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
-    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + lines
-        + QStringLiteral(" l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ")
-        + dateCondition;
-}
-
 __int128 divRound(__int128 a, __int128 b)
 {
     if (b < 0) {
@@ -127,30 +115,23 @@ bool StockCard::prepareWorkTable(QString *error)
     return true;
 }
 
-QString StockCard::openingSql(const QSqlDatabase &db)
+QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
 {
-    // The opening walk only adds quantities by series, so the database adds them per series.
+    // One pass over the product's lines serves both the opening balance and the range: the lines
+    // before the start and the lines of the range come from the same index walk, and the database
+    // itself says which side of the start bound each line lies on (its own text comparison, as
+    // the two separate filters would have applied it).
     const Dialect d = Dialect::of(db);
-    const QString s = d.substr(QStringLiteral("h.inv_no"), 5, 1);
-    auto part = [&](bool sales, const QString &param) {
-        const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
-        const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
-        return QStringLiteral("select ") + s + QStringLiteral(" as series, sum(l.pro_qty) as qty from ") + lines
-            + QStringLiteral(" l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No")
-            + QStringLiteral(" and ") + ReportSql::dateBefore(d, QStringLiteral("h.inv_date"), param)
-            + QStringLiteral(" group by ") + s;
-    };
-    return part(false, QStringLiteral(":mBegin1")) + QStringLiteral(" union all ") + part(true, QStringLiteral(":mBegin"));
-}
-
-QString StockCard::rangeSql(const QSqlDatabase &db)
-{
-    const Dialect d = Dialect::of(db);
-    return half(d, false, ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"),
-                                                 QStringLiteral(":mEnd")))
-        + QStringLiteral(" union all ")
-        + half(d, true, ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin1"),
-                                               QStringLiteral(":mEnd1")));
+    const QString ymd = d.yyyymmdd(QStringLiteral("h.inv_date"));
+    QStringList cols;
+    for (const char *c : kRangeColumns)
+        cols << QString::fromLatin1(c);
+    const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+    const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd
+        + QStringLiteral(" < :mBefore then 1 else 0 end as before_start from ") + lines + QStringLiteral(" l inner join ")
+        + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and (") + ymd
+        + QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
 }
 
 bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
@@ -174,48 +155,32 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     if (!prepareWorkTable(error))
         return false;
 
-    // Opening balance from every line before the start date.
-    {
-        Query q(m_db);
-        if (!q.prepare(openingSql(m_db)))
-            return fail(q.errorText());
-        q.bind(QStringLiteral(":mPro_No"), in.proNo).bind(QStringLiteral(":mBegin1"), begin)
-            .bind(QStringLiteral(":mBegin"), begin);
-        if (!q.exec())
-            return fail(q.errorText());
-        while (q.next()) {
-            const QChar s = q.text(0).isEmpty() ? QChar() : q.text(0).at(0);
-            const Money qty = Money::fromVariant(q.value(1));
-            if (isReceipt(s))
-                run.openingIn += qty;
-            else if (isIssue(s))
-                run.openingOut += qty;
-        }
-        run.opening = run.openingIn - run.openingOut;
-    }
-
-    // Range lines: purchases first, then sales, each in document order.
+    // Purchases first, then sales, each in document order. Lines before the start only add to
+    // the opening balance; the lines of the range are kept for the work table.
     QList<QList<QVariant>> lines;
-    const QString rangeSqlText = rangeSql(m_db);
-    const int unionAt = int(rangeSqlText.indexOf(QStringLiteral(" union all ")));
-    const QString halves[2] = {rangeSqlText.left(unionAt) + QStringLiteral(" order by h.inv_no, l.auto"),
-                               rangeSqlText.mid(unionAt + 11) + QStringLiteral(" order by h.inv_no, l.auto")};
     qint64 done = 0;
     for (int h = 0; h < 2; ++h) {
         Query q(m_db);
         q.raw().setForwardOnly(true);
-        if (!q.prepare(halves[h]))
+        if (!q.prepare(linesSql(m_db, h == 1)))
             return fail(q.errorText());
-        q.bind(QStringLiteral(":mPro_No"), in.proNo);
-        q.bind(h == 0 ? QStringLiteral(":mBegin") : QStringLiteral(":mBegin1"), begin);
-        q.bind(h == 0 ? QStringLiteral(":mEnd") : QStringLiteral(":mEnd1"), end);
+        q.bind(QStringLiteral(":mPro_No"), in.proNo).bind(QStringLiteral(":mBefore"), begin)
+            .bind(QStringLiteral(":mBegin"), begin).bind(QStringLiteral(":mEnd"), end);
         if (!q.exec())
             return fail(q.errorText());
         while (q.next()) {
-            QList<QVariant> v(15);
-            for (int c = 0; c < 15; ++c)
-                v[c] = q.value(c);
-            lines.append(std::move(v));
+            if (q.value(15).toInt() == 1) {
+                const QChar s = seriesOf(q.text(0));
+                if (isReceipt(s))
+                    run.openingIn += Money::fromVariant(q.value(10));
+                else if (isIssue(s))
+                    run.openingOut += Money::fromVariant(q.value(10));
+            } else {
+                QList<QVariant> v(15);
+                for (int c = 0; c < 15; ++c)
+                    v[c] = q.value(c);
+                lines.append(std::move(v));
+            }
             if ((++done & 255) == 0 && !reportStep(progress, done)) {
                 if (cancelled)
                     *cancelled = true;
@@ -223,6 +188,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
             }
         }
     }
+    run.opening = run.openingIn - run.openingOut;
     run.rangeRows = int(lines.size());
     if (!lines.isEmpty())
         run.firstRangeDate = lines.first().at(1).toString();
@@ -244,17 +210,37 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     };
     const QString columns = QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
                                            "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
-    const QString rowMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    constexpr int Batch = 100;
-    for (int start = 0; start < lines.size(); start += Batch) {
-        const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
+    // One statement of Batch rows, prepared once and executed again for every full batch: SQLite
+    // and PostgreSQL parse and plan it once, and each batch is one round trip. (Preparing a new
+    // statement of 1,600 parameters per batch cost more than the rows themselves.)
+    constexpr int Batch = 50;
+    auto insertSql = [&](int count) {
+        const QString rowMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         QStringList marks;
         for (int i = 0; i < count; ++i)
             marks << rowMarks;
-        Query ins(m_db);
-        if (!ins.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns
-                         + QStringLiteral(") values ") + marks.join(QStringLiteral(", "))))
-            return abort(ins.errorText());
+        return QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values ")
+            + marks.join(QStringLiteral(", "));
+    };
+    auto num = [](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
+    Query full(m_db);
+    bool fullPrepared = false;
+    for (int start = 0; start < lines.size(); start += Batch) {
+        const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
+        Query tail(m_db);
+        Query *ins = &full;
+        if (count < Batch) {
+            ins = &tail;
+            if (!tail.prepare(insertSql(count)))
+                return abort(tail.errorText());
+        } else if (!fullPrepared) {
+            if (!full.prepare(insertSql(count)))
+                return abort(full.errorText());
+            fullPrepared = true;
+        }
+        QSqlQuery &r = ins->raw();
+        int p = 0;
+        auto put = [&](const QVariant &x) { r.bindValue(p++, x); };
         for (int i = 0; i < count; ++i) {
             const QList<QVariant> &v = lines.at(start + i);
             const QString invNo = v.at(0).toString();
@@ -266,27 +252,25 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
                 run.rangeOut += qty;
             const Money amount = Money::fromVariant(v.at(14));
             const Money rate = Money::fromVariant(v.at(13));
-            auto num = [&](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
-            QSqlQuery &r = ins.raw();
-            r.addBindValue(invNo);
-            r.addBindValue(v.at(1));               // inv_date
-            r.addBindValue(v.at(7));               // inv_time of the line
-            r.addBindValue(v.at(2));               // due_date
-            r.addBindValue(v.at(3));               // cust_no
-            r.addBindValue(v.at(4));               // cust_name
-            r.addBindValue(num(v.at(5)));          // sum_total
-            r.addBindValue(v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt()));
-            r.addBindValue(v.at(8));               // pro_no
-            r.addBindValue(v.at(9));               // pro_name
-            r.addBindValue(num(v.at(10)));         // pro_qty
-            r.addBindValue(v.at(11));              // pro_unit
-            r.addBindValue(num(v.at(12)));         // unit_price
-            r.addBindValue(num(v.at(13)));         // tax_rate
-            r.addBindValue(netValue(amount, rate, in.haveVat, in.vatType).toSql());
-            r.addBindValue(vatOf(amount, rate, series, in.vatType).toSql());
+            put(invNo);
+            put(v.at(1));               // inv_date
+            put(v.at(7));               // inv_time of the line
+            put(v.at(2));               // due_date
+            put(v.at(3));               // cust_no
+            put(v.at(4));               // cust_name
+            put(num(v.at(5)));          // sum_total
+            put(v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt()));
+            put(v.at(8));               // pro_no
+            put(v.at(9));               // pro_name
+            put(num(v.at(10)));         // pro_qty
+            put(v.at(11));              // pro_unit
+            put(num(v.at(12)));         // unit_price
+            put(num(v.at(13)));         // tax_rate
+            put(netValue(amount, rate, in.haveVat, in.vatType).toSql());
+            put(vatOf(amount, rate, series, in.vatType).toSql());
         }
-        if (!ins.exec())
-            return abort(ins.errorText());
+        if (!ins->exec())
+            return abort(ins->errorText());
         if (!reportStep(progress, start + count)) {
             if (cancelled)
                 *cancelled = true;

@@ -72,8 +72,10 @@ public:
     // quantity in both and a zero balance, anything else empty).
     static void applyReadBack(ResultTable &rows, const QString &packMode, const Money &opening);
 
-    static QString openingSql(const QSqlDatabase &db);
-    static QString rangeSql(const QSqlDatabase &db);
+    // The lines of the product up to the end bound (purchases or sales), each with before_start
+    // = 1 when it lies before the start bound. Parameters :mPro_No, :mBefore, :mBegin (both the
+    // start bound) and :mEnd.
+    static QString linesSql(const QSqlDatabase &db, bool sales);
 
 private:
     QSqlDatabase m_db;

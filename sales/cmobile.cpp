@@ -726,6 +726,33 @@ void Tmobile::RefreshDueDate()
     findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setText(m_docDueDate);
 }
 
+void Tmobile::showEmptyDocument()
+{
+    m_record = DocumentHeaderRecord();
+    clearCustomer();
+    m_docNumber.clear();
+    m_docDate.clear();
+    m_docDueDate.clear();
+    ShowDocumentHeader();
+}
+
+void Tmobile::showChosenCustomer()
+{
+    m_term->setEditText(m_custCre);
+    RefreshDueDate();
+    if (m_editMode == QLatin1String("add"))
+        findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+    ShowDocumentHeader();
+}
+
+void Tmobile::showLineCodeBoxes()
+{
+    findChild<QLineEdit *>(QStringLiteral("Edit17"))->hide();
+    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
+    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+}
+
 void Tmobile::ShowDocumentHeader()
 {
     auto set = [this](const char *n, const QString &t) { findChild<QLineEdit *>(QLatin1String(n))->setText(t); };
@@ -961,12 +988,7 @@ void Tmobile::SpeedButton6Click()
     if (m_list.last()) {
         Data_MasterDataChange();
     } else {
-        m_record = DocumentHeaderRecord();
-        clearCustomer();
-        m_docNumber.clear();
-        m_docDate.clear();
-        m_docDueDate.clear();
-        ShowDocumentHeader();
+        showEmptyDocument();
     }
     findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->setEnabled(m_list.hasRow());
 }
@@ -1119,12 +1141,7 @@ void Tmobile::SpeedButton3Click()
             Data_MasterDataChange();
         } else {
             m_list.clear();
-            m_record = DocumentHeaderRecord();
-            clearCustomer();
-            m_docNumber.clear();
-            m_docDate.clear();
-            m_docDueDate.clear();
-            ShowDocumentHeader();
+            showEmptyDocument();
         }
     }
     SetToolbarState(4);
@@ -1153,11 +1170,7 @@ void Tmobile::Edit2KeyPress()
         box->setFocus();
         return;
     }
-    m_term->setEditText(m_custCre);
-    RefreshDueDate();
-    if (m_editMode == QLatin1String("add"))
-        findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
-    ShowDocumentHeader();
+    showChosenCustomer();
     findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
 }
 
@@ -1173,11 +1186,7 @@ void Tmobile::Edit13KeyPress()
         Prompt::current().warn(SalesMsg::telNotFound());
         box->clear();
     } else {
-        m_term->setEditText(m_custCre);
-        RefreshDueDate();
-        if (m_editMode == QLatin1String("add"))
-            findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
-        ShowDocumentHeader();
+        showChosenCustomer();
     }
     findChild<QLineEdit *>(QStringLiteral("Edit14"))->setFocus();
 }
@@ -1200,18 +1209,24 @@ void Tmobile::DBEdit1Exit()
     RefreshDueDate();
 }
 
-void Tmobile::Edit8Exit()
+std::optional<Money> Tmobile::typedAmount(QLineEdit *box)
 {
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit8"));
     if (box->isReadOnly())
-        return;
+        return std::nullopt;
     const auto v = Money::parse(box->text());
     if (!v) {
         Prompt::current().warn(SalesMsg::dataError());
         box->setText(QStringLiteral("0.00"));
         box->setFocus();
-        return;
     }
+    return v;
+}
+
+void Tmobile::Edit8Exit()
+{
+    const auto v = typedAmount(findChild<QLineEdit *>(QStringLiteral("Edit8")));
+    if (!v)
+        return;
     m_typedBillDiscount = v->isNegative() ? Money() : *v;
     RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
 }
@@ -1219,15 +1234,9 @@ void Tmobile::Edit8Exit()
 void Tmobile::Edit16Exit()
 {
     auto *box = findChild<QLineEdit *>(QStringLiteral("Edit16"));
-    if (box->isReadOnly())
+    const auto v = typedAmount(box);
+    if (!v)
         return;
-    const auto v = Money::parse(box->text());
-    if (!v) {
-        Prompt::current().warn(SalesMsg::dataError());
-        box->setText(QStringLiteral("0.00"));
-        box->setFocus();
-        return;
-    }
     m_deposit = v->isNegative() ? Money() : *v;
     if (v->isNegative())
         box->setText(QStringLiteral("0.00"));
@@ -1453,10 +1462,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
     m_linePanel->raise();
     auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
     name->clear();
-    name->hide();
-    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
-    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    showLineCodeBoxes();
     findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
     m_productSearchBy->button(0)->setChecked(true);
     m_editedProNo = m_line.pro_no;
@@ -1719,10 +1725,7 @@ void Tmobile::Button2Click()
     m_savedNotice->show();
     m_savedNotice->raise();
     m_timer1->start();
-    name->hide();
-    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
-    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    showLineCodeBoxes();
     RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
     if (m_lineMode == QLatin1String("add") && m_linesModel->rowCount() > 0)
         m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
@@ -1744,10 +1747,7 @@ void Tmobile::Button1Click()
     m_lineMode = QStringLiteral("normal");
     auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
     name->clear();
-    name->hide();
-    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
-    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    showLineCodeBoxes();
     m_toolbar->setEnabled(true);
     m_linePanel->hide();
     m_linesGrid->setFocus();

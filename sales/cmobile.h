@@ -8,6 +8,7 @@
 #include "sales/linesave.h"
 
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -117,6 +118,15 @@ private:
     void showMainPage();
     QString headTextOfKind() const;
     void showStockIndicator(bool tracked);
+    // No document shown: the header boxes and the customer emptied.
+    void showEmptyDocument();
+    // A customer was just found: its credit term, the due date from it, the header shown.
+    void showChosenCustomer();
+    // Back to entering a line by code: the name box and its label hidden, the code boxes open.
+    void showLineCodeBoxes();
+    // The amount typed into box; nothing when the box is read-only or holds no number (then the
+    // user is told and the box is set back to 0.00).
+    std::optional<Money> typedAmount(QLineEdit *box);
 
     Connection m_conn;
     bool m_firstActivation = true;

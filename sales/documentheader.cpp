@@ -1,21 +1,14 @@
 #include "sales/documentheader.h"
 
+#include "core/columnsql.h"
+#include "core/headercolumns.h"
 #include "platform/db/query.h"
 
 #include <QSqlQuery>
 
 const QStringList &DocumentHeaderRecord::columns()
 {
-    static const QStringList c = {
-        QStringLiteral("inv_no"),   QStringLiteral("of_no"),     QStringLiteral("ret_no"),    QStringLiteral("ref_bill"),
-        QStringLiteral("p_bill"),   QStringLiteral("inv_type"),  QStringLiteral("inv_date"),  QStringLiteral("inv_time"),
-        QStringLiteral("warn_date"), QStringLiteral("ret_date"), QStringLiteral("cust_no"),   QStringLiteral("cust_name"),
-        QStringLiteral("cust_card"), QStringLiteral("sale_no"),  QStringLiteral("sale_name"), QStringLiteral("ref_order"),
-        QStringLiteral("tax_rate"), QStringLiteral("total"),     QStringLiteral("tax"),       QStringLiteral("sum_total"),
-        QStringLiteral("due_date"), QStringLiteral("get_bill"),  QStringLiteral("fg_bill"),   QStringLiteral("get_money"),
-        QStringLiteral("fg_money"), QStringLiteral("money_ok"),  QStringLiteral("fg_ok"),     QStringLiteral("cust_cre"),
-        QStringLiteral("cust_disc"), QStringLiteral("earn"),     QStringLiteral("discount"),  QStringLiteral("fp"),
-        QStringLiteral("fg_end"),   QStringLiteral("fg_bye"),    QStringLiteral("remark")};
+    static const QStringList c = tradeHeaderColumns() + QStringList{QStringLiteral("remark")};
     return c;
 }
 
@@ -77,12 +70,7 @@ std::optional<DocumentHeaderRecord> DocumentHeaderStore::load(const QSqlDatabase
 
 bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error)
 {
-    const QStringList &c = DocumentHeaderRecord::columns();
-    QStringList params;
-    for (const QString &col : c)
-        params << QStringLiteral(":p") + col;
-    Query q(db, QStringLiteral(" insert into %1 (%2) values (%3)")
-                    .arg(headerTableOfKind(kind), c.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    Query q(db, ColumnSql::insert(headerTableOfKind(kind), DocumentHeaderRecord::columns(), QStringLiteral(":p")));
     bindAll(q, r);
     if (!q.exec()) {
         if (error)
@@ -94,11 +82,8 @@ bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const Documen
 
 bool DocumentHeaderStore::update(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error)
 {
-    QStringList sets;
-    for (const QString &col : DocumentHeaderRecord::columns())
-        sets << QStringLiteral("%1 = :p%1").arg(col);
     Query q(db, QStringLiteral(" update %1 set %2 where inv_no = :mKey")
-                    .arg(headerTableOfKind(kind), sets.join(QStringLiteral(", "))));
+                    .arg(headerTableOfKind(kind), ColumnSql::assignments(DocumentHeaderRecord::columns(), QStringLiteral(":p"))));
     bindAll(q, r);
     q.bind(QStringLiteral(":mKey"), r.inv_no);
     if (!q.exec()) {

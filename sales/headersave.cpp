@@ -231,20 +231,15 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
 
     if (adding || editing) {
         // The totals of the stored lines (none yet for a new document).
-        Query lq(db, QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto ")
-                         .arg(lineTableOfKind(in.kind)));
-        lq.bind(QStringLiteral(":mInv_No"), r.inv_no);
-        if (!lq.exec()) {
+        QString linesError;
+        const auto lines = TotalsLine::read(db, lineTableOfKind(in.kind), r.inv_no, &linesError);
+        if (!lines) {
             res.status = Status::Failed;
-            res.error = lq.errorText();
+            res.error = linesError;
             res.messages << SalesMsg::saveLocked();
             return res;
         }
-        QList<TotalsLine> lines;
-        while (lq.next())
-            lines.append({Money::fromVariant(lq.value(0)), Money::fromVariant(lq.value(1)), Money::fromVariant(lq.value(2)),
-                          Money::fromVariant(lq.value(3))});
-        const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, lines, in.billDiscount, in.deposit);
+        const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, *lines, in.billDiscount, in.deposit);
         r.total = t.net;
         r.tax = t.vat;
         r.sum_total = t.grand;

@@ -1,44 +1,22 @@
 #include "sales/lineamounts.h"
 
-namespace {
-
 using i128 = __int128;
-
-qint64 divRound(i128 n, i128 d, MoneyMath::Rounding mode)
-{
-    if (d == 0)
-        return 0;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const bool neg = n < 0;
-    const i128 an = neg ? -n : n;
-    i128 q = an / d;
-    const i128 r = an % d;
-    if (2 * r > d || (2 * r == d && (mode == MoneyMath::Rounding::HalfAwayFromZero || (q % 2) == 1)))
-        ++q;
-    return qint64(neg ? -q : q);
-}
-
-} // namespace
 
 Money MoneyMath::mulDiv(Money a, Money b, Money divisor, Rounding mode)
 {
     // raw of (a/S * b/S) / (c/S) is a*b/c
-    return Money::fromRaw(divRound(i128(a.raw()) * b.raw(), i128(divisor.raw()), mode));
+    return Money::fromRatio(i128(a.raw()) * b.raw(), divisor.raw(), 4, mode);
 }
 
 Money MoneyMath::product2(Money a, Money b)
 {
-    // a*b is in units of 1/S^2; two decimals are units of S/100 of those.
-    const qint64 cents = divRound(i128(a.raw()) * b.raw(), i128(Money::Scale) * Money::Scale / 100, Rounding::HalfAwayFromZero);
-    return Money::fromRaw(cents * (Money::Scale / 100));
+    // a*b is in units of 1/S^2, so a*b / S in raw units.
+    return Money::fromRatio(i128(a.raw()) * b.raw(), Money::Scale, 2);
 }
 
 Money MoneyMath::round2(Money m, Rounding mode)
 {
-    return Money::fromRaw(divRound(m.raw(), Money::Scale / 100, mode) * (Money::Scale / 100));
+    return m.rounded(2, mode);
 }
 
 LineAmounts LineAmounts::compute(int kind, const QString &typeVat, Money qty, Money unitPrice, Money discountPct,
@@ -49,20 +27,19 @@ LineAmounts LineAmounts::compute(int kind, const QString &typeVat, Money qty, Mo
     const i128 S = Money::Scale;
     LineAmounts a;
     // q*u - q*u*d/100 == q*u*(100-d)/100, rounded once to four decimals.
-    a.price = Money::fromRaw(divRound(i128(qty.raw()) * unitPrice.raw() * (hundred - discountPct).raw(),
-                                      S * S * 100, Rounding::HalfAwayFromZero));
+    a.price = Money::fromRatio(i128(qty.raw()) * unitPrice.raw() * (hundred - discountPct).raw(), S * S * 100);
     a.total = a.price;
     if (kind != 2 && kind != 8)
         return a;
     if (typeVat == QLatin1String("0")) {
         // price * r / 100; a VAT quotation keeps it to two decimals, halves to even
-        a.tax = kind == 8 ? Money::fromRaw(divRound(i128(a.price.raw()) * taxRate.raw(), S * 100 * 100, Rounding::HalfEven) * 100)
+        a.tax = kind == 8 ? Money::fromRatio(i128(a.price.raw()) * taxRate.raw(), S * 100, 2, Rounding::HalfEven)
                           : mulDiv(a.price, taxRate, hundred);
         a.total = a.price + a.tax;
     } else if (typeVat == QLatin1String("1")) {
         // price - price * 100 / (100 + r)
         if (kind == 8)
-            a.tax = Money::fromRaw(divRound(i128(a.price.raw()) * taxRate.raw(), i128((hundred + taxRate).raw()) * 100, Rounding::HalfEven) * 100);
+            a.tax = Money::fromRatio(i128(a.price.raw()) * taxRate.raw(), (hundred + taxRate).raw(), 2, Rounding::HalfEven);
         else
             a.tax = a.price - mulDiv(a.price, hundred, hundred + taxRate);
     }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/money.h"
+#include "core/totalsline.h"
 
 #include <QList>
 #include <QString>
 
 // Exact arithmetic on four-decimal amounts with one rounding per step (no double rounding).
 namespace MoneyMath {
-enum class Rounding { HalfAwayFromZero, HalfEven };
+using ::Rounding;
 // a * b / divisor, rounded to four decimals.
 Money mulDiv(Money a, Money b, Money divisor, Rounding mode = Rounding::HalfAwayFromZero);
 // q * u rounded to two decimals, without an intermediate rounding to four.
@@ -23,11 +24,6 @@ struct LineAmounts {
     Money total;
     static LineAmounts compute(int kind, const QString &typeVat, Money qty, Money unitPrice, Money discountPct,
                                Money taxRate);
-};
-
-// What the totals of a document are computed from.
-struct TotalsLine {
-    Money qty, unitPrice, discountPct, taxRate;
 };
 
 // The money values of a document, from its lines.

@@ -1,5 +1,6 @@
 #include "sales/linesave.h"
 
+#include "core/columnsql.h"
 #include "core/pricelevels.h"
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
@@ -15,19 +16,10 @@ std::optional<DocumentTotals> DocumentTotalsStore::compute(const QSqlDatabase &d
                                                            const QString &typeVat, Money billDiscount, Money deposit,
                                                            QString *error)
 {
-    Query q(db, QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto ")
-                    .arg(lineTableOfKind(kind)));
-    q.bind(QStringLiteral(":mInv_No"), number);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
+    const auto lines = TotalsLine::read(db, lineTableOfKind(kind), number, error);
+    if (!lines)
         return std::nullopt;
-    }
-    QList<TotalsLine> lines;
-    while (q.next())
-        lines.append({Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)),
-                      Money::fromVariant(q.value(3))});
-    return DocumentTotals::compute(kind, typeVat, lines, billDiscount, deposit);
+    return DocumentTotals::compute(kind, typeVat, *lines, billDiscount, deposit);
 }
 
 std::optional<DocumentTotals> DocumentTotalsStore::rewrite(const QSqlDatabase &db, int kind, const QString &number,
@@ -252,19 +244,9 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         QStringLiteral("price"), QStringLiteral("s_price"), QStringLiteral("fg_bill"), QStringLiteral("p_bill"),
         QStringLiteral("tax_rate"), QStringLiteral("tax"), QStringLiteral("total"), QStringLiteral("cut_stock"),
         QStringLiteral("stk_post")};
-    QString sql;
-    if (adding) {
-        QStringList params;
-        for (const QString &c : cols)
-            params << QStringLiteral(":p") + c;
-        sql = QStringLiteral(" insert into %1 (inv_no, %2) values (:pinv_no, %3)")
-                  .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
-    } else {
-        QStringList sets;
-        for (const QString &c : cols)
-            sets << QStringLiteral("%1 = :p%1").arg(c);
-        sql = QStringLiteral(" update %1 set %2 where auto = :mAuto").arg(table, sets.join(QStringLiteral(", ")));
-    }
+    const QString sql = adding ? ColumnSql::insert(table, QStringList{QStringLiteral("inv_no")} + cols, QStringLiteral(":p"))
+                               : QStringLiteral(" update %1 set %2 where auto = :mAuto")
+                                     .arg(table, ColumnSql::assignments(cols, QStringLiteral(":p")));
     Query w(db, sql);
     auto b = [&w](const char *c, const QVariant &v) { w.bind(QStringLiteral(":p") + QLatin1String(c), v); };
     if (adding)

@@ -44,6 +44,14 @@ QString storedPassword(TestDb &t, const QString &login)
     return q.text(0);
 }
 
+// Types the login and password into the window and presses its login button.
+void logIn(Tpassword_advance &w, const QString &user, const QString &password)
+{
+    w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(user);
+    w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(password);
+    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+}
+
 // Staff S001..S003, a user "somchai" (S001) with search, sale, sale edit and product reports,
 // a user "nostaff" whose staff number has no staff row, and the seed's administrator.
 void addUsers(TestDb &t)
@@ -165,9 +173,7 @@ void TestLogin::login()
     w.show();
     QVERIFY(!w.editorVisible());
     QCOMPARE(w.width(), Tpassword_advance::NarrowWidth);
-    w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(userName);
-    w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(password);
-    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+    logIn(w, userName, password);
 
     QCOMPARE(UserType, userType);
     QCOMPARE(CanEditSale, canEditSale);
@@ -239,9 +245,7 @@ void TestLogin::editorRefusals()
     auto main = inst.start();
     Tpassword_advance w(main.get());
     w.show();
-    w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
-    w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("7391"));
-    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+    logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
     QVERIFY(w.editorVisible());
     // The editor never shows a stored password.
     QVERIFY(w.findChild<QLineEdit *>(QStringLiteral("EditPass1"))->text().isEmpty());
@@ -357,9 +361,7 @@ void TestLogin::deleteKeepsLastAdministrator()
     auto main = inst.start();
     Tpassword_advance w(main.get());
     w.show();
-    w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
-    w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("7391"));
-    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+    logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
     QVERIFY(w.editorVisible());
     QCOMPARE(w.rows()[w.currentRow()].usrname, QStringLiteral("admin"));
 
@@ -402,9 +404,7 @@ void TestLogin::logoutAndFailedLoginRevoke()
     {
         Tpassword_advance w(main.get());
         w.show();
-        w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
-        w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("7391"));
-        w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+        logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
         QVERIFY(CanEditSale);
         QVERIFY(main->menuItem(QStringLiteral("mmlan"))->isEnabled());
         // A wrong password at the same window: rights, editor and the sale-edit right are gone.
@@ -419,9 +419,7 @@ void TestLogin::logoutAndFailedLoginRevoke()
     {
         Tpassword_advance w(main.get());
         w.show();
-        w.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("somchai"));
-        w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("Secret1"));
-        w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
+        logIn(w, QStringLiteral("somchai"), QStringLiteral("Secret1"));
         QVERIFY(CanEditSale);
         QVERIFY(main->menuItem(QStringLiteral("mmoutstock"))->isEnabled());
         QVERIFY(!main->menuItem(QStringLiteral("mmlan"))->isEnabled());

@@ -1,4 +1,5 @@
 #include "core/money.h"
+#include "core/numbertext.h"
 
 #include <QtTest>
 
@@ -10,6 +11,12 @@ private slots:
     void arithmetic_data();
     void arithmetic();
     void fromDatabaseValues();
+    void roundingModes_data();
+    void roundingModes();
+    void ratioRoundedOnce_data();
+    void ratioRoundedOnce();
+    void trailingZeros_data();
+    void trailingZeros();
 };
 
 void TestMoney::parseAndShow_data()
@@ -75,6 +82,82 @@ void TestMoney::fromDatabaseValues()
     QCOMPARE(Money::fromVariant(QVariant()).raw(), 0);
     QCOMPARE(Money::fromString(QStringLiteral("2.675")).rounded(2).toString(2), QStringLiteral("2.68"));
     QCOMPARE(Money::fromString(QStringLiteral("-2.675")).rounded(2).toString(2), QStringLiteral("-2.68"));
+}
+
+void TestMoney::roundingModes_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("awayFromZero");
+    QTest::addColumn<QString>("even");
+    QTest::newRow("tie up to even") << "2.675" << 2 << "2.68" << "2.68";
+    QTest::newRow("tie down to even") << "2.665" << 2 << "2.67" << "2.66";
+    QTest::newRow("negative tie down to even") << "-2.665" << 2 << "-2.67" << "-2.66";
+    QTest::newRow("negative tie up to even") << "-2.675" << 2 << "-2.68" << "-2.68";
+    QTest::newRow("not a tie") << "2.6651" << 2 << "2.67" << "2.67";
+    QTest::newRow("whole tie to even") << "4.5" << 0 << "5" << "4";
+    QTest::newRow("whole tie odd") << "5.5" << 0 << "6" << "6";
+    QTest::newRow("four decimals kept") << "1.2345" << 4 << "1.2345" << "1.2345";
+}
+
+void TestMoney::roundingModes()
+{
+    QFETCH(QString, value);
+    QFETCH(int, decimals);
+    const Money m = Money::fromString(value);
+    QTEST(m.rounded(decimals).toString(decimals), "awayFromZero");
+    QTEST(m.rounded(decimals, Rounding::HalfAwayFromZero).toString(decimals), "awayFromZero");
+    QTEST(m.rounded(decimals, Rounding::HalfEven).toString(decimals), "even");
+}
+
+void TestMoney::ratioRoundedOnce_data()
+{
+    // num / den in raw units (1e-4), so num 1 / den 1 is 0.0001.
+    QTest::addColumn<qint64>("num");
+    QTest::addColumn<qint64>("den");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("awayFromZero");
+    QTest::addColumn<QString>("even");
+    // 0.00445 rounded once to 0.00; rounding to four decimals first (0.0045) and then to two would give 0.01.
+    QTest::newRow("no double rounding") << qint64(445) << qint64(10) << 2 << "0.0000" << "0.0000";
+    QTest::newRow("satang tie") << qint64(250) << qint64(1) << 2 << "0.0300" << "0.0200";
+    QTest::newRow("odd satang tie") << qint64(350) << qint64(1) << 2 << "0.0400" << "0.0400";
+    QTest::newRow("raw tie") << qint64(5) << qint64(2) << 4 << "0.0003" << "0.0002";
+    QTest::newRow("negative tie") << qint64(-250) << qint64(1) << 2 << "-0.0300" << "-0.0200";
+    QTest::newRow("negative divisor") << qint64(250) << qint64(-1) << 2 << "-0.0300" << "-0.0200";
+    QTest::newRow("third") << qint64(1000000) << qint64(3) << 4 << "33.3333" << "33.3333";
+    QTest::newRow("zero divisor") << qint64(12345) << qint64(0) << 2 << "0.0000" << "0.0000";
+}
+
+void TestMoney::ratioRoundedOnce()
+{
+    QFETCH(qint64, num);
+    QFETCH(qint64, den);
+    QFETCH(int, decimals);
+    QTEST(Money::fromRatio(num, den, decimals).toString(4), "awayFromZero");
+    QTEST(Money::fromRatio(num, den, decimals, Rounding::HalfEven).toString(4), "even");
+    // The 128-bit numerator: a large amount times a large amount does not overflow on the way.
+    const Money big = Money::fromString(QStringLiteral("9999999.9999"));
+    QCOMPARE(Money::fromRatio(__int128(big.raw()) * big.raw(), big.raw()).toString(4), big.toString(4));
+}
+
+void TestMoney::trailingZeros_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("fraction kept") << "12.5000" << "12.5";
+    QTest::newRow("whole number") << "7.0000" << "7";
+    QTest::newRow("zero") << "0.0000" << "0";
+    QTest::newRow("negative") << "-0.2500" << "-0.25";
+    QTest::newRow("no point: zeros are the number") << "1200" << "1200";
+    QTest::newRow("exponent form left alone") << "1.50e+10" << "1.50e+10";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMoney::trailingZeros()
+{
+    QFETCH(QString, text);
+    QTEST(withoutTrailingZeros(text), "plain");
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -1,57 +1,10 @@
 #include "platform/serial/seriallink.h"
 #include "platform/serial/serialportmap.h"
+#include "support/ptypair.h"
 
-#include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QProcess>
-#include <QSerialPort>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-
-// A pseudo-terminal pair made by socat: what is written to side A can be read on side B,
-// the way a cash drawer would receive it on a real port.
-class PtyPair {
-public:
-    bool start(const QString &dir, QString *why)
-    {
-        a = dir + QStringLiteral("/ttyA");
-        b = dir + QStringLiteral("/ttyB");
-        m_socat.setProgram(QStringLiteral("socat"));
-        m_socat.setArguments({QStringLiteral("pty,raw,echo=0,link=") + a, QStringLiteral("pty,raw,echo=0,link=") + b});
-        m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_socat.start();
-        if (!m_socat.waitForStarted(5000)) {
-            *why = m_socat.errorString();
-            return false;
-        }
-        const QDeadlineTimer deadline(5000);
-        while (!(QFileInfo::exists(a) && QFileInfo::exists(b))) {
-            if (deadline.hasExpired() || m_socat.state() != QProcess::Running) {
-                *why = QStringLiteral("socat made no pty pair");
-                return false;
-            }
-            QThread::msleep(20);
-        }
-        return true;
-    }
-    ~PtyPair()
-    {
-        if (m_socat.state() != QProcess::NotRunning) {
-            m_socat.terminate();
-            if (!m_socat.waitForFinished(3000)) {
-                m_socat.kill();
-                m_socat.waitForFinished(3000);
-            }
-        }
-    }
-    QString a, b;
-
-private:
-    QProcess m_socat;
-};
 
 class TestSerial : public QObject {
     Q_OBJECT
@@ -129,19 +82,14 @@ void TestSerial::sendReachesTheOtherSide()
 {
     QFETCH(QString, how);
     QFETCH(QByteArray, bytes);
-    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+    if (!PtyPair::socatInstalled())
         QSKIP("socat is not installed");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // The reader on side B is open before anything is sent, as the drawer would be.
     PtyPair pty;
     QString why;
     QVERIFY2(pty.start(dir.path(), &why), qPrintable(why));
-
-    // The reader is open before anything is sent, as the drawer would be.
-    QSerialPort reader;
-    reader.setPortName(pty.b);
-    QVERIFY2(reader.open(QIODevice::ReadOnly), qPrintable(reader.errorString()));
-    reader.setBaudRate(QSerialPort::Baud9600);
 
     QString port = QStringLiteral("COM1");
     if (how == QLatin1String("map")) {
@@ -159,26 +107,12 @@ void TestSerial::sendReachesTheOtherSide()
     QVERIFY2(SerialLink::send(port, bytes, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
 
-    QByteArray got;
-    QDeadlineTimer deadline(3000);
-    while (got.size() < bytes.size() && !deadline.hasExpired()) {
-        if (reader.waitForReadyRead(100))
-            got += reader.readAll();
-    }
-    // Nothing more comes after the expected bytes.
-    if (reader.waitForReadyRead(200))
-        got += reader.readAll();
-    QCOMPARE(got.toHex(), bytes.toHex());
+    // Nothing more comes after the expected bytes (read() waits a little longer for extras).
+    QCOMPARE(pty.read(bytes.size(), 3000).toHex(), bytes.toHex());
 
     // The port was closed: it can be sent to again at once.
     QVERIFY2(SerialLink::send(port, QByteArray("\x30", 1), &error), qPrintable(error));
-    got.clear();
-    deadline = QDeadlineTimer(3000);
-    while (got.isEmpty() && !deadline.hasExpired()) {
-        if (reader.waitForReadyRead(100))
-            got += reader.readAll();
-    }
-    QCOMPARE(got.toHex(), QByteArray("30"));
+    QCOMPARE(pty.read(1, 3000).toHex(), QByteArray("30"));
 }
 
 void TestSerial::portThatCannotBeOpened_data()

@@ -1,0 +1,83 @@
+#include "support/benchcommon.h"
+
+#include "core/sharedvars.h"
+#include "platform/db/connection.h"
+#include "support/shopgen.h"
+#include "support/testdb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace BenchCommon {
+
+void useOffscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+QStringList backends()
+{
+    QStringList list{QStringLiteral("sqlite")};
+    if (TestDb::postgresAvailable())
+        list << QStringLiteral("postgres");
+    return list;
+}
+
+std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopSpec &spec, ShopData *data)
+{
+    auto db = std::make_unique<TestDb>(backend);
+    QString error = db->errorText();
+    if (!db->ok() || !ShopGen::generate(*db, spec, data, &error)) {
+        std::fprintf(stderr, "%s: shop not generated: %s\n", qPrintable(backend), qPrintable(error));
+        return nullptr;
+    }
+    return db;
+}
+
+void pointAt(const TestDb &db)
+{
+    DatabaseKind = db.databaseKind();
+    ConnectionString = db.connectionString();
+}
+
+bool skipWithoutShop(benchmark::State &state, const void *shop)
+{
+    if (shop)
+        return false;
+    state.SkipWithError("no shop");
+    return true;
+}
+
+bool openOrSkip(benchmark::State &state, Connection &conn, const TestDb &db)
+{
+    if (conn.open(db.databaseKind(), db.connectionString()))
+        return true;
+    state.SkipWithError(qPrintable(conn.errorText()));
+    return false;
+}
+
+int run(int &argc, char **argv, const std::function<void(const QString &backend)> &registerBackend,
+        const std::function<void()> &cleanup)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    for (const QString &b : backends())
+        registerBackend(b);
+    benchmark::RunSpecifiedBenchmarks();
+    if (cleanup)
+        cleanup();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace BenchCommon
