@@ -1,5 +1,6 @@
 #include "pos/posbill.h"
 
+#include "core/messages.h"
 #include "core/clock.h"
 #include "core/documentnumbering.h"
 #include "core/lang.h"
@@ -156,18 +157,16 @@ QString PosBill::CheckFirstNumber(const QString &typed)
         if (c.unicode() < '0' || c.unicode() > '9')
             digits = false;
     if (!digits)
-        return QStringLiteral("ต้องเป็นตัวเลข จำนวน 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.");
+        return Msg::firstNumberNotNumeric();
     if (typed.size() != 6)
-        return QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.");
+        return Msg::firstNumberNotSixDigits();
     return {};
 }
 
 QString PosBill::askFirstCounter() const
 {
-    const bool english = UiLanguage == QLatin1String("1");
-    const QString title = english ? QStringLiteral("Set Number of The first Bill") : QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
-    const QString label = english ? QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001")
-                                  : QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001");
+    const QString title = Msg::firstNumberTitle();
+    const QString label = Msg::firstNumberText();
     // A typed number that is not six digits is never stored: the cashier is asked again.
     for (;;) {
         const auto typed = Prompt::current().askText(label, QStringLiteral("000001"), false, title);

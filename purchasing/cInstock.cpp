@@ -1075,10 +1075,9 @@ void Tinstock::RefreshDueDate()
 std::optional<QString> Tinstock::askFirstNumber()
 {
     const std::optional<QString> answer = Prompt::current().askText(
-        tr2(QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001"),
-            QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001")),
+        Msg::firstNumberText(),
         QStringLiteral("000001"), false,
-        tr2(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"), QStringLiteral("Set Number of The first Bill")));
+        Msg::firstNumberTitle());
     if (!answer)
         return std::nullopt;
     const QString text = *answer;
@@ -1086,11 +1085,11 @@ std::optional<QString> Tinstock::askFirstNumber()
     const int value = text.toInt(&isInt);
     bool ok = true;
     if (!isInt || value < 0) {
-        Prompt::current().warn(QStringLiteral("ต้องเป็นตัวเลข จำนวน 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."));
+        Prompt::current().warn(Msg::firstNumberNotNumeric());
         ok = false;
     }
     if (text.size() != 6) {
-        Prompt::current().warn(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."));
+        Prompt::current().warn(Msg::firstNumberNotSixDigits());
         ok = false;
     }
     if (!ok)
@@ -1222,15 +1221,15 @@ void Tinstock::SpeedButton3Click()
     if (!p.askYesNo(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?")))
         return;
     if (!m_lines.isEmpty() || m_store->hasLines(m_header.invNo)) {
-        p.inform(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
-    } else if (p.askYesNo(QStringLiteral("ยืนยันการลบใบสำคัญ .. "))) {
+        p.inform(Msg::deleteHasLines());
+    } else if (p.askYesNo(Msg::deleteConfirm())) {
         switch (m_store->remove(m_header.invNo)) {
         case PurchaseHeaderStore::DeleteResult::Deleted:
             CountSeriesDocuments();
             ShowDocument(m_store->lastKey());
             break;
         case PurchaseHeaderStore::DeleteResult::HasLines:
-            p.inform(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
+            p.inform(Msg::deleteHasLines());
             break;
         case PurchaseHeaderStore::DeleteResult::Failed:
             p.warn(failSaveText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lang.h"
+#include "core/messages.h"
 
 #include <QString>
 
@@ -19,13 +20,13 @@ inline QString noCustomer() { return tr2(QStringLiteral("ขาดรายล�
 inline QString numberUnusable() { return QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."); }
 // The number could not be worked out; nothing is shown with UiLanguage "2".
 QString numberingFailed();
-inline QString firstNumberTitle() { return tr2(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"), QStringLiteral("Set Number of The first Bill")); }
-inline QString firstNumberText() { return tr2(QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001"), QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001")); }
-inline QString firstNotNumber() { return QStringLiteral("ต้องเป็นตัวเลข จำนวน 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."); }
-inline QString firstNotSix() { return QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."); }
+inline QString firstNumberTitle() { return Msg::firstNumberTitle(); }
+inline QString firstNumberText() { return Msg::firstNumberText(); }
+inline QString firstNotNumber() { return Msg::firstNumberNotNumeric(); }
+inline QString firstNotSix() { return Msg::firstNumberNotSixDigits(); }
 inline QString deleteAsk() { return QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? "); }
-inline QString deleteHasLines() { return QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."); }
-inline QString deleteConfirm() { return QStringLiteral("ยืนยันการลบใบสำคัญ .. "); }
+inline QString deleteHasLines() { return Msg::deleteHasLines(); }
+inline QString deleteConfirm() { return Msg::deleteConfirm(); }
 inline QString resetFailed() { return QStringLiteral("ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."); }
 inline QString customerNotFound() { return QStringLiteral("ไม่พบ รหัสลูกค้านี้.."); }
 inline QString telNotFound() { return QStringLiteral("ไม่พบ หมายเลชนี้.."); }
