@@ -27,6 +27,11 @@ QString PagedSqlModel::orderExpr() const
     // empty, and bare it keeps its index.
     if (m_order.compare(m_key, Qt::CaseInsensitive) == 0)
         return m_key;
+    // On PostgreSQL the text columns sort in binary order, like SQLite: the grid is then in the
+    // same order on both, and a prefix search can start at the prefix in the index (a language
+    // collation may sort a value before its own prefix, e.g. Thai leading vowels).
+    if (m_dialect.kind() == DbKind::PostgreSQL)
+        return QStringLiteral("(coalesce(%1,'') collate \"C\")").arg(m_order);
     return QStringLiteral("coalesce(%1,'')").arg(m_order);
 }
 
@@ -133,7 +138,8 @@ int PagedSqlModel::findPrefix(const QString &prefix) const
     QString where;
     if (prefix.isEmpty())
         where = QString();
-    else if (m_dialect.kind() == DbKind::SQLite)
+    else if (m_dialect.kind() == DbKind::SQLite
+             || (m_dialect.kind() == DbKind::PostgreSQL && m_order.compare(m_key, Qt::CaseInsensitive) != 0))
         // Binary order: every value that begins with the prefix sorts at or after it, so the
         // range lets an index start there.
         where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ")

@@ -778,10 +778,10 @@ CREATE INDEX ix_tmpord_inv_date_ymd ON tmpord ((substr(inv_date,7,4)||substr(inv
 CREATE INDEX ix_order1_exp_date_ymd ON order1 ((substr(exp_date,7,4)||substr(exp_date,4,2)||substr(exp_date,1,2)));
 CREATE INDEX ix_memory_stock_inv_date_ymd ON memory_stock ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 
--- The registers' grids order by the search column with empty values first; these indexes serve that order.
-CREATE INDEX ix_product_name_order ON product ((coalesce(pro_name,'')), pro_no);
-CREATE INDEX ix_product_group_order ON product ((coalesce(pro_group,'')), pro_no);
-CREATE INDEX ix_customer_name_order ON customer ((coalesce(cust_name,'')), cust_no);
-CREATE INDEX ix_customer_tel_order ON customer ((coalesce(cust_tel,'')), cust_no);
-CREATE INDEX ix_supply_name_order ON supply ((coalesce(cust_name,'')), cust_no);
-CREATE INDEX ix_sale_name_order ON sale ((coalesce(sale_name,'')), sale_no);
+-- The registers' grids order by the search column with empty values first, in binary order; these indexes serve that order.
+CREATE INDEX ix_product_name_order ON product ((coalesce(pro_name,'') COLLATE "C"), pro_no);
+CREATE INDEX ix_product_group_order ON product ((coalesce(pro_group,'') COLLATE "C"), pro_no);
+CREATE INDEX ix_customer_name_order ON customer ((coalesce(cust_name,'') COLLATE "C"), cust_no);
+CREATE INDEX ix_customer_tel_order ON customer ((coalesce(cust_tel,'') COLLATE "C"), cust_no);
+CREATE INDEX ix_supply_name_order ON supply ((coalesce(cust_name,'') COLLATE "C"), cust_no);
+CREATE INDEX ix_sale_name_order ON sale ((coalesce(sale_name,'') COLLATE "C"), sale_no);

@@ -350,6 +350,8 @@ void TestProductRegister::searchWithQuotes()
     addProduct(t, "S3", "O'Neil cup");
     addProduct(t, "S4", "x' or '1'='1");
     addProduct(t, "S5", "oneil lower");
+    addProduct(t, "S6", "เกลือป่น");
+    addProduct(t, "S7", "กล้วยหอม");
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
     w->SearchClick();
@@ -362,13 +364,21 @@ void TestProductRegister::searchWithQuotes()
     QCOMPARE(m->keyAt(m->findPrefix("x' or '1'='1")), QStringLiteral("S4"));
     QCOMPARE(m->findPrefix("o'n"), -1); // case-sensitive
     QCOMPARE(m->findPrefix("Zz"), -1);
+    // A Thai leading vowel is found by its prefix, and the grid is in the same (binary) order
+    // on every database.
+    QCOMPARE(m->keyAt(m->findPrefix("เก")), QStringLiteral("S6"));
+    QCOMPARE(m->keyAt(m->findPrefix("กล")), QStringLiteral("S7"));
+    QStringList order;
+    for (int r = 0; r < m->rowCount(); ++r)
+        order << m->keyAt(r);
+    QCOMPARE(order.mid(order.size() - 2), (QStringList{QStringLiteral("S7"), QStringLiteral("S6")}));
 
     auto *box = w->findChild<QLineEdit *>("SearchBox");
     QTest::keyClicks(box, "O'Neil c");
     w->findChild<QPushButton *>("DetailButton")->click();
     QVERIFY(!w->searchPageShown());
     QCOMPARE(w->currentCode(), QStringLiteral("S3"));
-    QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("5"));
+    QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("7"));
     w->close();
 }
 
