@@ -31,9 +31,31 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Amounts and quantities of the line grid as the shop reads them: "###,###,##0.00", right-aligned.
+class AmountColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return Money::fromVariant(value).toDisplay();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -206,6 +228,16 @@ void Tmobile::buildUi()
     hdr->addWidget(edit(QStringLiteral("DBEdit3"), m_mainPage, 50), row, 4);
     QLineEdit *disc = edit(QStringLiteral("DBEdit6"), m_mainPage);
     disc->hide();
+    // The customer's boxes carry no captions of their own; say in each empty box what it holds.
+    for (const auto &[n, th, en] : {std::tuple{"Edit20", "เกรด", "Grade"}, {"Edit23", "ผู้ติดต่อ", "Attention"},
+                                    {"Edit24", "เลขบัตร", "Card No."}, {"Edit4", "ที่อยู่", "Address"},
+                                    {"Edit9", "ที่อยู่ (ต่อ)", "Address"}, {"Edit11", "จังหวัด", "Province"},
+                                    {"Edit12", "รหัสไปรษณีย์", "Zip"}, {"Edit13", "โทร", "Tel"},
+                                    {"Edit14", "แฟกซ์", "Fax"}, {"Edit21", "หมายเหตุ", "Remark"}}) {
+        QLineEdit *box = findChild<QLineEdit *>(QLatin1String(n));
+        box->setPlaceholderText(tr2(QString::fromUtf8(th), QString::fromUtf8(en)));
+        box->setToolTip(box->placeholderText());
+    }
 
     m_bigTotal = new QLabel(QStringLiteral("0.00"), m_mainPage);
     m_bigTotal->setObjectName(QStringLiteral("Panel3"));
@@ -224,6 +256,8 @@ void Tmobile::buildUi()
     m_linesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_linesModel = new QSqlQueryModel(this);
     m_linesGrid->setModel(m_linesModel);
+    for (int column : {3, 5, 7})
+        m_linesGrid->setItemDelegateForColumn(column, new AmountColumnDelegate(m_linesGrid));
     connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Tmobile::DataSource4DataChange);
     linesRow->addWidget(m_linesGrid, 1);
     auto *lineButtons = new QVBoxLayout;
@@ -263,6 +297,11 @@ void Tmobile::buildUi()
     bar->addWidget(label(QStringLiteral("Label59"), QStringLiteral("รวมสุทธิ")));
     m_labelDue = label(QStringLiteral("Label50"), QString());
     bar->addWidget(m_labelDue);
+    // Room for the largest amount, so a total is never cut off by the entry boxes beside it.
+    for (QLabel *amount : {m_labelNet, m_labelVat, m_labelDue}) {
+        amount->setMinimumWidth(amount->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999.99")));
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     m_pages->addWidget(m_mainPage);
 
     // ---- document search page ----
@@ -1721,7 +1760,10 @@ void Tmobile::Button2Click()
         return;
     }
     m_savedNotice->setText(SalesMsg::lineSaved());
-    m_savedNotice->move(254, 140);
+    // Centred over the window, sized to its text (a fixed spot cut the text off).
+    m_savedNotice->setMargin(12);
+    m_savedNotice->adjustSize();
+    m_savedNotice->move((width() - m_savedNotice->width()) / 2, (height() - m_savedNotice->height()) / 2);
     m_savedNotice->show();
     m_savedNotice->raise();
     m_timer1->start();
