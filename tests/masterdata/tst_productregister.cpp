@@ -3,6 +3,7 @@
 #include "masterdata/pagedsqlmodel.h"
 #include "masterdata/productstore.h"
 #include "platform/db/query.h"
+#include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -379,6 +380,7 @@ void TestProductRegister::searchWithQuotes()
     QVERIFY(!w->searchPageShown());
     QCOMPARE(w->currentCode(), QStringLiteral("S3"));
     QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("7"));
+    saveScreenshot(w, QStringLiteral("product-") + backend);
     w->close();
 }
 

@@ -10,6 +10,7 @@
 #include "masterdata/registerstore.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
+#include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -184,6 +185,7 @@ void TestRegisters::saveEditRenameDelete()
     QCOMPARE(w->currentKey(), QStringLiteral("K2"));
     QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K1'").arg(tb, k)), QStringLiteral("0"));
 
+    saveScreenshot(w, QStringLiteral("register-") + tb + u'-' + backend);
     // A failing delete leaves the row; a confirmed one removes it.
     prompt.answerYes(true).answerYes(true);
     Query::failAfter(1);

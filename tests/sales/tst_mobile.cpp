@@ -5,6 +5,7 @@
 #include "sales/cmobile.h"
 #include "sales/documentheader.h"
 #include "sales/salesmessages.h"
+#include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -161,9 +162,7 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
     QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("42.80"));
     QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2), QStringLiteral("42.80"));
-    // What the user sees, kept when asked for (TANDORO_SHOT_DIR).
-    if (!qEnvironmentVariableIsEmpty("TANDORO_SHOT_DIR"))
-        f->grab().save(QDir(qEnvironmentVariable("TANDORO_SHOT_DIR")).filePath(QStringLiteral("mobile-%1.png").arg(backend)));
+    saveScreenshot(f, QStringLiteral("mobile-") + backend);
     f->close();
 }
 
