@@ -44,6 +44,26 @@ QChar seriesOf(const QString &invNo)
     return invNo.size() >= 5 ? invNo.at(4) : QChar();
 }
 
+// Appends one element of a PostgreSQL array literal: NULL bare, anything else double-quoted with
+// backslash and quote escaped, so no value (commas, braces, quotes, blanks, the word NULL) can
+// change the array's shape. The whole literal then goes to the server as one bound parameter.
+void appendPgArrayElement(QString &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out += QLatin1String("NULL");
+        return;
+    }
+    const QString text = value.toString();
+    out.reserve(out.size() + text.size() + 2);
+    out += u'"';
+    for (const QChar ch : text) {
+        if (ch == u'"' || ch == u'\\')
+            out += u'\\';
+        out += ch;
+    }
+    out += u'"';
+}
+
 bool isReceipt(QChar s) { return s == u'3' || s == u'4'; }
 bool isIssue(QChar s) { return s == u'1' || s == u'2'; }
 
@@ -210,71 +230,126 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     };
     const QString columns = QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
                                            "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
-    // One statement of Batch rows, prepared once and executed again for every full batch: SQLite
-    // and PostgreSQL parse and plan it once, and each batch is one round trip. (Preparing a new
-    // statement of 1,600 parameters per batch cost more than the rows themselves.)
-    constexpr int Batch = 50;
-    auto insertSql = [&](int count) {
-        const QString rowMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        QStringList marks;
-        for (int i = 0; i < count; ++i)
-            marks << rowMarks;
-        return QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values ")
-            + marks.join(QStringLiteral(", "));
-    };
     auto num = [](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
-    Query full(m_db);
-    bool fullPrepared = false;
-    for (int start = 0; start < lines.size(); start += Batch) {
-        const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
-        Query tail(m_db);
-        Query *ins = &full;
-        if (count < Batch) {
-            ins = &tail;
-            if (!tail.prepare(insertSql(count)))
-                return abort(tail.errorText());
-        } else if (!fullPrepared) {
-            if (!full.prepare(insertSql(count)))
-                return abort(full.errorText());
-            fullPrepared = true;
+    // The sixteen values of one work-table row in the column order above; adds the row's
+    // quantity to the receipts or issues of the range.
+    auto rowValues = [&](const QList<QVariant> &v, QVariant *out) {
+        const QString invNo = v.at(0).toString();
+        const QChar series = seriesOf(invNo);
+        const Money qty = Money::fromVariant(v.at(10));
+        if (isReceipt(series))
+            run.rangeIn += qty;
+        else if (isIssue(series))
+            run.rangeOut += qty;
+        const Money amount = Money::fromVariant(v.at(14));
+        const Money rate = Money::fromVariant(v.at(13));
+        out[0] = invNo;
+        out[1] = v.at(1);               // inv_date
+        out[2] = v.at(7);               // inv_time of the line
+        out[3] = v.at(2);               // due_date
+        out[4] = v.at(3);               // cust_no
+        out[5] = v.at(4);               // cust_name
+        out[6] = num(v.at(5));          // sum_total
+        out[7] = v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt());
+        out[8] = v.at(8);               // pro_no
+        out[9] = v.at(9);               // pro_name
+        out[10] = num(v.at(10));        // pro_qty
+        out[11] = v.at(11);             // pro_unit
+        out[12] = num(v.at(12));        // unit_price
+        out[13] = num(v.at(13));        // tax_rate
+        out[14] = netValue(amount, rate, in.haveVat, in.vatType).toSql();
+        out[15] = vatOf(amount, rate, series, in.vatType).toSql();
+    };
+    constexpr int InsertColumns = 16;
+
+    if (d.kind() == DbKind::PostgreSQL) {
+        // The Qt driver sends a prepared statement as EXECUTE with every value written into its
+        // text, so a batch of rows costs as much to send and parse as its values are long. Here
+        // each column of a chunk of rows travels as ONE array parameter that the server unpacks,
+        // which makes a chunk one short statement whatever its size.
+        static const char *const kArrayTypes[InsertColumns] = {
+            "text", "text", "text", "text", "text", "text", "numeric", "integer",
+            "text", "text", "numeric", "text", "numeric", "numeric", "numeric", "numeric"};
+        QStringList casts;
+        for (int c = 0; c < InsertColumns; ++c)
+            casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kArrayTypes[c]));
+        const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns
+            + QStringLiteral(") select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
+        constexpr int Chunk = 4000;
+        Query ins(m_db);
+        if (!lines.isEmpty() && !ins.prepare(sql))
+            return abort(ins.errorText());
+        QString arrays[InsertColumns];
+        QVariant row[InsertColumns];
+        for (int start = 0; start < lines.size(); start += Chunk) {
+            const int count = int(qMin<qsizetype>(Chunk, lines.size() - start));
+            for (QString &a : arrays) {
+                a.clear();
+                a += u'{';
+            }
+            for (int i = 0; i < count; ++i) {
+                rowValues(lines.at(start + i), row);
+                for (int c = 0; c < InsertColumns; ++c) {
+                    if (i > 0)
+                        arrays[c] += u',';
+                    appendPgArrayElement(arrays[c], row[c]);
+                }
+            }
+            for (int c = 0; c < InsertColumns; ++c) {
+                arrays[c] += u'}';
+                ins.bind(QStringLiteral(":a%1").arg(c), arrays[c]);
+            }
+            if (!ins.exec())
+                return abort(ins.errorText());
+            if (!reportStep(progress, start + count)) {
+                if (cancelled)
+                    *cancelled = true;
+                return abort(QString());
+            }
         }
-        QSqlQuery &r = ins->raw();
-        int p = 0;
-        auto put = [&](const QVariant &x) { r.bindValue(p++, x); };
-        for (int i = 0; i < count; ++i) {
-            const QList<QVariant> &v = lines.at(start + i);
-            const QString invNo = v.at(0).toString();
-            const QChar series = seriesOf(invNo);
-            const Money qty = Money::fromVariant(v.at(10));
-            if (isReceipt(series))
-                run.rangeIn += qty;
-            else if (isIssue(series))
-                run.rangeOut += qty;
-            const Money amount = Money::fromVariant(v.at(14));
-            const Money rate = Money::fromVariant(v.at(13));
-            put(invNo);
-            put(v.at(1));               // inv_date
-            put(v.at(7));               // inv_time of the line
-            put(v.at(2));               // due_date
-            put(v.at(3));               // cust_no
-            put(v.at(4));               // cust_name
-            put(num(v.at(5)));          // sum_total
-            put(v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt()));
-            put(v.at(8));               // pro_no
-            put(v.at(9));               // pro_name
-            put(num(v.at(10)));         // pro_qty
-            put(v.at(11));              // pro_unit
-            put(num(v.at(12)));         // unit_price
-            put(num(v.at(13)));         // tax_rate
-            put(netValue(amount, rate, in.haveVat, in.vatType).toSql());
-            put(vatOf(amount, rate, series, in.vatType).toSql());
-        }
-        if (!ins->exec())
-            return abort(ins->errorText());
-        if (!reportStep(progress, start + count)) {
-            if (cancelled)
-                *cancelled = true;
-            return abort(QString());
+    } else {
+        // One statement of Batch rows, prepared once and executed again for every full batch:
+        // SQLite parses and plans it once, and each batch is one round trip. (Preparing a new
+        // statement of 1,600 parameters per batch cost more than the rows themselves.)
+        constexpr int Batch = 50;
+        auto insertSql = [&](int count) {
+            const QString rowMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            QStringList marks;
+            for (int i = 0; i < count; ++i)
+                marks << rowMarks;
+            return QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values ")
+                + marks.join(QStringLiteral(", "));
+        };
+        Query full(m_db);
+        bool fullPrepared = false;
+        QVariant row[InsertColumns];
+        for (int start = 0; start < lines.size(); start += Batch) {
+            const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
+            Query tail(m_db);
+            Query *ins = &full;
+            if (count < Batch) {
+                ins = &tail;
+                if (!tail.prepare(insertSql(count)))
+                    return abort(tail.errorText());
+            } else if (!fullPrepared) {
+                if (!full.prepare(insertSql(count)))
+                    return abort(full.errorText());
+                fullPrepared = true;
+            }
+            QSqlQuery &r = ins->raw();
+            int p = 0;
+            for (int i = 0; i < count; ++i) {
+                rowValues(lines.at(start + i), row);
+                for (const QVariant &x : row)
+                    r.bindValue(p++, x);
+            }
+            if (!ins->exec())
+                return abort(ins->errorText());
+            if (!reportStep(progress, start + count)) {
+                if (cancelled)
+                    *cancelled = true;
+                return abort(QString());
+            }
         }
     }
     if (inTransaction && !m_db.commit())

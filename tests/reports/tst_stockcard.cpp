@@ -101,6 +101,8 @@ private slots:
     void concurrentRunsStayApart();
     void windowPrintoutAndCsv_data();
     void windowPrintoutAndCsv();
+    void awkwardTextsAndManyRows_data();
+    void awkwardTextsAndManyRows();
 };
 
 void TestStockCard::valueAndVat_data()
@@ -334,6 +336,72 @@ void TestStockCard::windowPrintoutAndCsv()
                               + "','107','0','P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','10','"
                               + EncodeCp874(QStringLiteral("ขวด")) + "','','10.7','7','','100','7'\r");
     QCOMPARE(prompt.messages().size(), 1);
+}
+
+void TestStockCard::awkwardTextsAndManyRows_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Texts that would break a list of values written by hand (quotes, backslashes, commas, braces,
+// the word NULL, blanks, Thai) and empty columns come back from the work table as they were
+// stored; a run of more rows than one fill statement carries keeps every row.
+void TestStockCard::awkwardTextsAndManyRows()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    const QString name = QStringLiteral("a'b\"c\\d,{e} f\\\"");
+    const QString proName = QStringLiteral("NULL");
+    const QString unit = QStringLiteral(" {ขวด} ");
+    {
+        Query h(t.db());
+        QVERIFY(h.prepare(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, "
+                                         "sum_total, fg_ok) values ('RCAA4000001', '000', '02/02/2567', null, :c, :n, null, null)")));
+        h.bind(QStringLiteral(":c"), QStringLiteral("\\")).bind(QStringLiteral(":n"), name);
+        QVERIFY2(h.exec(), qPrintable(h.errorText()));
+        Query l(t.db());
+        QVERIFY(l.prepare(QStringLiteral("insert into order1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, "
+                                         "unit_price, tax_rate, price) values ('RCAA4000001', null, 'P1', :p, '', 2.5, :u, "
+                                         "null, 7, 10.7)")));
+        l.bind(QStringLiteral(":p"), proName).bind(QStringLiteral(":u"), unit);
+        QVERIFY2(l.exec(), qPrintable(l.errorText()));
+    }
+    // 4,500 sale lines of P1 on one invoice, 1 each.
+    QVERIFY2(t.exec(QStringLiteral(
+                 "insert into invoice (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values "
+                 "('IVAA2000001', '000', '03/02/2567', '03/02/2567', 'C01', 'ลูกค้า', 4500, 1);\n"
+                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, tax_rate, price) "
+                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < 4500) "
+                 "select 'IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', '', 1, 'ขวด', 1.07, 7, 1.07 from n;")),
+             qPrintable(t.errorText()));
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error;
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(rows.rowCount(), 4501);
+    QCOMPARE(run.rangeIn.toString(4), QStringLiteral("2.5000"));
+    QCOMPARE(run.rangeOut.toString(4), QStringLiteral("4500.0000"));
+    QCOMPARE(run.valueTotal.toString(4), QStringLiteral("4510.0000"));
+    QCOMPARE(run.taxTotal.toString(4), QStringLiteral("315.7000"));
+    QCOMPARE(col(rows, 0, "inv_no"), QStringLiteral("RCAA4000001"));
+    QCOMPARE(col(rows, 0, "cust_no"), QStringLiteral("\\"));
+    QCOMPARE(col(rows, 0, "cust_name"), name);
+    QCOMPARE(col(rows, 0, "pro_name"), proName);
+    QCOMPARE(col(rows, 0, "pro_unit"), unit);
+    QCOMPARE(col(rows, 0, "attrib"), QStringLiteral("-"));
+    for (const char *empty : {"inv_time", "due_date", "sum_total", "fg_ok", "unit_price"})
+        QVERIFY2(rows.at(0, rows.fieldIndex(QLatin1String(empty))).isNull(), empty);
+    QCOMPARE(col(rows, 0, "pro_qty"), QStringLiteral("2.5"));
+    QCOMPARE(col(rows, 0, "price"), QStringLiteral("10"));
+    QCOMPARE(col(rows, 4500, "cust_name"), QStringLiteral("ลูกค้า"));
+    QCOMPARE(col(rows, 4500, "pro_name"), QStringLiteral("น้ำปลา"));
+    QCOMPARE(col(rows, 4500, "sum_total"), QStringLiteral("4500"));
+    QCOMPARE(col(rows, 4500, "fg_ok"), QStringLiteral("1"));
+    QCOMPARE(col(rows, 4500, "tax"), QStringLiteral("0.07"));
 }
 
 QTEST_MAIN(TestStockCard)
