@@ -11,7 +11,9 @@
 #include "core/tovifunc.h"
 #include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
+#include "printforms/tradedocumentprint.h"
 #include "sales/headersave.h"
+#include "sales/printdispatch.h"
 #include "sales/salesmessages.h"
 
 #include <QButtonGroup>
@@ -154,7 +156,8 @@ void Tmobile::buildUi()
     addTool(QStringLiteral("Button22"), QStringLiteral("Refresh"), &Tmobile::Button22Click);
     addTool(QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), &Tmobile::SpeedButton6Click);
     addTool(QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
-    // The print buttons come with the print forms; until then they stay disabled.
+    // Print buttons. Deposit, debit notice and return receipt have no print form yet and stay
+    // disabled; the other three follow the toolbar state (SetToolbarState).
     for (const auto &[n, c] : {std::pair{"SpeedButton8", "ใบ&รับมัดจำ"}, {"SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
                                {"SpeedButton10", "ใบเสร็&จ/ใบกำกับ"}, {"SpeedButton7", "เอกสารชุด"}, {"Button31", "ใ&บแจ้งหนี้"},
                                {"Button29", "ใ&บรับคืน"}}) {
@@ -162,6 +165,10 @@ void Tmobile::buildUi()
         b->setProperty("printButton", true);
         tb->addWidget(b);
     }
+    findChild<QPushButton *>(QStringLiteral("SpeedButton7"))->setToolTip(QStringLiteral("สำหรับผู้ที่เพิ่มรูปแบบรายงาน เท่านั้น.."));
+    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton10")), &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
+    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton9")), &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
+    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton7")), &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
     addTool(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
     root->addWidget(m_toolbar);
 
@@ -628,10 +635,19 @@ void Tmobile::SetToolbarState(int state)
         for (const char *n : {"BitBtn5", "BitBtn6"})
             btn(n)->show();
     }
-    // Print buttons stay disabled until the print forms exist.
+    // Entry (Add, Edit) disables every print button: an unsaved document has no stored rows to
+    // print. Browsing and saved: delivery and receipt on, the document set on tax invoices only.
+    // Quotations print through their own layout, which this program does not have yet, and the
+    // deposit, debit-notice and return prints are not written yet: those stay off.
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->property("printButton").toBool())
             b->setEnabled(false);
+    if (state == 4 || state == 5) {
+        const bool sale = m_kind == 1 || m_kind == 2;
+        btn("SpeedButton9")->setEnabled(sale);
+        btn("SpeedButton10")->setEnabled(sale);
+        btn("SpeedButton7")->setEnabled(m_kind == 2);
+    }
 }
 
 void Tmobile::LockHeaderFields()
@@ -660,6 +676,73 @@ void Tmobile::OpenDocumentList()
 void Tmobile::showMainPage()
 {
     m_pages->setCurrentWidget(m_mainPage);
+}
+
+void Tmobile::SpeedButton10Click()
+{
+    printDocument(2);
+}
+
+void Tmobile::SpeedButton9Click()
+{
+    printDocument(1);
+}
+
+void Tmobile::SpeedButton7Click()
+{
+    printDocument(0);
+}
+
+void Tmobile::printDocument(int purpose)
+{
+    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    // A document that was never saved has nothing stored to print.
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")))
+        return;
+    // Print settings take effect at the next print, so the layout code and the preview switch
+    // are read now rather than kept from the window's opening.
+    SettingsRow settings;
+    QString error;
+    if (!settings.load(db(), &error)) {
+        Prompt::current().warn(error);
+        return;
+    }
+    m_line5 = settings.value(QStringLiteral("LINE5")).trimmed();
+    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
+    const TradePrintChoice choice = chooseTradePrint(m_kind, purpose, m_line5, CustomerLayouts);
+
+    // The print form reads the figures exactly as this window shows them.
+    PrintRequest r;
+    r.documentNo = number;
+    r.documentKind = choice.documentKind;
+    r.purpose = choice.purpose;
+    r.itemCodeFlag = choice.itemCodeFlag;
+    r.totalBeforeVat = m_totals.net;
+    r.totalVat = m_totals.vat;
+    r.totalBillDiscount = m_totals.billDiscount;
+    r.totalAfterDiscount = m_totals.afterDiscount;
+    r.grandTotal = m_totals.grand;
+    r.vatText = m_labelVat->text();
+    r.amountDueText = m_labelDue->text();
+    r.amountDue = m_amountDue;
+    r.applyToPrintVariables();
+
+    if (choice.outcome == TradePrintChoice::Outcome::Message) {
+        Prompt::current().warn(tradePrintNotSupportedMessage());
+        return;
+    }
+    if (choice.outcome == TradePrintChoice::Outcome::Nothing)
+        return;
+    // Layouts not written yet print through TfPrnDO8 (printClass()); no stand-in for quotations.
+    const QString layout = choice.printClass();
+    if (layout.isEmpty())
+        return;
+    // The counting pass runs whatever VIEW1 says; the paged layouts read PrintPageCount.
+    if (const QString counting = choice.countingPrintClass(); !counting.isEmpty())
+        CountPrintPages([&counting] { return CreatePrintForm(counting); });
+    // The preview is a window of its own: the print form outlives this window if need be and
+    // releases itself when the preview closes.
+    m_lastPrint = PrintTradeDocument(r, choice.alwaysPreview ? QStringLiteral("0") : m_view1, layout, nullptr);
 }
 
 void Tmobile::navigate(int step)

@@ -3,10 +3,12 @@
 #include "core/picklist.h"
 #include "core/pricelevels.h"
 #include "platform/db/connection.h"
+#include "printforms/printformbase.h"
 #include "sales/documentheader.h"
 #include "sales/documentlist.h"
 #include "sales/linesave.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -40,6 +42,8 @@ public:
     Money DocAmountDue() const { return m_amountDue; }
     Money DocDeposit() const { return m_deposit; }
     QSqlDatabase db() const { return m_conn.db(); }
+    // The print form the last print button created while it is still alive (its preview open).
+    PrintFormBase *lastPrintForm() const { return m_lastPrint.data(); }
 
     // PickListTarget
     void acceptPick(const QString &registerName, const QString &mode, const QSqlRecord &row) override;
@@ -69,6 +73,9 @@ public slots:
     void Button10Click();     // customer register
     void Button27Click();     // staff register
     void navigate(int step);  // 0 first, 1 prior, 2 next, 3 last
+    void SpeedButton10Click(); // receipt / tax-invoice receipt
+    void SpeedButton9Click();  // delivery order / tax invoice (quotation on kinds 7, 8)
+    void SpeedButton7Click();  // document set of a tax invoice
 
     void Edit2KeyPress();
     void Edit13KeyPress();
@@ -127,6 +134,8 @@ private:
     // The amount typed into box; nothing when the box is read-only or holds no number (then the
     // user is told and the box is set back to 0.00).
     std::optional<Money> typedAmount(QLineEdit *box);
+    // The three print buttons: purpose 2 receipt, 1 delivery order, 0 document set.
+    void printDocument(int purpose);
 
     Connection m_conn;
     bool m_firstActivation = true;
@@ -181,4 +190,5 @@ private:
     QTableView *m_productGrid = nullptr;
     PagedSqlModel *m_productModel = nullptr;
     QLabel *m_stockLabel = nullptr, *m_vatLabel = nullptr, *m_remainingLabel = nullptr;
+    QPointer<PrintFormBase> m_lastPrint;
 };

@@ -1,0 +1,141 @@
+#include "sales/printdispatch.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString DO8 = QStringLiteral("TfPrnDO8");
+
+QStringList options(const QString &customerLayouts)
+{
+    QStringList out;
+    for (const QString &o : customerLayouts.split(u',', Qt::SkipEmptyParts))
+        out << o.trimmed();
+    return out;
+}
+
+TradePrintChoice form(const QString &cls, const QString &flag = {}, const QString &counting = {})
+{
+    TradePrintChoice c;
+    c.outcome = TradePrintChoice::Outcome::Print;
+    c.formClass = cls;
+    c.itemCodeFlag = flag;
+    c.countingClass = counting;
+    return c;
+}
+
+TradePrintChoice message()
+{
+    TradePrintChoice c;
+    c.outcome = TradePrintChoice::Outcome::Message;
+    return c;
+}
+
+// One row of the layout table: purpose 2 receipt, 1 delivery, 0 document set.
+TradePrintChoice cell(int purpose, const QString &line5, const QStringList &opts)
+{
+    const bool set = purpose == 0;
+    const bool delivery = purpose == 1;
+    bool ok = false;
+    const int code = line5.trimmed().toInt(&ok);
+    if (!ok || line5.trimmed() != QString::number(code))
+        return {};
+    switch (code) {
+    case 0:
+        return form(QStringLiteral("TfprnDO4s"), QStringLiteral("1"));
+    case 1:
+        if (opts.contains(QStringLiteral("layout1-b")))
+            return form(QStringLiteral("TfPrnDO8b"), QStringLiteral("1"));
+        return form(DO8, set ? QString() : QStringLiteral("1"));
+    case 2:
+        return form(QStringLiteral("TfprnDO4s"), QStringLiteral("0"));
+    case 3:
+        return delivery ? form(DO8, QStringLiteral("0")) : form(QStringLiteral("TfPrnDO9"));
+    case 4:
+        return form(QStringLiteral("TfPrnSTORE9s"));
+    case 5:
+        return form(QStringLiteral("TfPrnSTORE8"));
+    case 6:
+        return set ? message() : form(QStringLiteral("TfPos_Slip_Detail"));
+    case 7:
+        return set ? message() : form(QStringLiteral("TfPos_Slip_Sum"));
+    case 8: {
+        const QString page = QStringLiteral("TfPrnDO8Xnew_page");
+        return form(set ? QStringLiteral("TfPrnDO8Xnew") : page, {}, page);
+    }
+    case 9:
+        return form(QStringLiteral("TfPrnDO8new"), delivery ? QStringLiteral("0") : QString());
+    case 10:
+        if (delivery)
+            return form(QStringLiteral("TfprnDO4sf_page"), {}, QStringLiteral("TfprnDO4sf_page"));
+        return form(QStringLiteral("TfprnDO4sf"));
+    case 11:
+        return form(QStringLiteral("TfPrnDO8b"));
+    case 12:
+        if (set)
+            return opts.contains(QStringLiteral("set-a")) ? form(QStringLiteral("TfPrnNalvo8new")) : message();
+        if (delivery) {
+            const std::pair<const char *, const char *> layouts[] = {{"delivery-a", "TfPrnDO89_Taluga"},
+                                                                     {"delivery-b", "TfPrnDO8new_Wendrik"},
+                                                                     {"delivery-c", "TfPrnDODunmoor8Xnew"}};
+            for (const auto &[opt, cls] : layouts)
+                if (opts.contains(QLatin1String(opt)))
+                    return form(QLatin1String(cls));
+            return {};
+        }
+        return opts.contains(QStringLiteral("receipt-custom")) ? form(QStringLiteral("TfprnDO4s_cus"), QStringLiteral("1"))
+                                                                : TradePrintChoice{};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts)
+{
+    const bool quotation = formKind == 7 || formKind == 8;
+    TradePrintChoice c;
+    if (quotation && purpose == 1) {
+        // Quotations have their own layout whatever the layout code says.
+        c = form(QStringLiteral("TfPrnQUO3"));
+        c.alwaysPreview = true;
+    } else {
+        c = cell(purpose, line5, options(customerLayouts));
+    }
+    c.documentKind = purpose == 0 ? 2 : formKind;
+    c.purpose = purpose;
+    return c;
+}
+
+bool isBuiltTradePrintForm(const QString &className)
+{
+    return className == DO8 || className == QLatin1String("TfprnDO4s_cus");
+}
+
+QString tradePrintStandIn(const QString &className)
+{
+    if (className.isEmpty() || isBuiltTradePrintForm(className))
+        return className;
+    // The quotation layout reads the quotation tables; no sales layout can stand in for it.
+    if (className == QLatin1String("TfPrnQUO3"))
+        return {};
+    // The other sales layouts are not written yet: the letter-size sales layout prints the same
+    // document with every kind and purpose, so the shop can print meanwhile.
+    return DO8;
+}
+
+QString TradePrintChoice::printClass() const
+{
+    return tradePrintStandIn(formClass);
+}
+
+QString TradePrintChoice::countingPrintClass() const
+{
+    return tradePrintStandIn(countingClass);
+}
+
+QString tradePrintNotSupportedMessage()
+{
+    return QStringLiteral("ไม่รองรับการทำงานนี้...");
+}

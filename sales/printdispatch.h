@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// Which print form the print buttons of the trade-document form create. The three buttons are
+// told apart by the purpose they print: 2 receipt / tax-invoice receipt (SpeedButton10), 1
+// delivery order / tax invoice (SpeedButton9), 0 document set (SpeedButton7).
+struct TradePrintChoice {
+    enum class Outcome {
+        Print,     // create formClass (after the counting pass when countingClass is set)
+        Message,   // tell the user the layout does not support this button; nothing printed
+        Nothing,   // the layout has no form for this button
+    };
+    Outcome outcome = Outcome::Nothing;
+    int documentKind = 0;     // PrintDocumentKind: the form's kind, 2 for the document set
+    int purpose = 0;          // PrintPurpose
+    QString formClass;        // the layout the settings ask for
+    QString itemCodeFlag;     // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
+    QString countingClass;    // the layout whose page count goes into PrintPageCount first
+    bool alwaysPreview = false;   // quotations preview whatever VIEW1 says
+
+    // The class this program creates for formClass / countingClass: the layout itself when it
+    // exists here, otherwise the letter-size sales layout TfPrnDO8, which prints every sales
+    // document kind and purpose (the other sales layouts are not written yet). Empty when no
+    // layout here can print the document (quotations are not invoices).
+    QString printClass() const;
+    QString countingPrintClass() const;
+};
+
+// formKind is the form's document kind (1, 2, 7, 8), line5 the layout code of the settings,
+// customerLayouts the installation's comma-separated layout options.
+TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts);
+
+// True for the print-form classes this program has.
+bool isBuiltTradePrintForm(const QString &className);
+// The class created for a layout: itself when built, TfPrnDO8 for the other sales layouts,
+// empty for the quotation layout.
+QString tradePrintStandIn(const QString &className);
+
+// The message of a layout that does not support the button.
+QString tradePrintNotSupportedMessage();

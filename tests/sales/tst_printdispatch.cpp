@@ -1,0 +1,343 @@
+#include "core/clock.h"
+#include "core/sharedvars.h"
+#include "helper_salesfixture.h"
+#include "printforms/cfPrnDO8.h"
+#include "printforms/printformbase.h"
+#include "sales/cmobile.h"
+#include "sales/printdispatch.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString DocNo = QStringLiteral("IVAA2000003");
+
+template <typename T = QPushButton>
+T *w(Tmobile *f, const char *name)
+{
+    T *x = f->findChild<T *>(QLatin1String(name));
+    if (!x)
+        qFatal("no widget %s", name);
+    return x;
+}
+
+void setup(TestDb &t)
+{
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    AppFolder = t.folder();
+}
+
+// A stored tax invoice of customer 00012: 3 x 100.00 less 10 % at 7 % VAT (270.00 + 18.90),
+// 8.90 paid in advance, so 280.00 is due.
+bool addSavedSale(TestDb &t)
+{
+    return SalesFixture::seed(t.db())
+           && t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, cust_no, cust_name, inv_date, earn, total, tax, sum_total) "
+                                    "values ('IVAA2000003', '2', '00012', 'ร้านดี', '01/07/2567', 8.9, 270, 18.9, 288.9)"))
+           && t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
+                                    "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 10, 270, 7, 1)"));
+}
+
+Tmobile *openForm(int menuKind)
+{
+    DocumentKind = menuKind;
+    auto *f = new Tmobile;
+    f->show();
+    return f;
+}
+
+} // namespace
+
+class TestPrintDispatch : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layoutTable_data();
+    void layoutTable();
+    void windowPrints_data();
+    void windowPrints();
+    void buttonsByKindAndState_data();
+    void buttonsByKindAndState();
+};
+
+void TestPrintDispatch::init()
+{
+    ResetSharedVariables();
+    PrintFormBase::setPrinterSetup({});
+    UiLanguage = QStringLiteral("0");
+    VatRateText = QStringLiteral("7");
+    VatRate = 7;
+    OfficeCode = BranchCode = QStringLiteral("000");
+    UserType = QStringLiteral("1");
+    CanEditSale = true;
+    LoginStaffName = QStringLiteral("สมชาย");
+    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
+}
+
+void TestPrintDispatch::cleanup()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *dlg = qobject_cast<QPrintPreviewDialog *>(top))
+            dlg->reject();
+    QTRY_VERIFY(fPrnDO8.isNull());
+}
+
+void TestPrintDispatch::layoutTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("line5");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("outcome");    // print / message / nothing
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("counting");
+    QTest::addColumn<int>("printKind");
+    QTest::addColumn<QString>("created");    // what this program creates for it
+
+    const QString DO8 = QStringLiteral("TfPrnDO8");
+    auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    // purpose 2 receipt, 1 delivery, 0 document set
+    row("0 receipt") << 2 << 2 << "0" << "" << "print" << "TfprnDO4s" << "1" << "" << 2 << DO8;
+    row("1 delivery") << 1 << 1 << "1" << "" << "print" << DO8 << "1" << "" << 1 << DO8;
+    row("1 set: no flag, kind 2") << 2 << 0 << "1" << "" << "print" << DO8 << "" << "" << 2 << DO8;
+    row("1 receipt layout1-b") << 2 << 2 << "1" << "layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << DO8;
+    row("1 set layout1-b") << 2 << 0 << "1" << "set-a,layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << DO8;
+    row("2 set") << 2 << 0 << "2" << "" << "print" << "TfprnDO4s" << "0" << "" << 2 << DO8;
+    row("3 delivery: DO8 with codes") << 2 << 1 << "3" << "" << "print" << DO8 << "0" << "" << 2 << DO8;
+    row("3 receipt") << 1 << 2 << "3" << "" << "print" << "TfPrnDO9" << "" << "" << 1 << DO8;
+    row("4 delivery") << 2 << 1 << "4" << "" << "print" << "TfPrnSTORE9s" << "" << "" << 2 << DO8;
+    row("5 set") << 2 << 0 << "5" << "" << "print" << "TfPrnSTORE8" << "" << "" << 2 << DO8;
+    row("6 receipt") << 1 << 2 << "6" << "" << "print" << "TfPos_Slip_Detail" << "" << "" << 1 << DO8;
+    row("6 set: message") << 2 << 0 << "6" << "" << "message" << "" << "" << "" << 2 << "";
+    row("7 delivery") << 2 << 1 << "7" << "" << "print" << "TfPos_Slip_Sum" << "" << "" << 2 << DO8;
+    row("7 set: message") << 2 << 0 << "7" << "" << "message" << "" << "" << "" << 2 << "";
+    row("8 receipt counted") << 2 << 2 << "8" << "" << "print" << "TfPrnDO8Xnew_page" << "" << "TfPrnDO8Xnew_page" << 2 << DO8;
+    row("8 set counts with the paged layout") << 2 << 0 << "8" << "" << "print" << "TfPrnDO8Xnew" << "" << "TfPrnDO8Xnew_page" << 2 << DO8;
+    row("9 delivery") << 1 << 1 << "9" << "" << "print" << "TfPrnDO8new" << "0" << "" << 1 << DO8;
+    row("9 receipt") << 1 << 2 << "9" << "" << "print" << "TfPrnDO8new" << "" << "" << 1 << DO8;
+    row("10 delivery counted") << 2 << 1 << "10" << "" << "print" << "TfprnDO4sf_page" << "" << "TfprnDO4sf_page" << 2 << DO8;
+    row("10 receipt") << 2 << 2 << "10" << "" << "print" << "TfprnDO4sf" << "" << "" << 2 << DO8;
+    row("11 delivery") << 2 << 1 << "11" << "" << "print" << "TfPrnDO8b" << "" << "" << 2 << DO8;
+    row("12 receipt custom") << 2 << 2 << "12" << " receipt-custom " << "print" << "TfprnDO4s_cus" << "1" << "" << 2
+                             << "TfprnDO4s_cus";
+    row("12 receipt, no options") << 2 << 2 << "12" << "" << "nothing" << "" << "" << "" << 2 << "";
+    row("12 delivery, first option wins") << 2 << 1 << "12" << "delivery-c,delivery-b" << "print" << "TfPrnDO8new_Wendrik"
+                                          << "" << "" << 2 << DO8;
+    row("12 delivery, no options") << 2 << 1 << "12" << "set-a" << "nothing" << "" << "" << "" << 2 << "";
+    row("12 set-a") << 2 << 0 << "12" << "set-a" << "print" << "TfPrnNalvo8new" << "" << "" << 2 << DO8;
+    row("12 set, no options: message") << 2 << 0 << "12" << "" << "message" << "" << "" << "" << 2 << "";
+    row("13: nothing") << 2 << 1 << "13" << "" << "nothing" << "" << "" << "" << 2 << "";
+    row("empty: nothing") << 2 << 2 << "" << "" << "nothing" << "" << "" << "" << 2 << "";
+    row("01 is not 1") << 2 << 2 << "01" << "" << "nothing" << "" << "" << "" << 2 << "";
+    row("padded code") << 2 << 1 << "1 " << "" << "print" << DO8 << "1" << "" << 2 << DO8;
+    row("quotation ignores the layout code") << 8 << 1 << "6" << "" << "print" << "TfPrnQUO3" << "" << "" << 8 << "";
+}
+
+void TestPrintDispatch::layoutTable()
+{
+    QFETCH(int, kind);
+    QFETCH(int, purpose);
+    QFETCH(QString, line5);
+    QFETCH(QString, options);
+    QFETCH(QString, outcome);
+    const TradePrintChoice c = chooseTradePrint(kind, purpose, line5, options);
+    const QString got = c.outcome == TradePrintChoice::Outcome::Print     ? QStringLiteral("print")
+                        : c.outcome == TradePrintChoice::Outcome::Message ? QStringLiteral("message")
+                                                                          : QStringLiteral("nothing");
+    QCOMPARE(got, outcome);
+    QTEST(c.formClass, "form");
+    QTEST(c.itemCodeFlag, "flag");
+    QTEST(c.countingClass, "counting");
+    QTEST(c.documentKind, "printKind");
+    QCOMPARE(c.purpose, purpose);
+    QTEST(c.printClass(), "created");
+    QCOMPARE(c.alwaysPreview, kind >= 7 && purpose == 1);
+    if (!c.countingClass.isEmpty())
+        QCOMPARE(c.countingPrintClass(), QStringLiteral("TfPrnDO8"));
+}
+
+void TestPrintDispatch::windowPrints_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("line5");
+    QTest::addColumn<QString>("view1");
+    QTest::addColumn<QString>("outcome");   // preview / print / message / nothing
+    QTest::addColumn<int>("printKind");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("flag");      // PrintItemCodeFlag afterwards ("keep" was there before)
+    QTest::addColumn<QString>("title");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("receipt preview") << "SpeedButton10" << "1" << "0" << "preview" << 2 << 2 << "1" << "ใบเสร็จรับเงิน/ใบกำกับภาษี";
+        row("delivery preview, product codes") << "SpeedButton9" << "3" << "0" << "preview" << 2 << 1 << "0"
+                                               << "ใบส่งสินค้า/ใบกำกับภาษี";
+        row("set preview keeps the flag") << "SpeedButton7" << "1" << "0" << "preview" << 2 << 0 << "keep" << "";
+        row("counted layout stands in") << "SpeedButton9" << "8" << "0" << "preview" << 2 << 1 << "keep"
+                                        << "ใบส่งสินค้า/ใบกำกับภาษี";
+        row("delivery printed") << "SpeedButton9" << "1" << "1" << "print" << 2 << 1 << "1" << "";
+        row("VIEW1 2: nothing") << "SpeedButton10" << "1" << "2" << "nothing" << 2 << 2 << "1" << "";
+        row("set with a slip layout: message") << "SpeedButton7" << "6" << "0" << "message" << 2 << 0 << "keep" << "";
+        row("layout 12 without options: nothing") << "SpeedButton9" << "12" << "0" << "nothing" << 2 << 1 << "keep" << "";
+    }
+}
+
+// A stored sale shown in the window: the button hands this window's number and figures to the
+// print form chosen by the settings as they are when the button is pressed.
+void TestPrintDispatch::windowPrints()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, button);
+    QFETCH(QString, line5);
+    QFETCH(QString, view1);
+    QFETCH(QString, outcome);
+    QFETCH(QString, flag);
+    QFETCH(QString, title);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(addSavedSale(t));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '9', VIEW1 = '0'")));
+    setup(t);
+    const QString pdf = QDir(t.folder()).filePath("printed.pdf");
+    PrintFormBase::setPrinterSetup([pdf](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    });
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(1);
+    QCOMPARE(f->kind(), 2);
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), DocNo);
+    QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("280.00"));
+    // The settings change while the window is open: the next print follows them.
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE5 = '%1', VIEW1 = '%2'").arg(line5, view1)));
+    PrintItemCodeFlag = QStringLiteral("keep");
+    PrintPageCount = -7;
+    QPushButton *b = w(f, qPrintable(button));
+    QVERIFY(b->isEnabled());
+    b->click();
+
+    if (outcome == "message") {
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่รองรับการทำงานนี้...")});
+        QVERIFY(!f->lastPrintForm());
+        QVERIFY(fPrnDO8.isNull());
+        f->close();
+        return;
+    }
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
+    if (outcome == "nothing") {
+        QVERIFY(!f->lastPrintForm());
+        QVERIFY(fPrnDO8.isNull());
+        QVERIFY(!QFile::exists(pdf));
+        if (line5 == "12") {   // no layout for the button: the hand-over still ran
+            f->close();
+            return;
+        }
+    }
+    // The hand-over: this window's number, kind, purpose and figures, as shown.
+    QCOMPARE(CurrentDocumentNo, DocNo);
+    QTEST(PrintDocumentKind, "printKind");
+    QTEST(PrintPurpose, "purpose");
+    QCOMPARE(PrintItemCodeFlag, flag);
+    QCOMPARE(TotalBeforeVat.toString(2), QStringLiteral("270.00"));
+    QCOMPARE(TotalVat.toString(2), QStringLiteral("18.90"));
+    QCOMPARE(GrandTotal.toString(2), QStringLiteral("288.90"));
+    QCOMPARE(PrintVatText, w<QLabel>(f, "Label16")->text());
+    QCOMPARE(PrintAmountDueText, QStringLiteral("280.00"));
+    QCOMPARE(PrintAmountDue.toString(2), QStringLiteral("280.00"));
+    // Only the counted layouts count pages; the others leave the page count alone.
+    if (line5 == "8")
+        QCOMPARE(PrintPageCount, 1);
+    else
+        QCOMPARE(PrintPageCount, -7);
+
+    if (outcome == "preview") {
+        QPointer<PrintFormBase> form = f->lastPrintForm();
+        QVERIFY(form);
+        QCOMPARE(form->className(), QStringLiteral("TfPrnDO8"));
+        QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
+        QCOMPARE(form->request().documentNo, DocNo);
+        QTEST(form->request().purpose, "purpose");
+        QCOMPARE(form->request().amountDueText, QStringLiteral("280.00"));
+        QCOMPARE(form->request().grandTotal.toString(2), QStringLiteral("288.90"));
+        if (!title.isEmpty())
+            QVERIFY(form->pages().findText(title).found());
+        // The preview outlives the trade-document window and still releases the form.
+        f->close();
+        form->previewDialog()->reject();
+        QTRY_VERIFY(form.isNull());
+        return;
+    }
+    if (outcome == "print") {
+        QVERIFY(!f->lastPrintForm());
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QTRY_VERIFY(fPrnDO8.isNull());
+    }
+    f->close();
+}
+
+void TestPrintDispatch::buttonsByKindAndState_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QStringList>("enabled");   // print buttons enabled while browsing
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": delivery order")) << b << 1 << "0" << QStringList{"SpeedButton9", "SpeedButton10"};
+        QTest::newRow(qPrintable(b + ": tax invoice"))
+            << b << 1 << "1" << QStringList{"SpeedButton9", "SpeedButton10", "SpeedButton7"};
+        QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{};
+    }
+}
+
+// Browsing enables the print buttons of the kind; Add (a TEMP number) disables them all and
+// a click on them then prints nothing; Cancel brings them back.
+void TestPrintDispatch::buttonsByKindAndState()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    QFETCH(QString, haveVat);
+    QFETCH(QStringList, enabled);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(addSavedSale(t));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '%1', LINE5 = '1', VIEW1 = '0'").arg(haveVat)));
+    setup(t);
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(menuKind);
+    const QStringList all = {"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31", "Button29"};
+    auto on = [&] {
+        QStringList out;
+        for (const QString &n : all)
+            if (w(f, qPrintable(n))->isEnabled())
+                out << n;
+        return out;
+    };
+    QCOMPARE(on(), enabled);
+
+    w(f, "SpeedButton1")->click();
+    QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    QCOMPARE(on(), QStringList{});
+    PrintPurpose = -1;
+    f->SpeedButton9Click();
+    f->SpeedButton10Click();
+    QVERIFY(!CurrentDocumentNo.startsWith(QLatin1String("TEMP")));
+    QCOMPARE(PrintPurpose, -1);
+    QVERIFY(!f->lastPrintForm());
+    QVERIFY(fPrnDO8.isNull());
+
+    w(f, "SpeedButton6")->click();
+    QCOMPARE(on(), enabled);
+    QVERIFY(prompt.messages().isEmpty());
+    f->close();
+}
+
+QTEST_MAIN(TestPrintDispatch)
+#include "tst_printdispatch.moc"
