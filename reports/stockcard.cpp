@@ -137,10 +137,6 @@ bool StockCard::prepareWorkTable(QString *error)
 
 QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
 {
-    // One pass over the product's lines serves both the opening balance and the range: the lines
-    // before the start and the lines of the range come from the same index walk, and the database
-    // itself says which side of the start bound each line lies on (its own text comparison, as
-    // the two separate filters would have applied it).
     const Dialect d = Dialect::of(db);
     const QString ymd = d.yyyymmdd(QStringLiteral("h.inv_date"));
     QStringList cols;
@@ -148,9 +144,34 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
         cols << QString::fromLatin1(c);
     const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
     const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head
+        + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
+    if (d.kind() == DbKind::PostgreSQL) {
+        // PostgreSQL joins the product's lines to the headers by hashing, so one pass over
+        // "everything up to the end" reads and cuts the date of nearly every header. Two branches
+        // instead, each an index range on the cut date: the range lines, and the lines before the
+        // start summed per series digit on the server (exact NUMERIC sums of the quantity, which is
+        // all the opening balance takes of them). A sum row carries the series through the first
+        // document number of its series, the quantity in pro_qty and before_start = 1.
+        QStringList sums;
+        for (const char *c : kRangeColumns) {
+            const QString col = QString::fromLatin1(c);
+            sums << (col == QLatin1String("h.inv_no")   ? QStringLiteral("min(h.inv_no)")
+                     : col == QLatin1String("l.pro_qty") ? QStringLiteral("sum(l.pro_qty)")
+                                                         : QStringLiteral("null"));
+        }
+        return QStringLiteral("select ") + cols.join(QStringLiteral(", "))
+            + QStringLiteral(", 0 as before_start, l.auto as line_order") + from + ymd + QStringLiteral(" >= :mBegin and ")
+            + ymd + QStringLiteral(" <= :mEnd union all select ") + sums.join(QStringLiteral(", "))
+            + QStringLiteral(", 1, null") + from + ymd + QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)")
+            + QStringLiteral(" order by before_start, inv_no, line_order");
+    }
+    // One pass over the product's lines serves both the opening balance and the range: the lines
+    // before the start and the lines of the range come from the same index walk, and the database
+    // itself says which side of the start bound each line lies on (its own text comparison, as
+    // the two separate filters would have applied it).
     return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd
-        + QStringLiteral(" < :mBefore then 1 else 0 end as before_start from ") + lines + QStringLiteral(" l inner join ")
-        + head + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and (") + ymd
+        + QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + QStringLiteral("(") + ymd
         + QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
 }
 

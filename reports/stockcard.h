@@ -73,8 +73,10 @@ public:
     static void applyReadBack(ResultTable &rows, const QString &packMode, const Money &opening);
 
     // The lines of the product up to the end bound (purchases or sales), each with before_start
-    // = 1 when it lies before the start bound. Parameters :mPro_No, :mBefore, :mBegin (both the
-    // start bound) and :mEnd.
+    // = 1 when it lies before the start bound. On PostgreSQL the lines before the start come
+    // summed instead: one row per series digit, with a document number of that series, the
+    // summed pro_qty and before_start = 1, after the range lines. Parameters :mPro_No, :mBefore,
+    // :mBegin (both the start bound) and :mEnd.
     static QString linesSql(const QSqlDatabase &db, bool sales);
 
 private:

@@ -103,6 +103,8 @@ private slots:
     void windowPrintoutAndCsv();
     void awkwardTextsAndManyRows_data();
     void awkwardTextsAndManyRows();
+    void openingBoundsAndExactSums_data();
+    void openingBoundsAndExactSums();
 };
 
 void TestStockCard::valueAndVat_data()
@@ -402,6 +404,77 @@ void TestStockCard::awkwardTextsAndManyRows()
     QCOMPARE(col(rows, 4500, "sum_total"), QStringLiteral("4500"));
     QCOMPARE(col(rows, 4500, "fg_ok"), QStringLiteral("1"));
     QCOMPARE(col(rows, 4500, "tax"), QStringLiteral("0.07"));
+}
+
+void TestStockCard::openingBoundsAndExactSums_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// The opening balance takes exactly the lines dated before the start: fractional quantities add
+// up to the last decimal, a line on the start date or the end date belongs to the range, and a
+// line without quantity, of another series, without a dated header or without any header is left
+// out of the balances.
+void TestStockCard::openingBoundsAndExactSums()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(t.exec(QStringLiteral(
+                 "insert into order0 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values "
+                 "('RCAA4000001', '000', '31/01/2567', null, 'S01', 'ผู้ขาย', 1, 0),"
+                 "('RCAA3000001', '000', '15/12/2566', null, 'S01', 'ผู้ขาย', 1, 0),"
+                 "('RCAA4000002', '000', '01/02/2567', null, 'S01', 'ผู้ขาย', 1, 0),"
+                 "('RCAA4000003', '000', null, null, 'S01', 'ผู้ขาย', 1, 0),"
+                 "('RCAA4000004', '000', '29/02/2567', null, 'S01', 'ผู้ขาย', 1, 0),"
+                 "('RCAA4000005', '000', '01/03/2567', null, 'S01', 'ผู้ขาย', 1, 0);\n"
+                 "insert into order1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price) values "
+                 "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', null, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000001', '08:00:00', 'P2', 'ซีอิ๊ว', 1000, 'ขวด', 1, 7, 1),"
+                 "('RCAA3000001', '08:00:00', 'P1', 'น้ำปลา', 1234567.0003, 'ขวด', 1, 0, 1),"
+                 "('RCAA4000002', '08:00:00', 'P1', 'น้ำปลา', 2, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000003', '08:00:00', 'P1', 'น้ำปลา', 50, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000009', '08:00:00', 'P1', 'น้ำปลา', 60, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000004', '08:00:00', 'P1', 'น้ำปลา', 4, 'ขวด', 1, 7, 1),"
+                 "('RCAA4000005', '08:00:00', 'P1', 'น้ำปลา', 8, 'ขวด', 1, 7, 1);\n"
+                 "insert into invoice (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values "
+                 "('IVAA2000001', '000', '30/01/2567', null, 'C01', 'ลูกค้า', 1, 1),"
+                 "('IVAA1000001', '000', '31/12/2566', null, 'C01', 'ลูกค้า', 1, 1),"
+                 "('CNAA0000001', '000', '10/01/2567', null, 'C01', 'ลูกค้า', 1, 1),"
+                 "('IVAA2000002', '000', '01/02/2567', null, 'C01', 'ลูกค้า', 1, 1);\n"
+                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price) values "
+                 "('IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', 0.0001, 'ขวด', 1, 7, 1),"
+                 "('IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', 0.0002, 'ขวด', 1, 7, 1),"
+                 "('IVAA1000001', '09:00:00', 'P1', 'น้ำปลา', 0.3333, 'ขวด', 1, 7, 1),"
+                 "('CNAA0000001', '09:00:00', 'P1', 'น้ำปลา', 70, 'ขวด', 1, 7, 1),"
+                 "('IVAA2000002', '09:00:00', 'P1', 'น้ำปลา', 1, 'ขวด', 1, 7, 1);")),
+             qPrintable(t.errorText()));
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error;
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(run.openingIn.toString(4), QStringLiteral("1234567.3003"));
+    QCOMPARE(run.openingOut.toString(4), QStringLiteral("0.3336"));
+    QCOMPARE(run.opening.toString(4), QStringLiteral("1234566.9667"));
+    QCOMPARE(run.rangeRows, 3);
+    QCOMPARE(run.rangeIn.toString(4), QStringLiteral("6.0000"));
+    QCOMPARE(run.rangeOut.toString(4), QStringLiteral("1.0000"));
+    QCOMPARE(run.closing.toString(4), QStringLiteral("1234571.9667"));
+    QCOMPARE(run.firstRangeDate, QStringLiteral("01/02/2567"));
+
+    // A start after the end: every line before the start is opening, none is a range line.
+    QVERIFY2(card.build({g(2024, 3, 2), g(2024, 2, 1), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(run.openingIn.toString(4), QStringLiteral("1234581.3003"));
+    QCOMPARE(run.openingOut.toString(4), QStringLiteral("1.3336"));
+    QCOMPARE(run.rangeRows, 0);
+    QCOMPARE(run.closing, run.opening);
 }
 
 QTEST_MAIN(TestStockCard)
