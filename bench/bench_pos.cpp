@@ -39,11 +39,11 @@ using BenchCommon::envInt;
 std::unique_ptr<Shop> makeShop(const QString &backend)
 {
     auto s = std::make_unique<Shop>();
-    ShopSpec spec;
-    spec.products = envInt("SHOPGEN_PRODUCTS", spec.products);
-    spec.salesDocuments = envInt("SHOPGEN_SALES", 40000);
-    spec.receiptDocuments = envInt("SHOPGEN_RECEIPTS", 10000);
-    s->db = BenchCommon::generateShop(backend, spec, &s->data);
+    ShopPlan plan;
+    plan.products = envInt("SHOPGEN_PRODUCTS", plan.products);
+    plan.salesDocuments = envInt("SHOPGEN_SALES", 40000);
+    plan.receiptDocuments = envInt("SHOPGEN_RECEIPTS", 10000);
+    s->db = BenchCommon::generateShop(backend, plan, &s->data);
     if (!s->db)
         return nullptr;
     // The till checks stock on every scan; a large opening quantity keeps every scan sellable.

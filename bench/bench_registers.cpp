@@ -43,10 +43,10 @@ using BenchCommon::envInt;
 std::unique_ptr<Shop> makeShop(const QString &backend)
 {
     auto s = std::make_unique<Shop>();
-    ShopSpec spec;
-    spec.products = envInt("SHOPGEN_PRODUCTS", spec.products);
-    spec.customers = envInt("SHOPGEN_CUSTOMERS", spec.customers);
-    s->db = BenchCommon::generateShop(backend, spec, &s->data);
+    ShopPlan plan;
+    plan.products = envInt("SHOPGEN_PRODUCTS", plan.products);
+    plan.customers = envInt("SHOPGEN_CUSTOMERS", plan.customers);
+    s->db = BenchCommon::generateShop(backend, plan, &s->data);
     if (!s->db)
         return nullptr;
     std::fprintf(stderr, "%s: %lld products, %lld customers generated in %.2f s\n", qPrintable(backend),

@@ -81,17 +81,17 @@ Shop *shop(const QString &backend)
         return it->second.get();
     auto s = std::make_unique<Shop>();
     s->db = std::make_unique<TestDb>(backend);
-    ShopSpec spec;
-    spec.products = 5000;
-    spec.customers = 5000;
-    spec.salesDocuments = envInt("SHOPGEN_SALES_DOCS", 400000);
-    spec.receiptDocuments = spec.salesDocuments / 10;
-    spec.linesPerDocument = 5;
-    spec.firstDate = QDate(2020, 1, 1);
-    spec.days = 5 * 365;
-    spec.analyze = false;
+    ShopPlan plan;
+    plan.products = 5000;
+    plan.customers = 5000;
+    plan.salesDocuments = envInt("SHOPGEN_SALES_DOCS", 400000);
+    plan.receiptDocuments = plan.salesDocuments / 10;
+    plan.linesPerDocument = 5;
+    plan.firstDate = QDate(2020, 1, 1);
+    plan.days = 5 * 365;
+    plan.analyze = false;
     QString error;
-    if (!s->db->ok() || !ShopGen::generate(*s->db, spec, &s->data, &error)) {
+    if (!s->db->ok() || !ShopGen::generate(*s->db, plan, &s->data, &error)) {
         std::fprintf(stderr, "%s: shop not generated: %s %s\n", qPrintable(backend), qPrintable(s->db->errorText()),
                      qPrintable(error));
         g_shops[backend] = nullptr;

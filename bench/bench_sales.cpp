@@ -5,7 +5,7 @@
 //
 // The shop: 50,000 products, 20,000 customers and three years of trade, 400,000 sales of five
 // lines (2,000,000 invoice1 lines, stk_post 1) and 40,000 goods receipts (200,000 order1 lines,
-// stk_post 2). SQLite builds it once into /tmp/tandoro-bench/ (the file name carries the spec and a
+// stk_post 2). SQLite builds it once into /tmp/tandoro-bench/ (the file name carries the plan and a
 // hash of schema and seed) and copies that file for every run; PostgreSQL generates it once per run
 // into a database dropped at the end. SALESBENCH_SALES / SALESBENCH_RECEIPTS override the document
 // counts (a smaller shop for a quick try).
@@ -44,21 +44,21 @@ namespace {
 
 using BenchCommon::envInt;
 
-ShopSpec largeSpec()
+ShopPlan largePlan()
 {
-    ShopSpec spec;
-    spec.salesDocuments = envInt("SALESBENCH_SALES", 400000);
-    spec.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
-    spec.linesPerDocument = 5;
-    spec.firstDate = QDate(2023, 1, 1);
-    spec.days = 3 * 365;
+    ShopPlan plan;
+    plan.salesDocuments = envInt("SALESBENCH_SALES", 400000);
+    plan.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
+    plan.linesPerDocument = 5;
+    plan.firstDate = QDate(2023, 1, 1);
+    plan.days = 3 * 365;
     // Bought by the carton, sold by the piece: receipts cover what three years of sales take.
-    spec.receiptQuantityFactor = 24;
-    return spec;
+    plan.receiptQuantityFactor = 24;
+    return plan;
 }
 
-// What the cached file depends on: the spec and the schema and seed it was made from.
-QString cacheKey(const ShopSpec &s)
+// What the cached file depends on: the plan and the schema and seed it was made from.
+QString cacheKey(const ShopPlan &s)
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
     for (const char *f : {"db/schema/sqlite.sql", "db/seed/seed.sql", "bench/support/shopgen.cpp"}) {
@@ -90,7 +90,7 @@ struct Shop {
 
 std::map<QString, std::unique_ptr<Shop>> g_shops;
 
-bool buildSqliteCache(const QString &path, const ShopSpec &spec, QString *error)
+bool buildSqliteCache(const QString &path, const ShopPlan &plan, QString *error)
 {
     TestDb t(QStringLiteral("sqlite"));
     if (!t.ok()) {
@@ -102,7 +102,7 @@ bool buildSqliteCache(const QString &path, const ShopSpec &spec, QString *error)
     QSqlQuery(t.db()).exec(QStringLiteral("pragma cache_size = -2000000"));
     ShopData data;
     std::fprintf(stderr, "sqlite: generating the large shop into %s ...\n", qPrintable(path));
-    if (!ShopGen::generate(t, spec, &data, error))
+    if (!ShopGen::generate(t, plan, &data, error))
         return false;
     std::fprintf(stderr, "sqlite: %lld lines in %.1f s\n", data.lines, data.seconds);
     const QString tmp = path + QStringLiteral(".part");
@@ -187,7 +187,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
 {
     auto s = std::make_unique<Shop>();
     s->backend = backend;
-    const ShopSpec spec = largeSpec();
+    const ShopPlan plan = largePlan();
     QString error;
     bool ok = true;
     QElapsedTimer t;
@@ -195,9 +195,9 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     if (backend == QLatin1String("sqlite")) {
         const QString folder = QStringLiteral("/tmp/tandoro-bench");
         QDir().mkpath(folder);
-        const QString cache = folder + QStringLiteral("/shop-") + cacheKey(spec) + QStringLiteral(".s3db");
+        const QString cache = folder + QStringLiteral("/shop-") + cacheKey(plan) + QStringLiteral(".s3db");
         if (!QFile::exists(cache))
-            ok = buildSqliteCache(cache, spec, &error);
+            ok = buildSqliteCache(cache, plan, &error);
         if (ok) {
             s->dir = std::make_unique<QTemporaryDir>();
             const QString file = s->dir->filePath(QStringLiteral("data.s3db"));
@@ -212,7 +212,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
         s->pg = std::make_unique<TestDb>(backend);
         ShopData data;
         std::fprintf(stderr, "postgres: generating the large shop ...\n");
-        ok = ShopGen::generate(*s->pg, spec, &data, &error);
+        ok = ShopGen::generate(*s->pg, plan, &data, &error);
         if (ok) {
             std::fprintf(stderr, "postgres: %lld lines in %.1f s\n", data.lines, data.seconds);
             s->kindText = s->pg->databaseKind();

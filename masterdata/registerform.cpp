@@ -26,14 +26,14 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-TRegisterForm::TRegisterForm(const RegisterSpec &spec, const Words &words, QString &modeVariable, QWidget *parent)
-    : QWidget(parent), m_spec(spec), m_words(words), m_mode(modeVariable)
+TRegisterForm::TRegisterForm(const RegisterSpec &definition, const Words &words, QString &modeVariable, QWidget *parent)
+    : QWidget(parent), m_spec(definition), m_words(words), m_mode(modeVariable)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_conn.open(DatabaseKind, ConnectionString,
-                QStringLiteral("reg_%1_%2").arg(spec.table, QUuid::createUuid().toString(QUuid::Id128)));
-    m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), spec.table, spec.keyColumn);
-    m_store = std::make_unique<RegisterStore>(m_conn.db(), spec);
+                QStringLiteral("reg_%1_%2").arg(definition.table, QUuid::createUuid().toString(QUuid::Id128)));
+    m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), definition.table, definition.keyColumn);
+    m_store = std::make_unique<RegisterStore>(m_conn.db(), definition);
     buildUi();
 }
 

@@ -35,12 +35,12 @@ public:
         QString duplicateEnglish = QStringLiteral("Duplicate Data ...");
         QString emptyKeyEnglish = QStringLiteral("Incorrect Customer No ... ");
         QString saveFailedEnglish = QStringLiteral("Cannot save now... ");
-        QStringList searchKeysThai, searchKeysEnglish;   // one per spec.searchColumns
+        QStringList searchKeysThai, searchKeysEnglish;   // one per definition.searchColumns
         QStringList gridTitlesThai;
         QString envelopeButton = QStringLiteral("SpeedButton9");
     };
 
-    TRegisterForm(const RegisterSpec &spec, const Words &words, QString &modeVariable, QWidget *parent = nullptr);
+    TRegisterForm(const RegisterSpec &definition, const Words &words, QString &modeVariable, QWidget *parent = nullptr);
     ~TRegisterForm() override;
 
     // "normal", "add" or "edit".

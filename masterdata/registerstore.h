@@ -56,7 +56,7 @@ class RegisterStore {
 public:
     enum class Result { Ok, NotANumber, DatabaseError };
 
-    RegisterStore(const QSqlDatabase &db, const RegisterSpec &spec) : m_db(db), m_spec(spec) {}
+    RegisterStore(const QSqlDatabase &db, const RegisterSpec &definition) : m_db(db), m_spec(definition) {}
 
     bool codeExists(const QString &key) const;
     // adding: insert; otherwise update the row whose key is editedKey (the key column included,

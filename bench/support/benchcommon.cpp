@@ -32,11 +32,11 @@ QStringList backends()
     return list;
 }
 
-std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopSpec &spec, ShopData *data)
+std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopPlan &plan, ShopData *data)
 {
     auto db = std::make_unique<TestDb>(backend);
     QString error = db->errorText();
-    if (!db->ok() || !ShopGen::generate(*db, spec, data, &error)) {
+    if (!db->ok() || !ShopGen::generate(*db, plan, data, &error)) {
         std::fprintf(stderr, "%s: shop not generated: %s\n", qPrintable(backend), qPrintable(error));
         return nullptr;
     }

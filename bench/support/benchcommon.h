@@ -13,7 +13,7 @@ class State;
 class Connection;
 class TestDb;
 struct ShopData;
-struct ShopSpec;
+struct ShopPlan;
 
 // What every bench program does the same way: its start, its backends, its shop database.
 namespace BenchCommon {
@@ -29,7 +29,7 @@ QStringList backends();
 
 // A fresh database of the backend filled by ShopGen; null, with the reason on stderr, when it
 // cannot be made.
-std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopSpec &spec, ShopData *data);
+std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopPlan &plan, ShopData *data);
 
 // The shared variables a window opens its connection with, pointed at the database.
 void pointAt(const TestDb &db);

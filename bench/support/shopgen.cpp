@@ -150,7 +150,7 @@ struct Party {
 
 class Generator {
 public:
-    Generator(const QSqlDatabase &db, const ShopSpec &spec) : m_db(db), m_spec(spec), m_rng(spec.seed) {}
+    Generator(const QSqlDatabase &db, const ShopPlan &plan) : m_db(db), m_plan(plan), m_rng(plan.seed) {}
 
     bool run(ShopData *out, QString *error);
 
@@ -183,7 +183,7 @@ private:
     }
 
     QSqlDatabase m_db;
-    const ShopSpec &m_spec;
+    const ShopPlan &m_plan;
     std::mt19937 m_rng;
     QString m_error;
     QList<Product> m_products;
@@ -200,12 +200,12 @@ bool Generator::products()
                    "tax_rate",   "pro_brand",  "pro_type",   "pro_function", "pro_search", "lot_default", "pro_mix",
                    "price1_mix", "price2_mix", "price3_mix", "how_no",     "type_price", "inven_no",   "warn_term"});
     QSet<QString> used;
-    used.reserve(m_spec.products);
-    m_products.reserve(m_spec.products);
-    for (int i = 0; i < m_spec.products; ++i) {
+    used.reserve(m_plan.products);
+    m_products.reserve(m_plan.products);
+    for (int i = 0; i < m_plan.products; ++i) {
         Product p;
         do {
-            if (real() < m_spec.shopCodeShare) {
+            if (real() < m_plan.shopCodeShare) {
                 p.code = QStringLiteral("P") + digits(6);
             } else {
                 // Thai GS1 prefix 885, then maker and item digits, then the check digit.
@@ -280,7 +280,7 @@ bool Generator::customers()
                    "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
                    "cust_fax", "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_favorite", "cust_start",
                    "cust_end"});
-    for (int i = 0; i < m_spec.customers; ++i) {
+    for (int i = 0; i < m_plan.customers; ++i) {
         Party c;
         c.code = QString::number(10000001 + i);
         const QString head = pick(kHeads);
@@ -309,7 +309,7 @@ bool Generator::suppliers()
                   {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn",
                    "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
                    "cust_fax", "cust_cre", "cust_disc", "cust_group"});
-    for (int i = 0; i < m_spec.suppliers; ++i) {
+    for (int i = 0; i < m_plan.suppliers; ++i) {
         Party s;
         s.code = QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0'));
         s.name = pick(kBrands).mid(3) + pick(kLast) + QStringLiteral(" จำกัด");
@@ -332,7 +332,7 @@ bool Generator::staff()
     BatchInsert b(m_db, QStringLiteral("sale"),
                   {"sale_no", "sale_name", "sale_add1", "sale_add2", "sale_add3", "sale_add4", "sale_zip", "sale_tel",
                    "div_no", "salary", "sale_com"});
-    for (int i = 0; i < m_spec.staff; ++i) {
+    for (int i = 0; i < m_plan.staff; ++i) {
         Party s;
         s.code = QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         s.name = pick(kFirst) + QLatin1Char(' ') + pick(kLast);
@@ -350,7 +350,7 @@ bool Generator::staff()
 
 bool Generator::documents(bool sales)
 {
-    const int count = sales ? m_spec.salesDocuments : m_spec.receiptDocuments;
+    const int count = sales ? m_plan.salesDocuments : m_plan.receiptDocuments;
     if (count <= 0)
         return true;
     if (m_products.isEmpty() || (sales ? m_customers.isEmpty() : m_suppliers.isEmpty())) {
@@ -380,7 +380,7 @@ bool Generator::documents(bool sales)
         const QString prefix = sales ? QStringLiteral("IVAA") : QStringLiteral("RCAA");
         const QString number = prefix + QString::number(kind)
                                + QStringLiteral("%1").arg(++serial[kind], 6, 10, QLatin1Char('0'));
-        const QDate date = m_spec.firstDate.addDays(qint64(d) * std::max(1, m_spec.days) / count);
+        const QDate date = m_plan.firstDate.addDays(qint64(d) * std::max(1, m_plan.days) / count);
         const QString time = QStringLiteral("%1:%2:%3")
                                  .arg(uniform(8, 20), 2, 10, QLatin1Char('0'))
                                  .arg(uniform(0, 59), 2, 10, QLatin1Char('0'))
@@ -397,10 +397,10 @@ bool Generator::documents(bool sales)
         const QString stkPost = sales ? QStringLiteral("1.0000") : QStringLiteral("2.0000");
         const QString dateText = beDate(date);
         qint64 sum = 0, sumTax = 0;
-        for (int l = 0; l < m_spec.linesPerDocument; ++l) {
+        for (int l = 0; l < m_plan.linesPerDocument; ++l) {
             const Product &p = m_products.at(uniform(0, int(m_products.size()) - 1));
             const qint64 drawn = real() < 0.8 ? uniform(1, 5) : uniform(6, 48);
-            const qint64 qty = sales ? drawn : drawn * std::max(1, m_spec.receiptQuantityFactor);
+            const qint64 qty = sales ? drawn : drawn * std::max(1, m_plan.receiptQuantityFactor);
             const qint64 unit = sales ? p.sprices[0] : p.bprice;
             const qint64 amount = qty * unit;
             const qint64 tax = (amount * p.taxRate + 50) / 100;
@@ -447,7 +447,7 @@ bool Generator::run(ShopData *out, QString *error)
                 m_error = tx.errorText();
         }
     }
-    if (ok && m_spec.analyze) {
+    if (ok && m_plan.analyze) {
         const bool sqlServer = m_db.driverName() == QLatin1String("QODBC");
         for (const char *table : {"product", "customer", "supply", "sale", "invoice", "invoice1", "order0", "order1"}) {
             QSqlQuery q(m_db);
@@ -493,18 +493,18 @@ QChar ShopGen::eanCheckDigit(const QString &twelveDigits)
     return QChar(u'0' + (10 - sum % 10) % 10);
 }
 
-bool ShopGen::generate(const QSqlDatabase &db, const ShopSpec &spec, ShopData *data, QString *error)
+bool ShopGen::generate(const QSqlDatabase &db, const ShopPlan &plan, ShopData *data, QString *error)
 {
-    Generator g(db, spec);
+    Generator g(db, plan);
     return g.run(data, error);
 }
 
-bool ShopGen::generate(TestDb &db, const ShopSpec &spec, ShopData *data, QString *error)
+bool ShopGen::generate(TestDb &db, const ShopPlan &plan, ShopData *data, QString *error)
 {
     if (!db.ok()) {
         if (error)
             *error = db.errorText();
         return false;
     }
-    return generate(db.db(), spec, data, error);
+    return generate(db.db(), plan, data, error);
 }

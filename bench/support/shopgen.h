@@ -7,9 +7,9 @@
 
 class TestDb;
 
-// What the generated shop holds. The same spec (seed included) gives the same rows on every
+// What the generated shop holds. The same plan (seed included) gives the same rows on every
 // run and every database, so figures of different runs compare.
-struct ShopSpec {
+struct ShopPlan {
     unsigned seed = 20240601;
     int products = 50000;
     int customers = 20000;   // 8-digit codes from 10000001 up; the seed's walk-in "0" stays
@@ -49,9 +49,9 @@ struct ShopData {
 // shop, in one transaction, through prepared multi-row inserts.
 class ShopGen {
 public:
-    static bool generate(const QSqlDatabase &db, const ShopSpec &spec, ShopData *data = nullptr,
+    static bool generate(const QSqlDatabase &db, const ShopPlan &plan, ShopData *data = nullptr,
                          QString *error = nullptr);
-    static bool generate(TestDb &db, const ShopSpec &spec, ShopData *data = nullptr, QString *error = nullptr);
+    static bool generate(TestDb &db, const ShopPlan &plan, ShopData *data = nullptr, QString *error = nullptr);
 
     // EAN-13 check digit of twelve digits.
     static QChar eanCheckDigit(const QString &twelveDigits);

@@ -45,12 +45,12 @@ QString ean13WithCheckDigit(const QString &code)
     return first12 + QChar(u'0' + check);
 }
 
-Error encode(const Spec &spec, Symbol *out)
+Error encode(const Request &request, Symbol *out)
 {
-    if (spec.data.isEmpty())
+    if (request.data.isEmpty())
         return {OwnError, QStringLiteral("No data to encode")};
     ZintSymbol z;
-    switch (spec.symbology) {
+    switch (request.symbology) {
     case Symbology::Ean13:
         z.s->symbology = BARCODE_EANX;
         break;
@@ -59,17 +59,17 @@ Error encode(const Spec &spec, Symbol *out)
         break;
     case Symbology::Code39:
         z.s->symbology = BARCODE_CODE39;
-        z.s->option_2 = spec.code39Check ? 1 : 0;
+        z.s->option_2 = request.code39Check ? 1 : 0;
         break;
     }
     // EAN-13 with a 13th digit is checked by zint; 12 digits get the check digit added.
-    if (spec.symbology == Symbology::Ean13 && spec.data.size() == 13)
+    if (request.symbology == Symbology::Ean13 && request.data.size() == 13)
         z.s->symbology = BARCODE_EANX_CHK;
-    z.s->show_hrt = spec.showText ? 1 : 0;
+    z.s->show_hrt = request.showText ? 1 : 0;
     // UTF-8 in, so characters outside the symbology's set are rejected instead of being
     // encoded as their raw bytes.
     z.s->input_mode = UNICODE_MODE;
-    const QByteArray bytes = spec.data.toUtf8();
+    const QByteArray bytes = request.data.toUtf8();
     int rc = ZBarcode_Encode(z.s, reinterpret_cast<const unsigned char *>(bytes.constData()),
                              int(bytes.size()));
     if (rc < ZINT_ERROR)
@@ -100,9 +100,9 @@ Error encode(const Spec &spec, Symbol *out)
     return {};
 }
 
-Error validate(const Spec &spec)
+Error validate(const Request &request)
 {
-    return encode(spec, nullptr);
+    return encode(request, nullptr);
 }
 
 void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
@@ -136,20 +136,20 @@ void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
     painter.restore();
 }
 
-Error draw(QPainter &painter, const QRectF &target, const Spec &spec)
+Error draw(QPainter &painter, const QRectF &target, const Request &request)
 {
     Symbol symbol;
-    const Error e = encode(spec, &symbol);
+    const Error e = encode(request, &symbol);
     if (e.ok())
         drawSymbol(painter, target, symbol);
     return e;
 }
 
 Error drawWithModule(QPainter &painter, const QPointF &topLeft, double moduleWidth, double height,
-                     const Spec &spec, QRectF *usedRect)
+                     const Request &request, QRectF *usedRect)
 {
     Symbol symbol;
-    const Error e = encode(spec, &symbol);
+    const Error e = encode(request, &symbol);
     if (!e.ok())
         return e;
     // The vector width includes quiet zones: scale by units per module.

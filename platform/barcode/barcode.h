@@ -13,7 +13,7 @@ namespace barcode {
 
 enum class Symbology { Ean13, Code128, Code39 };
 
-struct Spec {
+struct Request {
     Symbology symbology = Symbology::Code128;
     QString data;
     bool showText = true;       // human-readable text under the bars
@@ -43,15 +43,15 @@ struct Symbol {
     QString humanReadable;
 };
 
-Error encode(const Spec &spec, Symbol *out);
-Error validate(const Spec &spec);
+Error encode(const Request &request, Symbol *out);
+Error validate(const Request &request);
 
 // Stretches the symbol over target (painter coordinates); text scales with the height.
-Error draw(QPainter &painter, const QRectF &target, const Spec &spec);
+Error draw(QPainter &painter, const QRectF &target, const Request &request);
 // Draws with a given module width (X-dimension) and total height, from topLeft.
 // Returns the rect used through usedRect when given.
 Error drawWithModule(QPainter &painter, const QPointF &topLeft, double moduleWidth, double height,
-                     const Spec &spec, QRectF *usedRect = nullptr);
+                     const Request &request, QRectF *usedRect = nullptr);
 void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol);
 
 // GS1 modulo-10 check digit over the first 12 digits; -1 when they are not 12 digits.

@@ -111,53 +111,53 @@ QMap<QString, QString> parseConnectionString(const QString &text)
 
 ConnectionSpec resolveConnectionString(DbKind kind, const QString &text)
 {
-    ConnectionSpec spec;
-    spec.kind = kind;
+    ConnectionSpec resolved;
+    resolved.kind = kind;
     const auto m = parseConnectionString(text);
     if (text.trimmed().isEmpty()) {
-        spec.error = QStringLiteral("empty connection string");
-        return spec;
+        resolved.error = QStringLiteral("empty connection string");
+        return resolved;
     }
     const bool odbc = m.contains(QStringLiteral("driver")) || m.contains(QStringLiteral("dsn"));
     switch (kind) {
     case DbKind::SQLite: {
-        spec.driver = QStringLiteral("QSQLITE");
-        spec.databaseName = firstOf(m, {"data source", "database", "dbq", "file"});
-        if (spec.databaseName.isEmpty())
-            spec.error = QStringLiteral("connection string names no database file");
+        resolved.driver = QStringLiteral("QSQLITE");
+        resolved.databaseName = firstOf(m, {"data source", "database", "dbq", "file"});
+        if (resolved.databaseName.isEmpty())
+            resolved.error = QStringLiteral("connection string names no database file");
         break;
     }
     case DbKind::PostgreSQL: {
         if (odbc) {
-            spec.driver = QStringLiteral("QODBC");
-            spec.databaseName = odbcString(m);
+            resolved.driver = QStringLiteral("QODBC");
+            resolved.databaseName = odbcString(m);
             if (!m.contains(QStringLiteral("dsn")) && firstOf(m, {"database", "initial catalog"}).isEmpty())
-                spec.error = QStringLiteral("connection string names no database");
+                resolved.error = QStringLiteral("connection string names no database");
             break;
         }
-        spec.driver = QStringLiteral("QPSQL");
-        spec.databaseName = firstOf(m, {"database", "initial catalog", "dbname"});
-        spec.host = firstOf(m, {"server", "host", "data source", "servername"});
+        resolved.driver = QStringLiteral("QPSQL");
+        resolved.databaseName = firstOf(m, {"database", "initial catalog", "dbname"});
+        resolved.host = firstOf(m, {"server", "host", "data source", "servername"});
         const QString port = firstOf(m, {"port"});
-        spec.port = port.isEmpty() ? -1 : port.toInt();
-        spec.user = firstOf(m, {"uid", "user id", "user", "username"});
-        spec.password = firstOf(m, {"pwd", "password"});
-        if (spec.databaseName.isEmpty())
-            spec.error = QStringLiteral("connection string names no database");
+        resolved.port = port.isEmpty() ? -1 : port.toInt();
+        resolved.user = firstOf(m, {"uid", "user id", "user", "username"});
+        resolved.password = firstOf(m, {"pwd", "password"});
+        if (resolved.databaseName.isEmpty())
+            resolved.error = QStringLiteral("connection string names no database");
         break;
     }
     case DbKind::SqlServer: {
-        spec.driver = QStringLiteral("QODBC");
-        spec.databaseName = odbcString(m);
+        resolved.driver = QStringLiteral("QODBC");
+        resolved.databaseName = odbcString(m);
         if (!odbc)
-            spec.error = QStringLiteral("connection string names no ODBC driver or data source");
+            resolved.error = QStringLiteral("connection string names no ODBC driver or data source");
         break;
     }
     default:
-        spec.error = QStringLiteral("unknown database kind");
+        resolved.error = QStringLiteral("unknown database kind");
     }
-    spec.databaseName = spec.driver == QLatin1String("QODBC") ? spec.databaseName : unbrace(spec.databaseName);
-    return spec;
+    resolved.databaseName = resolved.driver == QLatin1String("QODBC") ? resolved.databaseName : unbrace(resolved.databaseName);
+    return resolved;
 }
 
 Connection::~Connection()
@@ -175,37 +175,37 @@ bool Connection::open(DbKind kind, const QString &connectionString, const QStrin
     close();
     m_error.clear();
     m_kind = kind;
-    const ConnectionSpec spec = resolveConnectionString(kind, connectionString);
-    if (!spec.ok()) {
-        m_error = spec.error;
+    const ConnectionSpec resolved = resolveConnectionString(kind, connectionString);
+    if (!resolved.ok()) {
+        m_error = resolved.error;
         return false;
     }
-    if (!QSqlDatabase::isDriverAvailable(spec.driver)) {
-        m_error = QStringLiteral("database driver %1 is not installed").arg(spec.driver);
+    if (!QSqlDatabase::isDriverAvailable(resolved.driver)) {
+        m_error = QStringLiteral("database driver %1 is not installed").arg(resolved.driver);
         return false;
     }
-    if (spec.driver == QLatin1String("QSQLITE") && !QFileInfo(spec.databaseName).isFile()) {
+    if (resolved.driver == QLatin1String("QSQLITE") && !QFileInfo(resolved.databaseName).isFile()) {
         // QSQLITE would silently create an empty file here.
-        m_error = QStringLiteral("database file not found: %1").arg(spec.databaseName);
+        m_error = QStringLiteral("database file not found: %1").arg(resolved.databaseName);
         return false;
     }
     m_name = name.isEmpty() ? QStringLiteral("tandoro_%1").arg(g_connectionSerial.fetchAndAddRelaxed(1)) : name;
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(spec.driver, m_name);
-        db.setDatabaseName(spec.databaseName);
-        if (!spec.host.isEmpty())
-            db.setHostName(spec.host);
-        if (spec.port > 0)
-            db.setPort(spec.port);
-        if (!spec.user.isEmpty())
-            db.setUserName(spec.user);
-        if (!spec.password.isEmpty())
-            db.setPassword(spec.password);
-        if (spec.driver == QLatin1String("QSQLITE"))
+        QSqlDatabase db = QSqlDatabase::addDatabase(resolved.driver, m_name);
+        db.setDatabaseName(resolved.databaseName);
+        if (!resolved.host.isEmpty())
+            db.setHostName(resolved.host);
+        if (resolved.port > 0)
+            db.setPort(resolved.port);
+        if (!resolved.user.isEmpty())
+            db.setUserName(resolved.user);
+        if (!resolved.password.isEmpty())
+            db.setPassword(resolved.password);
+        if (resolved.driver == QLatin1String("QSQLITE"))
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        else if (spec.driver == QLatin1String("QPSQL"))
+        else if (resolved.driver == QLatin1String("QPSQL"))
             db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         db.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!db.open()) {
@@ -215,7 +215,7 @@ bool Connection::open(DbKind kind, const QString &connectionString, const QStrin
             m_name.clear();
             return false;
         }
-        if (spec.driver == QLatin1String("QSQLITE")) {
+        if (resolved.driver == QLatin1String("QSQLITE")) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));

@@ -36,7 +36,7 @@ struct PageItem {
     QImage image;
     bool keepAspect = false;
     // Barcode
-    barcode::Spec barcode;
+    barcode::Request barcode;
 };
 
 struct Page {

@@ -65,7 +65,7 @@ public:
     Qt::PenStyle penStyle = Qt::SolidLine;
     QImage image;
     bool keepAspect = false;         // Picture: keep proportions inside the rect (else stretch)
-    barcode::Spec barcodeSpec;       // symbology and options; data from field or text
+    barcode::Request barcodeSpec;       // symbology and options; data from field or text
     QString resetGroup;              // Sum: name of the group whose header resets it; empty = whole report
     std::function<QString()> expression;
 

@@ -47,9 +47,9 @@ void TestBarcode::encode()
     QFETCH(bool, check39);
     QFETCH(int, code);
     QFETCH(QString, hrt);
-    barcode::Spec spec{Symbology(sym), data, true, check39};
+    barcode::Request request{Symbology(sym), data, true, check39};
     barcode::Symbol s;
-    const barcode::Error e = barcode::encode(spec, &s);
+    const barcode::Error e = barcode::encode(request, &s);
     QCOMPARE(e.code, code);
     if (code == 0) {
         QVERIFY(e.message.isEmpty());

@@ -55,17 +55,17 @@ void TestConnection::parse()
 {
     QFETCH(int, kind);
     QFETCH(QString, text);
-    const ConnectionSpec spec = resolveConnectionString(DbKind(kind), text);
+    const ConnectionSpec resolved = resolveConnectionString(DbKind(kind), text);
     QFETCH(QString, driver);
     QFETCH(QString, database);
     QFETCH(QString, host);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    QCOMPARE(spec.driver, driver);
-    QCOMPARE(spec.databaseName, database);
-    QCOMPARE(spec.host, host);
-    QCOMPARE(spec.user, user);
-    QCOMPARE(spec.password, password);
+    QCOMPARE(resolved.driver, driver);
+    QCOMPARE(resolved.databaseName, database);
+    QCOMPARE(resolved.host, host);
+    QCOMPARE(resolved.user, user);
+    QCOMPARE(resolved.password, password);
 }
 
 void TestConnection::unusableStrings_data()
