@@ -1820,6 +1820,9 @@ void Tmobile::Button2Click()
     in.docDate = m_docDate;
     in.docTime = m_docTime;
     in.customerNo = m_custNo;
+    // The header rewrite after the line keeps the bill discount and deposit the user typed.
+    in.billDiscount = m_typedBillDiscount;
+    in.deposit = m_deposit;
     in.line = m_line;
     in.line.pro_qty = qty;
     in.line.pro_unit = findChild<QLineEdit *>(QStringLiteral("Edit7"))->text();

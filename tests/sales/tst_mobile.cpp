@@ -22,6 +22,8 @@ private slots:
     void opensInKind();
     void saleEndToEnd_data();
     void saleEndToEnd();
+    void lineSaveKeepsBillDiscount_data();
+    void lineSaveKeepsBillDiscount();
 };
 
 namespace {
@@ -164,6 +166,60 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("42.80"));
     QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2), QStringLiteral("42.80"));
     saveScreenshot(f, QStringLiteral("mobile-") + backend);
+    f->close();
+}
+
+void TestMobile::lineSaveKeepsBillDiscount_data()
+{
+    saleEndToEnd_data();
+}
+
+// A delivery order with a bill discount: saving a line rewrites the header totals with the
+// discount the user typed, not without it.
+void TestMobile::lineSaveKeepsBillDiscount()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0';")));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
+    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("10")));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    QCOMPARE(f->kind(), 1);
+    w<QPushButton>(f, "SpeedButton1")->click();
+    enter(f, "Edit2", QStringLiteral("00012"));
+    w<QPushButton>(f, "Button88")->click();
+    const QString number = w(f, "DBEdit2")->text();
+    QVERIFY(!number.startsWith(QLatin1String("TEMP")));
+
+    auto addLine = [&](const char *qty) {
+        w<QPushButton>(f, "BitBtn1")->click();
+        enter(f, "MaskEdit1", QStringLiteral("P1"));
+        w(f, "Edit5")->setText(QLatin1String(qty));
+        w(f, "Edit10")->setText(QStringLiteral("10"));
+        w<QPushButton>(f, "Button2")->click();
+        QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
+    };
+    addLine("2");
+    // The bill discount is typed while the header is changed, and saved with it.
+    w<QPushButton>(f, "SpeedButton4")->click();
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
+    w(f, "Edit8")->setText(QStringLiteral("5"));
+    f->Edit8Exit();
+    w<QPushButton>(f, "Button88")->click();
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
+    QCOMPARE(DocumentHeaderStore::load(t.db(), 1, number)->discount.toString(2), QStringLiteral("5.00"));
+    addLine("3");
+    const auto h = DocumentHeaderStore::load(t.db(), 1, number);
+    QVERIFY(h);
+    QCOMPARE(h->discount.toString(2), QStringLiteral("5.00"));
+    QCOMPARE(h->sum_total.toString(2), QStringLiteral("45.00"));
+    QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("45.00"));
     f->close();
 }
 
