@@ -108,13 +108,11 @@ PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const 
     } else if (priceType == QLatin1String("1")) {
         level = levelForGrade(grade);
     }
-    if (level == 0)
-        return r;
     const auto prices = levelPrices(db, proNo, lot, &r.error);
     if (!prices) {
         r.ok = false;
         return r;
     }
-    r.price = (*prices)[level - 1];
+    r.price = (*prices)[qMax(level, 1) - 1];
     return r;
 }

@@ -30,11 +30,13 @@ public:
 
     struct Result {
         bool ok = true;              // false: the quantity is not a number, or a database error
-        std::optional<Money> price;  // empty when no level applies
+        std::optional<Money> price;  // empty only for an unknown product
         QString error;
     };
     // The unit price for a quantity (price type "0") or the grade (price type "1") by the
-    // product's TYPE_PRICE; any other price type gives no level.
+    // product's TYPE_PRICE. When no level applies (a quantity below SCALE1, a grade other than
+    // A..E, any other price type) the price is level 1 (PRO_SPRICE) of the same price source, so
+    // no caller ever offers 0.00 for a priced product.
     static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                    const QString &quantityText, const Thresholds &thresholds,
                                    const QString &grade);

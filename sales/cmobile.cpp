@@ -1733,18 +1733,14 @@ bool Tmobile::PickProductForLine()
     Money bprice = m("PRO_BPRICE");
     m_line.s_price = bprice.isNegative() ? Money() : bprice;
     m_line.warn_term = q.text(QStringLiteral("WARN_TERM"));
+    // Quotations offer the product's own level-1 price.
+    Money price = m("PRO_SPRICE");
     q.finish();
 
-    Money price;
     if (m_kind == 1 || m_kind == 2) {
+        // A quantity that is not a number offers 0; otherwise the price always has a level.
         const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
         price = r.ok && r.price ? *r.price : Money();
-    } else {
-        const auto prices = PriceLevels::levelPrices(db(), m_line.pro_no, QString());
-        Query s(db(), QStringLiteral(" select pro_sprice from product where pro_no = :mPro_No "));
-        s.bind(QStringLiteral(":mPro_No"), m_line.pro_no);
-        price = s.exec() && s.next() ? Money::fromVariant(s.value(0)) : Money();
-        Q_UNUSED(prices);
     }
     if (editingOwn)
         price = m_line.unit_price;

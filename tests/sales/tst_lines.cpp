@@ -127,18 +127,25 @@ void TestLines::priceLevels_data()
     QTest::addColumn<QString>("lot");
     QTest::addColumn<QString>("qty");
     QTest::addColumn<QString>("grade");
-    QTest::addColumn<QString>("price"); // "-" no level
+    QTest::addColumn<QString>("price"); // "-" no price at all
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *n) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n))); };
-        *row("below first threshold") << b << "Q" << "" << "0.5" << "" << "-";
         *row("5.9999 level 1") << b << "Q" << "" << "5.9999" << "" << "10.0000";
         *row("6 level 2") << b << "Q" << "" << "6" << "" << "9.0000";
         *row("48 level 5") << b << "Q" << "" << "48" << "" << "6.0000";
         *row("grade C") << b << "G" << "" << "1" << "C" << "18.0000";
-        *row("empty grade") << b << "G" << "" << "1" << " " << "-";
         *row("lot prices") << b << "S" << "L1" << "1" << "" << "31.0000";
         *row("no lot: newest receipt without lot") << b << "S" << "" << "6" << "" << "42.0000";
         *row("lot never received: product row") << b << "S" << "L9" << "1" << "" << "50.0000";
+        // No level applies: level 1 of the same price source, never 0.
+        *row("below first threshold") << b << "Q" << "" << "0.5" << "" << "10.0000";
+        *row("zero quantity") << b << "Q" << "" << "0" << "" << "10.0000";
+        *row("empty grade") << b << "G" << "" << "1" << " " << "20.0000";
+        *row("grade outside A..E") << b << "G" << "" << "1" << "F" << "20.0000";
+        *row("other price type") << b << "X" << "" << "48" << "C" << "70.0000";
+        *row("below threshold, lot prices") << b << "S" << "L1" << "0.5" << "" << "31.0000";
+        *row("below threshold, no lot") << b << "S" << "" << "0.5" << "" << "43.0000";
+        *row("unknown product") << b << "NOPE" << "" << "1" << "A" << "-";
     }
 }
 
@@ -153,6 +160,7 @@ void TestLines::priceLevels()
     QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
     QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"}));
     QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"}));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"}));
     QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"}));
     QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"35", "34", "33", "32", "31"}));
     QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QString(), QStringLiteral("5"), {"40", "39", "38", "37", "36"}));

@@ -24,6 +24,8 @@ private slots:
     void saleEndToEnd();
     void lineSaveKeepsBillDiscount_data();
     void lineSaveKeepsBillDiscount();
+    void pickOffersLevelOnePrice_data();
+    void pickOffersLevelOnePrice();
 };
 
 namespace {
@@ -220,6 +222,55 @@ void TestMobile::lineSaveKeepsBillDiscount()
     QCOMPARE(h->discount.toString(2), QStringLiteral("5.00"));
     QCOMPARE(h->sum_total.toString(2), QStringLiteral("45.00"));
     QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("45.00"));
+    f->close();
+}
+
+void TestMobile::pickOffersLevelOnePrice_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("qty");   // typed into the quantity box after the pick; empty: none
+    QTest::addColumn<QString>("price"); // the unit-price box
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *n) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n))); };
+        *row("priced by grade, customer without grade") << b << "G" << "" << "20.00";
+        *row("other price type") << b << "X" << "" << "70.00";
+        *row("quantity below the first threshold") << b << "Q" << "0.5" << "10.00";
+        *row("quantity at level 2") << b << "Q" << "6" << "9.00";
+    }
+}
+
+// A sale to a customer without a grade: the product pick and the quantity box never offer 0.00
+// for a priced product.
+void TestMobile::pickOffersLevelOnePrice()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, product);
+    QFETCH(QString, qty);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(SalesFixture::addCustomer(t.db(), QStringLiteral("00013"), QStringLiteral("ร้านใหม่"), QStringLiteral("30 ว."), QString()));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"}));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"}));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    w<QPushButton>(f, "SpeedButton1")->click();
+    enter(f, "Edit2", QStringLiteral("00013"));
+    QCOMPARE(w(f, "Edit20")->text().trimmed(), QString());
+    w<QPushButton>(f, "Button88")->click();
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
+    w<QPushButton>(f, "BitBtn1")->click();
+    enter(f, "MaskEdit1", product);
+    if (!qty.isEmpty()) {
+        w(f, "Edit5")->setText(qty);
+        f->Edit5Exit();
+    }
+    QTEST(w(f, "Edit10")->text(), "price");
     f->close();
 }
 
