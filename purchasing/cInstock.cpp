@@ -1048,7 +1048,7 @@ void Tinstock::ComboBox1Click()
     if (Mode == QLatin1String("normal"))
         return;
     InstockStaffName = ComboBox3->currentText();
-    InstockStaffNo = SupplierLookup(db()).staffNoForName(InstockStaffName);
+    InstockStaffNo = SupplierLookup(db()).StaffNoForName(InstockStaffName);
     RefreshDueDate();
     DBEdit4->setFocus();
 }
@@ -1080,7 +1080,8 @@ std::optional<QString> Tinstock::askFirstNumber()
         Msg::firstNumberTitle());
     if (!answer)
         return std::nullopt;
-    const QString text = *answer;
+    FirstNumberText = *answer;
+    const QString &text = FirstNumberText;
     bool isInt = false;
     const int value = text.toInt(&isInt);
     bool ok = true;
@@ -1154,7 +1155,7 @@ bool Tinstock::SaveDocumentHeader()
     h.custName = InstockSupplierName;
     h.custCard = InstockSupplierCard;
     h.saleName = ComboBox3->currentText();
-    h.saleNo = SupplierLookup(db()).staffNoForName(h.saleName);
+    h.saleNo = SupplierLookup(db()).StaffNoForName(h.saleName);
     h.refOrder = DBEdit3->text();
     h.fgBill = 0;
     h.fgOk = CreditTerms::isCash(term) ? 1 : 0;

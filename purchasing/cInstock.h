@@ -49,6 +49,7 @@ public:
     int Position = 0;
     int PreviousPosition = 0;
     QString CurrentNo, TempNo, NewNo, DocDate, DueDate;
+    QString FirstNumberText; // the answer of the first-number prompt of a new series
     QString InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard, InstockSupplierBirth;
     QString InstockStaffNo, InstockStaffName;
     Money LineBalance, OldQuantity;

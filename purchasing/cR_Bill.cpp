@@ -282,7 +282,7 @@ void TR_Bill::LoadSupplierBillGroups()
     m_yearMonth = SupplierBills::dueYearMonth(ComboBox2->currentText(), ComboBox1->currentText());
     QString error;
     const bool ok = SupplierBills::loadBills(m_conn.db(), m_yearMonth, SupplierBills::seriesDigit(HaveVat), filterStatus(),
-                                             m_bills, m_grandTotal, &error);
+                                             m_bills, m_supplierBillGrandTotal, &error);
     fillBills();
     m_attached = true;
     QApplication::restoreOverrideCursor();
@@ -291,7 +291,7 @@ void TR_Bill::LoadSupplierBillGroups()
     else if (m_bills.isEmpty())
         Prompt::current().inform(tr2(QStringLiteral("ไม่พบข้อมูลการรับวางบิลนี้.."), QStringLiteral("No Data Found..")));
     setCurrentBill(m_bills.isEmpty() ? -1 : 0);
-    m_grandLabel->setText(m_grandTotal.toDisplay());
+    m_grandLabel->setText(m_supplierBillGrandTotal.toDisplay());
     BitBtn4->setEnabled(true);
 }
 
@@ -407,7 +407,7 @@ void TR_Bill::BitBtn4Click()
 {
     const QString key = m_currentBill >= 0 && m_currentBill < m_bills.size() ? m_bills.at(m_currentBill).p_bill
                                                                              : QStringLiteral("0") + m_yearMonth;
-    TrPbill1 report(m_bills, m_grandTotal, key);
+    TrPbill1 report(m_bills, m_supplierBillGrandTotal, key);
     report.preview(this);
 }
 

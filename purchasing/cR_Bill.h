@@ -64,7 +64,8 @@ public:
 
     const QList<SupplierBillRow> &bills() const { return m_bills; }
     const QList<BillReceiptRow> &receipts() const { return m_receipts; }
-    Money grandTotal() const { return m_grandTotal; }
+    // The sum of the bill totals of the last processing; zero until then.
+    Money SupplierBillGrandTotal() const { return m_supplierBillGrandTotal; }
     bool processed() const { return m_processed; }
     int currentBill() const { return m_currentBill; }
     void setCurrentBill(int row);
@@ -115,7 +116,7 @@ private:
     QString m_yearMonth;
     QList<SupplierBillRow> m_bills;
     QList<BillReceiptRow> m_receipts;
-    Money m_grandTotal;
+    Money m_supplierBillGrandTotal;
     int m_currentBill = -1;
     QStandardItemModel *m_billModel = nullptr;
     QStandardItemModel *m_receiptModel = nullptr;

@@ -59,7 +59,7 @@ QList<QPair<QString, QString>> SupplierLookup::staff() const
     return rows;
 }
 
-QString SupplierLookup::staffNoForName(const QString &name) const
+QString SupplierLookup::StaffNoForName(const QString &name) const
 {
     Query q(m_db, QStringLiteral(" select sale_no from sale where sale_name = :mSale_Name order by sale_no"));
     q.bind(QStringLiteral(":mSale_Name"), name);

@@ -178,6 +178,7 @@ void TestInstock::addSaveAndCancel()
     prompt.answerText(QStringLiteral("98765"));
     w->Button88->click();
     QVERIFY(prompt.messages().contains(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")));
+    QCOMPARE(w->FirstNumberText, QStringLiteral("98765"));
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
     QCOMPARE(w->Mode, QStringLiteral("add"));
     QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
@@ -188,6 +189,7 @@ void TestInstock::addSaveAndCancel()
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(w->Mode, QStringLiteral("normal"));
     QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->FirstNumberText, QStringLiteral("000001"));
     QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
     QVERIFY(h);

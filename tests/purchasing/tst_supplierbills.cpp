@@ -176,6 +176,7 @@ void TestSupplierBills::windowAndReport()
     w.SpeedButton2->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบข้อมูลการรับวางบิลนี้..")});
     QVERIFY(w.BitBtn4->isEnabled());
+    QCOMPARE(w.SupplierBillGrandTotal(), Money());
     QVERIFY(!w.BitBtn1->isEnabled());
 
     prompt.clear();
@@ -185,6 +186,7 @@ void TestSupplierBills::windowAndReport()
     QVERIFY(prompt.messages().isEmpty());
     QCOMPARE(keys(w.bills()), (QStringList{QStringLiteral("067024S001=170.50"), QStringLiteral("067024S002=200.25")}));
     QCOMPARE(w.m_grandLabel->text(), QStringLiteral("370.75"));
+    QCOMPARE(w.SupplierBillGrandTotal().toString(4), QStringLiteral("370.7500"));
     QCOMPARE(w.DBGrid1->model()->rowCount(), 2);
     QVERIFY(w.BitBtn1->isEnabled());
 
