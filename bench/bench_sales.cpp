@@ -285,7 +285,7 @@ bool saveHeaderAsWindow(const QSqlDatabase &db, const HeaderSaveInput &in, QStri
         *error = refusals.join(QLatin1Char('|'));
         return false;
     }
-    const SeriesState st = HeaderSave::readNumberSeries(db, in.kind);
+    const SeriesState st = HeaderSave::ReadNumberSeries(db, in.kind);
     if (!st.ok || !st.usable) {
         *error = QStringLiteral("series not usable: ") + st.error;
         return false;

@@ -988,7 +988,7 @@ void Tmobile::Data_MasterDataChange()
     m_bigTotal->setText(QStringLiteral("0.00"));
     if (m_editMode != QLatin1String("normal")) {
         if (m_editMode == QLatin1String("add"))
-            m_record.inv_no = m_tempNumber;
+            m_record.inv_no = m_docTempNumber;
         return;
     }
     const QString number = m_list.current();
@@ -1002,7 +1002,7 @@ void Tmobile::Data_MasterDataChange()
     m_docDate = m_record.inv_date;
     m_docTime = m_record.inv_time;
     m_docDueDate = m_record.due_date;
-    m_vatRate = m_record.tax_rate;
+    m_docVatRate = m_record.tax_rate;
     m_lineDiscount = m_record.cust_disc;
     m_deposit = m_record.earn;
     m_typedBillDiscount = m_record.discount;
@@ -1049,7 +1049,7 @@ void Tmobile::NewDocument()
     findChild<QLineEdit *>(QStringLiteral("Edit16"))->setText(QStringLiteral("0"));
     m_term->setEditText(QString());
     findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setText(LoginStaffName);
-    m_tempNumber = DocumentNumbering::tempNumber();
+    m_docTempNumber = DocumentNumbering::tempNumber();
     m_record = DocumentHeaderRecord();
     m_totals = DocumentTotals();
     m_amountDue = Money();
@@ -1057,18 +1057,18 @@ void Tmobile::NewDocument()
     m_typedBillDiscount = Money();
     m_lineDiscount = Money();
     m_docDate = FormatThaiDate(Clock::today());
-    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(m_tempNumber);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(m_docTempNumber);
     findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->setText(m_docDate);
-    RecalculateDocumentTotals(m_tempNumber);
-    m_vatRate = m_kind % 2 == 0 ? Money::fromString(VatRateText) : Money();
-    m_record.tax_rate = m_vatRate;
+    RecalculateDocumentTotals(m_docTempNumber);
+    m_docVatRate = m_kind % 2 == 0 ? Money::fromString(VatRateText) : Money();
+    m_record.tax_rate = m_docVatRate;
     m_labelNet->clear();
     m_labelVat->clear();
     m_labelDue->clear();
     m_bigTotal->clear();
     setLinesEditable(true);
-    m_docNumber = m_tempNumber;
-    m_record.inv_no = m_tempNumber;
+    m_docNumber = m_docTempNumber;
+    m_record.inv_no = m_docTempNumber;
     m_record.inv_type = QString::number(m_kind);
     findChild<QLineEdit *>(QStringLiteral("Edit2"))->setFocus();
 }
@@ -1196,8 +1196,9 @@ void Tmobile::Button88Click()
     HeaderSave::Result r;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (in.mode == QLatin1String("add") && !in.firstCounter) {
-            const SeriesState s = HeaderSave::readNumberSeries(db(), m_kind);
+            const SeriesState s = HeaderSave::ReadNumberSeries(db(), m_kind);
             if (!s.ok) {
+                m_docNumberValid = false;
                 if (!SalesMsg::numberingFailed().isEmpty())
                     p.warn(SalesMsg::numberingFailed());
                 p.warn(SalesMsg::numberUnusable());
@@ -1213,6 +1214,10 @@ void Tmobile::Button88Click()
         r = HeaderSave::save(db(), in);
         if (r.status != HeaderSave::Status::NeedsFirstNumber)
             break;
+    }
+    if (in.mode == QLatin1String("add")) {
+        m_docNextNumber = r.nextNumber;
+        m_docNumberValid = r.numberValid;
     }
     for (const QString &m : r.messages)
         p.warn(m);
@@ -1318,7 +1323,7 @@ void Tmobile::ComboBox1Click()
     if (m_editMode == QLatin1String("normal"))
         return;
     m_staffName = findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->text();
-    m_staffNo = HeaderSave::staffNumberForName(db(), m_staffName).value_or(QString());
+    m_staffNo = HeaderSave::StaffNoByName(db(), m_staffName).value_or(QString());
     RefreshDueDate();
     findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setFocus();
 }
@@ -1620,30 +1625,8 @@ void Tmobile::MaskEdit1KeyPress()
     auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
-        if (m_lineMode == QLatin1String("edit"))
-            return;
-        // An item that is not kept in stock: typed name and unit, no stock effect on the product.
-        findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
-        findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
-        for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-            findChild<QLineEdit *>(QLatin1String(n))->setEnabled(false);
-        auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
-        name->clear();
-        name->show();
-        findChild<QLabel *>(QStringLiteral("Label34"))->show();
-        m_lineStockFlag = QStringLiteral("0");
-        m_lineOldQty = Money();
-        m_lineRemainingQty = Money();
-        m_productGrid->setEnabled(false);
-        findChild<QLineEdit *>(QStringLiteral("Edit7"))->clear();
-        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
-        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
-        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(QStringLiteral("0"));
-        m_line.pro_no.clear();
-        m_line.tax_rate = Money::fromDouble(VatRate);
-        m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
-        showStockIndicator(false);
-        name->setFocus();
+        if (m_lineMode != QLatin1String("edit"))
+            PrepareNonStockLine();
         return;
     }
     const int mode = m_productSearchBy->checkedId();
@@ -1677,6 +1660,32 @@ void Tmobile::MaskEdit1KeyPress()
     if (row >= 0)
         m_productGrid->selectRow(row);
     m_productGrid->setFocus();
+}
+
+// An item that is not kept in stock: typed name and unit, no stock effect on the product.
+void Tmobile::PrepareNonStockLine()
+{
+    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
+    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
+    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
+        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(false);
+    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    name->clear();
+    name->show();
+    findChild<QLabel *>(QStringLiteral("Label34"))->show();
+    m_lineStockFlag = QStringLiteral("0");
+    m_lineOldQty = Money();
+    m_lineRemainingQty = Money();
+    m_productGrid->setEnabled(false);
+    findChild<QLineEdit *>(QStringLiteral("Edit7"))->clear();
+    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
+    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
+    findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(QStringLiteral("0"));
+    m_line.pro_no.clear();
+    m_line.tax_rate = Money::fromDouble(VatRate);
+    m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
+    showStockIndicator(false);
+    name->setFocus();
 }
 
 void Tmobile::DBGrid3CellClick()

@@ -37,6 +37,17 @@ public:
     QString DocumentEditMode() const { return m_editMode; }
     QString DocumentLineMode() const { return m_lineMode; }
     QString DocNumber() const { return m_docNumber; }
+    QString DocTempNumber() const { return m_docTempNumber; }
+    // The number the last header save in "add" computed, and whether it could be stored.
+    QString DocNextNumber() const { return m_docNextNumber; }
+    bool DocNumberValid() const { return m_docNumberValid; }
+    QString DocDueDate() const { return m_docDueDate; }
+    Money DocVatRate() const { return m_docVatRate; }
+    // The document's totals as RecalculateDocumentTotals leaves them.
+    Money DocNetAmount() const { return m_totals.net; }
+    Money DocVatAmount() const { return m_totals.vat; }
+    Money DocBillDiscount() const { return m_totals.billDiscount; }
+    Money DocGrandTotal() const { return m_totals.grand; }
     const DocumentHeaderRecord &headerRecord() const { return m_record; }
     const DocumentTotals &totals() const { return m_totals; }
     Money DocAmountDue() const { return m_amountDue; }
@@ -99,6 +110,7 @@ public slots:
     void OpenLineEntryPanel(int mode);
     void ResetLineVariables();
     void MaskEdit1KeyPress();
+    void PrepareNonStockLine();
     bool PickProductForLine();
     void DBGrid3CellClick();
     void RadioGroup1Click();
@@ -148,7 +160,9 @@ private:
     QString m_editMode = QStringLiteral("normal");
     QString m_lineMode = QStringLiteral("normal");
     bool m_quotationTransfer = false;
-    QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_tempNumber;
+    QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
+    QString m_docNextNumber;
+    bool m_docNumberValid = false;
     DocumentHeaderRecord m_record;
     DocumentList m_list;
 
@@ -160,7 +174,7 @@ private:
 
     DocumentTotals m_totals;
     Money m_typedBillDiscount, m_deposit, m_amountDue;
-    Money m_vatRate;
+    Money m_docVatRate;
 
     // line being entered
     DocumentLine m_line;

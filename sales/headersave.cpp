@@ -72,7 +72,7 @@ bool HeaderSave::isCashTerm(const QString &term)
     return t == QStringLiteral("สด") || t == QLatin1String("Cash");
 }
 
-std::optional<QString> HeaderSave::staffNumberForName(const QSqlDatabase &db, const QString &name)
+std::optional<QString> HeaderSave::StaffNoByName(const QSqlDatabase &db, const QString &name)
 {
     const Dialect d = Dialect::of(db);
     Query q(db, d.limitSelect(QStringLiteral(" sale_no from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "), 1));
@@ -108,7 +108,7 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     if (!msgs.isEmpty())
         return msgs;
     // A name that no staff row has is refused rather than stored with somebody else's number.
-    const auto no = staffNumberForName(db, in.salesName);
+    const auto no = StaffNoByName(db, in.salesName);
     if (!no)
         return {SalesMsg::badSales()};
     if (staffNo)
@@ -116,7 +116,7 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     return {};
 }
 
-SeriesState HeaderSave::readNumberSeries(const QSqlDatabase &db, int kind)
+SeriesState HeaderSave::ReadNumberSeries(const QSqlDatabase &db, int kind)
 {
     SeriesState s;
     s.head = DocumentNumbering::seriesHead(db, kind, &s.error);
@@ -129,6 +129,26 @@ SeriesState HeaderSave::readNumberSeries(const QSqlDatabase &db, int kind)
     s.last = *last;
     s.usable = DocumentNumbering::isUsable(s.head, s.last);
     return s;
+}
+
+NextNumber HeaderSave::NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
+{
+    NextNumber n;
+    const QString head = DocumentNumbering::seriesHead(db, kind, &n.error);
+    const auto last = head.isEmpty() ? std::nullopt : DocumentNumbering::readLast(db, kind, &n.error);
+    if (!last)
+        return n;
+    n.ok = true;
+    if (DocumentNumbering::isUsable(head, *last)) {
+        n.number = DocumentNumbering::nextAfter(head, *last);
+        n.numberingFailed = n.number.isEmpty(); // past 999999, or a garbled counter
+    } else if (firstCounter) {
+        n.number = DocumentNumbering::firstNumber(head, *firstCounter);
+    } else {
+        n.needsFirstCounter = true;
+    }
+    n.valid = !n.number.isEmpty();
+    return n;
 }
 
 QStringList HeaderSave::checkFirstNumber(const QString &counter)
@@ -202,29 +222,22 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         return res;
     }
     if (adding) {
-        QString err;
-        const QString head = DocumentNumbering::seriesHead(db, in.kind, &err);
-        const auto last = head.isEmpty() ? std::nullopt : DocumentNumbering::readLast(db, in.kind, &err);
-        if (!last) {
+        const NextNumber n = NextDocumentNumber(db, in.kind, in.firstCounter);
+        res.nextNumber = n.number;
+        res.numberValid = n.valid;
+        if (!n.ok) {
             res.status = Status::Failed;
-            res.error = err;
+            res.error = n.error;
             res.messages << SalesMsg::saveLocked();
             return res;
         }
-        QString number;
-        if (DocumentNumbering::isUsable(head, *last)) {
-            number = DocumentNumbering::nextAfter(head, *last);
-            if (number.isEmpty()) // past 999999, or a garbled counter
-                return refuseNumber(true);
-        } else if (in.firstCounter) {
-            number = DocumentNumbering::firstNumber(head, *in.firstCounter);
-            if (number.isEmpty())
-                return refuseNumber(false);
-        } else {
+        if (n.needsFirstCounter) {
             res.status = Status::NeedsFirstNumber;
             return res;
         }
-        r.inv_no = number;
+        if (!n.valid)
+            return refuseNumber(n.numberingFailed);
+        r.inv_no = n.number;
     }
     if (r.inv_no.isEmpty())
         return refuseNumber(false);

@@ -35,6 +35,17 @@ struct SeriesState {
     QString error;
 };
 
+// The number a new document of the kind gets: the counter after the stored last number, or the
+// head + the typed first counter when the series has none.
+struct NextNumber {
+    bool ok = false;                // false on a database error
+    QString number;                 // the computed number
+    bool valid = false;             // the number can be stored
+    bool needsFirstCounter = false; // the series has no usable last number and none was typed
+    bool numberingFailed = false;   // the stored counter cannot go on (garbled, or past 999999)
+    QString error;
+};
+
 // The header save of the trade-document form, without widgets: checks, number, record, and one
 // transaction that takes the number under a lock, writes the header and the series.
 class HeaderSave {
@@ -46,6 +57,8 @@ public:
         bool focusTerm = false;      // the term check failed
         DocumentHeaderRecord saved;  // after Ok
         QString error;               // database text after Failed
+        QString nextNumber;          // mode "add": the number computed for the document
+        bool numberValid = false;    // mode "add": that number could be stored
     };
 
     // Steps 1-4 of the save and the salesperson look-up; empty when the header may be saved.
@@ -54,12 +67,15 @@ public:
     static bool isKnownTerm(const QString &term);
     static bool isCashTerm(const QString &term);
     // sale_no of the staff member with that name (case-insensitive); nullopt when none has it.
-    static std::optional<QString> staffNumberForName(const QSqlDatabase &db, const QString &name);
+    static std::optional<QString> StaffNoByName(const QSqlDatabase &db, const QString &name);
     // "0" + year and month of the due date + kind digit + customer code.
     static QString billingKey(const QString &dueDate, const QString &number, const QString &customerNo);
 
     // The series as it stands (no lock): whether a new number needs the first-number prompt.
-    static SeriesState readNumberSeries(const QSqlDatabase &db, int kind);
+    static SeriesState ReadNumberSeries(const QSqlDatabase &db, int kind);
+    // The next number of the kind's series. Call inside the saving transaction: the last number is
+    // read under the series row lock, so two tills never compute the same number.
+    static NextNumber NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter);
     // The messages about a typed first counter, in order.
     static QStringList checkFirstNumber(const QString &counter);
 

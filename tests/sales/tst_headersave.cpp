@@ -103,13 +103,16 @@ void TestHeaderSave::numbering()
     HeaderSaveInput in = SalesFixture::headerInput(kind);
     if (counter != QLatin1String("-"))
         in.firstCounter = counter;
-    const SeriesState s = HeaderSave::readNumberSeries(t.db(), kind);
+    const SeriesState s = HeaderSave::ReadNumberSeries(t.db(), kind);
     QVERIFY(s.ok);
     QCOMPARE(s.usable, DocumentNumbering::isUsable(s.head, stored));
     const HeaderSave::Result r = HeaderSave::save(t.db(), in);
     QTEST(int(r.status), "status");
     QTEST(r.messages, "messages");
     QCOMPARE(r.saved.inv_no, number);
+    QCOMPARE(r.numberValid, !number.isEmpty());
+    if (!number.isEmpty())
+        QCOMPARE(r.nextNumber, number);
     QCOMPARE(que(t.db(), kind), number.isEmpty() ? stored : number);
 }
 

@@ -129,6 +129,8 @@ void TestMobile::saleEndToEnd()
     w<QPushButton>(f, "SpeedButton1")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("add"));
     QVERIFY(w(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    QCOMPARE(f->DocTempNumber(), w(f, "DBEdit2")->text());
+    QCOMPARE(f->DocVatRate(), Money::fromInt(7));
     enter(f, "Edit2", QStringLiteral("nobody"));
     QCOMPARE(prompt.messages().last(), SalesMsg::customerNotFound());
     enter(f, "Edit2", QStringLiteral("00012"));
@@ -138,6 +140,9 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(prompt.questions().size(), 1);
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
     QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
+    QCOMPARE(f->DocNextNumber(), QStringLiteral("IVAA2000001"));
+    QVERIFY(f->DocNumberValid());
+    QCOMPARE(f->DocDueDate(), QStringLiteral("14/08/2567"));
     const auto h = DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"));
     QVERIFY(h);
     QCOMPARE(h->sale_no, QStringLiteral("S01"));
@@ -166,6 +171,10 @@ void TestMobile::saleEndToEnd()
     w<QPushButton>(f, "Button2")->click();
     QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
     QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("42.80"));
+    QCOMPARE(f->DocNetAmount().toString(2), QStringLiteral("40.00"));
+    QCOMPARE(f->DocVatAmount().toString(2), QStringLiteral("2.80"));
+    QCOMPARE(f->DocBillDiscount(), Money());
+    QCOMPARE(f->DocGrandTotal().toString(2), QStringLiteral("42.80"));
     QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2), QStringLiteral("42.80"));
     saveScreenshot(f, QStringLiteral("mobile-") + backend);
     f->close();
