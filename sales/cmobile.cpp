@@ -1482,6 +1482,7 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
             else if (n == QLatin1String("Edit26")) Edit26KeyPress();
             else if (n == QLatin1String("Edit15")) focus("Button25");
             else if (n == QLatin1String("MaskEdit1")) MaskEdit1KeyPress();
+            else if (n == QLatin1String("DBEdit17")) { LocateProductForLine(); focus("Edit5"); }
             else if (n == QLatin1String("Edit5")) { Edit5Exit(); focus(m_lineStockFlag == QLatin1String("1") ? "Edit10" : "Edit7"); }
             else if (n == QLatin1String("Edit6")) focus("Button2");
             else if (n == QLatin1String("Edit3") || n == QLatin1String("Edit20")) focus("Edit4");
@@ -1763,6 +1764,67 @@ bool Tmobile::PickProductForLine()
     findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(plain(price));
     findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(discount.toString(2));
     findChild<QLineEdit *>(QStringLiteral("DBEdit18"))->setText(m_line.attrib2);
+    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(m_line.s_price.toString(2));
+    return true;
+}
+
+std::optional<Money> Tmobile::LotNetPurchasePrice(const QString &proNo, const QString &lot) const
+{
+    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");
+    Query q(db(), QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
+                      QStringLiteral(" and stk_post = 2 order by auto "));
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":qlot_no"), lot);
+    if (!q.exec())
+        return std::nullopt;
+    Money sum;
+    qint64 rows = 0;
+    while (q.next()) {
+        const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
+        // unit x (1 - discount / 100), to four decimals
+        const Money net = Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
+        if (!lot.isEmpty())
+            return net;
+        sum += net;
+        ++rows;
+    }
+    return rows ? Money::fromRatio(sum.raw(), rows, 4) : Money();
+}
+
+bool Tmobile::LocateProductForLine()
+{
+    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
+        return false;
+    Query q(db(), QStringLiteral(" select pro_unit, warn_term from product where pro_no = :mPro_No "));
+    q.bind(QStringLiteral(":mPro_No"), m_line.pro_no);
+    if (!q.exec() || !q.next())
+        return false;
+    const QString lot = findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text().trimmed();
+    m_line.attrib = lot;
+    m_line.pro_unit = q.text(0);
+    m_line.warn_term = q.text(1);
+    q.finish();
+    const bool editingOwn = m_lineMode == QLatin1String("edit") && m_line.pro_no == m_editedProNo;
+    const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
+    const auto cost = LotNetPurchasePrice(m_line.pro_no, lot);
+    const auto remaining = StockBalance::remaining(db(), m_line.pro_no, lot);
+    if (!cost || !remaining) {
+        Prompt::current().warn(SalesMsg::saveLocked());
+        return false;
+    }
+    m_line.s_price = *cost;
+    m_lineRemainingQty = *remaining;
+    // The sale price of the lot's own receipt, when it has one.
+    const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
+    const Money price = r.ok && r.price ? *r.price : Money();
+
+    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(m_lineRemainingQty.toString(2));
+    m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));
+    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(qty.toString(2));
+    findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(m_line.pro_unit);
+    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(plain(price));
     findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(m_line.s_price.toString(2));
     return true;
 }

@@ -112,6 +112,9 @@ public slots:
     void MaskEdit1KeyPress();
     void PrepareNonStockLine();
     bool PickProductForLine();
+    // Enter in the lot box: the picked product again, with the typed lot's purchase price,
+    // remaining quantity and sale price.
+    bool LocateProductForLine();
     void DBGrid3CellClick();
     void RadioGroup1Click();
     void Edit5Exit();
@@ -148,6 +151,9 @@ private:
     std::optional<Money> typedAmount(QLineEdit *box);
     // The three print buttons: purpose 2 receipt, 1 delivery order, 0 document set.
     void printDocument(int purpose);
+    // Purchase price net of discount of the product's goods received under the lot: the lot's
+    // first receipt; without lot the mean over the receipts without lot; 0 when none.
+    std::optional<Money> LotNetPurchasePrice(const QString &proNo, const QString &lot) const;
 
     Connection m_conn;
     bool m_firstActivation = true;

@@ -26,6 +26,8 @@ private slots:
     void lineSaveKeepsBillDiscount();
     void pickOffersLevelOnePrice_data();
     void pickOffersLevelOnePrice();
+    void lotBoxRereadsProduct_data();
+    void lotBoxRereadsProduct();
 };
 
 namespace {
@@ -280,6 +282,74 @@ void TestMobile::pickOffersLevelOnePrice()
         f->Edit5Exit();
     }
     QTEST(w(f, "Edit10")->text(), "price");
+    f->close();
+}
+
+void TestMobile::lotBoxRereadsProduct_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<QString>("cost");      // purchase-price box
+    QTest::addColumn<QString>("remaining"); // remaining box
+    QTest::addColumn<QString>("price");     // unit-price box
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *n) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n))); };
+        *row("lot with one receipt") << b << "L1" << "5.00" << "5.00" << "31.00";
+        *row("lot bought at a discount") << b << "L2" << "18.00" << "3.00" << "60.00";
+        *row("no lot: mean of the receipts without lot") << b << "" << "11.50" << "6.00" << "40.00";
+        *row("lot never received") << b << "L9" << "0.00" << "0.00" << "50.00";
+    }
+}
+
+// Enter in the lot box reads the picked product again for that lot; a line saved then carries
+// the lot and its purchase price.
+void TestMobile::lotBoxRereadsProduct()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lot);
+    QFETCH(QString, remaining);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"}));
+    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"}));
+    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QString(), QStringLiteral("4")));
+    const QString received = QStringLiteral(
+        "insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
+        "values ('RCAA3000002', 'S', '%1', %2, 20, 10, 2, %3, 0, 0, 0, 0)");
+    QVERIFY(t.exec(received.arg(QStringLiteral("L2"), QStringLiteral("3"), QStringLiteral("60"))));
+    QVERIFY(t.exec(received.arg(QString(), QStringLiteral("2"), QStringLiteral("40"))));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    w<QPushButton>(f, "SpeedButton1")->click();
+    enter(f, "Edit2", QStringLiteral("00012"));
+    w<QPushButton>(f, "Button88")->click();
+    const QString number = f->DocNumber();
+    w<QPushButton>(f, "BitBtn1")->click();
+    enter(f, "MaskEdit1", QStringLiteral("S"));
+    enter(f, "DBEdit17", lot);
+    QTEST(w(f, "DBEdit19")->text(), "cost");
+    QTEST(w(f, "Edit1")->text(), "remaining");
+    QTEST(w(f, "Edit10")->text(), "price");
+    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("1.00"));
+    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+
+    w<QPushButton>(f, "Button2")->click();
+    Query q(t.db(), QStringLiteral("select attrib, s_price, unit_price from invoice1 where inv_no = :n"));
+    q.bind(QStringLiteral(":n"), number);
+    QVERIFY(q.exec());
+    if (Money::fromString(remaining) < Money::fromInt(1)) {
+        QCOMPARE(prompt.messages().last(), SalesMsg::notEnough());
+        QVERIFY(!q.next());
+    } else {
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0).trimmed(), lot);
+        QTEST(Money::fromVariant(q.value(1)).toString(2), "cost");
+        QTEST(Money::fromVariant(q.value(2)).toString(2), "price");
+    }
     f->close();
 }
 
