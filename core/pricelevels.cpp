@@ -5,11 +5,13 @@
 
 namespace {
 
-PriceLevels::Prices pricesOf(const Query &q)
+// The five prices from column `first` on (pro_sprice, pro_sp2 .. pro_sp5).
+PriceLevels::Prices pricesOf(const Query &q, int first)
 {
-    return {Money::fromVariant(q.value(QStringLiteral("pro_sprice"))), Money::fromVariant(q.value(QStringLiteral("pro_sp2"))),
-            Money::fromVariant(q.value(QStringLiteral("pro_sp3"))), Money::fromVariant(q.value(QStringLiteral("pro_sp4"))),
-            Money::fromVariant(q.value(QStringLiteral("pro_sp5")))};
+    PriceLevels::Prices p{};
+    for (int i = 0; i < 5; ++i)
+        p[i] = Money::fromVariant(q.value(first + i));
+    return p;
 }
 
 } // namespace
@@ -47,20 +49,43 @@ int PriceLevels::levelForGrade(const QString &grade)
     return i < 0 ? 0 : i + 1;
 }
 
-std::optional<PriceLevels::Prices> PriceLevels::levelPrices(const QSqlDatabase &db, const QString &proNo,
-                                                            const QString &lot, QString *error)
-{
-    Query p(db, QStringLiteral("select CUT_STOCK, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5 from product where pro_no = :mPro_No"));
-    p.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!p.exec() || !p.next()) {
-        if (error)
-            *error = p.errorText();
-        return std::nullopt;
-    }
-    const Prices own = pricesOf(p);
-    if (p.text(0) != QLatin1String("1"))
-        return own;
+namespace {
 
+// The product row's side of a price: its stock flag, price type and own five prices.
+struct ProductPrices {
+    bool ok = false;
+    bool found = false;
+    QString cutStock, priceType;
+    PriceLevels::Prices own{};
+    QString error;
+};
+
+ProductPrices readProduct(const QSqlDatabase &db, const QString &proNo)
+{
+    ProductPrices r;
+    Query p(db, QStringLiteral("select CUT_STOCK, TYPE_PRICE, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5 from product where pro_no = :mPro_No"));
+    p.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!p.exec()) {
+        r.error = p.errorText();
+        return r;
+    }
+    r.ok = true;
+    if (!p.next())
+        return r;
+    r.found = true;
+    r.cutStock = p.text(0);
+    r.priceType = p.text(1).trimmed();
+    r.own = pricesOf(p, 2);
+    return r;
+}
+
+// A stock-kept product sells at the prices of its goods receipt: the lot's first one, or for no
+// lot the newest one without lot; the product's own prices when there is none.
+std::optional<PriceLevels::Prices> sourcePrices(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                                const ProductPrices &product, QString *error)
+{
+    if (product.cutStock != QLatin1String("1"))
+        return product.own;
     const Dialect d = Dialect::of(db);
     QString sql = QStringLiteral(" pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 from order1 where pro_no = :mPro_No ");
     sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) order by auto desc ")
@@ -75,8 +100,22 @@ std::optional<PriceLevels::Prices> PriceLevels::levelPrices(const QSqlDatabase &
         return std::nullopt;
     }
     if (!q.next())
-        return own;
-    return pricesOf(q);
+        return product.own;
+    return pricesOf(q, 0);
+}
+
+} // namespace
+
+std::optional<PriceLevels::Prices> PriceLevels::levelPrices(const QSqlDatabase &db, const QString &proNo,
+                                                            const QString &lot, QString *error)
+{
+    const ProductPrices p = readProduct(db, proNo);
+    if (!p.ok || !p.found) {
+        if (error)
+            *error = p.error;
+        return std::nullopt;
+    }
+    return sourcePrices(db, proNo, lot, p, error);
 }
 
 PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
@@ -84,20 +123,17 @@ PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const 
                                                   const QString &grade)
 {
     Result r;
-    Query t(db, QStringLiteral("select TYPE_PRICE from product where pro_no = :mPro_No"));
-    t.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!t.exec()) {
+    const ProductPrices p = readProduct(db, proNo);
+    if (!p.ok) {
         r.ok = false;
-        r.error = t.errorText();
+        r.error = p.error;
         return r;
     }
-    if (!t.next())
-        return r; // unknown product: no level
-    const QString priceType = t.text(0).trimmed();
-    t.finish();
+    if (!p.found)
+        return r; // unknown product: no price
 
     int level = 0;
-    if (priceType == QLatin1String("0")) {
+    if (p.priceType == QLatin1String("0")) {
         const auto q = Money::parse(quantityText);
         if (!q) {
             r.ok = false;
@@ -105,10 +141,10 @@ PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const 
             return r;
         }
         level = levelForQuantity(thresholds, *q);
-    } else if (priceType == QLatin1String("1")) {
+    } else if (p.priceType == QLatin1String("1")) {
         level = levelForGrade(grade);
     }
-    const auto prices = levelPrices(db, proNo, lot, &r.error);
+    const auto prices = sourcePrices(db, proNo, lot, p, &r.error);
     if (!prices) {
         r.ok = false;
         return r;
