@@ -1,11 +1,15 @@
 #include "platform/report/reportoutput.h"
 
+#include "platform/report/pdftextlayer.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -42,9 +46,17 @@ QRectF toPx(const QRectF &mm, double sx, double sy)
     return QRectF(mm.x() * sx, mm.y() * sy, mm.width() * sx, mm.height() * sy);
 }
 
-} // namespace
+// The texts a page prints, in the order paintPage() draws them (the ones it marks for a PDF).
+QStringList printedTexts(const Page &page)
+{
+    QStringList out;
+    for (const PageItem &it : page.items)
+        if (it.kind == PageItem::Text && !it.text.isEmpty())
+            out << it.text;
+    return out;
+}
 
-void paintPage(QPainter &painter, const Page &page)
+void paintItems(QPainter &painter, const Page &page, bool markTexts)
 {
     QPaintDevice *dev = painter.device();
     const double sx = dev ? dev->logicalDpiX() / 25.4 : 96 / 25.4;
@@ -63,7 +75,12 @@ void paintPage(QPainter &painter, const Page &page)
                 flags |= Qt::AlignTop;
             if (it.wordWrap)
                 flags |= Qt::TextWordWrap;
+            const bool mark = markTexts && !it.text.isEmpty();
+            if (mark)
+                pdftextlayer::drawMark(painter, it.qfont);
             painter.drawText(r, flags | Qt::TextDontClip, it.text);
+            if (mark)
+                pdftextlayer::drawMark(painter, it.qfont);
             break;
         }
         case PageItem::Line:
@@ -100,6 +117,13 @@ void paintPage(QPainter &painter, const Page &page)
     painter.restore();
 }
 
+} // namespace
+
+void paintPage(QPainter &painter, const Page &page)
+{
+    paintItems(painter, page, false);
+}
+
 QImage renderPage(const PageList &pages, int page, double dpi)
 {
     if (page < 0 || page >= pages.pageCount())
@@ -118,7 +142,7 @@ QImage renderPage(const PageList &pages, int page, double dpi)
 
 namespace {
 
-bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
+bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error, bool markTexts = false)
 {
     if (pages.isEmpty()) {
         if (error)
@@ -140,7 +164,7 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
                 dev->setPageLayout(layoutFor(pages, pages.pages[i]));
             dev->newPage();
         }
-        paintPage(painter, pages.pages[i]);
+        paintItems(painter, pages.pages[i], markTexts);
     }
     painter.end();
     return true;
@@ -150,11 +174,30 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
 
 bool writePdf(const PageList &pages, const QString &path, QString *error)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Tandoro"));
-    writer.setTitle(pages.setup.name);
-    return paintAll(pages, &writer, error);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Tandoro"));
+        writer.setTitle(pages.setup.name);
+        if (!paintAll(pages, &writer, error, true))
+            return false;
+    }
+    QList<QStringList> texts;
+    for (const Page &p : pages.pages)
+        texts << printedTexts(p);
+    const QByteArray pdf = pdftextlayer::addActualText(buffer.data(), texts, error);
+    if (pdf.isEmpty())
+        return false;
+    // A half-written file must not replace a good one of the same name.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool print(const PageList &pages, QPrinter *printer, QString *error)
@@ -164,6 +207,10 @@ bool print(const PageList &pages, QPrinter *printer, QString *error)
             *error = QStringLiteral("No printer");
         return false;
     }
+    // "Print to file" as PDF goes through writePdf, so its text reads back as printed.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()
+        && !printer->paintingActive())
+        return writePdf(pages, printer->outputFileName(), error);
     printer->setFullPage(true);
     return paintAll(pages, printer, error);
 }
