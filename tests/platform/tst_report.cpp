@@ -1,5 +1,6 @@
 #include <QFontInfo>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -67,6 +68,8 @@ private slots:
     void thaiGlyphs();
     void imageAndPreview();
     void thaiSamplePdf();
+    void pdfTextReadsBack_data();
+    void pdfTextReadsBack();
 };
 
 void TestReport::mask_data()
@@ -543,6 +546,85 @@ void TestReport::thaiSamplePdf()
     QVERIFY(p.waitForFinished(10000));
     const QString fonts = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(fonts.contains(QLatin1String("Kinnari")) && fonts.contains(QLatin1String("Umpush")), qPrintable(fonts));
+}
+
+void TestReport::pdfTextReadsBack_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("viaPrinter");
+    QTest::newRow("CordiaUPC") << "CordiaUPC" << false << false;
+    QTest::newRow("EucrosiaUPC bold") << "EucrosiaUPC" << true << false;
+    QTest::newRow("AngsanaUPC") << "AngsanaUPC" << false << false;
+    QTest::newRow("BrowalliaUPC") << "BrowalliaUPC" << false << false;
+    QTest::newRow("TH SarabunPSK") << "TH SarabunPSK" << false << false;
+    QTest::newRow("MS Sans Serif bold") << "MS Sans Serif" << true << false;
+    QTest::newRow("printer to PDF file") << "EucrosiaUPC" << false << true;
+}
+
+// What pdftotext reads from a printed PDF is the text that was printed: tone marks, upper and
+// lower vowels and sara am included, on every page, also for a text wrapped over lines.
+void TestReport::pdfTextReadsBack()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, viaPrinter);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (qgetenv("TANDORO_REQUIRE_TOOLS") == "1")
+            QFAIL("pdftotext required (TANDORO_REQUIRE_TOOLS=1) but not installed");
+        QSKIP("pdftotext not installed");
+    }
+    const QList<QStringList> printed = {
+        {QStringLiteral("ใบกำกับภาษี"), QStringLiteral("ผู้ซื้อ"), QStringLiteral("น้ำ"), QStringLiteral("ที่อยู่"),
+         QStringLiteral("ปี่"), QStringLiteral("สั่งซื้อ"), QStringLiteral("ชื่อ"),
+         QStringLiteral("ปั้น ฝุ่น ฟ้า กิ๊ฟ จ๋า ญาติ ฐาน ฎีกา ปฏิทิน ฤๅษี"),
+         QStringLiteral("Tax Invoice เลขที่ IV2000123 ยอดรวม 1,234.50 บาท")},
+        {QStringLiteral("ผู้รับสินค้า"),
+         QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ โทร. 053-123456 "
+                        "น้ำปลา ข้าวหอมมะลิ ผู้ซื้อได้ตรวจรับสินค้าถูกต้องแล้ว")},
+    };
+    PageList pages;
+    pages.setup = PageSetup::a4();
+    for (const QStringList &texts : printed) {
+        Page page;
+        page.sizeMm = pages.setup.paperMm;
+        double y = 10;
+        for (const QString &t : texts) {
+            PageItem it;
+            it.text = t;
+            it.font = ReportFont(family, 16, bold);
+            it.qfont = it.font.resolve();
+            // The long text wraps in a narrow box.
+            it.wordWrap = t.size() > 60;
+            it.rect = QRectF(10, y, it.wordWrap ? 60 : 190, it.wordWrap ? 40 : 9);
+            y += it.rect.height() + 2;
+            page.items.append(it);
+        }
+        pages.pages.append(page);
+    }
+    QTemporaryDir tmp;
+    const QByteArray keep = qgetenv("TANDORO_REPORT_SAMPLE_DIR");
+    const QString pdf = (keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep))
+                        + QStringLiteral("/report-thai-text-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QString err;
+    if (viaPrinter) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY2(reportoutput::print(pages, &printer, &err), qPrintable(err));
+    } else {
+        QVERIFY2(reportoutput::writePdf(pages, pdf, &err), qPrintable(err));
+    }
+    for (int p = 0; p < printed.size(); ++p) {
+        QProcess x;
+        x.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"), QString::number(p + 1), pdf,
+                 QStringLiteral("-")});
+        QVERIFY(x.waitForFinished(10000));
+        QCOMPARE(x.exitCode(), 0);
+        const QString got = QString::fromUtf8(x.readAllStandardOutput()).simplified();
+        QCOMPARE(got, printed[p].join(QLatin1Char(' ')).simplified());
+    }
 }
 
 QTEST_MAIN(TestReport)
