@@ -27,10 +27,14 @@ struct Object {
 
 QByteArray utf16Hex(const QString &text)
 {
-    QByteArray out = "<FEFF";
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(6 + text.size() * 4);
+    out += "<FEFF";
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        out += QByteArray::number(u, 16).rightJustified(4, '0').toUpper();
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += hex[(u >> shift) & 0xF];
     }
     out += '>';
     return out;
@@ -58,60 +62,70 @@ QByteArray deflate(const QByteArray &plain)
 // they have at the span's end, so the span lies inside a text object (before its ET), where the
 // font and text matrix are still the ones the glyphs were drawn with. A text drawn as several
 // text objects (lines, script runs) carries its whole text on the first and nothing on the rest.
-QString spanned(QStringView region, const QString &text)
+void appendSpanned(QByteArray &out, const QByteArray &c, qsizetype from, qsizetype to, const QString &text)
 {
-    static const QRegularExpression textObject(QStringLiteral("BT\\n[^\\n]* Tm\\n"));
-    QString out;
-    qsizetype pos = 0;
+    qsizetype pos = from;
     bool first = true;
     for (;;) {
-        const QRegularExpressionMatch bt = textObject.match(region, pos);
-        if (!bt.hasMatch())
+        const qsizetype bt = c.indexOf("BT\n", pos);
+        if (bt < 0 || bt >= to)
             break;
-        const qsizetype et = region.indexOf(QLatin1String("ET\n"), bt.capturedEnd());
-        if (et < 0)
+        const qsizetype lineEnd = c.indexOf('\n', bt + 3);   // "/Fn size Tf ... Tm"
+        const qsizetype et = lineEnd < 0 ? -1 : c.indexOf("ET\n", lineEnd);
+        if (et < 0 || et >= to)
             break;
-        out += region.mid(pos, bt.capturedEnd() - pos);
-        out += QStringLiteral("/Span <</ActualText %1>> BDC\n")
-                   .arg(QString::fromLatin1(utf16Hex(first ? text : QString())));
-        out += region.mid(bt.capturedEnd(), et - bt.capturedEnd());
-        out += QStringLiteral("EMC\nET\n");
+        out.append(c.constData() + pos, lineEnd + 1 - pos);
+        out += "/Span <</ActualText " + utf16Hex(first ? text : QString()) + ">> BDC\n";
+        out.append(c.constData() + lineEnd + 1, et - lineEnd - 1);
+        out += "EMC\nET\n";
         pos = et + 3;
         first = false;
     }
-    out += region.mid(pos);
-    return out;
+    out.append(c.constData() + pos, to - pos);
+}
+
+// A mark: "BT\n/Fn <MarkPixelSize> Tf ..." up to its "ET\n". Returns its end, or -1.
+qsizetype markEnd(const QByteArray &c, qsizetype bt)
+{
+    static const QByteArray size = ' ' + QByteArray::number(MarkPixelSize) + " Tf ";
+    qsizetype i = bt + 5;   // after "BT\n/F"
+    while (i < c.size() && c[i] >= '0' && c[i] <= '9')
+        ++i;
+    if (i == bt + 5 || c.mid(i, size.size()) != size)
+        return -1;
+    const qsizetype et = c.indexOf("ET\n", i);
+    return et < 0 ? -1 : et + 3;
 }
 
 // The marks are the text objects at MarkPixelSize; each pair brackets one text.
 bool rewriteContent(QByteArray &content, const QStringList &texts, QString *error)
 {
-    static const QRegularExpression mark(
-        QStringLiteral("BT\\n/F\\d+ %1 Tf [^\\n]*\\n(?:[^\\n]* Tj\\n)*ET\\n").arg(MarkPixelSize));
-    const QString s = QString::fromLatin1(content);
-    QString out;
-    out.reserve(s.size() + texts.size() * 64);
-    qsizetype pos = 0;
-    qsizetype open = -1;
+    const QByteArray &c = content;
+    QByteArray out;
+    out.reserve(c.size() + texts.size() * 96);
+    qsizetype pos = 0;      // copied up to here
+    qsizetype open = -1;    // end of the pending opening mark
     int n = 0;
-    for (auto it = mark.globalMatch(s); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int text = n / 2;
-        if (text >= texts.size())
+    for (qsizetype bt = c.indexOf("BT\n/F"); bt >= 0; bt = c.indexOf("BT\n/F", bt + 1)) {
+        const qsizetype end = markEnd(c, bt);
+        if (end < 0)
+            continue;
+        if (n / 2 >= texts.size())
             return fail(error, QStringLiteral("more marks than texts"));
         if (n % 2 == 0) {
-            out += QStringView(s).mid(pos, m.capturedStart() - pos);
-            open = m.capturedEnd();
+            out.append(c.constData() + pos, bt - pos);
+            open = end;
         } else {
-            out += spanned(QStringView(s).mid(open, m.capturedStart() - open), texts[text]);
+            appendSpanned(out, c, open, bt, texts[n / 2]);
         }
-        pos = m.capturedEnd();
+        pos = end;
+        bt = end - 1;
         ++n;
     }
     if (n != texts.size() * 2)
         return fail(error, QStringLiteral("%1 marks for %2 texts").arg(n).arg(texts.size()));
-    out += QStringView(s).mid(pos);
-    content = out.toLatin1();
+    out.append(c.constData() + pos, c.size() - pos);
+    content = out;
     return true;
 }
 
