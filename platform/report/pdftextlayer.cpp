@@ -22,7 +22,7 @@ bool fail(QString *error, const QString &why)
 
 struct Object {
     qsizetype offset = 0;
-    qsizetype end = 0;   // next object's offset, or the xref table's
+    qsizetype end = 0; // next object's offset, or the xref table's
 };
 
 QByteArray utf16Hex(const QString &text)
@@ -70,7 +70,7 @@ void appendSpanned(QByteArray &out, const QByteArray &c, qsizetype from, qsizety
         const qsizetype bt = c.indexOf("BT\n", pos);
         if (bt < 0 || bt >= to)
             break;
-        const qsizetype lineEnd = c.indexOf('\n', bt + 3);   // "/Fn size Tf ... Tm"
+        const qsizetype lineEnd = c.indexOf('\n', bt + 3); // "/Fn size Tf ... Tm"
         const qsizetype et = lineEnd < 0 ? -1 : c.indexOf("ET\n", lineEnd);
         if (et < 0 || et >= to)
             break;
@@ -88,7 +88,7 @@ void appendSpanned(QByteArray &out, const QByteArray &c, qsizetype from, qsizety
 qsizetype markEnd(const QByteArray &c, qsizetype bt)
 {
     static const QByteArray size = ' ' + QByteArray::number(MarkPixelSize) + " Tf ";
-    qsizetype i = bt + 5;   // after "BT\n/F"
+    qsizetype i = bt + 5; // after "BT\n/F"
     while (i < c.size() && c[i] >= '0' && c[i] <= '9')
         ++i;
     if (i == bt + 5 || c.mid(i, size.size()) != size)
@@ -103,8 +103,8 @@ bool rewriteContent(QByteArray &content, const QStringList &texts, QString *erro
     const QByteArray &c = content;
     QByteArray out;
     out.reserve(c.size() + texts.size() * 96);
-    qsizetype pos = 0;      // copied up to here
-    qsizetype open = -1;    // end of the pending opening mark
+    qsizetype pos = 0;   // copied up to here
+    qsizetype open = -1; // end of the pending opening mark
     int n = 0;
     for (qsizetype bt = c.indexOf("BT\n/F"); bt >= 0; bt = c.indexOf("BT\n/F", bt + 1)) {
         const qsizetype end = markEnd(c, bt);
@@ -188,7 +188,10 @@ QByteArray addActualText(const QByteArray &pdf, const QList<QStringList> &texts,
         auto next = std::next(it);
         objects.insert(it.value(), {it.key(), next == byOffset.cend() ? xrefAt : next.key()});
     }
-    auto body = [&](int id) { const Object o = objects.value(id); return pdf.mid(o.offset, o.end - o.offset); };
+    auto body = [&](int id) {
+        const Object o = objects.value(id);
+        return pdf.mid(o.offset, o.end - o.offset);
+    };
 
     // Pages in order: the catalog's page tree is flat (one /Pages with /Kids).
     const qsizetype rootRef = intAfter(pdf, "/Root", trailerAt);

@@ -579,9 +579,8 @@ void TestReport::pdfTextReadsBack()
          QStringLiteral("ปี่"), QStringLiteral("สั่งซื้อ"), QStringLiteral("ชื่อ"),
          QStringLiteral("ปั้น ฝุ่น ฟ้า กิ๊ฟ จ๋า ญาติ ฐาน ฎีกา ปฏิทิน ฤๅษี"),
          QStringLiteral("Tax Invoice เลขที่ IV2000123 ยอดรวม 1,234.50 บาท")},
-        {QStringLiteral("ผู้รับสินค้า"),
-         QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ โทร. 053-123456 "
-                        "น้ำปลา ข้าวหอมมะลิ ผู้ซื้อได้ตรวจรับสินค้าถูกต้องแล้ว")},
+        {QStringLiteral("ผู้รับสินค้า"), QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ โทร. 053-123456 "
+                                                   "น้ำปลา ข้าวหอมมะลิ ผู้ซื้อได้ตรวจรับสินค้าถูกต้องแล้ว")},
     };
     PageList pages;
     pages.setup = PageSetup::a4();
@@ -604,8 +603,10 @@ void TestReport::pdfTextReadsBack()
     }
     QTemporaryDir tmp;
     const QByteArray keep = qgetenv("TANDORO_REPORT_SAMPLE_DIR");
-    const QString pdf = (keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep))
-                        + QStringLiteral("/report-thai-text-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QString pdf =
+        (keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep)) +
+        QStringLiteral("/report-thai-text-%1.pdf")
+            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     QString err;
     if (viaPrinter) {
         QPrinter printer;
@@ -617,9 +618,8 @@ void TestReport::pdfTextReadsBack()
     }
     for (int p = 0; p < printed.size(); ++p) {
         QProcess x;
-        x.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"), QString::number(p + 1), pdf,
-                 QStringLiteral("-")});
+        x.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"),
+                                              QString::number(p + 1), pdf, QStringLiteral("-")});
         QVERIFY(x.waitForFinished(10000));
         QCOMPARE(x.exitCode(), 0);
         const QString got = QString::fromUtf8(x.readAllStandardOutput()).simplified();
