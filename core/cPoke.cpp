@@ -4,6 +4,7 @@
 #include "core/formregistry.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -16,8 +17,7 @@ TPoke::TPoke(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Serento_CashDrawer"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     auto *layout = new QVBoxLayout(this);
-    m_button1 = new QPushButton(this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1 = Widgets::button(this, QStringLiteral("Button1"), QString());
     m_button1->setMinimumSize(260, 90);
     QFont f = m_button1->font();
     f.setPointSize(16);

@@ -4,6 +4,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
+#include "core/widgetfactory.h"
 #include "masterdata/registerprints.h"
 
 #include <QComboBox>
@@ -31,8 +32,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent)
 {
     setObjectName(QStringLiteral("Ref_Cust_Sql"));
     // The automatic-code button stands right after Add.
-    m_auto = new QPushButton(QStringLiteral("เ&พิ่มรหัส AUTO"), this);
-    m_auto->setObjectName(QStringLiteral("SpeedButton5"));
+    m_auto = Widgets::button(this, QStringLiteral("SpeedButton5"), QStringLiteral("เ&พิ่มรหัส AUTO"));
     toolbarLayout()->insertWidget(1, m_auto);
     connect(m_auto, &QPushButton::clicked, this, &TRef_Cust_Sql::SpeedButton5Click);
     m_card = addToolbarButton(QStringLiteral("SpeedButton9"), QStringLiteral("พิมพ์บัตร"));

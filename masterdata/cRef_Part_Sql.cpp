@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "masterdata/pagedsqlmodel.h"
 
 #include <QApplication>
@@ -67,7 +68,6 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Ref_Part_Sql"));
-    move(27, 2);
     m_conn.open(DatabaseKind, ConnectionString,
                 QStringLiteral("reg_product_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
     m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), QStringLiteral("product"),
@@ -94,8 +94,7 @@ void TRef_Part_Sql::buildUi()
     auto *tools = new QHBoxLayout;
     outer->addLayout(tools);
     auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        QPushButton *b = Widgets::button(this, QLatin1String(name), caption);
         tools->addWidget(b);
         return b;
     };
@@ -135,16 +134,11 @@ void TRef_Part_Sql::buildUi()
     auto *grid = new QGridLayout(spare);
     int row = 0;
     for (const Box &b : kBoxes) {
-        auto *label = new QLabel(QString::fromUtf8(b.thai));
-        auto *e = new QLineEdit;
-        e->setObjectName(QLatin1String(b.column));
-        e->setMaxLength(b.maxLength);
-        e->installEventFilter(this);
-        label->setObjectName(QStringLiteral("lbl_") + QLatin1String(b.column));
-        m_edits.insert(QLatin1String(b.column), e);
-        m_labels.insert(QLatin1String(b.column), label);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(e, row, 1);
+        const Widgets::LabelledEdit box =
+            Widgets::labelledLineEdit(grid, row, 0, QLatin1String(b.column), QString::fromUtf8(b.thai), b.maxLength);
+        box.edit->installEventFilter(this);
+        m_edits.insert(QLatin1String(b.column), box.edit);
+        m_labels.insert(QLatin1String(b.column), box.label);
         ++row;
     }
     m_maxHint = new QLabel(QStringLiteral("( ไม่เกิน 13 หลัก )"));
@@ -198,12 +192,10 @@ void TRef_Part_Sql::buildUi()
     grid->addWidget(m_autoDigit, row, 1);
     ++row;
 
-    m_search = new QPushButton(QStringLiteral("ค้นหา"));
-    m_search->setObjectName(QStringLiteral("SearchButton"));
+    m_search = Widgets::button(spare, QStringLiteral("SearchButton"), QStringLiteral("ค้นหา"));
     connect(m_search, &QPushButton::clicked, this, &TRef_Part_Sql::SearchClick);
     grid->addWidget(m_search, row, 0);
-    m_position = new QLabel;
-    m_position->setObjectName(QStringLiteral("PositionLabel"));
+    m_position = Widgets::label(spare, QStringLiteral("PositionLabel"), QString());
     grid->addWidget(m_position, row, 1);
     grid->setRowStretch(row + 1, 1);
     m_pages->addWidget(spare);
@@ -231,28 +223,21 @@ void TRef_Part_Sql::buildUi()
         connect(rb, &QRadioButton::clicked, this, &TRef_Part_Sql::SearchColumnClick);
     }
     fl->addLayout(keys);
-    m_searchBox = new QLineEdit;
-    m_searchBox->setObjectName(QStringLiteral("SearchBox"));
-    m_searchBox->setMaxLength(40);
+    m_searchBox = Widgets::lineEdit(find, QStringLiteral("SearchBox"), 40);
     m_searchBox->installEventFilter(this);
     connect(m_searchBox, &QLineEdit::textChanged, this, &TRef_Part_Sql::SearchTextChange);
     fl->addWidget(m_searchBox);
     m_searchModel = new PagedSqlModel(m_conn.db(), m_conn.dialect(), QStringLiteral("product"),
                                       QStringLiteral("pro_no"), kSearchColumns);
     m_searchModel->setHeaders(QStringList{"รหัส", "ชื่อ", "กลุ่ม"});
-    m_searchGrid = new QTableView;
-    m_searchGrid->setObjectName(QStringLiteral("SearchGrid"));
+    m_searchGrid = Widgets::grid(find, QStringLiteral("SearchGrid"));
     m_searchGrid->setModel(m_searchModel);
-    m_searchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_searchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_searchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_searchGrid->installEventFilter(this);
     connect(m_searchGrid, &QTableView::clicked, this, [this](const QModelIndex &i) {
         m_searchBox->setText(m_searchModel->valueAt(i.row(), m_searchModel->orderColumn()).toString());
     });
     fl->addWidget(m_searchGrid, 1);
-    m_back = new QPushButton(QStringLiteral("กลับ"));
-    m_back->setObjectName(QStringLiteral("DetailButton"));
+    m_back = Widgets::button(find, QStringLiteral("DetailButton"), QStringLiteral("กลับ"));
     connect(m_back, &QPushButton::clicked, this, &TRef_Part_Sql::DetailClick);
     fl->addWidget(m_back);
     m_pages->addWidget(find);
@@ -342,6 +327,7 @@ void TRef_Part_Sql::ShowProductRecord()
 void TRef_Part_Sql::ReloadProducts()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_productCount = m_cursor->count();
     m_cursor->first();
     QApplication::restoreOverrideCursor();
     ShowProductRecord();
@@ -536,6 +522,8 @@ void TRef_Part_Sql::PostClick()
     }
     LockProductFields();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The counter follows every save: an added product counts at once.
+    m_productCount = m_cursor->count();
     // The saved product is shown: a new one by its code, an edited one under its (new) code.
     if (!m_cursor->locate(rec.code))
         m_cursor->first();

@@ -5,6 +5,7 @@
 #include "core/picklist.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "masterdata/pagedsqlmodel.h"
 
 #include <QApplication>
@@ -82,8 +83,7 @@ void TRegisterForm::buildUi()
     m_entryGrid = new QGridLayout(entry);
     int row = 0;
     for (const RegisterField &f : m_spec.fields) {
-        auto *label = new QLabel(f.thai);
-        label->setObjectName(QStringLiteral("lbl_") + f.column);
+        QLabel *label = Widgets::label(entry, QStringLiteral("lbl_") + f.column, f.thai);
         QWidget *w = nullptr;
         if (f.kind == RegisterField::CreditTerm) {
             auto *c = new QComboBox;
@@ -97,10 +97,7 @@ void TRegisterForm::buildUi()
             m->setMaximumHeight(80);
             w = m;
         } else {
-            auto *e = new QLineEdit;
-            if (f.maxLength > 0)
-                e->setMaxLength(f.maxLength);
-            w = e;
+            w = Widgets::lineEdit(entry, f.column, f.maxLength);
         }
         w->setObjectName(f.column);
         w->installEventFilter(this);
@@ -111,8 +108,7 @@ void TRegisterForm::buildUi()
         m_entryGrid->addWidget(label, row, 0);
         m_entryGrid->addWidget(w, row, 1);
         if (!f.hintThai.isEmpty()) {
-            auto *hint = new QLabel(f.hintThai);
-            hint->setObjectName(QStringLiteral("hint_") + f.column);
+            QLabel *hint = Widgets::label(entry, QStringLiteral("hint_") + f.column, f.hintThai);
             m_hints.insert(f.column, hint);
             m_entryGrid->addWidget(hint, row, 2);
         }
@@ -143,46 +139,36 @@ void TRegisterForm::buildUi()
         connect(rb, &QRadioButton::clicked, this, &TRegisterForm::RadioGroup1Click);
     }
     sl->addWidget(m_searchKeys);
-    m_searchPrompt = new QLabel;
-    m_searchPrompt->setObjectName(QStringLiteral("SearchPrompt"));
+    m_searchPrompt = Widgets::label(search, QStringLiteral("SearchPrompt"), QString());
     sl->addWidget(m_searchPrompt);
-    m_searchBox = new QLineEdit;
-    m_searchBox->setObjectName(QStringLiteral("Edit101"));
+    m_searchBox = Widgets::lineEdit(search, QStringLiteral("Edit101"));
     m_searchBox->installEventFilter(this);
     connect(m_searchBox, &QLineEdit::textChanged, this, &TRegisterForm::Edit101Change);
     sl->addWidget(m_searchBox);
     m_searchModel = new PagedSqlModel(m_conn.db(), m_conn.dialect(), m_spec.table, m_spec.keyColumn,
                                       m_spec.searchColumns);
     m_searchModel->setHeaders(m_words.gridTitlesThai);
-    m_searchGrid = new QTableView;
-    m_searchGrid->setObjectName(QStringLiteral("DBGrid2"));
+    m_searchGrid = Widgets::grid(search, QStringLiteral("DBGrid2"));
     m_searchGrid->setModel(m_searchModel);
-    m_searchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_searchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_searchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_searchGrid->verticalHeader()->setDefaultSectionSize(22);
     m_searchGrid->installEventFilter(this);
     connect(m_searchGrid, &QTableView::clicked, this, [this](const QModelIndex &i) {
         const int c = m_searchModel->orderColumn().isEmpty() ? 0 : int(m_spec.searchColumns.indexOf(m_searchModel->orderColumn()));
         m_searchBox->setText(m_searchModel->valueAt(i.row(), m_spec.searchColumns.value(c)).toString());
     });
     sl->addWidget(m_searchGrid, 1);
-    m_back = new QPushButton(QStringLiteral("กลับ"));
-    m_back->setObjectName(QStringLiteral("Button4"));
+    m_back = Widgets::button(search, QStringLiteral("Button4"), QStringLiteral("กลับ"));
     connect(m_back, &QPushButton::clicked, this, &TRegisterForm::Button4Click);
     sl->addWidget(m_back);
     m_pages->addWidget(search);
 
-    m_search = new QPushButton(QStringLiteral("?"));
-    m_search->setObjectName(QStringLiteral("BitBtn1"));
+    m_search = Widgets::button(entry, QStringLiteral("BitBtn1"), QStringLiteral("?"));
     connect(m_search, &QPushButton::clicked, this, &TRegisterForm::BitBtn1Click);
     m_entryGrid->addWidget(m_search, 3, 3);
 }
 
 QPushButton *TRegisterForm::addToolbarButton(const QString &objectName, const QString &caption)
 {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
+    QPushButton *b = Widgets::button(this, objectName, caption);
     m_toolbar->addWidget(b);
     return b;
 }

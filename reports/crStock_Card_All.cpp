@@ -5,14 +5,15 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
+#include "core/widgetfactory.h"
 #include "platform/db/query.h"
 #include "platform/report/displaymask.h"
 #include "platform/report/reportform.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,24 +44,22 @@ TrStock_Card_All::TrStock_Card_All(QWidget *parent) : ReportWindow(parent), m_en
     const QStringList english = {QStringLiteral("Begin Date"), QStringLiteral("End Date"), QStringLiteral("Choose Product..."),
                                  QStringLiteral("Incoming Balance"), QStringLiteral("Balance")};
     const bool en = UiLanguage == QLatin1String("1");
+    const char *names[] = {"Label1", "Label2", "Label5", "Label6", "Label3"};
     for (int i = 0; i < 5; ++i)
-        m_captions[i] = new QLabel(en ? english[i] : thai[i], this);
-    Picker1 = new QDateEdit(this);
-    Picker2 = new QDateEdit(this);
-    for (QDateEdit *e : {Picker1, Picker2}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
+        m_captions[i] = Widgets::label(this, QLatin1String(names[i]), en ? english[i] : thai[i]);
+    Picker1 = Widgets::dateEdit(this, QStringLiteral("Picker1"), Clock::today());
+    Picker2 = Widgets::dateEdit(this, QStringLiteral("Picker2"), Clock::today());
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setMinimumWidth(200);
-    SpeedButton1 = new QPushButton(en ? QStringLiteral("Pr&ocess") : QStringLiteral("ประมวลผล"), this);
-    SpeedButton4 = new QPushButton(en ? QStringLiteral("&View") : QStringLiteral("ดู"), this);
-    SpeedButton3 = new QPushButton(en ? QStringLiteral("&Print") : QStringLiteral("พิมพ์"), this);
-    Button_CSV = new QPushButton(en ? QStringLiteral("&Export CSV") : QStringLiteral("Export CSV"), this);
-    SpeedButton2 = new QPushButton(en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"), this);
-    Label7 = new QLabel(QStringLiteral("0.00"), this);
-    Label4 = new QLabel(QStringLiteral("0.00"), this);
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("Pr&ocess") : QStringLiteral("ประมวลผล"));
+    SpeedButton4 = Widgets::button(this, QStringLiteral("SpeedButton4"), en ? QStringLiteral("&View") : QStringLiteral("ดู"));
+    SpeedButton3 = Widgets::button(this, QStringLiteral("SpeedButton3"), en ? QStringLiteral("&Print") : QStringLiteral("พิมพ์"));
+    Button_CSV = Widgets::button(this, QStringLiteral("Button_CSV"), en ? QStringLiteral("&Export CSV") : QStringLiteral("Export CSV"));
+    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
+    Label7 = Widgets::label(this, QStringLiteral("Label7"), QStringLiteral("0.00"));
+    Label4 = Widgets::label(this, QStringLiteral("Label4"), QStringLiteral("0.00"));
     for (QLabel *l : {Label7, Label4})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -5,7 +5,7 @@
 #include "reports/stockcard.h"
 
 class QComboBox;
-class QDateEdit;
+class ThaiDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -24,8 +24,8 @@ public:
     void buildPrintout(ReportForm &report);
     QString csvFileName() const;
 
-    QDateEdit *Picker1 = nullptr;
-    QDateEdit *Picker2 = nullptr;
+    ThaiDateEdit *Picker1 = nullptr;
+    ThaiDateEdit *Picker2 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // Process
     QPushButton *SpeedButton4 = nullptr; // View

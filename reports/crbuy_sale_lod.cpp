@@ -5,12 +5,13 @@
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/thaidateedit.h"
+#include "core/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/linelistinglayouts.h"
 #include "reports/reportsql.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,19 +30,16 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
 
     auto *top = new QWidget(this);
     auto *grid = new QGridLayout(top);
-    m_beginLabel = new QLabel(QStringLiteral("ตั้งแต่วันที่"), top);
-    m_begin = new QDateEdit(Clock::today(), top);
-    m_endLabel = new QLabel(QStringLiteral("ถึงวันที่"), top);
-    m_end = new QDateEdit(Clock::today(), top);
-    for (QDateEdit *e : {m_begin, m_end}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    m_officeLabel = new QLabel(QStringLiteral("ต้องการดู สนง / สาขา"), top);
+    m_beginLabel = Widgets::label(top, QStringLiteral("BeginLabel"), QStringLiteral("ตั้งแต่วันที่"));
+    m_begin = Widgets::dateEdit(top, QStringLiteral("BeginPicker"), Clock::today());
+    m_endLabel = Widgets::label(top, QStringLiteral("EndLabel"), QStringLiteral("ถึงวันที่"));
+    m_end = Widgets::dateEdit(top, QStringLiteral("EndPicker"), Clock::today());
+    m_officeLabel = Widgets::label(top, QStringLiteral("OfficeLabel"), QStringLiteral("ต้องการดู สนง / สาขา"));
     m_office = new QComboBox(top);
+    m_office->setObjectName(QStringLiteral("OfficeBox"));
     m_office->setEditable(true);
-    m_run = new QPushButton(QStringLiteral("&ประมวลผล"), top);
-    m_exit = new QPushButton(QStringLiteral("เ&ลิก"), top);
+    m_run = Widgets::button(top, QStringLiteral("RunButton"), QStringLiteral("&ประมวลผล"));
+    m_exit = Widgets::button(top, QStringLiteral("ExitButton"), QStringLiteral("เ&ลิก"));
     grid->addWidget(m_beginLabel, 0, 0);
     grid->addWidget(m_begin, 0, 1);
     grid->addWidget(m_endLabel, 0, 2);
@@ -52,21 +50,18 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
     grid->addWidget(m_exit, 0, 7);
     auto *buttons = new QHBoxLayout;
     for (int i = 1; i <= 5; ++i) {
-        auto *b = new QPushButton(QStringLiteral("รายงาน %1").arg(i), top);
+        QPushButton *b = Widgets::button(top, QStringLiteral("ReportButton%1").arg(i), QStringLiteral("รายงาน %1").arg(i));
         m_reports << b;
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { ReportClick(i); });
     }
-    m_csv = new QPushButton(QStringLiteral("Export CSV"), top);
+    m_csv = Widgets::button(top, QStringLiteral("CsvButton"), QStringLiteral("Export CSV"));
     buttons->addWidget(m_csv);
     buttons->addStretch();
     grid->addLayout(buttons, 1, 0, 1, 8);
 
     m_pages = new QStackedWidget(this);
-    m_grid = new QTableView(m_pages);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid = Widgets::grid(m_pages, QStringLiteral("ResultGrid"));
     m_pages->addWidget(m_grid);
     m_gridModel = new ResultModel(&m_result, this);
     const QString money = QStringLiteral("###,###,##0.00");

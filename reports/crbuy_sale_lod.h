@@ -7,7 +7,7 @@
 #include <QList>
 
 class QComboBox;
-class QDateEdit;
+class ThaiDateEdit;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -26,8 +26,8 @@ public:
     QString BranchFilterValue(const QString &officeText) const;
 
     // For tests and the layouts: the widgets a user works with.
-    QDateEdit *beginPicker() const { return m_begin; }
-    QDateEdit *endPicker() const { return m_end; }
+    ThaiDateEdit *beginPicker() const { return m_begin; }
+    ThaiDateEdit *endPicker() const { return m_end; }
     QComboBox *officeBox() const { return m_office; }
     QPushButton *runButton() const { return m_run; }
     QPushButton *reportButton(int n) const { return m_reports.value(n - 1); }
@@ -60,8 +60,8 @@ private:
     LineListingTotals m_totals;
     ResultModel *m_gridModel = nullptr;
 
-    QDateEdit *m_begin = nullptr;
-    QDateEdit *m_end = nullptr;
+    ThaiDateEdit *m_begin = nullptr;
+    ThaiDateEdit *m_end = nullptr;
     QComboBox *m_office = nullptr;
     QPushButton *m_run = nullptr;
     QPushButton *m_exit = nullptr;

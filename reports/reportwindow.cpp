@@ -48,7 +48,14 @@ void ReportWindow::setFrame(int left, int top, int width, int height)
 {
     m_left = left;
     m_top = top;
-    setFixedSize(width, height);
+    m_frameSize = QSize(width, height);
+    resize(sizeHint());
+}
+
+QSize ReportWindow::sizeHint() const
+{
+    // The designed client size, grown where the captions in the user's font need more room.
+    return m_frameSize.isValid() ? m_frameSize.expandedTo(minimumSizeHint()) : QWidget::sizeHint();
 }
 
 void ReportWindow::showEvent(QShowEvent *event)
@@ -56,9 +63,11 @@ void ReportWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
+        // Its designed place in the work area, where the area has room for it.
         if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            sub->setWindowFlags(windowFlags());
-            sub->move(m_left, m_top);
+            const QWidget *area = sub->parentWidget();
+            if (area && m_left + sub->width() <= area->width() && m_top + sub->height() <= area->height())
+                sub->move(m_left, m_top);
         }
     }
     ensureActivated();

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,8 +15,8 @@ class ReportForm;
 class ResultTable;
 
 // What every report window shares: its own connection opened at creation with DatabaseKind and
-// ConnectionString and closed when it closes; a fixed frame placed in the main window's client
-// area; a one-time set-up at first activation; runs under a busy cursor with a cancellable
+// ConnectionString and closed when it closes; a designed size and place in the main window's
+// client area (grown to what its controls need); a one-time set-up at first activation; runs under a busy cursor with a cancellable
 // progress dialog that keeps the window responsive; one way to preview and print a layout and to
 // write the result as a CSV file into AppFolder/CSV.
 class ReportWindow : public QWidget {
@@ -71,6 +72,7 @@ protected:
         bool m_cancelled = false;
     };
 
+    QSize sizeHint() const override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -82,4 +84,5 @@ private:
     bool m_placed = false;
     int m_left = 0;
     int m_top = 0;
+    QSize m_frameSize;
 };

@@ -304,6 +304,8 @@ void TestProductRegister::windowAddCopyEdit()
     QCOMPARE(cell(t, "select pro_name from product where pro_no = '8850999320014'"),
              QStringLiteral("O'Neil \"ok\""));
     QCOMPARE(num(t, "select pro_sp4 from product where pro_no = '8850999320014'"), QStringLiteral("25.50"));
+    // The counter counts the added product at once (never "2/1").
+    QCOMPARE(w->positionText(), QStringLiteral("  NO. :2/2"));
 
     // Add-copy keeps the source's code: refused until it is changed.
     w->AddCopyClick();
@@ -315,6 +317,7 @@ void TestProductRegister::windowAddCopyEdit()
     w->PostClick();
     QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
     QCOMPARE(num(t, "select pro_sp3 from product where pro_no = 'C2'"), QStringLiteral("25.50"));
+    QVERIFY(w->positionText().endsWith(QStringLiteral("/3")));
 
     // Edit renames and shows the renamed row.
     w->cursor().locate("B1");

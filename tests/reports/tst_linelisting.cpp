@@ -16,7 +16,7 @@
 #include "support/testdb.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/thaidateedit.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>

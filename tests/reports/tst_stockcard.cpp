@@ -13,7 +13,7 @@
 #include "support/testdb.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/thaidateedit.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QDate;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+class ThaiDateEdit;
+
+// The controls every window makes, each with the object name the window's code and its tests
+// know it by. Windows keep the typed pointers these return as members.
+namespace Widgets {
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text);
+// maxLength 0: no limit.
+QLineEdit *lineEdit(QWidget *parent, const QString &objectName, int maxLength = 0);
+ThaiDateEdit *dateEdit(QWidget *parent, const QString &objectName, const QDate &date);
+// A read-only list: whole rows selected one at a time, rows a line of text high.
+QTableView *grid(QWidget *parent, const QString &objectName);
+
+// A caption and its box on one row of a grid layout (caption in column, box in column + 1).
+struct LabelledEdit {
+    QLabel *label;
+    QLineEdit *edit;
+};
+LabelledEdit labelledLineEdit(QGridLayout *layout, int row, int column, const QString &objectName,
+                              const QString &caption, int maxLength = 0);
+
+} // namespace Widgets
+
+namespace Widgets {
+// A window that wants the whole work area (the large document forms) says so before it is
+// shown; the main window opens it maximised in its MDI area.
+void setOpensMaximised(QWidget *window, bool on = true);
+bool opensMaximised(const QWidget *window);
+} // namespace Widgets
