@@ -6,6 +6,7 @@
 #include "core/menurights.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "platform/shell/shell.h"
 
 #include <QAction>
@@ -229,7 +230,7 @@ QAction *TMAIN::menuItem(const QString &name) const
     return m_items.value(name, nullptr);
 }
 
-QStringList TMAIN::menuItemNames() const
+QStringList TMAIN::menuItemNames()
 {
     QStringList out;
     for (const MenuDef &d : kMenu)
@@ -362,10 +363,39 @@ QWidget *TMAIN::openForm(const QString &key, bool modal)
         return w;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *sub = m_mdi->addSubWindow(w);
+    // A window that chose its own frame buttons keeps them on its sub-window.
+    const Qt::WindowFlags frame = w->windowFlags().testFlag(Qt::CustomizeWindowHint)
+                                      ? (w->windowFlags() & ~Qt::WindowType_Mask) | Qt::SubWindow
+                                      : Qt::WindowFlags();
+    QMdiSubWindow *sub = m_mdi->addSubWindow(w, frame);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
+    // A window closed by its own quit button takes its frame with it: no empty frame stays.
+    connect(w, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
+    placeSubWindow(sub);
     return w;
+}
+
+void TMAIN::placeSubWindow(QMdiSubWindow *sub)
+{
+    QWidget *w = sub->widget();
+    const QSize area = m_mdi->viewport()->size();
+    const QSize wanted = sub->sizeHint().expandedTo(sub->minimumSizeHint());
+    // Maximised when the window asks for it, or when it cannot be shown whole at its least size.
+    const bool fixedSize = w && w->minimumSize() == w->maximumSize();
+    if (Widgets::opensMaximised(w)
+        || (!fixedSize && (sub->minimumSizeHint().width() > area.width()
+                           || sub->minimumSizeHint().height() > area.height()))) {
+        sub->showMaximized();
+        return;
+    }
+    sub->resize(wanted.boundedTo(area));
+    sub->show();
+    // The area's placement can put a wide window at a negative position: keep it inside.
+    QRect g = sub->geometry();
+    g.setSize(g.size().boundedTo(area));
+    g.moveLeft(qBound(0, g.left(), area.width() - g.width()));
+    g.moveTop(qBound(0, g.top(), area.height() - g.height()));
+    sub->setGeometry(g);
 }
 
 QMdiSubWindow *TMAIN::openDocumentWindow(const QString &key) const

@@ -28,7 +28,7 @@ public:
 
     // Menu items by name (the object name of their QAction).
     QAction *menuItem(const QString &name) const;
-    QStringList menuItemNames() const;
+    static QStringList menuItemNames();
     QStringList enabledMenuItems() const;
     // Whether the user's rights allow an item; its action is enabled when allowed and its
     // window is registered.
@@ -128,6 +128,8 @@ private:
     void updateItem(const QString &name);
     // Opens the registered window: modal ones run to their end here; others go into the MDI area.
     QWidget *openForm(const QString &key, bool modal = false);
+    // Sizes and places a new MDI window inside the visible work area.
+    void placeSubWindow(QMdiSubWindow *sub);
     // The open document window of key (tracked or found among the MDI windows), or nullptr.
     QMdiSubWindow *openDocumentWindow(const QString &key) const;
     bool restoreDocumentWindow(const QString &key);

@@ -1,0 +1,265 @@
+#include "core/cMAIN.h"
+#include "core/cPoke.h"
+#include "core/formregistry.h"
+#include "core/menu_fixture.h"
+#include "core/sharedvars.h"
+#include "masterdata/registerforms.h"
+#include "purchasing/cR_Bill.h"
+#include "purchasing/registerforms.h"
+#include "reports/registerforms.h"
+#include "sales/registerforms.h"
+#include "support/screenshot.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Windows whose layout is still to be reworked, by registry key, with what is wrong. The test
+// expects them to fail; an entry must go as soon as its window passes (the test then fails).
+const QHash<QString, QString> kExpectedLayoutFaults = {
+    {QStringLiteral("Tmobile"), QStringLiteral("the trade-document form has no size of its own: it opens as a "
+                                               "frame of about 120 x 40 with its controls cut off")},
+};
+
+// Work area of a shop PC.
+constexpr int kMainWidth = 1366;
+constexpr int kMainHeight = 768;
+
+bool isControl(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QAbstractScrollArea *>(w);
+}
+
+// Parts of a compound control (a combo box's editor, a list's scroll bars, what a scroll area
+// scrolls): they are judged with the control that holds them.
+bool insideCompound(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QComboBox *>(p)
+            || qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QLineEdit *>(p)
+            || qobject_cast<const QTabBar *>(p))
+            return true;
+    return false;
+}
+
+QString describe(const QWidget *w)
+{
+    QString text;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        text = b->text();
+    else if (auto *l = qobject_cast<const QLabel *>(w))
+        text = l->text();
+    return QStringLiteral("%1 '%2' \"%3\"")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text.left(30));
+}
+
+// What of w the user can see: its rectangle cut by every parent up to the MDI area's viewport
+// (global coordinates).
+QRect visiblePart(const QWidget *w, const QWidget *viewport)
+{
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (p == viewport)
+            break;
+    }
+    return r;
+}
+
+// A raw column name as a grid title ("pro_no", "PRO_NAME", "3").
+bool looksLikeColumnName(const QString &title)
+{
+    static const QRegularExpression raw(QStringLiteral("^([A-Za-z0-9]+(_[A-Za-z0-9]+)+|[0-9]+)$"));
+    return title.trimmed().isEmpty() || raw.match(title.trimmed()).hasMatch();
+}
+
+QStringList layoutProblems(QMdiSubWindow *sub, QMdiArea *mdi)
+{
+    QStringList out;
+    QWidget *viewport = mdi->viewport();
+    const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const QRect frame(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    if (!area.contains(frame))
+        out << QStringLiteral("window opens outside the work area: %1,%2 %3x%4 in %5x%6")
+                   .arg(sub->x())
+                   .arg(sub->y())
+                   .arg(sub->width())
+                   .arg(sub->height())
+                   .arg(viewport->width())
+                   .arg(viewport->height());
+    const auto widgets = sub->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible() || w->isWindow() || !isControl(w) || insideCompound(w, sub))
+            continue;
+        const QRect full(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QRect seen = visiblePart(w, viewport);
+        // A pixel or two of frame may touch the border.
+        if (seen.width() < full.width() - 2 || seen.height() < full.height() - 2)
+            out << QStringLiteral("clipped: %1 shows %2x%3 of %4x%5")
+                       .arg(describe(w))
+                       .arg(seen.width())
+                       .arg(seen.height())
+                       .arg(full.width())
+                       .arg(full.height());
+    }
+    for (QTableView *grid : sub->findChildren<QTableView *>()) {
+        // A date box's drop-down calendar is a table of days: no grid of data.
+        if (!grid->model() || qobject_cast<QCalendarWidget *>(grid->parentWidget()))
+            continue;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+            if (looksLikeColumnName(title))
+                out << QStringLiteral("grid %1 column %2 has no caption: \"%3\"").arg(grid->objectName()).arg(c).arg(title);
+        }
+    }
+    return out;
+}
+
+void registerAllForms()
+{
+    registerCoreForms();
+    registerMasterdataForms();
+    registerSalesForms();
+    registerPurchasingForms();
+    registerSupplierBillForms();
+    registerReportForms();
+}
+
+} // namespace
+
+class TestWindowsXvfb : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ResetSharedVariables();
+        FormRegistry::instance().clear();
+        registerAllForms();
+    }
+    void cleanup() { FormRegistry::instance().clear(); }
+    void everyWindowFitsAndCloses_data();
+    void everyWindowFitsAndCloses();
+};
+
+void TestWindowsXvfb::everyWindowFitsAndCloses_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key");
+    ResetSharedVariables();
+    FormRegistry::instance().clear();
+    registerAllForms();
+    // Every menu item that opens a registered window; a test row fails when a window is
+    // registered that no item opens.
+    QStringList reached;
+    for (const QString &item : TMAIN::menuItemNames()) {
+        const QString key = TMAIN::formKeyOf(item);
+        if (key.isEmpty() || !FormRegistry::instance().has(key))
+            continue;
+        reached << key;
+        QTest::newRow(qPrintable(item)) << item << key;
+    }
+    for (const QString &key : FormRegistry::instance().keys())
+        if (!reached.contains(key))
+            QTest::newRow(qPrintable(QStringLiteral("unreached ") + key)) << QString() << key;
+}
+
+void TestWindowsXvfb::everyWindowFitsAndCloses()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QVERIFY2(!item.isEmpty(), qPrintable(key + QStringLiteral(" is registered but no menu item opens it")));
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    MenuInstallation inst(t);
+    ScriptedPrompt prompt;
+    auto main = inst.start();
+    QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
+    // An administrator: every item allowed.
+    for (const QString &name : main->menuItemNames())
+        main->setItemAllowed(name, true);
+    main->resize(kMainWidth, kMainHeight);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+
+    // A dialog that a window opens on its own would stop the test: it is closed and reported.
+    QStringList problems;
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, this, [&problems] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            problems << QStringLiteral("unexpected dialog: ") + modal->windowTitle();
+            modal->close();
+        }
+    });
+    watchdog.start(500);
+
+    QAction *action = main->menuItem(item);
+    QVERIFY(action);
+    QVERIFY2(main->itemReachable(item), qPrintable(item));
+    const auto before = main->mdiArea()->subWindowList();
+    action->trigger();
+    QTest::qWait(200);
+    QList<QMdiSubWindow *> opened;
+    for (QMdiSubWindow *s : main->mdiArea()->subWindowList())
+        if (!before.contains(s))
+            opened << s;
+    QCOMPARE(opened.size(), 1);
+    QPointer<QMdiSubWindow> sub = opened.first();
+    QVERIFY(QTest::qWaitForWindowExposed(sub));
+    QTest::qWait(100);
+    saveScreenshot(main.get(), QStringLiteral("window_") + item);
+
+    problems << layoutProblems(sub, main->mdiArea());
+
+    // Its own quit button closes the whole sub-window.
+    QPushButton *quit = nullptr;
+    for (QPushButton *b : sub->findChildren<QPushButton *>()) {
+        const QString caption = b->text().remove(QLatin1Char('&'));
+        if (b->isVisible() && (caption == QStringLiteral("เลิก") || caption == QStringLiteral("Exit")
+                               || caption == QStringLiteral("Quit")))
+            quit = b;
+    }
+    if (quit) {
+        quit->click();
+    } else {
+        sub->close();
+    }
+    // The frame is gone, not merely emptied or hidden.
+    for (int i = 0; i < 40 && sub; ++i)
+        QTest::qWait(50);
+    if (sub)
+        problems << QStringLiteral("closing leaves the frame");
+    watchdog.stop();
+
+    if (kExpectedLayoutFaults.contains(key))
+        QEXPECT_FAIL("", qPrintable(kExpectedLayoutFaults.value(key)), Continue);
+    QVERIFY2(problems.isEmpty(), qPrintable(key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(TestWindowsXvfb)
+#include "tst_windows_xvfb.moc"
