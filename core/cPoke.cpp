@@ -15,7 +15,9 @@ TPoke::TPoke(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Poke"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Serento_CashDrawer"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // Only a title and a close box: the window has one fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(this);
     m_button1 = Widgets::button(this, QStringLiteral("Button1"), QString());
     m_button1->setMinimumSize(260, 90);

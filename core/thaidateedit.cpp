@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -60,6 +62,26 @@ void ThaiDateEdit::showCalendar()
     m_popup->move(at);
     m_popup->show();
     m_calendar->setFocus();
+}
+
+void ThaiDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    // With a mask, Return on a half-typed date sends no editingFinished: judge it here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        acceptTyped();
+    else if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+        showCalendar();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ThaiDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving the box never keeps a text that differs from the date the window will use.
+    if (event->reason() != Qt::PopupFocusReason)
+        acceptTyped();
+    QLineEdit::focusOutEvent(event);
 }
 
 void ThaiDateEdit::acceptTyped()

@@ -7,7 +7,8 @@ class QCalendarWidget;
 
 // A date box that shows and takes the documents' Buddhist-era "dd/mm/yyyy". The text goes
 // through FormatThaiDate/ParseThaiDate; a calendar opens from the button at its right end.
-// A typed date that cannot be read is refused with a message and the last good date comes back.
+// A typed date that cannot be read is refused with a message and the last good date comes back,
+// on Return and on leaving the box. F4 or Alt+Down opens the calendar.
 class ThaiDateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,6 +22,10 @@ public:
     void showCalendar();
 
     QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 signals:
     void dateChanged(const QDate &date);

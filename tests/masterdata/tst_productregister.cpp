@@ -304,8 +304,8 @@ void TestProductRegister::windowAddCopyEdit()
     QCOMPARE(cell(t, "select pro_name from product where pro_no = '8850999320014'"),
              QStringLiteral("O'Neil \"ok\""));
     QCOMPARE(num(t, "select pro_sp4 from product where pro_no = '8850999320014'"), QStringLiteral("25.50"));
-    // The counter counts the added product at once (never "2/1").
-    QCOMPARE(w->positionText(), QStringLiteral("  NO. :2/2"));
+    // The counter counts the added product at once (it read "1/1" before; "885..." sorts first).
+    QCOMPARE(w->positionText(), QStringLiteral("  NO. :1/2"));
 
     // Add-copy keeps the source's code: refused until it is changed.
     w->AddCopyClick();
