@@ -414,7 +414,10 @@ bool TMAIN::restoreDocumentWindow(const QString &key)
     QMdiSubWindow *sub = openDocumentWindow(key);
     if (!sub)
         return false;
-    sub->showNormal();
+    if (Widgets::opensMaximised(sub->widget()))
+        sub->showMaximized();
+    else
+        sub->showNormal();
     m_mdi->setActiveSubWindow(sub);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/formregistry.h"
 #include "core/menurights.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "menu_fixture.h"
 #include "support/scriptedprompt.h"
 
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +58,13 @@ void registerRecordingForms()
         });
 }
 
+// A work window with the size it asks for.
+class SizedWindow : public QWidget {
+public:
+    QSize wanted;
+    QSize sizeHint() const override { return wanted; }
+};
+
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +90,8 @@ private slots:
     void itemsSetModeVariablesBeforeOpening_data();
     void itemsSetModeVariablesBeforeOpening();
     void documentWindowsExistOnce();
+    void workWindowsOpenInsideTheArea_data();
+    void workWindowsOpenInsideTheArea();
     void disabledSubmenuBlocksItsItems();
     void captionsByLanguage_data();
     void captionsByLanguage();
@@ -274,6 +285,64 @@ void TestMainMenu::documentWindowsExistOnce()
     main->menuItem(QStringLiteral("mmref_customer"))->trigger();
     main->menuItem(QStringLiteral("mmref_customer"))->trigger();
     QCOMPARE(mdi->subWindowList().size(), 5);
+}
+
+void TestMainMenu::workWindowsOpenInsideTheArea_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("fixed"); // invalid: resizable
+    QTest::addColumn<bool>("asksMaximised");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("small") << QSize(300, 200) << QSize() << false << false;
+    QTest::newRow("wider and taller than the area") << QSize(3000, 2000) << QSize() << false << false;
+    QTest::newRow("fixed size") << QSize() << QSize(300, 130) << false << false;
+    QTest::newRow("asks to be maximised") << QSize(300, 200) << QSize() << true << true;
+}
+
+void TestMainMenu::workWindowsOpenInsideTheArea()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, fixed);
+    QFETCH(bool, asksMaximised);
+    QFETCH(bool, maximised);
+    ScriptedPrompt prompt;
+    QPointer<SizedWindow> window;
+    FormRegistry::instance().add(QStringLiteral("TRef_Cust_Sql"), [&](QWidget *parent) {
+        window = new SizedWindow;
+        window->setParent(parent);
+        window->wanted = wanted;
+        if (fixed.isValid())
+            window->setFixedSize(fixed);
+        Widgets::setOpensMaximised(window, asksMaximised);
+        return window.data();
+    });
+    auto main = startWithoutDatabase(prompt);
+    allowAll(*main);
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    // Two windows: the area's own placement moves the second one along.
+    for (int i = 0; i < 2; ++i)
+        main->menuItem(QStringLiteral("mmref_customer"))->trigger();
+    QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
+    const QRect area = main->mdiArea()->viewport()->rect();
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList()) {
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(sub->x())
+                                                                 .arg(sub->y())
+                                                                 .arg(sub->width())
+                                                                 .arg(sub->height())));
+        if (fixed.isValid())
+            QCOMPARE(sub->widget()->size(), fixed);
+    }
+    // The active one: the work area keeps one window maximised at a time.
+    QCOMPARE(main->mdiArea()->activeSubWindow()->isMaximized(), maximised);
+    // The window's own close (its quit button) takes the frame with it.
+    QPointer<QMdiSubWindow> sub = main->mdiArea()->subWindowList().last();
+    QVERIFY(window);
+    window->close();
+    QTRY_VERIFY(!sub);
+    QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
 }
 
 void TestMainMenu::disabledSubmenuBlocksItsItems()
