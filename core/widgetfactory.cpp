@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace Widgets {
@@ -16,6 +17,14 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
     return b;
+}
+
+void fitToCaption(QPushButton *button)
+{
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    const int padding = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) * 2 + 8;
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + padding);
 }
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text)

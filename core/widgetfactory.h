@@ -16,6 +16,9 @@ class ThaiDateEdit;
 namespace Widgets {
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
+// A button of a long toolbar may shrink to its caption (the style's least width is wider): call
+// again after its caption changes.
+void fitToCaption(QPushButton *button);
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text);
 // maxLength 0: no limit.
 QLineEdit *lineEdit(QWidget *parent, const QString &objectName, int maxLength = 0);

@@ -33,6 +33,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent)
     setObjectName(QStringLiteral("Ref_Cust_Sql"));
     // The automatic-code button stands right after Add.
     m_auto = Widgets::button(this, QStringLiteral("SpeedButton5"), QStringLiteral("เ&พิ่มรหัส AUTO"));
+    Widgets::fitToCaption(m_auto);
     toolbarLayout()->insertWidget(1, m_auto);
     connect(m_auto, &QPushButton::clicked, this, &TRef_Cust_Sql::SpeedButton5Click);
     m_card = addToolbarButton(QStringLiteral("SpeedButton9"), QStringLiteral("พิมพ์บัตร"));

@@ -169,8 +169,16 @@ void TRegisterForm::buildUi()
 QPushButton *TRegisterForm::addToolbarButton(const QString &objectName, const QString &caption)
 {
     QPushButton *b = Widgets::button(this, objectName, caption);
+    Widgets::fitToCaption(b);
     m_toolbar->addWidget(b);
     return b;
+}
+
+void TRegisterForm::fitToolbarToCaptions()
+{
+    for (int i = 0; i < m_toolbar->count(); ++i)
+        if (auto *b = qobject_cast<QPushButton *>(m_toolbar->itemAt(i)->widget()))
+            Widgets::fitToCaption(b);
 }
 
 void TRegisterForm::setUp()
@@ -655,6 +663,7 @@ void TRegisterForm::ApplyEnglishCaptions()
     for (int i = 0; i < m_searchRadios.size(); ++i)
         m_searchRadios[i]->setText(m_words.searchKeysEnglish.value(i));
     m_searchModel->setHeaders(m_words.searchKeysEnglish);
+    fitToolbarToCaptions();
     for (const RegisterField &f : m_spec.fields) {
         m_labels.value(f.column)->setText(f.english);
         if (QLabel *h = m_hints.value(f.column))

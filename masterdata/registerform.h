@@ -117,6 +117,8 @@ protected:
     QHBoxLayout *toolbarLayout() const { return m_toolbar; }
     QGridLayout *entryLayout() const { return m_entryGrid; }
     QPushButton *addToolbarButton(const QString &objectName, const QString &caption);
+    // After the captions change: each toolbar button as narrow as its caption allows.
+    void fitToolbarToCaptions();
     void msg(const QString &thai, const QString &english);
 
     const RegisterSpec &m_spec;

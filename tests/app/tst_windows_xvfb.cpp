@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -42,9 +43,8 @@ const QHash<QString, QString> kExpectedLayoutFaults = {
                                                "frame of about 120 x 40 with its controls cut off")},
 };
 
-// Work area of a shop PC.
-constexpr int kMainWidth = 1366;
-constexpr int kMainHeight = 768;
+// Main-window sizes of the shop PCs.
+const QSize kScreens[] = {QSize(1366, 768), QSize(1280, 1024)};
 
 bool isControl(const QWidget *w)
 {
@@ -131,6 +131,8 @@ QStringList layoutProblems(QMdiSubWindow *sub, QMdiArea *mdi)
         // A date box's drop-down calendar is a table of days: no grid of data.
         if (!grid->model() || qobject_cast<QCalendarWidget *>(grid->parentWidget()))
             continue;
+        if (!grid->isVisible())
+            continue; // judged when its page is shown
         for (int c = 0; c < grid->model()->columnCount(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
@@ -138,6 +140,29 @@ QStringList layoutProblems(QMdiSubWindow *sub, QMdiArea *mdi)
             if (looksLikeColumnName(title))
                 out << QStringLiteral("grid %1 column %2 has no caption: \"%3\"").arg(grid->objectName()).arg(c).arg(title);
         }
+    }
+    return out;
+}
+
+// Every page of the window's stacked panels in turn (a register's search page, ...), then back.
+QStringList problemsOnEveryPage(QMdiSubWindow *sub, QMdiArea *mdi)
+{
+    QStringList out = layoutProblems(sub, mdi);
+    for (QStackedWidget *stack : sub->findChildren<QStackedWidget *>()) {
+        if (!stack->isVisible() || insideCompound(stack, sub))
+            continue;
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == shown)
+                continue;
+            stack->setCurrentIndex(i);
+            QTest::qWait(20);
+            const QString page = stack->widget(i)->objectName();
+            for (const QString &p : layoutProblems(sub, mdi))
+                if (!out.contains(p))
+                    out << QStringLiteral("page %1: %2").arg(page.isEmpty() ? QString::number(i) : page, p);
+        }
+        stack->setCurrentIndex(shown);
     }
     return out;
 }
@@ -177,25 +202,35 @@ void TestWindowsXvfb::everyWindowFitsAndCloses_data()
     registerAllForms();
     // Every menu item that opens a registered window; a test row fails when a window is
     // registered that no item opens.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("language");
     QStringList reached;
     for (const QString &item : TMAIN::menuItemNames()) {
         const QString key = TMAIN::formKeyOf(item);
         if (key.isEmpty() || !FormRegistry::instance().has(key))
             continue;
         reached << key;
-        QTest::newRow(qPrintable(item)) << item << key;
+        for (const QSize &screen : kScreens)
+            for (const char *language : {"0", "1"})
+                QTest::addRow("%s %dx%d %s", qPrintable(item), screen.width(), screen.height(),
+                              *language == '1' ? "English" : "Thai")
+                    << item << key << screen << QString::fromLatin1(language);
     }
     for (const QString &key : FormRegistry::instance().keys())
         if (!reached.contains(key))
-            QTest::newRow(qPrintable(QStringLiteral("unreached ") + key)) << QString() << key;
+            QTest::newRow(qPrintable(QStringLiteral("unreached ") + key))
+                << QString() << key << kScreens[0] << QStringLiteral("0");
 }
 
 void TestWindowsXvfb::everyWindowFitsAndCloses()
 {
     QFETCH(QString, item);
     QFETCH(QString, key);
+    QFETCH(QSize, screen);
+    QFETCH(QString, language);
     QVERIFY2(!item.isEmpty(), qPrintable(key + QStringLiteral(" is registered but no menu item opens it")));
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set langque = '%1' where of_id = 1").arg(language)));
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
     auto main = inst.start();
@@ -203,7 +238,7 @@ void TestWindowsXvfb::everyWindowFitsAndCloses()
     // An administrator: every item allowed.
     for (const QString &name : main->menuItemNames())
         main->setItemAllowed(name, true);
-    main->resize(kMainWidth, kMainHeight);
+    main->resize(screen);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
 
@@ -232,9 +267,13 @@ void TestWindowsXvfb::everyWindowFitsAndCloses()
     QPointer<QMdiSubWindow> sub = opened.first();
     QVERIFY(QTest::qWaitForWindowExposed(sub));
     QTest::qWait(100);
-    saveScreenshot(main.get(), QStringLiteral("window_") + item);
-
-    problems << layoutProblems(sub, main->mdiArea());
+    const QString shot = QStringLiteral("window_%1_%2x%3_%4")
+                             .arg(item)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(language == QLatin1String("1") ? QStringLiteral("en") : QStringLiteral("th"));
+    saveScreenshot(main.get(), shot);
+    problems << problemsOnEveryPage(sub, main->mdiArea());
 
     // Its own quit button closes the whole sub-window.
     QPushButton *quit = nullptr;
