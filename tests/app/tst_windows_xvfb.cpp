@@ -36,12 +36,31 @@
 
 namespace {
 
-// Windows whose layout is still to be reworked, by registry key, with what is wrong. The test
-// expects them to fail; an entry must go as soon as its window passes (the test then fails).
-const QHash<QString, QString> kExpectedLayoutFaults = {
-    {QStringLiteral("Tmobile"), QStringLiteral("the trade-document form has no size of its own: it opens as a "
-                                               "frame of about 120 x 40 with its controls cut off")},
+// Windows whose layout is still to be reworked, by registry key (and, where only some rows fail,
+// a pattern of the row's name), with what is wrong. The test expects them to fail; an entry must
+// go as soon as its window passes (the test then fails with XPASS).
+struct ExpectedFault {
+    const char *key;
+    const char *rows; // regular expression over the row name; empty: every row of the window
+    const char *reason;
 };
+const ExpectedFault kExpectedLayoutFaults[] = {
+    {"Tmobile", "", "the trade-document form has no size of its own: it opens as a frame of about 120 x 40 "
+                    "with its controls cut off"},
+    {"Tinstock", "^mmorder .*English$", "the purchase form's SpeedButton9 \"Purchase Order\" is cut to 71 px "
+                                         "in English"},
+    {"TR_Bill", "", "the supplier-bill window's fixed 626 x 427 squeezes the three money-status radio buttons "
+                    "of RadioGroup3 to 1-14 px high"},
+};
+
+const ExpectedFault *expectedFault(const QString &key, const QString &row)
+{
+    for (const ExpectedFault &f : kExpectedLayoutFaults)
+        if (key == QLatin1String(f.key)
+            && (!*f.rows || QRegularExpression(QLatin1String(f.rows)).match(row).hasMatch()))
+            return &f;
+    return nullptr;
+}
 
 // Main-window sizes of the shop PCs.
 const QSize kScreens[] = {QSize(1366, 768), QSize(1280, 1024)};
@@ -118,6 +137,23 @@ QStringList layoutProblems(QMdiSubWindow *sub, QMdiArea *mdi)
             continue;
         const QRect full(w->mapToGlobal(QPoint(0, 0)), w->size());
         const QRect seen = visiblePart(w, viewport);
+        // Squeezed below what its caption needs: the text is cut even inside the window.
+        QSize least = w->minimumSizeHint();
+        // A push button's caption, not the style's least width of a button, is what must show.
+        if (auto *b = qobject_cast<const QPushButton *>(w)) {
+            const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+            least = QSize(b->fontMetrics().horizontalAdvance(caption) + (b->icon().isNull() ? 4 : 20),
+                          b->fontMetrics().height());
+        }
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if ((qobject_cast<const QAbstractButton *>(w) || (label && !label->wordWrap()))
+            && (w->width() < least.width() - 2 || w->height() < least.height() - 2))
+            out << QStringLiteral("squeezed: %1 is %2x%3, needs %4x%5")
+                       .arg(describe(w))
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(least.width())
+                       .arg(least.height());
         // A pixel or two of frame may touch the border.
         if (seen.width() < full.width() - 2 || seen.height() < full.height() - 2)
             out << QStringLiteral("clipped: %1 shows %2x%3 of %4x%5")
@@ -295,8 +331,8 @@ void TestWindowsXvfb::everyWindowFitsAndCloses()
         problems << QStringLiteral("closing leaves the frame");
     watchdog.stop();
 
-    if (kExpectedLayoutFaults.contains(key))
-        QEXPECT_FAIL("", qPrintable(kExpectedLayoutFaults.value(key)), Continue);
+    if (const ExpectedFault *fault = expectedFault(key, QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", fault->reason, Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
 }
 
