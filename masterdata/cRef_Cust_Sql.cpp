@@ -47,7 +47,8 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent)
     m_gradeList = new QComboBox(this);
     m_gradeList->setObjectName(QStringLiteral("ComboGrade"));
     m_gradeList->addItems(QStringList{"A", "B", "C", "D", "E", ""});
-    m_gradeNote = new QLabel(QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า"), this);
+    m_gradeNote = Widgets::label(this, QStringLiteral("GradeNoteLabel"),
+                                  QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า"));
     m_gradeNote->setObjectName(QStringLiteral("GradeNote"));
     int row = -1, col = -1, rs = 0, cs = 0;
     entryLayout()->getItemPosition(entryLayout()->indexOf(box(QStringLiteral("cust_group"))), &row, &col, &rs, &cs);

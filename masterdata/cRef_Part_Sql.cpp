@@ -141,7 +141,7 @@ void TRef_Part_Sql::buildUi()
         m_labels.insert(QLatin1String(b.column), box.label);
         ++row;
     }
-    m_maxHint = new QLabel(QStringLiteral("( ไม่เกิน 13 หลัก )"));
+    m_maxHint = Widgets::label(spare, QStringLiteral("MaxHintLabel"), QStringLiteral("( ไม่เกิน 13 หลัก )"));
     grid->addWidget(m_maxHint, 0, 2);
     const QString priceHint =
         QStringLiteral("สินค้าทีเลือกตัดสต๊อค (1) แก้ไขราคาซื้อ หรือราคาขายได้ที่ เมนู ซื้อ -  รับสินค้าเข้าสต๊อค เท่านั้น");
@@ -170,12 +170,13 @@ void TRef_Part_Sql::buildUi()
         if (t.size() > 100)
             m_usedWith->setPlainText(t.left(100));
     });
-    m_labels.insert(QStringLiteral("pro_search"), new QLabel(QStringLiteral("ใช้งานกับ")));
+    m_labels.insert(QStringLiteral("pro_search"), Widgets::label(spare, QStringLiteral("lbl_pro_search"), QStringLiteral("ใช้งานกับ")));
     grid->addWidget(m_labels.value(QStringLiteral("pro_search")), row, 0);
     grid->addWidget(m_usedWith, row, 1);
     ++row;
 
-    m_labels.insert(QStringLiteral("lot_default"), new QLabel(QStringLiteral(" ค่าปริยายที่เลือกใช้ในการขาย")));
+    m_labels.insert(QStringLiteral("lot_default"),
+                    Widgets::label(spare, QStringLiteral("lbl_lot_default"), QStringLiteral(" ค่าปริยายที่เลือกใช้ในการขาย")));
     m_lotDefault = new QComboBox;
     m_lotDefault->setObjectName(QStringLiteral("lot_default"));
     m_lotDefault->setEditable(true);
@@ -184,7 +185,7 @@ void TRef_Part_Sql::buildUi()
     grid->addWidget(m_lotDefault, row, 1);
     ++row;
 
-    m_autoDigitLabel = new QLabel(QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"));
+    m_autoDigitLabel = Widgets::label(spare, QStringLiteral("lbl_AutoDigit13"), QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"));
     m_autoDigit = new QComboBox;
     m_autoDigit->setObjectName(QStringLiteral("AutoDigit13"));
     m_autoDigit->addItems(QStringList{"ไม่กำหนด", "กำหนด"});
@@ -209,10 +210,10 @@ void TRef_Part_Sql::buildUi()
     auto *find = new QWidget;
     find->setObjectName(QStringLiteral("Tab_find"));
     auto *fl = new QVBoxLayout(find);
-    m_searchTitle = new QLabel(QStringLiteral("รายการที่ค้นหา"));
+    m_searchTitle = Widgets::label(find, QStringLiteral("SearchTitleLabel"), QStringLiteral("รายการที่ค้นหา"));
     fl->addWidget(m_searchTitle);
     auto *keys = new QHBoxLayout;
-    m_searchByLabel = new QLabel(QStringLiteral("ค้นหาโดย"));
+    m_searchByLabel = Widgets::label(find, QStringLiteral("SearchByLabel"), QStringLiteral("ค้นหาโดย"));
     keys->addWidget(m_searchByLabel);
     const char *keyCaps[] = {"รหัส", "ชื่อ", "กลุ่ม"};
     for (int i = 0; i < 3; ++i) {

@@ -89,8 +89,9 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
     const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"), QStringLiteral("หลังหักส่วนลดรวมบาท"),
                                   QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
     for (const QString &c : captions) {
-        auto *cap = new QLabel(c, panel);
-        auto *val = new QLabel(QStringLiteral("0.00"), panel);
+        const int i = int(m_totalCaptions.size());
+        QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), c);
+        QLabel *val = Widgets::label(panel, QStringLiteral("TotalValue%1").arg(i + 1), QStringLiteral("0.00"));
         val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         val->setMinimumWidth(90);
         m_totalCaptions << cap;
