@@ -1,4 +1,6 @@
--- Demo catalogue for scripts/demo: a small Thai grocery with one goods receipt so stock exists.
+-- Demo shop for scripts/demo: a small Thai grocery. Products with five price levels (by quantity,
+-- the coffee by the customer's grade), customers of grades A to D, two goods receipts so stock
+-- exists, the milk and the eggs in lots, and the counter's cash-and-change page on.
 -- Plain INSERTs and UPDATEs, run after schema and seed.sql.
 
 -- Office data of the demo shop.
@@ -6,6 +8,8 @@ UPDATE kelvosys SET OF_NAME = 'ร้านสุขใจพาณิชย์'
     OF_ADD2 = 'ต.ในเมือง อ.เมืองขอนแก่น', OF_ADD4 = 'ขอนแก่น', OF_ZIP = '40000', OF_TAXID = '0405559000123',
     OF_TEL = '043-123456', OF_FAX = '043-123457', OF_EMAIL = 'shop@sukjai.example'
 WHERE OF_ID = 1;
+-- The counter asks for the cash received and shows the change before it ends a bill.
+UPDATE kelvosys SET SKIN_BUSINESS = '1' WHERE OF_ID = 1;
 
 -- Products: the code is an EAN-13 barcode, five sale prices by quantity level.
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
@@ -23,7 +27,7 @@ VALUES ('8851234000067', 'บะหมี่กึ่งสำเร็จรู
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
 VALUES ('8851234000074', 'นมสด UHT รสจืด 200 มล.', '', 'BEV', 9, 12, 0, 0, 0, '', '', 0, 'กล่อง', '', 5, '', '', '', '', 11.64, 11.40, 11.16, 10.80, '1', 7, '', '', '', '', 'L680105', 1, 6, 12, 24, 48, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0', '');
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
-VALUES ('8851234000081', 'กาแฟผงสำเร็จรูป 200 กรัม', '', 'BEV', 85, 105, 0, 0, 0, '', '', 0, 'ขวด', '', 5, '', '', '', '', 101.85, 99.75, 97.65, 94.50, '1', 7, '', '', '', '', '', 1, 6, 12, 24, 48, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0', '');
+VALUES ('8851234000081', 'กาแฟผงสำเร็จรูป 200 กรัม', '', 'BEV', 85, 105, 0, 0, 0, '', '', 0, 'ขวด', '', 5, '', '', '', '', 101.85, 99.75, 97.65, 94.50, '1', 7, '', '', '', '', '', 1, 6, 12, 24, 48, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '1', '');
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
 VALUES ('8851234000098', 'สบู่ก้อน กลิ่นมะลิ 70 กรัม', '', 'CARE', 12, 17, 0, 0, 0, '', '', 0, 'ก้อน', '', 5, '', '', '', '', 16.49, 16.15, 15.81, 15.30, '1', 7, '', '', '', '', '', 1, 6, 12, 24, 48, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0', '');
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
@@ -33,13 +37,17 @@ VALUES ('8851234000111', 'ผงซักฟอก 800 กรัม', '', 'HOME'
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
 VALUES ('8851234000128', 'น้ำมันพืช 1 ลิตร', '', 'SAUCE', 42, 55, 0, 0, 0, '', '', 0, 'ขวด', '', 5, '', '', '', '', 53.35, 52.25, 51.15, 49.50, '1', 7, '', '', '', '', '', 1, 6, 12, 24, 48, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0', '');
 
--- Customers.
+-- Customers; CUST_GROUP is the grade A..E that picks the price level of a product priced by grade
+-- (the walk-in customer of seed.sql has grade A).
 INSERT INTO customer (CUST_NO, CUST_FLAG, CUST_HEAD, CUST_NAME, CUST_CARD, CUST_BIRTH, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD3, CUST_ADD4, CUST_ADD5, CUST_ZIP, CUST_TEL, CUST_FAX, cust_email, CUST_CRE, CUST_DISC, CUST_GROUP, cust_favorite, CUST_START, CUST_END)
 VALUES ('00000001', '', '', 'บริษัท สมหวังการค้า จำกัด', '0405561000456', '', 'สนง.ใหญ่', '12 ถนนศรีจันทร์', 'ต.ในเมือง อ.เมืองขอนแก่น', '', 'ขอนแก่น', '', '40000', '081-2345678', '', '', '30 ว.', 0, 'B', '', '', '');
 INSERT INTO customer (CUST_NO, CUST_FLAG, CUST_HEAD, CUST_NAME, CUST_CARD, CUST_BIRTH, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD3, CUST_ADD4, CUST_ADD5, CUST_ZIP, CUST_TEL, CUST_FAX, cust_email, CUST_CRE, CUST_DISC, CUST_GROUP, cust_favorite, CUST_START, CUST_END)
 VALUES ('00000002', '', '', 'คุณสมชาย ใจดี', '3400100012345', '', 'สนง.ใหญ่', '45/1 ถนนกลางเมือง', 'ต.ในเมือง อ.เมืองขอนแก่น', '', 'ขอนแก่น', '', '40000', '089-8765432', '', '', 'สด', 0, 'A', '', '', '');
 INSERT INTO customer (CUST_NO, CUST_FLAG, CUST_HEAD, CUST_NAME, CUST_CARD, CUST_BIRTH, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD3, CUST_ADD4, CUST_ADD5, CUST_ZIP, CUST_TEL, CUST_FAX, cust_email, CUST_CRE, CUST_DISC, CUST_GROUP, cust_favorite, CUST_START, CUST_END)
 VALUES ('00000003', '', '', 'ร้านป้าแดง', '', '', 'สนง.ใหญ่', '7 หมู่ 5', 'ต.ศิลา อ.เมืองขอนแก่น', '', 'ขอนแก่น', '', '40000', '086-1112233', '', '', '15 ว.', 0, 'C', '', '', '');
+
+INSERT INTO customer (CUST_NO, CUST_FLAG, CUST_HEAD, CUST_NAME, CUST_CARD, CUST_BIRTH, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD3, CUST_ADD4, CUST_ADD5, CUST_ZIP, CUST_TEL, CUST_FAX, cust_email, CUST_CRE, CUST_DISC, CUST_GROUP, cust_favorite, CUST_START, CUST_END)
+VALUES ('00000004', '', '', 'ร้านค้าส่งเจริญผล', '0403560000987', '', 'สนง.ใหญ่', '101 ถนนรื่นรมย์', 'ต.ในเมือง อ.เมืองขอนแก่น', '', 'ขอนแก่น', '', '40000', '043-222111', '', '', '30 ว.', 0, 'D', '', '', '');
 
 -- Suppliers.
 INSERT INTO supply (CUST_NO, CUST_FLAG, CUST_HEAD, CUST_NAME, CUST_CARD, CUST_BIRTH, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD3, CUST_ADD4, CUST_ADD5, CUST_ZIP, CUST_TEL, CUST_FAX, CUST_CRE, CUST_DISC, CUST_GROUP)
@@ -82,4 +90,12 @@ INSERT INTO order1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name
 VALUES ('RCAA4000001', '000', '05/01/2568', '10:15:00', '00000001', '8851234000111', 'ผงซักฟอก 800 กรัม', '', '', 30, 'ถุง', 45, '0', 59, 57.23, 56.05, 54.87, 53.10, 1, '', '', 0, '0', 1350, 0, 0, '', 7, 94.5, 1444.5, '1', 2);
 INSERT INTO order1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, type_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, earn, warn_date, exp_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post)
 VALUES ('RCAA4000001', '000', '05/01/2568', '10:15:00', '00000001', '8851234000128', 'น้ำมันพืช 1 ลิตร', '', '', 24, 'ขวด', 42, '0', 55, 53.35, 52.25, 51.15, 49.50, 1, '', '', 0, '0', 1008, 0, 0, '', 7, 70.56, 1078.56, '1', 2);
-UPDATE que SET QUE_ORD_V = 'RCAA4000001' WHERE QUE_ID = 1;
+
+-- A second goods receipt: new lots of milk (dearer) and eggs, so the lot decides the price.
+INSERT INTO order0 (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, ret_date, cust_no, cust_name, cust_card, cust_birth, sale_no, sale_name, ref_order, tax_rate, total, tax, sum_total, due_date, get_bill, fg_bill, get_money, fg_money, money_ok, fg_ok, cust_cre, cust_disc, earn, discount, fp, fg_end, fg_bye)
+VALUES ('RCAA4000002', '000', '', '', '06802400000002', '4', '20/01/2568', '09:40:00', '', '', '00000002', 'ห้างหุ้นส่วนจำกัด รุ่งเรืองพาณิชย์', '0403550000321', '', '00000002', 'วิชัย รักงาน', '', 7, 1416, 99.12, 1515.12, '20/01/2568', '', 0, '', 0, '', 0, 'สด', 0, 0, 0, '', '', '');
+INSERT INTO order1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, type_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, earn, warn_date, exp_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post)
+VALUES ('RCAA4000002', '000', '20/01/2568', '09:40:00', '00000002', '8851234000074', 'นมสด UHT รสจืด 200 มล.', 'L680201', '', 48, 'กล่อง', 9.5, '0', 13, 12.61, 12.35, 12.09, 11.70, 1, '', '20/07/2568', 0, '0', 456, 0, 0, '', 7, 31.92, 487.92, '1', 2);
+INSERT INTO order1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, type_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, earn, warn_date, exp_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post)
+VALUES ('RCAA4000002', '000', '20/01/2568', '09:40:00', '00000002', '8851234000050', 'ไข่ไก่ เบอร์ 2 แผง 30 ฟอง', 'E680120', '', 10, 'แผง', 96, '0', 118, 114.46, 112.10, 109.74, 106.20, 1, '', '10/02/2568', 0, '0', 960, 0, 0, '', 7, 67.2, 1027.2, '1', 2);
+UPDATE que SET QUE_ORD_V = 'RCAA4000002' WHERE QUE_ID = 1;
