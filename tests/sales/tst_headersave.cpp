@@ -7,6 +7,7 @@
 #include "sales/documentlist.h"
 #include "sales/headersave.h"
 #include "sales/salesmessages.h"
+#include "support/faultinjection.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -269,17 +270,20 @@ void TestHeaderSave::failureRollsBackWhole()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
     QVERIFY(setQue(t.db(), 1, QStringLiteral("IVAA1000041")));
-    for (int n = 1; n <= 3; ++n) {
-        Query::failAfter(n + 2); // past the series head and the locked read: header insert, que update, commit
-        const HeaderSave::Result r = HeaderSave::save(t.db(), SalesFixture::headerInput(1));
-        Query::failAfter(0);
-        if (r.status == HeaderSave::Status::Ok)
-            break; // the hook fired past the last statement
-        QCOMPARE(int(r.status), int(HeaderSave::Status::Failed));
-        QCOMPARE(r.messages, QStringList{SalesMsg::saveLocked()});
-        QCOMPARE(que(t.db(), 1), QStringLiteral("IVAA1000041"));
-        QVERIFY(!DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000042")));
-    }
+    HeaderSave::Result r;
+    auto save = [&] {
+        r = HeaderSave::save(t.db(), SalesFixture::headerInput(1));
+        return r.status == HeaderSave::Status::Ok;
+    };
+    auto check = [&](int, bool saved) {
+        if (!saved) {
+            QCOMPARE(int(r.status), int(HeaderSave::Status::Failed));
+            QCOMPARE(r.messages, QStringList{SalesMsg::saveLocked()});
+        }
+        QCOMPARE(que(t.db(), 1), saved ? QStringLiteral("IVAA1000042") : QStringLiteral("IVAA1000041"));
+        QCOMPARE(bool(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000042"))), saved);
+    };
+    TANDORO_SWEEP_FAULTS(save, check);
     // Duplicate: the next number is already taken by a row stored behind the series' back.
     QVERIFY(t.exec(QStringLiteral("delete from invoice")));
     QVERIFY(setQue(t.db(), 1, QStringLiteral("IVAA1000041")));

@@ -8,6 +8,7 @@
 #include "sales/lineamounts.h"
 #include "sales/linesave.h"
 #include "sales/salesmessages.h"
+#include "support/faultinjection.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -297,18 +298,21 @@ void TestLines::failedSaveRollsBack()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("0"), QStringLiteral("0"), {"10"}));
     QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, sum_total) values ('IVAA1000001', 0)")));
-    for (int n = 1; n <= 8; ++n) {
-        Query::failAfter(n);
-        const LineSave::Result r = LineSave::save(t.db(), lineInput(1, QStringLiteral("IVAA1000001"), QStringLiteral("P1"), "1", "10"));
-        Query::failAfter(0);
-        if (r.status == LineSave::Status::Ok)
-            break;
-        QCOMPARE(r.message, SalesMsg::saveLocked());
+    LineSave::Result r;
+    auto save = [&] {
+        r = LineSave::save(t.db(), lineInput(1, QStringLiteral("IVAA1000001"), QStringLiteral("P1"), "1", "10"));
+        return r.status == LineSave::Status::Ok;
+    };
+    auto check = [&](int, bool saved) {
+        if (!saved)
+            QCOMPARE(r.message, SalesMsg::saveLocked());
         Query c(t.db(), QStringLiteral("select count(*) from invoice1"));
         QVERIFY(c.exec() && c.next());
-        QCOMPARE(c.value(0).toInt(), 0);
-        QCOMPARE(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000001"))->sum_total, Money());
-    }
+        QCOMPARE(c.value(0).toInt(), saved ? 1 : 0);
+        QCOMPARE(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000001"))->sum_total,
+                 saved ? Money::parse(QStringLiteral("10.70")).value() : Money());
+    };
+    TANDORO_SWEEP_FAULTS(save, check);
 }
 
 QTEST_MAIN(TestLines)
