@@ -1155,7 +1155,12 @@ bool Tinstock::SaveDocumentHeader()
     h.custName = InstockSupplierName;
     h.custCard = InstockSupplierCard;
     h.saleName = ComboBox3->currentText();
-    h.saleNo = SupplierLookup(db()).StaffNoForName(h.saleName);
+    bool staffRead = false;
+    h.saleNo = SupplierLookup(db()).StaffNoForName(h.saleName, &staffRead);
+    if (!staffRead) { // a header without its staff number would be stored as saved
+        p.warn(failSaveText());
+        return false;
+    }
     h.refOrder = DBEdit3->text();
     h.fgBill = 0;
     h.fgOk = CreditTerms::isCash(term) ? 1 : 0;

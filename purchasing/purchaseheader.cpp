@@ -286,8 +286,16 @@ PurchaseHeaderStore::DeleteResult PurchaseHeaderStore::remove(const QString &inv
         m_error = tx.errorText();
         return DeleteResult::Failed;
     }
-    // Checked again inside the transaction: lines added by another user since the form loaded.
-    if (hasLines(invNo))
+    // Checked again inside the transaction: lines added by another user since the form loaded. A
+    // check that could not run must not pass for "no lines": the lines would lose their header.
+    Query lines(m_db, Dialect::of(m_db).limitSelect(
+                          QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)), 1));
+    lines.bind(QStringLiteral(":mInv_No"), invNo);
+    if (!lines.exec()) {
+        m_error = lines.errorText();
+        return DeleteResult::Failed;
+    }
+    if (lines.next())
         return DeleteResult::HasLines;
     Query del(m_db, QStringLiteral(" delete from %1 where inv_no = :mInv_No").arg(PurchaseKind::headerTable(m_kind)));
     del.bind(QStringLiteral(":mInv_No"), invNo);

@@ -59,9 +59,12 @@ QList<QPair<QString, QString>> SupplierLookup::staff() const
     return rows;
 }
 
-QString SupplierLookup::StaffNoForName(const QString &name) const
+QString SupplierLookup::StaffNoForName(const QString &name, bool *ok) const
 {
     Query q(m_db, QStringLiteral(" select sale_no from sale where sale_name = :mSale_Name order by sale_no"));
     q.bind(QStringLiteral(":mSale_Name"), name);
-    return q.exec() && q.next() ? q.text(0) : QString();
+    const bool ran = q.exec();
+    if (ok)
+        *ok = ran;
+    return ran && q.next() ? q.text(0) : QString();
 }

@@ -26,7 +26,7 @@ public:
     // sale_no, sale_name of every staff member, in sale_no order.
     QList<QPair<QString, QString>> staff() const;
     // The staff number of a name; empty when no staff member has it.
-    QString StaffNoForName(const QString &name) const;
+    QString StaffNoForName(const QString &name, bool *ok = nullptr) const; // ok false: the look-up failed
 
 private:
     std::optional<SupplierRow> one(const QString &where, const QString &value) const;

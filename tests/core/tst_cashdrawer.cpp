@@ -4,6 +4,7 @@
 #include "core/sharedvars.h"
 #include "platform/serial/serialportmap.h"
 #include "support/ptypair.h"
+#include "support/requiretool.h"
 #include "support/scriptedprompt.h"
 
 #include <QPushButton>
@@ -47,8 +48,7 @@ void TestCashDrawer::commandBytes()
     QFETCH(QString, port);
     QFETCH(bool, backOffice);
     QFETCH(QByteArray, bytes);
-    if (!PtyPair::socatInstalled())
-        QSKIP("socat is not installed");
+    TANDORO_REQUIRE_TOOL("socat");
     QTemporaryDir dir;
     PtyPair pty;
     QString why;
@@ -100,8 +100,7 @@ void TestCashDrawer::pokeWindow()
     CashDrawerPort = QStringLiteral("x");
     poke->button1()->click();
     QCOMPARE(prompt.messages().size(), 1);
-    if (!PtyPair::socatInstalled())
-        QSKIP("socat is not installed");
+    TANDORO_REQUIRE_TOOL("socat");
     QTemporaryDir dir;
     PtyPair pty;
     QString why;

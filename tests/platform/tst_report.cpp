@@ -15,6 +15,7 @@
 #include "platform/report/displaymask.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
+#include "support/requiretool.h"
 
 namespace {
 
@@ -405,8 +406,7 @@ void TestReport::pdfPageSizes()
 {
     QFETCH(int, which);
     QFETCH(QString, size);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("pdfinfo not installed");
+    TANDORO_REQUIRE_TOOL("pdfinfo");
     ReportForm r;
     switch (which) {
     case 0: r.page = PageSetup::letter(); break;

@@ -1,6 +1,7 @@
 #include "platform/serial/seriallink.h"
 #include "platform/serial/serialportmap.h"
 #include "support/ptypair.h"
+#include "support/requiretool.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -82,8 +83,7 @@ void TestSerial::sendReachesTheOtherSide()
 {
     QFETCH(QString, how);
     QFETCH(QByteArray, bytes);
-    if (!PtyPair::socatInstalled())
-        QSKIP("socat is not installed");
+    TANDORO_REQUIRE_TOOL("socat");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The reader on side B is open before anything is sent, as the drawer would be.

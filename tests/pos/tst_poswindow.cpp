@@ -8,6 +8,7 @@
 #include "posfixture.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "support/ptypair.h"
+#include "support/requiretool.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -176,6 +177,8 @@ void TestPosWindow::wholeSaleOnTheSimpleScreen()
     QTemporaryDir dir;
     PtyPair pty;
     const bool drawer = PtyPair::socatInstalled();
+    if (!drawer && toolsRequired())
+        QFAIL("socat is not installed (TANDORO_REQUIRE_TOOLS=1): the drawer is not checked");
     if (drawer) {
         QString why;
         QVERIFY2(pty.start(dir.path(), &why), qPrintable(why));

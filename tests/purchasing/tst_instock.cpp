@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "purchasing/cInstock.h"
 #include "purchasing/registerforms.h"
+#include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -215,18 +216,22 @@ void TestInstock::addSaveAndCancel()
     w->SpeedButton4->click();
     QCOMPARE(w->Mode, QStringLiteral("edit"));
     w->ComboBox1->setEditText(QStringLiteral("สด"));
-    prompt.clear();
-    Query::failAfter(3); // staff look-up, totals, then the header update fails
-    w->Button88->click();
-    Query::failAfter(0);
-    QCOMPARE(prompt.messages().last(),
-             QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
-    QCOMPARE(w->Mode, QStringLiteral("edit"));
-    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("สด"));
-    QVERIFY(w->Button88->isEnabled());
-    w->Button88->click();
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fgOk, 1);
+    auto save = [&] {
+        prompt.clear();
+        w->Button88->click();
+        return w->Mode == QLatin1String("normal");
+    };
+    auto check = [&](int, bool saved) {
+        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fgOk, saved ? 1 : 0);
+        if (saved)
+            return;
+        QCOMPARE(prompt.messages().last(),
+                 QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+        QCOMPARE(w->Mode, QStringLiteral("edit"));
+        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("สด"));
+        QVERIFY(w->Button88->isEnabled());
+    };
+    TANDORO_SWEEP_WINDOW_FAULTS(save, check);
 
     // Delete: confirmed twice, the counter goes back so the number is issued again.
     prompt.clear();

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
+#include "support/faultinjection.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -149,13 +150,22 @@ void TestPurchaseHeader::duplicateNumberFailsCleanly()
     QCOMPARE(s.load(QStringLiteral("POAA5000007"))->custNo, QStringLiteral("S01"));
     QCOMPARE(s.count(), 1);
 
-    // A statement failing inside the save rolls back the counter too.
-    Query::failAfter(3);
+    // With the counter put right, a statement failing inside the save rolls back the counter too.
+    QVERIFY(t.exec(QStringLiteral("update que set que_quo2_n = 'POAA5000007'")));
     PurchaseHeader c = Fx::header(5);
-    QCOMPARE(s.saveNew(c), PurchaseHeaderStore::SaveResult::Failed);
-    Query::failAfter(0);
-    QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000006"));
-    QCOMPARE(s.count(), 1);
+    PurchaseHeaderStore::SaveResult result{};
+    auto save = [&] {
+        result = s.saveNew(c);
+        return result == PurchaseHeaderStore::SaveResult::Saved;
+    };
+    auto check = [&](int, bool saved) {
+        if (!saved)
+            QCOMPARE(result, PurchaseHeaderStore::SaveResult::Failed);
+        QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), saved ? QStringLiteral("POAA5000008") : QStringLiteral("POAA5000007"));
+        QCOMPARE(s.count(), saved ? 2 : 1);
+        QCOMPARE(s.exists(QStringLiteral("POAA5000008")), saved);
+    };
+    TANDORO_SWEEP_FAULTS(save, check);
 }
 
 void TestPurchaseHeader::concurrentSaves_data()
@@ -243,12 +253,19 @@ void TestPurchaseHeader::deletionResetsCounters()
     QCOMPARE(s.saveNew(c), PurchaseHeaderStore::SaveResult::Saved);
     QCOMPARE(c.invNo, QStringLiteral("RCAA3000002"));
 
-    // The reset fails: the deletion is rolled back with it.
-    Query::failAfter(3);
-    QCOMPARE(s.remove(c.invNo), PurchaseHeaderStore::DeleteResult::Failed);
-    Query::failAfter(0);
-    QVERIFY(s.exists(c.invNo));
-    QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCAA3000002"));
+    // Any statement of the deletion fails, the reset included: the deletion is rolled back whole.
+    PurchaseHeaderStore::DeleteResult removal{};
+    auto remove = [&] {
+        removal = s.remove(c.invNo);
+        return removal == PurchaseHeaderStore::DeleteResult::Deleted;
+    };
+    auto check = [&](int, bool removed) {
+        if (!removed)
+            QCOMPARE(removal, PurchaseHeaderStore::DeleteResult::Failed);
+        QCOMPARE(s.exists(c.invNo), !removed);
+        QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), removed ? QStringLiteral("RCAA3000001") : QStringLiteral("RCAA3000002"));
+    };
+    TANDORO_SWEEP_FAULTS(remove, check);
 
     PurchaseHeaderStore po(t.db(), 6);
     PurchaseHeader only = Fx::header(6);

@@ -4,6 +4,7 @@
 #include "purchasing/purchaseline.h"
 #include "purchasing/purchasetotals.h"
 #include "purchasing/supervisorapproval.h"
+#include "support/faultinjection.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -123,20 +124,13 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
 
 void TestPurchaseLine::failedSaveRollsBackWhole_data()
 {
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("failingStatement");
-    for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": line insert")) << b << 1;
-        QTest::newRow(qPrintable(b + ": product update")) << b << 2;
-        QTest::newRow(qPrintable(b + ": header totals")) << b << 4;
-    }
+    backendRows();
 }
 
 // Whichever statement fails, neither the line, nor the product, nor the header totals change.
 void TestPurchaseLine::failedSaveRollsBackWhole()
 {
     QFETCH(QString, backend);
-    QFETCH(int, failingStatement);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
     const QString inv = savedHeader(t, 3);
@@ -146,17 +140,21 @@ void TestPurchaseLine::failedSaveRollsBackWhole()
     const QString priceBefore = Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"));
 
     PurchaseLine l = line(inv, QStringLiteral("P1"), QStringLiteral("L9"), 3, 40);
-    Query::failAfter(failingStatement);
-    QVERIFY(!store.save(true, l, QStringLiteral("L9"), Money()));
-    Query::failAfter(0);
-    QCOMPARE(l.autoId, 0);
-    QCOMPARE(store.lines(inv).size(), 1);
-    QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice")), priceBefore);
-    QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QString());
-    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->total, Money::fromInt(5));
-    // and the same save goes through afterwards
-    QVERIFY(store.save(true, l, QStringLiteral("L9"), Money()));
-    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->total, Money::fromInt(125));
+    auto save = [&] { return store.save(true, l, QStringLiteral("L9"), Money()); };
+    auto check = [&](int, bool saved) {
+        if (saved) { // the same save goes through once nothing fails
+            QVERIFY(l.autoId != 0);
+            QCOMPARE(store.lines(inv).size(), 2);
+            QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->total, Money::fromInt(125));
+            return;
+        }
+        QCOMPARE(l.autoId, 0);
+        QCOMPARE(store.lines(inv).size(), 1);
+        QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice")), priceBefore);
+        QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QString());
+        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->total, Money::fromInt(5));
+    };
+    TANDORO_SWEEP_FAULTS(save, check);
 }
 
 void TestPurchaseLine::orderLineLeavesProduct_data()
@@ -247,15 +245,25 @@ void TestPurchaseLine::deleteNeedsStock()
     QCOMPARE(store.lines(inv).size(), 2);
     QCOMPARE(store.remove(a.autoId, QStringLiteral("RCAA3999999"), Money()), PurchaseLineStore::DeleteResult::NotFound);
     QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
-    Query::failAfter(3);
-    QCOMPARE(store.remove(a.autoId, inv, Money()), PurchaseLineStore::DeleteResult::Failed);
-    Query::failAfter(0);
-    QCOMPARE(store.lines(inv).size(), 2);
+    const Money sumBefore = PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal;
     PurchaseTotals tot;
-    QCOMPARE(store.remove(a.autoId, inv, Money::fromInt(1), &tot), PurchaseLineStore::DeleteResult::Deleted);
-    QCOMPARE(store.lines(inv).size(), 1);
-    QCOMPARE(tot.grandTotal, Money::fromInt(9));
-    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal, Money::fromInt(9));
+    PurchaseLineStore::DeleteResult result{};
+    auto remove = [&] {
+        result = store.remove(a.autoId, inv, Money::fromInt(1), &tot);
+        return result == PurchaseLineStore::DeleteResult::Deleted;
+    };
+    auto check = [&](int, bool removed) {
+        if (!removed) {
+            QCOMPARE(result, PurchaseLineStore::DeleteResult::Failed);
+            QCOMPARE(store.lines(inv).size(), 2);
+            QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal, sumBefore);
+            return;
+        }
+        QCOMPARE(store.lines(inv).size(), 1);
+        QCOMPARE(tot.grandTotal, Money::fromInt(9));
+        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal, Money::fromInt(9));
+    };
+    TANDORO_SWEEP_FAULTS(remove, check);
 }
 
 void TestPurchaseLine::oldPricesOfSupplier_data()

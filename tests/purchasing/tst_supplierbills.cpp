@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "purchasing/cPbill1.h"
 #include "purchasing/cR_Bill.h"
+#include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -44,6 +45,18 @@ QStringList receiptNumbers(const QList<BillReceiptRow> &rows)
     QStringList out;
     for (const BillReceiptRow &r : rows)
         out << r.inv_no + u':' + QString::number(r.fg_ok);
+    return out;
+}
+
+// The status of every goods receipt, for "nothing changed".
+QStringList statuses(TestDb &t)
+{
+    QStringList out;
+    Query q(t.db());
+    if (!q.exec(QStringLiteral("select inv_no, fg_ok from order0 order by inv_no")))
+        return {q.errorText()};
+    while (q.next())
+        out << q.text(0) + u':' + q.text(1);
     return out;
 }
 
@@ -129,13 +142,20 @@ void TestSupplierBills::statusSavedWhole()
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
     const QStringList bill = {QStringLiteral("RCAA4000001"), QStringLiteral("RCAA4000002")};
     QString error;
-    // The second update fails: the first is rolled back with it.
-    Query::failAfter(2);
-    QVERIFY(!SupplierBills::saveStatus(t.db(), bill, 2, &error));
-    Query::failAfter(0);
+    // Any update failing, the second one too: those before it are rolled back with it.
+    const QStringList before = statuses(t);
+    auto save = [&] { return SupplierBills::saveStatus(t.db(), bill, 2, &error); };
+    auto check = [&](int, bool saved) {
+        if (!saved) {
+            QCOMPARE(statuses(t), before);
+            return;
+        }
+        QList<BillReceiptRow> done;
+        QVERIFY(SupplierBills::loadReceipts(t.db(), QStringLiteral("067024S001"), 2, done));
+        QCOMPARE(receiptNumbers(done), (QStringList{QStringLiteral("RCAA4000001:2"), QStringLiteral("RCAA4000002:2")}));
+    };
+    TANDORO_SWEEP_FAULTS(save, check);
     QList<BillReceiptRow> receipts;
-    QVERIFY(SupplierBills::loadReceipts(t.db(), QStringLiteral("067024S001"), 0, receipts));
-    QCOMPARE(receipts.size(), 2);
 
     QVERIFY2(SupplierBills::saveStatus(t.db(), bill, 1, &error), qPrintable(error));
     QVERIFY(SupplierBills::loadReceipts(t.db(), QStringLiteral("067024S001"), 1, receipts));
@@ -194,11 +214,20 @@ void TestSupplierBills::windowAndReport()
     w.BitBtn1->click();
     QVERIFY(w.BitBtn2->isEnabled());
     w.m_status->button(1)->setChecked(true);
-    Query::failAfter(1);
-    w.BitBtn2->click();
-    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")});
-    QVERIFY(w.BitBtn2->isEnabled()); // the user may save again
-    w.BitBtn2->click();
+    const QStringList beforeWindow = statuses(t);
+    auto saveInWindow = [&] {
+        prompt.clear();
+        w.BitBtn2->click();
+        return !w.BitBtn2->isEnabled();
+    };
+    auto checkWindow = [&](int, bool saved) {
+        if (saved)
+            return;
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")});
+        QVERIFY(w.BitBtn2->isEnabled()); // the user may save again
+        QCOMPARE(statuses(t), beforeWindow);
+    };
+    TANDORO_SWEEP_FAULTS(saveInWindow, checkWindow);
     QCOMPARE(receiptNumbers(w.receipts()), (QStringList{QStringLiteral("RCAA4000001:1"), QStringLiteral("RCAA4000002:1")}));
     QVERIFY(!w.BitBtn2->isEnabled());
     QCOMPARE(w.bills().size(), 2);

@@ -276,7 +276,10 @@ void TestHeaderSave::failureRollsBackWhole()
         return r.status == HeaderSave::Status::Ok;
     };
     auto check = [&](int, bool saved) {
-        if (!saved) {
+        if (!saved && r.status == HeaderSave::Status::Refused) {
+            // a look-up before the transaction (the staff number): refused with its message
+            QCOMPARE(r.messages.size(), 1);
+        } else if (!saved) {
             QCOMPARE(int(r.status), int(HeaderSave::Status::Failed));
             QCOMPARE(r.messages, QStringList{SalesMsg::saveLocked()});
         }

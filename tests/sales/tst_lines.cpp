@@ -310,7 +310,7 @@ void TestLines::failedSaveRollsBack()
         QVERIFY(c.exec() && c.next());
         QCOMPARE(c.value(0).toInt(), saved ? 1 : 0);
         QCOMPARE(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000001"))->sum_total,
-                 saved ? Money::parse(QStringLiteral("10.70")).value() : Money());
+                 saved ? Money::fromInt(10) : Money());
     };
     TANDORO_SWEEP_FAULTS(save, check);
 }

@@ -52,7 +52,7 @@ bool FaultInjection::fired()
     return m_fired;
 }
 
-bool FaultSweep::run(const std::function<bool()> &save, const std::function<void(int, bool)> &check,
+bool FaultSweep::run(const std::function<bool()> &save, const std::function<void(int, bool)> &check, Reach reach,
                      const char *file, int line, int limit)
 {
     for (int position = 1; position <= limit; ++position) {
@@ -67,26 +67,28 @@ bool FaultSweep::run(const std::function<bool()> &save, const std::function<void
             qWarning("fault sweep: with statement %d failing", position);
             return false;
         }
-        if (fired && saved) {
+        if (!saved && !fired) {
+            QTest::qFail(qPrintable(QStringLiteral("the save failed with no statement failing (statement %1 was armed)")
+                                        .arg(position)),
+                         file, line);
+            return false;
+        }
+        if (saved && fired && reach == Reach::SaveOnly) {
             QTest::qFail(qPrintable(QStringLiteral("statement %1 failed but the save reported success").arg(position)),
                          file, line);
             return false;
         }
-        if (!fired && !saved) {
-            QTest::qFail(qPrintable(QStringLiteral("the save failed with no statement failing (after %1 statements)")
-                                        .arg(position - 1)),
+        if (saved && position == 1) {
+            QTest::qFail(fired ? "the first statement failed but the save reported success"
+                               : "no statement failed: the save ran no statement through the fault hook",
                          file, line);
-            return false;
-        }
-        if (!fired && position == 1) {
-            QTest::qFail("no statement failed: the save ran no statement through the fault hook", file, line);
             return false;
         }
         check(position, saved);
         if (QTest::currentTestFailed()) {
-            qWarning(saved ? "fault sweep: after the save that succeeded (%d statements)"
+            qWarning(saved ? "fault sweep: after the save that succeeded with statement %d armed"
                            : "fault sweep: with statement %d failing",
-                     saved ? position - 1 : position);
+                     position);
             return false;
         }
         if (saved)

@@ -21,20 +21,28 @@ private:
     bool m_fired = false;
 };
 
-// Runs `save` with its 1st, 2nd, 3rd ... statement failing until a run reaches no armed statement,
-// and calls `check(position, saved)` after every run: with saved false the data must be as before
-// the save, with saved true (the last run, nothing failed) as after it. The sweep fails the test
-// when a failed statement is reported as saved, when a save fails with no statement failing, when
-// no statement failed at all, and when the save still fails after `limit` positions.
-// Returns false when the test has failed (the caller returns); use TANDORO_SWEEP_FAULTS.
+// Runs `save` with its 1st, 2nd, 3rd ... statement failing until a run saves, and calls
+// `check(position, saved)` after every run: with saved false the data must be as before the save,
+// with saved true (the last run) as after it. The sweep fails the test when a save fails with no
+// statement failing, when the save succeeded before any statement failed (no failure was tried),
+// and when it still fails after `limit` positions.
+//   SaveOnly:    `save` is the save alone: a statement that failed must fail it, so a run that
+//                reports success with a failed statement fails the test (failure reported as success).
+//   ThenDisplay: `save` is a window's button that also reads the saved document back for the
+//                screen after the commit; a failing read there leaves the save done, so the sweep
+//                ends at the first run that saves and its saved-side check decides.
+// Returns false when the test has failed (the caller returns); use the macros below.
 class FaultSweep {
 public:
+    enum class Reach { SaveOnly, ThenDisplay };
     static bool run(const std::function<bool()> &save, const std::function<void(int position, bool saved)> &check,
-                    const char *file, int line, int limit = 200);
+                    Reach reach, const char *file, int line, int limit = 200);
 };
 
-#define TANDORO_SWEEP_FAULTS(save, check)                                                          \
+#define TANDORO_SWEEP_FAULTS_REACH(save, check, reach)                                             \
     do {                                                                                           \
-        if (!FaultSweep::run((save), (check), __FILE__, __LINE__))                                 \
+        if (!FaultSweep::run((save), (check), (reach), __FILE__, __LINE__))                        \
             return;                                                                                \
     } while (false)
+#define TANDORO_SWEEP_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::SaveOnly)
+#define TANDORO_SWEEP_WINDOW_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay)
