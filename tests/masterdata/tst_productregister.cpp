@@ -3,6 +3,7 @@
 #include "masterdata/pagedsqlmodel.h"
 #include "masterdata/productstore.h"
 #include "platform/db/query.h"
+#include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -219,18 +220,17 @@ void TestProductRegister::refusedSaves()
 void TestProductRegister::deleteTakesLinesOrNothing_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("failAt"); // 0: no failure
+    QTest::addColumn<bool>("faults"); // every statement failing in turn, or none
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": all three")) << b << 0;
-        QTest::newRow(qPrintable(b + ": product delete fails")) << b << 3;
-        QTest::newRow(qPrintable(b + ": goods line delete fails")) << b << 2;
+        QTest::newRow(qPrintable(b + ": all three")) << b << false;
+        QTest::newRow(qPrintable(b + ": each statement fails")) << b << true;
     }
 }
 
 void TestProductRegister::deleteTakesLinesOrNothing()
 {
     QFETCH(QString, backend);
-    QFETCH(int, failAt);
+    QFETCH(bool, faults);
     TANDORO_OPEN_DB(t, backend);
     open(t);
     addProduct(t, "D1", "ลบ");
@@ -241,24 +241,33 @@ void TestProductRegister::deleteTakesLinesOrNothing()
     QVERIFY(t.exec("insert into quotation1 (inv_no, pro_no) values ('QT1', 'D1')"));
 
     ScriptedPrompt prompt;
-    prompt.answerYes(true);
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
     QCOMPARE(w->currentCode(), QStringLiteral("D1"));
-    Query::failAfter(failAt);
-    w->DeleteClick();
-    Query::failAfter(0);
-    QVERIFY(prompt.questions().first().startsWith(QStringLiteral("ต้องการลบข้อมูลนี้ ? การลบจะทำให้")));
-    const QString left = failAt ? QStringLiteral("1") : QStringLiteral("0");
-    QCOMPARE(cell(t, "select count(*) from product where pro_no = 'D1'"), left);
-    QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D1'"), left);
-    QCOMPARE(cell(t, "select count(*) from order1 where pro_no = 'D1'"), left);
-    QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D2'"), QStringLiteral("1"));
-    QCOMPARE(cell(t, "select count(*) from quotation1 where pro_no = 'D1'"), QStringLiteral("1"));
-    if (failAt)
-        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถดำเนินการได้...")});
-    else
-        QCOMPARE(w->currentCode(), QStringLiteral("D2"));
+    // Whichever statement fails (the goods lines' delete, the product's), nothing is deleted.
+    auto remove = [&] {
+        prompt.clear();
+        prompt.answerYes(true);
+        w->DeleteClick();
+        return cell(t, "select count(*) from product where pro_no = 'D1'") == QLatin1String("0");
+    };
+    auto check = [&](int, bool deleted) {
+        QVERIFY(prompt.questions().first().startsWith(QStringLiteral("ต้องการลบข้อมูลนี้ ? การลบจะทำให้")));
+        const QString left = deleted ? QStringLiteral("0") : QStringLiteral("1");
+        QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D1'"), left);
+        QCOMPARE(cell(t, "select count(*) from order1 where pro_no = 'D1'"), left);
+        QCOMPARE(cell(t, "select count(*) from invoice1 where pro_no = 'D2'"), QStringLiteral("1"));
+        QCOMPARE(cell(t, "select count(*) from quotation1 where pro_no = 'D1'"), QStringLiteral("1"));
+        if (!deleted)
+            QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถดำเนินการได้...")});
+    };
+    if (faults) {
+        TANDORO_SWEEP_WINDOW_FAULTS(remove, check);
+    } else {
+        QVERIFY(remove());
+        check(0, true);
+        QCOMPARE(w->currentCode(), QStringLiteral("D2")); // the window moves on to the next product
+    }
     w->close();
 }
 

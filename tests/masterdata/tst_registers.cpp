@@ -10,6 +10,7 @@
 #include "masterdata/registerstore.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
+#include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -159,17 +160,23 @@ void TestRegisters::saveEditRenameDelete()
     QCOMPARE(w->RegisterEditState, QStringLiteral("add"));
     w->setBoxText(k, "K1");
     w->setBoxText(n, "O'Brien ชื่อ");
-    // A failing insert keeps the state and the typed values and writes nothing (the first
-    // statement is the duplicate test).
-    Query::failAfter(2);
-    w->Button8Click();
-    Query::failAfter(0);
-    QCOMPARE(w->RegisterEditState, QStringLiteral("add"));
-    QCOMPARE(w->boxText(n), QStringLiteral("O'Brien ชื่อ"));
-    QCOMPARE(prompt.messages().last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
-    QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K1'").arg(tb, k)), QStringLiteral("0"));
-    w->Button8Click();
-    QCOMPARE(w->RegisterEditState, QStringLiteral("normal"));
+    // Any statement of the save failing keeps the state and the typed values and writes nothing.
+    // The duplicate test before it (statement 1) may fail open: the key's constraint still
+    // refuses a duplicate, with the save's own message.
+    auto insert = [&] {
+        w->Button8Click();
+        return w->RegisterEditState == QLatin1String("normal");
+    };
+    auto insertChecked = [&](int, bool saved) {
+        QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K1'").arg(tb, k)),
+                 saved ? QStringLiteral("1") : QStringLiteral("0"));
+        if (saved)
+            return;
+        QCOMPARE(w->RegisterEditState, QStringLiteral("add"));
+        QCOMPARE(w->boxText(n), QStringLiteral("O'Brien ชื่อ"));
+        QCOMPARE(prompt.messages().last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+    };
+    TANDORO_SWEEP_WINDOW_FAULTS_FROM(2, insert, insertChecked);
     QCOMPARE(w->currentKey(), QStringLiteral("K1"));
     QCOMPARE(cell(t, QStringLiteral("select %1 from %2 where %3 = 'K1'").arg(n, tb, k)),
              QStringLiteral("O'Brien ชื่อ"));
@@ -187,14 +194,16 @@ void TestRegisters::saveEditRenameDelete()
 
     saveScreenshot(w, QStringLiteral("register-") + tb + u'-' + backend);
     // A failing delete leaves the row; a confirmed one removes it.
-    prompt.answerYes(true).answerYes(true);
-    Query::failAfter(1);
-    w->SpeedButton4Click();
-    Query::failAfter(0);
-    QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
-    QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K2'").arg(tb, k)), QStringLiteral("1"));
-    w->SpeedButton4Click();
-    QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K2'").arg(tb, k)), QStringLiteral("0"));
+    auto remove = [&] {
+        prompt.answerYes(true);
+        w->SpeedButton4Click();
+        return cell(t, QStringLiteral("select count(*) from %1 where %2 = 'K2'").arg(tb, k)) == QLatin1String("0");
+    };
+    auto removeChecked = [&](int, bool removed) {
+        if (!removed)
+            QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
+    };
+    TANDORO_SWEEP_WINDOW_FAULTS(remove, removeChecked);
     QCOMPARE(prompt.questions().last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
     w->close();
 }

@@ -7,11 +7,13 @@
 #include "pos/posbill.h"
 #include "pos/posstartup.h"
 #include "posfixture.h"
+#include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
 #include <QThread>
 #include <QtTest>
+#include <memory>
 
 using namespace posfixture;
 
@@ -467,39 +469,44 @@ void TestPosBill::failedSavesLoseNothing()
     QVERIFY(addProduct(t.db(), p));
     auto bill = openBill(t);
     QVERIFY(bill->AddSaleLine(p.no, QStringLiteral("1"), {}, {}).stored());
-    for (int n = 1; n <= 8; ++n) {
-        const int before = lineCount(t.db(), bill->billNo());
-        const Money headerBefore = num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo())));
-        Query::failAfter(n);
-        const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("2"), {}, {});
-        Query::failAfter(0);
-        const int after = lineCount(t.db(), bill->billNo());
-        const Money header = num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo())));
-        if (r.stored()) {
-            QCOMPARE(after, before + 1);
-            QCOMPARE(header, bill->totals().grand);
-        } else {
-            QCOMPARE(r.status, LineResult::Failed);
-            QVERIFY(r.message.startsWith(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้")));
-            QCOMPARE(after, before);
-            QCOMPARE(header, headerBefore);
+    auto headerTotal = [&] {
+        return num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo())));
+    };
+    const int before = lineCount(t.db(), bill->billNo());
+    const Money headerBefore = headerTotal();
+    LineResult r;
+    auto addLine = [&] {
+        r = bill->AddSaleLine(p.no, QStringLiteral("2"), {}, {});
+        return r.stored();
+    };
+    auto checkLine = [&](int, bool stored) {
+        if (stored) {
+            QCOMPARE(lineCount(t.db(), bill->billNo()), before + 1);
+            QCOMPARE(headerTotal(), bill->totals().grand);
+            return;
         }
-    }
+        QCOMPARE(r.status, LineResult::Failed);
+        QVERIFY(r.message.startsWith(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้")));
+        QCOMPARE(lineCount(t.db(), bill->billNo()), before);
+        QCOMPARE(headerTotal(), headerBefore);
+    };
+    TANDORO_SWEEP_FAULTS(addLine, checkLine);
+
     // The header save: a failure leaves neither a header nor a moved counter.
     const QString counter = *DocumentNumbering::readLast(t.db(), 2);
-    for (int n = 1; n <= 4; ++n) {
-        PosBill b(t.db(), PosScreen::Detailed, settingsOf(t.db()));
-        b.startBill(*PosBill::findCustomer(t.db(), QStringLiteral("0")), LoginStaffNo, LoginStaffName);
+    // the same bill tries again after each failure, as the cashier would
+    auto b = std::make_unique<PosBill>(t.db(), PosScreen::Detailed, settingsOf(t.db()));
+    b->startBill(*PosBill::findCustomer(t.db(), QStringLiteral("0")), LoginStaffNo, LoginStaffName);
+    auto createHeader = [&] {
         QString msg;
-        Query::failAfter(n);
-        const auto s = b.CreateBillHeader(&msg);
-        Query::failAfter(0);
-        if (s == PosBill::HeaderStatus::Created)
-            break;
-        QVERIFY(!b.hasHeader());
-        QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), counter);
-        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), QStringLiteral("1"));
-    }
+        return b->CreateBillHeader(&msg) == PosBill::HeaderStatus::Created;
+    };
+    auto checkHeader = [&](int, bool created) {
+        QCOMPARE(b->hasHeader(), created);
+        QCOMPARE(*DocumentNumbering::readLast(t.db(), 2) != counter, created);
+        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), created ? QStringLiteral("2") : QStringLiteral("1"));
+    };
+    TANDORO_SWEEP_FAULTS(createHeader, checkHeader);
 }
 
 // Deleting a bill removes it whole and resets the sales and receipt counters to the highest

@@ -53,9 +53,9 @@ bool FaultInjection::fired()
 }
 
 bool FaultSweep::run(const std::function<bool()> &save, const std::function<void(int, bool)> &check, Reach reach,
-                     const char *file, int line, int limit)
+                     const char *file, int line, int from, int limit)
 {
-    for (int position = 1; position <= limit; ++position) {
+    for (int position = from; position <= limit; ++position) {
         bool saved = false;
         bool fired = false;
         {
@@ -78,8 +78,8 @@ bool FaultSweep::run(const std::function<bool()> &save, const std::function<void
                          file, line);
             return false;
         }
-        if (saved && position == 1) {
-            QTest::qFail(fired ? "the first statement failed but the save reported success"
+        if (saved && position == from) {
+            QTest::qFail(fired ? "the first statement swept failed but the save reported success"
                                : "no statement failed: the save ran no statement through the fault hook",
                          file, line);
             return false;

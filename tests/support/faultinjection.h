@@ -31,18 +31,23 @@ private:
 //   ThenDisplay: `save` is a window's button that also reads the saved document back for the
 //                screen after the commit; a failing read there leaves the save done, so the sweep
 //                ends at the first run that saves and its saved-side check decides.
+// `from` > 1 starts at a later statement, for a read before the save that is allowed to fail open
+// (say why where it is used).
 // Returns false when the test has failed (the caller returns); use the macros below.
 class FaultSweep {
 public:
     enum class Reach { SaveOnly, ThenDisplay };
     static bool run(const std::function<bool()> &save, const std::function<void(int position, bool saved)> &check,
-                    Reach reach, const char *file, int line, int limit = 200);
+                    Reach reach, const char *file, int line, int from = 1, int limit = 200);
 };
 
-#define TANDORO_SWEEP_FAULTS_REACH(save, check, reach)                                             \
+#define TANDORO_SWEEP_FAULTS_REACH(save, check, reach, from)                                       \
     do {                                                                                           \
-        if (!FaultSweep::run((save), (check), (reach), __FILE__, __LINE__))                        \
+        if (!FaultSweep::run((save), (check), (reach), __FILE__, __LINE__, (from)))                \
             return;                                                                                \
     } while (false)
-#define TANDORO_SWEEP_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::SaveOnly)
-#define TANDORO_SWEEP_WINDOW_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay)
+#define TANDORO_SWEEP_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::SaveOnly, 1)
+#define TANDORO_SWEEP_WINDOW_FAULTS(save, check)                                                   \
+    TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay, 1)
+#define TANDORO_SWEEP_WINDOW_FAULTS_FROM(from, save, check)                                        \
+    TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay, from)
