@@ -2,6 +2,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "support/faultinjection.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -162,10 +163,10 @@ void TestConnection::roundTripAndRollback()
         Query ins(c.db(), QStringLiteral("insert into conn_probe (k, name, amount) values (:mK, :mName, 0)"));
         ins.bind(QStringLiteral(":mK"), QStringLiteral("b")).bind(QStringLiteral(":mName"), QStringLiteral("x"));
         QVERIFY(ins.exec());
-        Query::failAfter(1);
+        FaultInjection fault(1);
         ins.bind(QStringLiteral(":mK"), QStringLiteral("c"));
         QVERIFY(!ins.exec());
-        Query::failAfter(0);
+        QVERIFY(fault.fired());
     } // rolled back here
     Query sel(c.db(), QStringLiteral("select k, name, amount from conn_probe where name = :mName order by k"));
     sel.bind(QStringLiteral(":mName"), tricky);
