@@ -175,17 +175,29 @@ void TstSchema::demoData()
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from supply")).toInt(), 2);
     QVERIFY(scalar(db, QStringLiteral("select count(*) from customer")).toInt() >= 3);
 
-    // Every product has stock from the goods receipt, and the header totals are those of its lines.
+    // Every product has stock from the goods receipts, and each header's totals are those of its lines.
     QCOMPARE(scalar(db, QStringLiteral("select count(distinct pro_no) from order1 where stk_post = 2")).toInt(), 12);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from order1 l join order0 h on h.inv_no = l.inv_no")).toInt(),
-             12);
+             14);
     QSqlQuery sums(db);
     sums.setNumericalPrecisionPolicy(QSql::HighPrecision);
     QVERIFY(sums.exec(QStringLiteral("select h.total - (select sum(price) from order1 l where l.inv_no = h.inv_no), "
-                                     "h.sum_total - h.total - h.tax from order0 h")) && sums.next());
-    QCOMPARE(sums.value(0).toDouble(), 0.0);
-    QCOMPARE(sums.value(1).toDouble(), 0.0);
-    // The number series continues after the demo receipt.
+                                     "h.sum_total - h.total - h.tax, "
+                                     "h.tax - (select sum(tax) from order1 l where l.inv_no = h.inv_no) from order0 h")));
+    int receipts = 0;
+    while (sums.next()) {
+        ++receipts;
+        QCOMPARE(sums.value(0).toDouble(), 0.0);
+        QCOMPARE(sums.value(1).toDouble(), 0.0);
+        QCOMPARE(sums.value(2).toDouble(), 0.0);
+    }
+    QCOMPARE(receipts, 2);
+    // What the demo shows: the counter's cash page, lots, grades and a product priced by grade.
+    QCOMPARE(scalar(db, QStringLiteral("select skin_business from kelvosys")).toString(), QStringLiteral("1"));
+    QCOMPARE(scalar(db, QStringLiteral("select count(distinct attrib) from order1 where attrib <> ''")).toInt(), 3);
+    QCOMPARE(scalar(db, QStringLiteral("select count(distinct cust_group) from customer")).toInt(), 4);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from product where type_price = '1'")).toInt(), 1);
+    // The number series continues after the demo receipts.
     QCOMPARE(scalar(db, QStringLiteral("select que_ord_v from que")).toString(),
              scalar(db, QStringLiteral("select max(inv_no) from order0")).toString());
 }
