@@ -60,6 +60,40 @@ QString valueText(const QVariant &v, QMetaType fieldType)
     }
 }
 
+bool isNumberType(int id)
+{
+    switch (id) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text that a spreadsheet would open as a live formula gets a leading apostrophe, so it shows
+// as the text it is. Numbers (a numeric value or column, or a plain decimal text such as "-5")
+// stay as they are: they are no formula.
+QString cellText(const QVariant &v, QMetaType fieldType)
+{
+    const QString text = valueText(v, fieldType);
+    if (text.isEmpty() || isNumberType(v.typeId()) || isNumberType(fieldType.id()))
+        return text;
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    const QChar first = text.front();
+    const bool formula = first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t'
+                         || first == u'\r';
+    if (formula && !plainNumber.match(text).hasMatch())
+        return u'\'' + text;
+    return text;
+}
+
 // Every value in single quotes; a quote inside is doubled so the value comes back whole.
 QString quoted(const QString &value)
 {
@@ -141,7 +175,7 @@ bool ExportDataSetToCsv(const QString &path, QSqlQuery &query)
     do {
         cells.clear();
         for (int i = 0; i < record.count(); ++i)
-            cells << quoted(valueText(query.value(i), record.field(i).metaType()));
+            cells << quoted(cellText(query.value(i), record.field(i).metaType()));
         lines << cells.join(u',');
     } while (query.next());
     return save(path, lines);
@@ -171,7 +205,7 @@ bool ExportDataSetToCsv(const QString &path, QAbstractItemModel &model)
     for (int r = 0; r < rows; ++r) {
         cells.clear();
         for (int c = 0; c < columns; ++c)
-            cells << quoted(valueText(model.data(model.index(r, c), Qt::EditRole), types.at(c)));
+            cells << quoted(cellText(model.data(model.index(r, c), Qt::EditRole), types.at(c)));
         lines << cells.join(u',');
     }
     return save(path, lines);

@@ -113,6 +113,18 @@ bool DocumentNumbering::store(const QSqlDatabase &db, int kind, const QString &n
 bool DocumentNumbering::resetAll(const QSqlDatabase &db, QString *error)
 {
     const Dialect d = Dialect::of(db);
+    // The row lock the saves take first (FOR UPDATE / UPDLOCK; SQLite's write lock is the
+    // caller's BEGIN IMMEDIATE). Held before the highest numbers are read, so no save can store
+    // a number between the read and the write and leave `que` behind it.
+    {
+        Query lock(db);
+        if (!lock.exec(QStringLiteral("select que_id from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))) {
+            if (error)
+                *error = lock.errorText();
+            return false;
+        }
+        lock.finish();
+    }
     QStringList assignments{QStringLiteral("QUE_SRV_N = ''"), QStringLiteral("QUE_SRV_V = ''")};
     QMap<QString, QString> values;
     for (int kind = 1; kind <= 8; ++kind) {
@@ -120,7 +132,8 @@ bool DocumentNumbering::resetAll(const QSqlDatabase &db, QString *error)
         const QString head = seriesHead(db, kind, error);
         if (head.isEmpty())
             return false;
-        Query q(db, QStringLiteral(" select inv_no from %1 where %2 = :mHead order by inv_no desc")
+        // One row per series: the highest number, not every number of the series.
+        Query q(db, QStringLiteral(" select max(inv_no) from %1 where %2 = :mHead")
                         .arg(s.headerTable, d.substr(QStringLiteral("inv_no"), 1, 5)));
         q.bind(QStringLiteral(":mHead"), head);
         if (!q.exec()) {
@@ -129,6 +142,7 @@ bool DocumentNumbering::resetAll(const QSqlDatabase &db, QString *error)
             return false;
         }
         values.insert(s.queColumn, q.next() ? q.text(0) : QString());
+        q.finish();
         assignments << QStringLiteral("%1 = :m%1").arg(s.queColumn);
     }
     Query u(db, QStringLiteral(" update que set %1 where que_id = 1").arg(assignments.join(QStringLiteral(", "))));

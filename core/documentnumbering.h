@@ -37,7 +37,8 @@ public:
     // Writes the new last number of the kind's series (same transaction as the header insert).
     static bool store(const QSqlDatabase &db, int kind, const QString &number, QString *error = nullptr);
     // After a deletion: every series column := the highest number still stored; the reserved
-    // series are emptied. Not in a transaction of its own.
+    // series are emptied. Not in a transaction of its own: call inside the deleting transaction,
+    // which then holds the `que` row lock until it commits.
     static bool resetAll(const QSqlDatabase &db, QString *error = nullptr);
     // "TEMP" + 0..999998: the number an unsaved new document shows.
     static QString tempNumber();

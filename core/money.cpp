@@ -38,6 +38,9 @@ std::optional<Money> Money::parse(const QString &input)
     t.remove(u' ');
     if (t.isEmpty())
         return std::nullopt;
+    // Only ASCII digits count: QChar::isDigit() also takes Thai and other digits, whose code
+    // points are no decimal value ("๒" would read as 3618).
+    const auto ascii = [](QChar c) { return c >= u'0' && c <= u'9'; };
     bool neg = false;
     int i = 0;
     if (t[0] == u'-' || t[0] == u'+') {
@@ -46,18 +49,17 @@ std::optional<Money> Money::parse(const QString &input)
     }
     __int128 whole = 0;
     int digits = 0;
-    for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+    for (; i < t.size() && ascii(t[i]); ++i, ++digits) {
         whole = whole * 10 + (t[i].unicode() - '0');
-        if (whole > (__int128)1e15)
+        if (whole >= MaxWhole)
             return std::nullopt;
     }
     __int128 frac = 0;
     int fracDigits = 0;
     int roundDigit = 0;
-    bool sticky = false;
     if (i < t.size() && t[i] == u'.') {
         ++i;
-        for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+        for (; i < t.size() && ascii(t[i]); ++i, ++digits) {
             const int d = t[i].unicode() - '0';
             if (fracDigits < 4) {
                 frac = frac * 10 + d;
@@ -65,27 +67,34 @@ std::optional<Money> Money::parse(const QString &input)
             } else if (fracDigits == 4) {
                 roundDigit = d;
                 ++fracDigits;
-            } else if (d) {
-                sticky = true;
             }
         }
     }
     // Exponent forms ("1e-05") come from doubles printed by drivers.
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E') && digits > 0) {
+        int k = i + 1;
+        if (k < t.size() && (t[k] == u'-' || t[k] == u'+'))
+            ++k;
+        const int expStart = k;
+        while (k < t.size() && ascii(t[k]))
+            ++k;
+        if (k != t.size() || k == expStart)
+            return std::nullopt;
         bool ok = false;
         const double d = t.toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(d) || std::fabs(d) >= double(MaxWhole))
             return std::nullopt;
         return fromDouble(d);
     }
     if (i != t.size() || digits == 0)
         return std::nullopt;
-    Q_UNUSED(sticky);
     for (int k = fracDigits; k < 4; ++k)
         frac *= 10;
     __int128 raw = whole * Scale + frac;
     if (roundDigit >= 5)
         raw += 1;
+    if (raw >= __int128(MaxWhole) * Scale)
+        return std::nullopt;
     return fromRaw(qint64(neg ? -raw : raw));
 }
 

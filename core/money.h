@@ -21,7 +21,12 @@ public:
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 raw) { Money m; m.m_raw = raw; return m; }
     static constexpr Money fromInt(qint64 units) { return fromRaw(units * Scale); }
+    // What a stored amount column (NUMERIC(18,4)) holds: fewer than 15 whole digits. Sums of
+    // such values stay far inside the 64-bit raw value.
+    static constexpr qint64 MaxWhole = 100000000000000; // 10^14, itself out of range
     // "1,234.56", "-0.5", " 12 " ; more than four decimals are rounded half away from zero.
+    // nullopt for anything else: digits other than ASCII 0-9, signs or letters inside, and values
+    // of MaxWhole or more.
     static std::optional<Money> parse(const QString &text);
     static Money fromString(const QString &text); // 0 when not a number
     static Money fromDouble(double value);        // rounded to four decimals

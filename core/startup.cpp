@@ -16,6 +16,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 QString StartUp::fileOpenMessage(const QString &path, const QString &reason)
 {
     return tr2(QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)"), QStringLiteral("Cannot open file %1 (%2)")).arg(path, reason);
@@ -155,9 +163,57 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
     return Outcome::Ready;
 }
 
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// The copy's bytes on the disk before the rename makes it the day's backup.
+bool syncFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(f.handle()) == 0;
+#else
+    return f.flush();
+#endif
+}
+
+void syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+} // namespace
+
 QString Shutdown::backupFileName(const QDate &today)
 {
     return QStringLiteral("data%1.s3db").arg(today.day());
+}
+
+QString Shutdown::backupPattern(const QString &appFolder)
+{
+    const QString saved = AppFolder;
+    AppFolder = appFolder;
+    const QString folder = StartUp::appFile(QStringLiteral("backup"));
+    AppFolder = saved;
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("dataxx.s3db"))));
 }
 
 bool Shutdown::confirmClose(const QDate &today)
@@ -166,12 +222,15 @@ bool Shutdown::confirmClose(const QDate &today)
     if (!Prompt::current().askYesNo(thai ? QStringLiteral("ต้องการเลิกการทำงาน ?") : QStringLiteral("Close Application ?")))
         return false;
     bool backup = true;
+    // The question names the folder the copy really goes to.
+    const QString where = backupPattern(AppFolder);
     if (UiLanguage == QLatin1String("0"))
-        backup = Prompt::current().askYesNo(QStringLiteral(
-            "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+        backup = Prompt::current().askYesNo(
+            QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where
+            + QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
     else if (UiLanguage == QLatin1String("1"))
-        backup = Prompt::current().askYesNo(QStringLiteral(
-            "Backup data now ? (for SQlite Database only) data store at c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. "));
+        backup = Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") + where
+                                            + QStringLiteral("  ( xx = date ) When restore must delete xx. "));
     if (backup)
         backupDatabase(AppFolder, today);
     return true;
@@ -213,8 +272,17 @@ bool Shutdown::backupDatabase(const QString &appFolder, const QDate &today)
         QFile::remove(partial);
         ok = QFile::copy(source, partial);
     }
-    if (!ok)
+    if (!ok || !syncFile(partial)) {
+        QFile::remove(partial);
         return false;
-    QFile::remove(target);
-    return QFile::rename(partial, target);
+    }
+    // One rename replaces the day's previous copy: at every moment a complete copy exists.
+    std::error_code ec;
+    std::filesystem::rename(fsPath(partial), fsPath(target), ec);
+    if (ec) {
+        QFile::remove(partial);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
 }

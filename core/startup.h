@@ -34,7 +34,10 @@ class Shutdown {
 public:
     // Asks the exit question (and the backup question by language); true when the program may close.
     static bool confirmClose(const QDate &today);
-    // Copies AppFolder/data.s3db to AppFolder/backup/data<day>.s3db; failures are silent.
+    // Copies AppFolder/data.s3db to AppFolder/backup/data<day>.s3db; failures are silent. The copy
+    // is made beside the old one and renamed over it, so a crash leaves the old or the new copy.
     static bool backupDatabase(const QString &appFolder, const QDate &today);
     static QString backupFileName(const QDate &today); // "data5.s3db"
+    // The backup file of appFolder with "xx" for the day, as the backup question shows it.
+    static QString backupPattern(const QString &appFolder);
 };

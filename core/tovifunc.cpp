@@ -1,6 +1,7 @@
 #include "core/tovifunc.h"
 
 #include "core/lang.h"
+#include "core/money.h"
 #include "core/prompt.h"
 
 #include <QRegularExpression>
@@ -536,7 +537,8 @@ QString ExpiryDateForPeriod(const QString &start, const QString &period)
 
 bool IsNumeric(const QString &text)
 {
-    if (parseDecimal(text))
+    // The boxes checked here become Money: a number it cannot hold is no number either.
+    if (parseDecimal(text) && Money::parse(text))
         return true;
     Prompt::current().inform(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;

@@ -69,7 +69,8 @@ QString DueDateForTerm(const QString &date, const QString &term);
 QString ExpiryDateForPeriod(const QString &start, const QString &period);
 
 // ---- Text helpers ----
-// True when the text converts to a number (optional sign, digits, "." decimals, exponent);
+// True when the text converts to a number (optional sign, ASCII digits, "." decimals, exponent)
+// that an amount can hold (Money::parse);
 // otherwise shows "ตัวเลข...ไม่ถูกต้อง " through Prompt and answers false.
 bool IsNumeric(const QString &text);
 // The trimmed text with "0" in front up to width; a longer text is not cut; blank -> empty.

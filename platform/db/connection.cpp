@@ -218,7 +218,7 @@ bool Connection::open(DbKind kind, const QString &connectionString, const QStrin
         if (resolved.driver == QLatin1String("QSQLITE")) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         }
     }
     return true;

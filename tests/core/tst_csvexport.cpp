@@ -113,6 +113,8 @@ private slots:
     void noRows();
     void saveFails_data();
     void saveFails();
+    void formulaTexts_data();
+    void formulaTexts();
     void path();
     void encoding();
 };
@@ -171,6 +173,67 @@ void TestCsvExport::exportModel()
     model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
     QVERIFY(ExportDataSetToCsv(path, model));
     QCOMPARE(readAll(path), expectedProbeBytes());
+}
+
+void TestCsvExport::formulaTexts_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");     // stored in a text column
+    QTest::addColumn<QString>("amount");   // stored in a numeric column
+    QTest::addColumn<QString>("textCell"); // as read back with ' as text qualifier
+    QTest::addColumn<QString>("amountCell");
+    for (const QString &b : TestDb::backends()) {
+        {
+            const QString n = b + QStringLiteral(": ");
+            auto row = [&](const char *name, const QString &text, const char *amount, const QString &textCell,
+                           const char *amountCell) {
+                QTest::newRow(qPrintable(n + QLatin1String(name)))
+                    << b << text << QString::fromLatin1(amount) << textCell << QString::fromLatin1(amountCell);
+            };
+            row("equals", QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"), "-5",
+                QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")"), "-5");
+            row("plus", QStringLiteral("+1+cmd|' /C calc'!A0"), "-0.25", QStringLiteral("'+1+cmd|' /C calc'!A0"), "-0.25");
+            row("minus", QStringLiteral("-2+3"), "12.5", QStringLiteral("'-2+3"), "12.5");
+            row("at", QStringLiteral("@SUM(A1)"), "0", QStringLiteral("'@SUM(A1)"), "0");
+            row("tab", QStringLiteral("\t=1"), "1", QStringLiteral("'\t=1"), "1");
+            row("carriage return", QStringLiteral("\r=1"), "1", QStringLiteral("'\r=1"), "1");
+            row("plain text", QStringLiteral("A=1"), "1", QStringLiteral("A=1"), "1");
+            row("negative number as text", QStringLiteral("-5"), "-1", QStringLiteral("-5"), "-1");
+        }
+    }
+}
+
+// Texts a spreadsheet would open as formulas are written with a leading apostrophe; numbers as they are.
+void TestCsvExport::formulaTexts()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, text);
+    QFETCH(QString, amount);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("create table csv_formula (note varchar(100), price numeric(18,4), qty integer);")));
+    Query ins(t.db(), QStringLiteral("insert into csv_formula (note, price, qty) values (:mNote, :mPrice, :mQty)"));
+    ins.bind(QStringLiteral(":mNote"), text).bind(QStringLiteral(":mPrice"), amount).bind(QStringLiteral(":mQty"), -3);
+    QVERIFY2(ins.exec(), qPrintable(ins.errorText()));
+    const QString sql = QStringLiteral("select note as \"NOTE\", price as \"PRICE\", qty as \"QTY\" from csv_formula");
+    const QString path = QDir(t.folder()).filePath(QStringLiteral("formula.csv"));
+    ScriptedPrompt prompt;
+    for (const bool viaModel : {false, true}) {
+        if (viaModel) {
+            QSqlQueryModel model;
+            model.setQuery(sql, t.db());
+            QVERIFY(ExportDataSetToCsv(path, model));
+        } else {
+            Query q(t.db());
+            QVERIFY2(q.exec(sql), qPrintable(q.errorText()));
+            QVERIFY(ExportDataSetToCsv(path, q.raw()));
+        }
+        const QList<QStringList> rows = readBack(readAll(path));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1).size(), 3);
+        QTEST(rows.at(1).at(0), "textCell");
+        QTEST(rows.at(1).at(1), "amountCell");
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("-3"));
+    }
 }
 
 void TestCsvExport::noRows_data()

@@ -35,6 +35,32 @@ void TestMoney::parseAndShow_data()
     QTest::newRow("word") << "abc" << false << "0.0000" << "0.00";
     QTest::newRow("empty") << "" << false << "0.0000" << "0.00";
     QTest::newRow("two dots") << "1.2.3" << false << "0.0000" << "0.00";
+    QTest::newRow("largest stored value") << "99999999999999.9999" << true << "99999999999999.9999"
+                                          << "100,000,000,000,000.00";
+    QTest::newRow("largest negative") << "-99999999999999.9999" << true << "-99999999999999.9999"
+                                      << "-100,000,000,000,000.00";
+    // Texts from a scanner, a Thai keyboard or a pasted cell: none of them is an amount.
+    QTest::newRow("thai digit") << QString::fromUtf8("๒") << false << "0.0000" << "0.00";
+    QTest::newRow("thai digits with ascii") << QString::fromUtf8("1๒3") << false << "0.0000" << "0.00";
+    QTest::newRow("thai decimals") << QString::fromUtf8("1.๕") << false << "0.0000" << "0.00";
+    QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << false << "0.0000" << "0.00";
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("５") << false << "0.0000" << "0.00";
+    QTest::newRow("superscript two") << QString::fromUtf8("²") << false << "0.0000" << "0.00";
+    QTest::newRow("fifteen digits") << "999999999999999" << false << "0.0000" << "0.00";
+    QTest::newRow("ten to the fourteenth") << "100000000000000" << false << "0.0000" << "0.00";
+    QTest::newRow("rounds up out of range") << "99999999999999.99995" << false << "0.0000" << "0.00";
+    QTest::newRow("negative fifteen digits") << "-999999999999999" << false << "0.0000" << "0.00";
+    QTest::newRow("twenty digits") << "12345678901234567890" << false << "0.0000" << "0.00";
+    QTest::newRow("huge exponent") << "1e300" << false << "0.0000" << "0.00";
+    QTest::newRow("exponent out of range") << "1e14" << false << "0.0000" << "0.00";
+    QTest::newRow("exponent without digits") << "1e" << false << "0.0000" << "0.00";
+    QTest::newRow("thai digit exponent") << QString::fromUtf8("1e๒") << false << "0.0000" << "0.00";
+    QTest::newRow("infinity") << "inf" << false << "0.0000" << "0.00";
+    QTest::newRow("not a number") << "nan" << false << "0.0000" << "0.00";
+    QTest::newRow("hex") << "0x10" << false << "0.0000" << "0.00";
+    QTest::newRow("two signs") << "--5" << false << "0.0000" << "0.00";
+    QTest::newRow("sign alone") << "-" << false << "0.0000" << "0.00";
+    QTest::newRow("trailing letter") << "12a" << false << "0.0000" << "0.00";
 }
 
 void TestMoney::parseAndShow()

@@ -54,6 +54,7 @@ private slots:
     void closeQuestions_data();
     void closeQuestions();
     void backupIsConsistentAndRotates();
+    void failedBackupKeepsPreviousCopy();
 };
 
 // Cases decided before any database is reached.
@@ -190,10 +191,11 @@ void TestStartup::closeQuestions_data()
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("copied");
+    // %1: the installation's backup folder with dataxx.s3db, where the copy really goes.
     const QString thaiBackup = QStringLiteral(
-        "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
+        "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ %1 อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
     const QString engBackup = QStringLiteral(
-        "Backup data now ? (for SQlite Database only) data store at c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. ");
+        "Backup data now ? (for SQlite Database only) data store at %1  ( xx = date ) When restore must delete xx. ");
     QTest::newRow("thai no") << "0" << QList<bool>{false} << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")} << false << false;
     QTest::newRow("thai yes, backup yes") << "0" << QList<bool>{true, true}
                                           << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"), thaiBackup} << true << true;
@@ -220,6 +222,10 @@ void TestStartup::closeQuestions()
     for (bool a : answers)
         prompt.answerYes(a);
     QCOMPARE(Shutdown::confirmClose(QDate(2026, 12, 31)), closes);
+    const QString where = QDir::toNativeSeparators(t.folder() + QStringLiteral("/backup/dataxx.s3db"));
+    for (QString &q : questions)
+        if (q.contains(QLatin1String("%1")))
+            q = q.arg(where);
     QCOMPARE(prompt.questions(), questions);
     QCOMPARE(QFile::exists(t.folder() + QStringLiteral("/backup/data31.s3db")), copied);
 }
@@ -237,6 +243,8 @@ void TestStartup::backupIsConsistentAndRotates()
     QVERIFY(Shutdown::backupDatabase(folder, QDate(2027, 1, 1)));
     QVERIFY(Shutdown::backupDatabase(folder, QDate(2027, 1, 5)));
     QCOMPARE(Shutdown::backupFileName(QDate(2027, 1, 5)), QStringLiteral("data5.s3db"));
+    QVERIFY(!QFile::exists(t.folder() + QStringLiteral("/backup/data1.s3db.part")));
+    QCOMPARE(QDir(t.folder() + QStringLiteral("/backup")).entryList(QDir::Files).size(), 2);
     for (const QString name : {QStringLiteral("data1.s3db"), QStringLiteral("data5.s3db")}) {
         Connection c;
         QVERIFY(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + t.folder() + QStringLiteral("/backup/") + name));
@@ -245,6 +253,30 @@ void TestStartup::backupIsConsistentAndRotates()
         QVERIFY(q.next());
         QCOMPARE(q.text(0), QStringLiteral("ร้านทดสอบ"));
     }
+}
+
+// A copy that cannot be made leaves the day's previous copy as it was: the old one is only ever
+// replaced by a rename of a complete new one.
+void TestStartup::failedBackupKeepsPreviousCopy()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    const QString folder = t.folder() + u'/';
+    QDir(t.folder()).mkpath(QStringLiteral("backup"));
+    const QString target = t.folder() + QStringLiteral("/backup/data7.s3db");
+    QVERIFY(Shutdown::backupDatabase(folder, QDate(2027, 1, 7)));
+    const QByteArray good = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(good.startsWith("SQLite format 3"));
+    // The scratch name is taken by a folder with a file in it: neither a copy nor a rename can happen.
+    QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("backup/data7.s3db.part")));
+    writeFile(target + QStringLiteral(".part/keep"), "x");
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set of_name = 'ใหม่' where of_id = 1;")));
+    QVERIFY(!Shutdown::backupDatabase(folder, QDate(2027, 1, 7)));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), good);
 }
 
 QTEST_MAIN(TestStartup)

@@ -421,6 +421,9 @@ void TestTovifunc::isNumeric_data()
     QTest::newRow("trailing letter") << QStringLiteral("12a") << false;
     QTest::newRow("two points") << QStringLiteral("1.2.3") << false;
     QTest::newRow("point only") << QStringLiteral(".") << false;
+    QTest::newRow("thai digit") << QString::fromUtf8("๒") << false;
+    QTest::newRow("fifteen digits") << QStringLiteral("999999999999999") << false;
+    QTest::newRow("fourteen digits") << QStringLiteral("99999999999999") << true;
 }
 
 void TestTovifunc::isNumeric()

@@ -143,6 +143,14 @@ void TestConnection::roundTripAndRollback()
     QVERIFY2(c.open(t.kind(), odbc ? t.odbcConnectionString() : t.connectionString()), qPrintable(c.errorText()));
     if (odbc)
         QCOMPARE(c.db().driverName(), QStringLiteral("QODBC"));
+    if (t.kind() == DbKind::SQLite) {
+        // A committed sale must survive a power cut: WAL with one sync per commit.
+        Query pragma(c.db());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+        QCOMPARE(pragma.text(0).toLower(), QStringLiteral("wal"));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
+        QCOMPARE(pragma.text(0), QStringLiteral("2")); // FULL
+    }
     Query ddl(c.db());
     QVERIFY2(ddl.exec(QStringLiteral("create table conn_probe (k varchar(20), name varchar(80), amount numeric(18,4))")),
              qPrintable(ddl.errorText()));
