@@ -332,6 +332,37 @@ void Tpassword_advance::say(const QString &thai, const QString &english)
         Prompt::current().inform(english);
 }
 
+bool Tpassword_advance::replaceInitialPassword(const UserStore &store, UserRow &row)
+{
+    Prompt &p = Prompt::current();
+    const std::optional<QString> first = p.askText(
+        tr2(QStringLiteral("รหัสผ่านเริ่มต้นของผู้ดูแลระบบต้องเปลี่ยนก่อนใช้งาน ป้อนรหัสผ่านใหม่"),
+            QStringLiteral("The built-in administrator password must be changed. New password")),
+        {}, true, QStringLiteral("Login"));
+    if (!first) {
+        p.warn(tr2(QStringLiteral("ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้..."), QStringLiteral("Password not changed: not logged in...")));
+        return false;
+    }
+    if (first->isEmpty() || store.isInitialAdminPassword(row, *first)) {
+        p.warn(tr2(QStringLiteral("รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น..."),
+                   QStringLiteral("The new password must not be empty nor the built-in one...")));
+        return false;
+    }
+    const std::optional<QString> again = p.askText(tr2(QStringLiteral("ป้อนรหัสผ่านใหม่อีกครั้ง"), QStringLiteral("New password (again)")),
+                                                   {}, true, QStringLiteral("Login"));
+    if (!again || *again != *first) {
+        p.warn(tr2(QStringLiteral("รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน..."),
+                   QStringLiteral("The two passwords differ: password not changed...")));
+        return false;
+    }
+    QString error;
+    if (!store.changePassword(row, *first, &error)) {
+        p.warn(tr2(QStringLiteral("เปลี่ยนรหัสผ่านไม่สำเร็จ... "), QStringLiteral("Password not changed... ")) + error);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> Tpassword_advance::StaffNameOf(const QString &staffNo) const
 {
     return UserStore(m_conn.db(), AppFolder).staffNameOf(staffNo);
@@ -341,8 +372,17 @@ void Tpassword_advance::ButtonLoginClick()
 {
     UserType = QStringLiteral("0");
     const UserStore store(m_conn.db(), AppFolder);
-    const std::optional<UserRow> found =
+    if (!m_conn.isOpen()) {
+        // The program started without its database (control file missing or unreadable): say so
+        // rather than refusing without a word.
+        Prompt::current().warn(tr2(QStringLiteral("ยังไม่ได้เชื่อมต่อฐานข้อมูล เข้าระบบไม่ได้... ตรวจสอบแฟ้มควบคุมการเชื่อมต่อ แล้วเปิดโปรแกรมใหม่"),
+                                   QStringLiteral("The database is not connected: cannot log in... Check the control file and start the program again.")));
+    }
+    std::optional<UserRow> found =
         m_conn.isOpen() ? store.authenticate(m_editUser->text(), m_editPassword->text()) : std::nullopt;
+    // The built-in administrator password is known to everybody: its first use must replace it.
+    if (found && store.isInitialAdminPassword(*found, m_editPassword->text()) && !replaceInitialPassword(store, *found))
+        found.reset();
     bool typeOk = false;
     const int type = found ? found->typeUser.trimmed().toInt(&typeOk) : 0;
     if (!found || !typeOk) {

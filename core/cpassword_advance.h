@@ -74,6 +74,9 @@ private:
     void showRightBoxes(const UserRow &row);
     UserRow rowFromBoxes() const;
     void say(const QString &thai, const QString &english);
+    // Asks twice for a new password and stores it hashed; false (with a message) when the user
+    // cancels, the two differ or the new one is empty or the built-in one.
+    bool replaceInitialPassword(const UserStore &store, UserRow &row);
     void closeDown();
 
     TMAIN *m_main = nullptr;

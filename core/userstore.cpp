@@ -103,6 +103,27 @@ std::optional<UserRow> UserStore::authenticate(const QString &userName, const QS
     return std::nullopt;
 }
 
+bool UserStore::isInitialAdminPassword(const UserRow &row, const QString &password) const
+{
+    if (!sameText(row.usrname, QStringLiteral("admin")))
+        return false;
+    return sameText(password, seedAdminPassword()) || sameText(password, initialAdminPassword(m_appFolder));
+}
+
+bool UserStore::changePassword(UserRow &row, const QString &password, QString *error) const
+{
+    const QString hash = PasswordHash::make(password);
+    Query up(m_db, QStringLiteral("update market set passwd = :mHash where usrname = :mUser"));
+    up.bind(QStringLiteral(":mHash"), hash).bind(QStringLiteral(":mUser"), row.usrname);
+    if (!up.exec()) {
+        if (error)
+            *error = up.errorText();
+        return false;
+    }
+    row.passwd = hash;
+    return true;
+}
+
 std::optional<QString> UserStore::staffNameOf(const QString &staffNo) const
 {
     Query q(m_db, QStringLiteral(" select sale_no, sale_name from sale ") + QStringLiteral(" where sale_no = :mSale_No "));

@@ -53,6 +53,12 @@ public:
     std::optional<UserRow> authenticate(const QString &userName, const QString &password,
                                         QString *error = nullptr) const;
 
+    // True when the login "admin" used the password every installation starts with (the default
+    // or the installation's setting): it must be replaced before the login goes on.
+    bool isInitialAdminPassword(const UserRow &row, const QString &password) const;
+    // Stores a new password of the row's user as a hash (row.passwd follows); false on a database error.
+    bool changePassword(UserRow &row, const QString &password, QString *error = nullptr) const;
+
     // `sale_name` of the staff row `staffNo`; nullopt when there is none.
     std::optional<QString> staffNameOf(const QString &staffNo) const;
     // Every staff row (`sale_no`, `sale_name`) for the editor's staff search.

@@ -52,6 +52,13 @@ void logIn(Tpassword_advance &w, const QString &user, const QString &password)
     w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
 }
 
+// The first login with the built-in administrator password asks twice for a new one.
+const QString kNewAdmin = QStringLiteral("Kh0ngTh1p!");
+void answerNewAdminPassword(ScriptedPrompt &prompt)
+{
+    prompt.answerText(kNewAdmin).answerText(kNewAdmin);
+}
+
 // Staff S001..S003, a user "somchai" (S001) with search, sale, sale edit and product reports,
 // a user "nostaff" whose staff number has no staff row, and the seed's administrator.
 void addUsers(TestDb &t)
@@ -98,6 +105,10 @@ private slots:
     void usersListPrintsNoPassword();
     void logoutAndFailedLoginRevoke_data() { backends(); }
     void logoutAndFailedLoginRevoke();
+    void initialAdminPasswordIsReplaced_data();
+    void initialAdminPasswordIsReplaced();
+    void loginWithoutDatabaseSaysSo_data();
+    void loginWithoutDatabaseSaysSo();
 
 private:
     static void backends()
@@ -173,6 +184,8 @@ void TestLogin::login()
     w.show();
     QVERIFY(!w.editorVisible());
     QCOMPARE(w.width(), Tpassword_advance::NarrowWidth);
+    if (password == seedAdminPassword())
+        answerNewAdminPassword(prompt);
     logIn(w, userName, password);
 
     QCOMPARE(UserType, userType);
@@ -245,6 +258,7 @@ void TestLogin::editorRefusals()
     auto main = inst.start();
     Tpassword_advance w(main.get());
     w.show();
+    answerNewAdminPassword(prompt);
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
     QVERIFY(w.editorVisible());
     // The editor never shows a stored password.
@@ -361,6 +375,7 @@ void TestLogin::deleteKeepsLastAdministrator()
     auto main = inst.start();
     Tpassword_advance w(main.get());
     w.show();
+    answerNewAdminPassword(prompt);
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
     QVERIFY(w.editorVisible());
     QCOMPARE(w.rows()[w.currentRow()].usrname, QStringLiteral("admin"));
@@ -379,6 +394,7 @@ void TestLogin::deleteKeepsLastAdministrator()
                                  QStringLiteral("1"), {1}),
                             QStringLiteral("x"), QStringLiteral("x"), {}, {})),
              int(UserStore::SaveResult::Saved));
+    w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(kNewAdmin); // chosen at the first login
     w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click(); // reloads the list
     prompt.clear();
     prompt.answerYes(false);
@@ -388,7 +404,7 @@ void TestLogin::deleteKeepsLastAdministrator()
     prompt.answerYes(true);
     w.findChild<QPushButton *>(QStringLiteral("ButtonDelete"))->click();
     QCOMPARE(int(w.rows().size()), 3);
-    QVERIFY(!store.authenticate(QStringLiteral("admin"), QStringLiteral("7391")).has_value());
+    QVERIFY(!store.authenticate(QStringLiteral("admin"), kNewAdmin).has_value());
     QCOMPARE(store.administratorCount(), 1);
     QCOMPARE(int(store.removeByStaffNo(QStringLiteral("S003"))), int(UserStore::DeleteResult::LastAdministrator));
 }
@@ -404,7 +420,8 @@ void TestLogin::logoutAndFailedLoginRevoke()
     {
         Tpassword_advance w(main.get());
         w.show();
-        logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
+        answerNewAdminPassword(prompt);
+    logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
         QVERIFY(CanEditSale);
         QVERIFY(main->menuItem(QStringLiteral("mmlan"))->isEnabled());
         // A wrong password at the same window: rights, editor and the sale-edit right are gone.
@@ -433,6 +450,111 @@ void TestLogin::logoutAndFailedLoginRevoke()
         QVERIFY(w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->text().isEmpty());
         QCOMPARE(LoginName, QStringLiteral("somchai")); // kept after logout
     }
+}
+
+void TestLogin::initialAdminPasswordIsReplaced_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("setting");  // Users/AdminPassword of the installation, "" for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QVariant>>("answers"); // invalid QVariant: cancel
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("refusal");
+    const QString n = QStringLiteral("Kh0ngTh1p!");
+    const QVariant cancel;
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) { return &(QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b); };
+        *row("new password twice") << "" << "7391" << QList<QVariant>{n, n} << true << "";
+        *row("installation's password") << "Shop-2024" << "shop-2024" << QList<QVariant>{n, n} << true << "";
+        *row("cancelled") << "" << "7391" << QList<QVariant>{cancel} << false
+                          << "ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้...";
+        *row("the two differ") << "" << "7391" << QList<QVariant>{n, n + u'x'} << false
+                               << "รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน...";
+        *row("second cancelled") << "" << "7391" << QList<QVariant>{n, cancel} << false
+                                 << "รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน...";
+        *row("built-in again") << "" << "7391" << QList<QVariant>{QStringLiteral("7391")} << false
+                               << "รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น...";
+        *row("empty") << "" << "7391" << QList<QVariant>{QString()} << false
+                      << "รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น...";
+    }
+}
+
+// The built-in administrator password works once: that login asks for a new one, stores it
+// hashed and from then on only the new one logs in. Without a new password nobody is logged in.
+void TestLogin::initialAdminPasswordIsReplaced()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, setting);
+    QFETCH(QString, typed);
+    QFETCH(QList<QVariant>, answers);
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, refusal);
+    TANDORO_OPEN_DB(t, backend);
+    addUsers(t);
+    MenuInstallation inst(t);
+    if (!setting.isEmpty()) {
+        QSettings ini(QDir(inst.folder()).filePath(QStringLiteral("tandoro.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Users/AdminPassword"), setting);
+    }
+    ScriptedPrompt prompt;
+    auto main = inst.start();
+    prompt.clear();
+    Tpassword_advance w(main.get());
+    w.show();
+    for (const QVariant &a : answers)
+        prompt.answerText(a.isValid() ? std::optional<QString>(a.toString()) : std::nullopt);
+    logIn(w, QStringLiteral("admin"), typed);
+    QCOMPARE(int(prompt.questions().size()), int(answers.size()));
+    QCOMPARE(UserType, loggedIn ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(w.editorVisible(), loggedIn);
+    QCOMPARE(prompt.messages(), loggedIn ? QStringList{kNoStaffAdmin} : QStringList{refusal});
+    const QString stored = storedPassword(t, QStringLiteral("admin"));
+    QVERIFY(PasswordHash::isHash(stored));
+    QVERIFY(!stored.contains(kNewAdmin));
+    UserStore store(t.db(), inst.folder());
+    QCOMPARE(store.authenticate(QStringLiteral("admin"), kNewAdmin).has_value(), loggedIn);
+    QCOMPARE(store.authenticate(QStringLiteral("admin"), typed).has_value(), !loggedIn);
+
+    // The next login: with the new password it asks nothing; refused, the built-in one asks again.
+    prompt.clear();
+    Tpassword_advance again(main.get());
+    again.show();
+    if (!loggedIn)
+        answerNewAdminPassword(prompt);
+    logIn(again, QStringLiteral("admin"), loggedIn ? kNewAdmin : typed);
+    QCOMPARE(UserType, QStringLiteral("1"));
+    QCOMPARE(int(prompt.questions().size()), loggedIn ? 0 : 2);
+    prompt.clear();
+    logIn(again, QStringLiteral("admin"), typed);
+    QCOMPARE(UserType, QStringLiteral("0"));
+    QVERIFY(prompt.questions().isEmpty());
+}
+
+void TestLogin::loginWithoutDatabaseSaysSo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล เข้าระบบไม่ได้... ตรวจสอบแฟ้มควบคุมการเชื่อมต่อ แล้วเปิดโปรแกรมใหม่";
+    QTest::newRow("english")
+        << "1" << "The database is not connected: cannot log in... Check the control file and start the program again.";
+}
+
+// Started without its database (no control file, or its password wrong), the login says why
+// nobody can log in instead of doing nothing.
+void TestLogin::loginWithoutDatabaseSaysSo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    TMAIN main(dir.path()); // no app_path.txt: start-up stops before the database
+    UiLanguage = language;
+    prompt.clear();
+    Tpassword_advance w(&main);
+    w.show();
+    logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
+    QCOMPARE(prompt.messages(), QStringList{message});
+    QCOMPARE(UserType, QStringLiteral("0"));
 }
 
 void TestLogin::usersListPrintsNoPassword()

@@ -75,6 +75,7 @@ void TestMainWindowXvfb::thaiMenuThenEnglish()
         QVERIFY(QTest::qWaitForWindowExposed(&login));
         login.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
         login.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("7391"));
+        prompt.answerText(QStringLiteral("Kh0ngTh1p!")).answerText(QStringLiteral("Kh0ngTh1p!")); // the new password, twice
         login.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
         QVERIFY(login.editorVisible());
         QTest::qWait(50);
