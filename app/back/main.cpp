@@ -1,5 +1,6 @@
 #include "core/cMAIN.h"
 #include "core/cPoke.h"
+#include "core/enterkey.h"
 #include "masterdata/registerforms.h"
 #include "purchasing/cR_Bill.h"
 #include "purchasing/registerforms.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Serento  Tandoro 7.88"));
     QApplication::setApplicationDisplayName(QStringLiteral("Serento  Tandoro 7.88"));
+    EnterPressesButton::install();
 
     // Each library registers its windows with FormRegistry::instance() here, before the main
     // window builds its menu: items whose window is not registered stay disabled.

@@ -1,3 +1,4 @@
+#include "core/enterkey.h"
 #include "pos/corbel_pos.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandoro POS"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tandoro POS"));
+    EnterPressesButton::install();
     // Sale screens are separate windows; the program ends with the start form.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,6 @@
 #include "core/cMAIN.h"
 #include "core/cpassword_advance.h"
+#include "core/enterkey.h"
 #include "core/passwordhash.h"
 #include "core/sharedvars.h"
 #include "core/userlistreport.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -107,6 +109,8 @@ private slots:
     void logoutAndFailedLoginRevoke();
     void initialAdminPasswordIsReplaced_data();
     void initialAdminPasswordIsReplaced();
+    void enterWalksToLogin_data() { backends(); }
+    void enterWalksToLogin();
     void loginWithoutDatabaseSaysSo_data();
     void loginWithoutDatabaseSaysSo();
 
@@ -528,6 +532,38 @@ void TestLogin::initialAdminPasswordIsReplaced()
     logIn(again, QStringLiteral("admin"), typed);
     QCOMPARE(UserType, QStringLiteral("0"));
     QVERIFY(prompt.questions().isEmpty());
+}
+
+// By keyboard: Enter in the user box, Enter in the password box, Enter on the login button.
+void TestLogin::enterWalksToLogin()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    addUsers(t);
+    EnterPressesButton::install();
+    MenuInstallation inst(t);
+    ScriptedPrompt prompt;
+    auto main = inst.start();
+    Tpassword_advance w(main.get());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *userBox = w.findChild<QLineEdit *>(QStringLiteral("EditUser"));
+    auto *passwordBox = w.findChild<QLineEdit *>(QStringLiteral("EditPassword"));
+    auto *loginButton = w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"));
+    QSignalSpy pressed(loginButton, &QPushButton::clicked);
+    QVERIFY(userBox->hasFocus());
+    QTest::keyClicks(userBox, QStringLiteral("somchai"));
+    QTest::keyClick(userBox, Qt::Key_Return);
+    QVERIFY(passwordBox->hasFocus());
+    QTest::keyClicks(passwordBox, QStringLiteral("Secret1"));
+    QTest::keyClick(passwordBox, Qt::Key_Return);
+    QVERIFY(loginButton->hasFocus());
+    QCOMPARE(pressed.size(), 0); // moving to the button does not press it
+    QTest::keyClick(loginButton, Qt::Key_Return);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(UserType, QStringLiteral("2"));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("LabelHello"))->text(), QStringLiteral("Hello Somchai"));
 }
 
 void TestLogin::loginWithoutDatabaseSaysSo_data()
