@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 bool isEnter(const QKeyEvent *k)
 {

@@ -6,7 +6,8 @@
 // the program. Qt presses a focused button only with Space, and in a dialog Enter goes to the
 // default button; the shop's staff work by keyboard, where Enter walks through a form and presses
 // the button it reaches. Installed once on the application by both programs at start.
-class EnterPressesButton : public QObject {
+class EnterPressesButton : public QObject
+{
     Q_OBJECT
 public:
     // Installs the filter on the running QApplication; a second call does nothing.

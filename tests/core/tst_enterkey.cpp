@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-class TestEnterKey : public QObject {
+class TestEnterKey : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -104,7 +105,7 @@ void TestEnterKey::dialogDefaultButton()
     connect(other, &QPushButton::clicked, &d, [&] { ++otherPresses; });
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QWidget *target = focus == QLatin1String("ok") ? static_cast<QWidget *>(ok)
+    QWidget *target = focus == QLatin1String("ok")      ? static_cast<QWidget *>(ok)
                       : focus == QLatin1String("other") ? static_cast<QWidget *>(other)
                                                         : static_cast<QWidget *>(edit);
     target->setFocus();

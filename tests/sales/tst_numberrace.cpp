@@ -22,15 +22,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kKinds[] = {1, 2, 7, 8};
 constexpr int kSavers = 7;
@@ -137,10 +138,15 @@ QString highestStored(const QSqlDatabase &db, int kind)
 
 } // namespace
 
-class TestNumberRace : public QObject {
+class TestNumberRace : public QObject
+{
     Q_OBJECT
 private slots:
-    void init() { ResetSharedVariables(); UiLanguage = QStringLiteral("1"); }
+    void init()
+    {
+        ResetSharedVariables();
+        UiLanguage = QStringLiteral("1");
+    }
     void savesAndDeletionsKeepSeries_data();
     void savesAndDeletionsKeepSeries();
 };
@@ -180,9 +186,9 @@ void TestNumberRace::savesAndDeletionsKeepSeries()
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QStringList args = i < kSavers ? QStringList{QStringLiteral("--saver"), QString::number(i)}
-                                             : QStringList{QStringLiteral("--deleter"), QStringLiteral("2000"),
-                                                           QString::number(wanted)};
+        const QStringList args =
+            i < kSavers ? QStringList{QStringLiteral("--saver"), QString::number(i)}
+                        : QStringList{QStringLiteral("--deleter"), QStringLiteral("2000"), QString::number(wanted)};
         p->start(QCoreApplication::applicationFilePath(), args);
         QVERIFY2(p->waitForStarted(10000), "child did not start");
         children.push_back(std::move(p));
