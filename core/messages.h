@@ -27,4 +27,17 @@ inline QString firstNumberNotSixDigits() { return QStringLiteral("ไม่ค�
 // Deleting a document header.
 inline QString deleteHasLines() { return QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."); }
 inline QString deleteConfirm() { return QStringLiteral("ยืนยันการลบใบสำคัญ .. "); }
+// Why the control file could not be read, and a business database that is not connected: the
+// start-up and login of the back office and of the point of sale.
+inline QString controlFileWrongPassword()
+{
+    return tr2(QStringLiteral("รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง"), QStringLiteral("wrong control-file password"));
+}
+inline QString controlFileDamaged() { return tr2(QStringLiteral("แฟ้มควบคุมเสียหาย"), QStringLiteral("the control file is damaged")); }
+inline QString fileNotFound() { return tr2(QStringLiteral("ไม่พบแฟ้ม"), QStringLiteral("file not found")); }
+inline QString databaseNotConnected()
+{
+    return tr2(QStringLiteral("ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่"),
+               QStringLiteral("The database is not connected ... check the control file (data_control.abs) and start again"));
+}
 } // namespace Msg

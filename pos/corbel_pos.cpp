@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/formregistry.h"
+#include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "platform/db/connection.h"
@@ -124,7 +125,7 @@ void TOrbelPOS::Edit2KeyPress()
     QString error;
     PosLogin::Result r = PosLogin::Result::Failed;
     if (!db.open(DatabaseKind, ConnectionString))
-        error = db.errorText();
+        error = Msg::databaseNotConnected(); // the connection's own text is for developers
     else
         r = PosLogin::login(db.db(), Edit1->text(), Edit2->text(), &error);
     db.close();

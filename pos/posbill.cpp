@@ -146,6 +146,7 @@ void PosBill::clear()
     m_dueDate.clear();
     m_billDiscount = Money();
     m_totals = BillTotals();
+    BillLineCount = 0;
 }
 
 // ---------------------------------------------------------------- numbering and header
@@ -263,6 +264,7 @@ PosBill::HeaderStatus PosBill::CreateBillHeader(QString *message)
     m_billNo = number;
     m_hasHeader = true;
     m_totals = BillTotals();
+    BillLineCount = 0;
     return HeaderStatus::Created;
 }
 
@@ -340,17 +342,26 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         return r;
     }
     const Money discount = discountTyped->isNegative() || discountTyped->isZero() ? Money() : *discountTyped;
-
-    // The product, by its code as typed or scanned (trimmed), passed as a parameter.
-    Query p(m_db, QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, "
-                                 "TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total, pro_bprice "
-                                 "from product where pro_no = :mPro_No"));
-    p.bind(QStringLiteral(":mPro_No"), code.trimmed());
-    if (!p.exec()) {
+    auto failed = [&r]() {
         r.status = LineResult::Failed;
         r.message = lineSaveFailed();
         return r;
-    }
+    };
+
+    // Everything from the product look-up to the header's totals runs in one transaction under
+    // the product row's lock (the lock the back office's line save takes): two tills selling the
+    // last unit wait for each other, and the second sees the first one's line in the balance.
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed();
+    const Dialect d = Dialect::of(m_db);
+    // The product, by its code as typed or scanned (trimmed), passed as a parameter.
+    Query p(m_db, QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, "
+                                 "TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total "
+                                 "from product%1 where pro_no = :mPro_No%2").arg(d.lockHint(), d.forUpdate()));
+    p.bind(QStringLiteral(":mPro_No"), code.trimmed());
+    if (!p.exec())
+        return failed();
     if (!p.next()) {
         r.status = LineResult::NotFound;
         r.message = posText(QStringLiteral("ไม่พบรหัสนี้... "), QStringLiteral("Not found... "));
@@ -368,17 +379,13 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     const QString lot = p.text(11);
     const QString proMix = p.text(12);
     const Money opening = Money::fromVariant(p.value(13));
-    const Money buyingPrice = Money::fromVariant(p.value(14));
     p.finish();
 
     // Stock: only a stock-kept product can be refused, so only then is the balance summed.
     if (m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1")) {
         const auto rest = RemainingQuantity(m_db, m_screen, proNo, lot);
-        if (!rest) {
-            r.status = LineResult::Failed;
-            r.message = lineSaveFailed();
-            return r;
-        }
+        if (!rest)
+            return failed();
         const Money available = opening + *rest;
         if (*quantity > available) {
             r.status = LineResult::NotEnoughStock;
@@ -395,11 +402,8 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     int level = 0;
     if (typePrice == QLatin1String("0")) {
         const auto thresholds = PriceLevels::readThresholds(m_db);
-        if (!thresholds) {
-            r.status = LineResult::Failed;
-            r.message = lineSaveFailed();
-            return r;
-        }
+        if (!thresholds)
+            return failed();
         level = PriceLevels::levelForQuantity(*thresholds, *quantity);
     } else if (typePrice == QLatin1String("1")) {
         level = PriceLevels::levelForGrade(m_customer.grade);
@@ -410,15 +414,15 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
 
     bool costOk = true;
     Money cost = LotUnitCost(m_db, proNo, lot, &costOk);
-    if (!costOk) {
-        r.status = LineResult::Failed;
-        r.message = lineSaveFailed();
-        return r;
-    }
+    if (!costOk)
+        return failed();
     // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
     // buying price of the product register.
-    if (!(cost > Money()) && cutStock != QLatin1String("1"))
-        cost = buyingPrice;
+    if (!(cost > Money()) && cutStock != QLatin1String("1")) {
+        cost = ProductBuyingPrice(m_db, proNo, &costOk);
+        if (!costOk)
+            return failed();
+    }
 
     Money tax, total;
     if (m_settings.kind == 2 && m_settings.typeVat == QLatin1String("1")) {
@@ -431,12 +435,6 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         total = price;
     }
 
-    Transaction tx(m_db);
-    if (!tx.isActive()) {
-        r.status = LineResult::Failed;
-        r.message = lineSaveFailed();
-        return r;
-    }
     Query ins(m_db, QStringLiteral(
         "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, attrib2, "
         "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, "
@@ -464,17 +462,11 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mTax"), tax.toSql())
         .bind(QStringLiteral(":mTotal"), total.toSql())
         .bind(QStringLiteral(":mCut_Stock"), cutStock);
-    if (!ins.exec()) {
-        r.status = LineResult::Failed;
-        r.message = lineSaveFailed();
-        return r;
-    }
+    if (!ins.exec())
+        return failed();
     const auto totals = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
-    if (!totals) {
-        r.status = LineResult::Failed;
-        r.message = lineSaveFailed();
-        return r;
-    }
+    if (!totals)
+        return failed();
     Query up(m_db, QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
                                   "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
                                   "where inv_no = :mInv_No"));
@@ -485,19 +477,46 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mSale_No"), m_staffNo)
         .bind(QStringLiteral(":mSale_Name"), m_staffName)
         .bind(QStringLiteral(":mInv_No"), m_billNo);
-    if (!up.exec() || !tx.commit()) {
-        r.status = LineResult::Failed;
-        r.message = lineSaveFailed();
+    if (!up.exec())
+        return failed();
+    // The header row is found inside the transaction: a bill the back office deleted meanwhile
+    // takes no line (a line without its header would still count as a sale in the stock).
+    if (up.raw().numRowsAffected() != 1) {
+        tx.rollback();
+        clear();
+        r.status = LineResult::BillGone;
+        r.message = posText(QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่"),
+                            QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill"));
         return r;
     }
-    m_totals = *totals;
-    TotalBeforeVat = totals->total;
-    TotalBillDiscount = totals->discount;
-    TotalVat = totals->tax;
-    TotalAfterDiscount = totals->net;
-    GrandTotal = totals->grand;
+    if (!tx.commit())
+        return failed();
+    setTotals(*totals);
+    r.line = {proNo, proName, quantity->toSql().toString(), proUnit, unitPrice.toSql().toString(), discount.toSql().toString(),
+              price.toSql().toString()};
     r.status = LineResult::Stored;
     return r;
+}
+
+Money PosBill::ProductBuyingPrice(const QSqlDatabase &db, const QString &proNo, bool *ok)
+{
+    Query q(db, QStringLiteral("select pro_bprice from product where pro_no = :qpro_no"));
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    *ok = q.exec();
+    if (!*ok || !q.next())
+        return Money();
+    return Money::fromVariant(q.value(0));
+}
+
+void PosBill::setTotals(const BillTotals &t)
+{
+    m_totals = t;
+    BillLineCount = t.lines;
+    TotalBeforeVat = t.total;
+    TotalBillDiscount = t.discount;
+    TotalVat = t.tax;
+    TotalAfterDiscount = t.net;
+    GrandTotal = t.grand;
 }
 
 // ---------------------------------------------------------------- totals
@@ -542,17 +561,13 @@ std::optional<BillTotals> PosBill::RecalculateDocumentTotals(QString *error)
 {
     if (!m_hasHeader) {
         m_totals = BillTotals();
+        BillLineCount = 0;
         return m_totals;
     }
     const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount, error);
     if (!t)
         return std::nullopt;
-    m_totals = *t;
-    TotalBeforeVat = t->total;
-    TotalBillDiscount = t->discount;
-    TotalVat = t->tax;
-    TotalAfterDiscount = t->net;
-    GrandTotal = t->grand;
+    setTotals(*t);
     return t;
 }
 

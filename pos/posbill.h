@@ -43,11 +43,19 @@ struct BillTotals {
     int lines = 0;
 };
 
+// A stored line as the bill grid shows it (the values as stored).
+struct SaleLineRow {
+    QString proNo, proName, qty, unit, unitPrice, discount, price;
+};
+
 struct LineResult {
-    enum Status { Stored, NotFound, NotEnoughStock, BadNumber, NoBill, Failed };
+    // BillGone: the header was deleted meanwhile (by the back office); nothing was stored and
+    // the bill has been cleared, the screen goes back to no bill.
+    enum Status { Stored, NotFound, NotEnoughStock, BadNumber, NoBill, BillGone, Failed };
     Status status = Failed;
     Money available;  // NotEnoughStock
     QString message;  // what to show (empty: nothing)
+    SaleLineRow line; // Stored
     bool stored() const { return status == Stored; }
 };
 
@@ -96,7 +104,7 @@ public:
     bool hasHeader() const { return m_hasHeader; }
     QString billNo() const { return m_hasHeader ? m_billNo : m_tempNo; }
     QString tempNo() const { return m_tempNo; }
-    int lineCount() const { return m_totals.lines; }
+    int lineCount() const { return BillLineCount; }
     const BillTotals &totals() const { return m_totals; }
     const PosCustomer &customer() const { return m_customer; }
     QString dueDate() const { return m_dueDate; }
@@ -107,6 +115,8 @@ public:
     static QString CheckFirstNumber(const QString &typed);
     // Cost and stock look-ups of a line.
     static Money LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok);
+    // pro_bprice of the product, 0 when there is no such product; ok false on a database failure.
+    static Money ProductBuyingPrice(const QSqlDatabase &db, const QString &proNo, bool *ok);
     static std::optional<Money> RemainingQuantity(const QSqlDatabase &db, PosScreen screen, const QString &proNo,
                                                   const QString &lot, QString *error = nullptr);
 
@@ -114,6 +124,7 @@ private:
     static std::optional<PosCustomer> customerWhere(const QSqlDatabase &db, bool byTel, const QString &text,
                                                     QString *error);
     QString askFirstCounter() const;
+    void setTotals(const BillTotals &t); // also the shared totals the print forms read
 
     QSqlDatabase m_db;
     PosScreen m_screen;
@@ -128,6 +139,7 @@ private:
     QString m_dueDate;
     Money m_billDiscount;
     BillTotals m_totals;
+    int BillLineCount = 0; // lines of the open bill, 0 from the bill's start
 };
 
 // Cash page: what was received, the change, whether it covers the bill.

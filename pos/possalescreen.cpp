@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -177,8 +178,18 @@ void PosSaleScreen::buildUi()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setFocusPolicy(Qt::NoFocus);
-    m_lines = new QSqlQueryModel;
+    m_lines = new QStandardItemModel(0, 7);
     DBGrid1->setModel(m_lines);
+    {
+        // Fixed widths, set once: measuring every row of a long bill would slow the scanner.
+        const int widths[] = {140, 0, 70, 70, 100, 60, 110};
+        QHeaderView *header = DBGrid1->horizontalHeader();
+        for (int i = 0; i < 7; ++i) {
+            if (widths[i])
+                header->resizeSection(i, widths[i]);
+            header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
+        }
+    }
     DBGrid1->setItemDelegateForColumn(2, new AmountDelegate(false, DBGrid1));
     DBGrid1->setItemDelegateForColumn(4, new AmountDelegate(true, DBGrid1));
     DBGrid1->setItemDelegateForColumn(5, new AmountDelegate(false, DBGrid1));
@@ -589,8 +600,8 @@ void PosSaleScreen::showCustomer(const PosCustomer &c)
 void PosSaleScreen::startBillFor(const PosCustomer &c)
 {
     m_bill->startBill(c, LoginStaffNo, LoginStaffName);
-    m_billReceived = m_billChange = Money();
-    m_billPaid = false;
+    BillReceived = BillChange = Money();
+    BillPaid = false;
     m_drawerOpened = false;
     Label17->setText(QStringLiteral("# 0"));
     Label17->show();
@@ -683,9 +694,16 @@ void PosSaleScreen::Edit4KeyPress()
     if (r.stored()) {
         if (m_screen == PosScreen::Detailed)
             Edit13->clear();
-        reloadLines();
+        // The new line is appended to the grid; the rows already shown are not read again.
+        appendLine(r.line);
         showTotals();
         PageControl1->setCurrentWidget(pageMain);
+    } else if (r.status == LineResult::BillGone) {
+        // The bill was deleted meanwhile: nothing was stored, the screen waits for a new bill.
+        ClearSaleScreen();
+        Prompt::current().warn(r.message);
+        Edit1->setFocus();
+        return;
     } else if (!r.message.isEmpty()) {
         // An unknown code, short stock or a failed save: nothing was stored, the message says why.
         Prompt::current().warn(r.message);
@@ -695,30 +713,44 @@ void PosSaleScreen::Edit4KeyPress()
 
 void PosSaleScreen::reloadLines()
 {
-    const QString no = m_bill->hasHeader() ? m_bill->billNo() : QString();
-    QSqlQuery q(m_database1.db());
-    q.prepare(QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price from invoice1 "
-                             "where inv_no = :mInv_No order by auto"));
-    q.bindValue(QStringLiteral(":mInv_No"), no);
-    q.exec();
-    m_lines->setQuery(std::move(q));
-    while (m_lines->canFetchMore())
-        m_lines->fetchMore();
     const bool english = UiLanguage != QLatin1String("0");
-    const QStringList titles = english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Qty"),
-                                                     QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Total")}
-                                       : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวน"),
-                                                     QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"), QStringLiteral("เป็นเงิน")};
-    for (int i = 0; i < titles.size(); ++i)
-        m_lines->setHeaderData(i, Qt::Horizontal, titles[i]);
-    // Fixed widths: measuring every row of a long bill on each scan would slow the scanner down.
-    const int widths[] = {140, 0, 70, 70, 100, 60, 110};
-    QHeaderView *header = DBGrid1->horizontalHeader();
-    for (int i = 0; i < 7 && i < m_lines->columnCount(); ++i) {
-        if (widths[i])
-            header->resizeSection(i, widths[i]);
-        header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
+    m_lines->setHorizontalHeaderLabels(
+        english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Qty"),
+                              QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Total")}
+                : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวน"),
+                              QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"), QStringLiteral("เป็นเงิน")});
+    m_lines->removeRows(0, m_lines->rowCount());
+    if (m_bill->hasHeader()) {
+        Query q(m_database1.db(), QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price "
+                                                 "from invoice1 where inv_no = :mInv_No order by auto"));
+        q.bind(QStringLiteral(":mInv_No"), m_bill->billNo());
+        if (q.exec()) {
+            while (q.next())
+                addLineRow({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)});
+        }
     }
+    showLastLine();
+}
+
+void PosSaleScreen::addLineRow(const SaleLineRow &l)
+{
+    QList<QStandardItem *> row;
+    for (const QString *v : {&l.proNo, &l.proName, &l.qty, &l.unit, &l.unitPrice, &l.discount, &l.price}) {
+        auto *item = new QStandardItem;
+        item->setData(*v, Qt::DisplayRole);
+        row << item;
+    }
+    m_lines->appendRow(row);
+}
+
+void PosSaleScreen::appendLine(const SaleLineRow &l)
+{
+    addLineRow(l);
+    showLastLine();
+}
+
+void PosSaleScreen::showLastLine()
+{
     if (m_lines->rowCount() > 0) {
         DBGrid1->selectRow(m_lines->rowCount() - 1);
         DBGrid1->scrollToBottom();
@@ -750,15 +782,15 @@ void PosSaleScreen::EndSale()
         PageControl1->setCurrentWidget(pageCash);
         Button12->setEnabled(false);
         Label33->clear();
-        m_billReceived = Money();
-        m_billPaid = false;
+        BillReceived = Money();
+        BillPaid = false;
         Edit4->clear();
         Edit6->clear();
         Edit6->setFocus();
         return;
     }
     Label33->clear();
-    m_billReceived = Money();
+    BillReceived = Money();
     AskPrintAndReset();
     if (m_screen == PosScreen::Detailed)
         Edit7->setText(QStringLiteral("0"));
@@ -766,41 +798,41 @@ void PosSaleScreen::EndSale()
 
 void PosSaleScreen::addNote(Money value)
 {
-    m_billReceived += value;
-    Edit6->setText(plainNumber(m_billReceived));
+    BillReceived += value;
+    Edit6->setText(plainNumber(BillReceived));
     Button12->setEnabled(true);
 }
 
 void PosSaleScreen::Button20Click()
 {
     ComputeChange();
-    if (m_billPaid)
+    if (BillPaid)
         openDrawerOnce();
 }
 
 void PosSaleScreen::ComputeChange()
 {
-    m_billReceived = m_billChange = Money();
+    BillReceived = BillChange = Money();
     const ChangeResult r = PosCash::ComputeChange(Edit6->text(), m_bill->totals().grand);
     if (!r.isNumber) {
-        m_billPaid = false;
+        BillPaid = false;
         Edit6->clear();
         Edit6->setFocus();
         return;
     }
-    m_billReceived = r.received;
-    m_billChange = r.change;
+    BillReceived = r.received;
+    BillChange = r.change;
     Edit6->setText(plainNumber(r.received));
     if (r.paid) {
-        m_billPaid = true;
+        BillPaid = true;
         Label33->setText(shown(r.change));
         Button12->setEnabled(true);
         Button12->setFocus();
     } else {
         Prompt::current().warn(posText(QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. "), QStringLiteral(" Cash is not enought.. ")));
-        m_billPaid = false;
+        BillPaid = false;
         // The field is cleared, so the count starts again with it.
-        m_billReceived = m_billChange = Money();
+        BillReceived = BillChange = Money();
         Label33->clear();
         Edit6->clear();
         Edit6->setFocus();
@@ -824,7 +856,7 @@ void PosSaleScreen::openDrawerOnce()
 
 void PosSaleScreen::Button21Click()
 {
-    m_billReceived = Money();
+    BillReceived = Money();
     Label33->clear();
     Edit6->clear();
     Edit6->setFocus();
@@ -838,7 +870,7 @@ void PosSaleScreen::Button11Click()
 
 void PosSaleScreen::Button12Click()
 {
-    if (!m_billPaid) {
+    if (!BillPaid) {
         Prompt::current().warn(QStringLiteral("Cash Error..."));
         return;
     }
@@ -870,8 +902,8 @@ void PosSaleScreen::PrintSlip(const QString &billNo)
     PrintDocumentKind = billNo.mid(4, 1) == QLatin1String("2") ? 2 : 1;
     if (m_screen == PosScreen::Detailed)
         PrintPurpose = 1;
-    ReceivedAmount = m_billReceived;
-    ChangeAmount = m_billChange;
+    ReceivedAmount = BillReceived;
+    ChangeAmount = BillChange;
     PosSlip::print(m_database1.db(), m_screen, this);
     ReceivedAmount = ChangeAmount = Money();
 }
@@ -880,8 +912,8 @@ void PosSaleScreen::ClearSaleScreen()
 {
     if (m_bill)
         m_bill->clear();
-    m_billReceived = m_billChange = Money();
-    m_billPaid = false;
+    BillReceived = BillChange = Money();
+    BillPaid = false;
     m_drawerOpened = false;
     Label23->clear();
     Label17->setText(QStringLiteral("# 0"));
@@ -968,7 +1000,7 @@ void PosSaleScreen::Button2Click()
         TotalAfterDiscount = totals->net;
         GrandTotal = totals->grand;
     }
-    m_billReceived = m_billChange = Money();
+    BillReceived = BillChange = Money();
     Label33->setText(QStringLiteral("0.00"));
     PrintSlip(no); // a reprinted slip shows 0 received and 0 change
     Button3->setFocus();

@@ -13,6 +13,7 @@
 
 class QStackedWidget;
 class QSqlQueryModel;
+class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QRadioButton;
@@ -44,9 +45,9 @@ public:
     QList<QRadioButton *> RadioGroup2; // number, name, telephone
     QPushButton *Button9 = nullptr, *Button17 = nullptr;
 
-    Money billReceived() const { return m_billReceived; }
-    Money billChange() const { return m_billChange; }
-    bool billPaid() const { return m_billPaid; }
+    Money billReceived() const { return BillReceived; }
+    Money billChange() const { return BillChange; }
+    bool billPaid() const { return BillPaid; }
     int drawerCommandsSent() const { return m_drawerSent; }
 
 public slots:
@@ -91,7 +92,10 @@ private:
     bool handleKey(int key, Qt::KeyboardModifiers mods);
     void startBillFor(const PosCustomer &c);
     void showTotals();
-    void reloadLines();
+    void reloadLines();                       // the grid from the stored lines of the bill
+    void appendLine(const SaleLineRow &line); // one new line, without reading the others again
+    void addLineRow(const SaleLineRow &line);
+    void showLastLine();
     void showCustomer(const PosCustomer &c);
     void addNote(Money value);
     void ComputeChange();
@@ -102,14 +106,16 @@ private:
     Connection m_database1;
     PosScreenSettings m_settings;
     std::unique_ptr<PosBill> m_bill;
-    QSqlQueryModel *m_lines = nullptr;
+    QStandardItemModel *m_lines = nullptr;
     QSqlQueryModel *m_headers = nullptr;
     QSqlQueryModel *m_customers = nullptr;
     void loadCustomerList();
     bool m_activated = false;
-    Money m_billReceived;
-    Money m_billChange;
-    bool m_billPaid = false;
+    // The cash page's values: amount received, change, and whether the last change computation
+    // found enough cash.
+    Money BillReceived;
+    Money BillChange;
+    bool BillPaid = false;
     bool m_drawerOpened = false;
     int m_drawerSent = 0;
     bool m_closing = false;

@@ -1,5 +1,6 @@
 #include "pos/posstartup.h"
 
+#include "core/messages.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
@@ -56,7 +57,22 @@ bool PosStartUp::run(const QString &workingDirectory)
         const QString path = StartUp::appFile(ControlFile::fileName());
         const ControlFileResult cf = ControlFile::read(path, controlFilePassword(QFileInfo(path).absolutePath()));
         if (!cf.ok()) {
-            Prompt::current().warn(openFailed(path, cf.message));
+            // The back office's words, never the reader's developer text.
+            QString reason;
+            switch (cf.status) {
+            case ControlFileStatus::WrongPassword:
+                reason = Msg::controlFileWrongPassword();
+                break;
+            case ControlFileStatus::Damaged:
+                reason = Msg::controlFileDamaged();
+                break;
+            case ControlFileStatus::Missing:
+                reason = Msg::fileNotFound();
+                break;
+            default:
+                reason = cf.message;
+            }
+            Prompt::current().warn(StartUp::fileOpenMessage(path, reason));
             return false;
         }
         if (const auto row = cf.providerFor(DatabaseKind)) {
@@ -75,21 +91,22 @@ bool PosStartUp::run(const QString &workingDirectory)
         return false;
 
     Connection database1;
+    // A database that cannot be opened or read gets the back office's words, not the driver's.
+    const QString unusable = QStringLiteral("ฐานข้อมูลไม่รองรับ ...");
     if (!database1.open(DatabaseKind, ConnectionString, QStringLiteral("OrbelPOS_Database1"))) {
-        Prompt::current().warn(database1.errorText());
+        Prompt::current().warn(unusable);
         return false;
     }
-    QString error;
     {
         Query q(database1.db());
         if (!q.exec(QStringLiteral("select of_version from kelvosys"))) {
-            Prompt::current().warn(q.errorText());
+            Prompt::current().warn(unusable);
             return false;
         }
         DatabaseVersionText = q.next() ? q.text(0).trimmed() : QString();
     }
-    if (!loadSettings(database1.db(), &error)) {
-        Prompt::current().warn(error);
+    if (!loadSettings(database1.db())) {
+        Prompt::current().warn(unusable);
         return false;
     }
     database1.close();
