@@ -1,5 +1,7 @@
 #include "core/documentnumbering.h"
 #include "core/sharedvars.h"
+#include "core/startup.h"
+#include "core/stockbalance.h"
 #include "platform/localdb/controlfile.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -76,6 +78,8 @@ private slots:
     void stockCheck();
     void unknownCodeAndBadNumbers_data() { backends_data(); }
     void unknownCodeAndBadNumbers();
+    void lineOnDeletedBill_data();
+    void lineOnDeletedBill();
     void lineCost_data() { backends_data(); }
     void lineCost();
     void totals_data();
@@ -90,6 +94,8 @@ private slots:
     void login();
     void startUpAndExit_data() { backends_data(); }
     void startUpAndExit();
+    void startUpMessages_data();
+    void startUpMessages();
 };
 
 void TestPosBill::backends_data()
@@ -369,6 +375,56 @@ void TestPosBill::unknownCodeAndBadNumbers()
     // A line needs a stored header.
     PosBill none(t.db(), PosScreen::Detailed, settingsOf(t.db()));
     QCOMPARE(none.AddSaleLine(p.no, QStringLiteral("1"), {}, {}).status, LineResult::NoBill);
+}
+
+void TestPosBill::lineOnDeletedBill_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("linesBefore");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    const QString thai = QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่");
+    const QString english = QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": empty bill")) << b << 0 << "0" << thai;
+        QTest::newRow(qPrintable(b + ": bill with lines, English")) << b << 2 << "1" << english;
+    }
+}
+
+// The back office deletes the counter's bill while it is open: the next scan stores nothing (no
+// line without a header, no sale in the stock) and the bill is gone from the till too.
+void TestPosBill::lineOnDeletedBill()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, linesBefore);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    TANDORO_OPEN_DB(t, backend);
+    startedOn(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
+    Product p;
+    p.no = QStringLiteral("G1");
+    p.total = QStringLiteral("5");
+    QVERIFY(addProduct(t.db(), p));
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    for (int i = 0; i < linesBefore; ++i)
+        QVERIFY(bill->AddSaleLine(p.no, QStringLiteral("1"), {}, {}).stored());
+    const QString no = bill->billNo();
+    QVERIFY(t.exec(QStringLiteral("delete from invoice1 where inv_no = '%1'").arg(no)));
+    QVERIFY(t.exec(QStringLiteral("delete from invoice where inv_no = '%1'").arg(no)));
+
+    UiLanguage = language;
+    const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("1"), {}, {});
+    QCOMPARE(r.status, LineResult::BillGone);
+    QCOMPARE(r.message, message);
+    QVERIFY(!bill->hasHeader() && !bill->hasCustomer());
+    QCOMPARE(bill->lineCount(), 0);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), QStringLiteral("0"));
+    QCOMPARE(StockBalance::remainingWithOpening(t.db(), p.no, QString()).value_or(Money()), Money::fromInt(5));
+    // Further scans need a new bill.
+    QCOMPARE(bill->AddSaleLine(p.no, QStringLiteral("1"), {}, {}).status, LineResult::NoBill);
 }
 
 // The cost of a line: the lot's receipt price, the average of the receipts without lot, the
@@ -655,6 +711,48 @@ void TestPosBill::startUpAndExit()
     QVERIFY(PosStartUp::confirmExit(QDate(2026, 12, 7)));
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("backup/data7.s3db")));
     QCOMPARE(prompt.questions().first(), QStringLiteral("ต้องการเลิกการทำงาน ?"));
+}
+
+void TestPosBill::startUpMessages_data()
+{
+    QTest::addColumn<QString>("fault"); // "missing", "password", "damaged"
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no control file") << "missing" << "0" << "ไม่พบแฟ้ม";
+    QTest::newRow("wrong password") << "password" << "0" << "รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง";
+    QTest::newRow("damaged") << "damaged" << "0" << "แฟ้มควบคุมเสียหาย";
+    QTest::newRow("wrong password, English") << "password" << "1" << "wrong control-file password";
+}
+
+// A control file that is missing, locked with another password or damaged stops the start with
+// the back office's own words, never the reader's developer text.
+void TestPosBill::startUpMessages()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/");
+    auto write = [&](const QString &name, const QByteArray &text) {
+        QFile f(dir + name);
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    QVERIFY(write(QStringLiteral("app_path.txt"), dir.toUtf8()));
+    QVERIFY(write(QStringLiteral("App_Database.txt"), "3"));
+    const QString control = dir + ControlFile::fileName();
+    QString error;
+    if (fault == QLatin1String("password"))
+        QVERIFY2(ControlFile::write(control, QStringLiteral("another password"), {{QStringLiteral("3"), dir + QStringLiteral("data.s3db")}}, &error),
+                 qPrintable(error));
+    else if (fault == QLatin1String("damaged"))
+        QVERIFY(write(ControlFile::fileName(), "not a control file at all"));
+    ResetSharedVariables();
+    UiLanguage = language;
+    ScriptedPrompt prompt;
+    QVERIFY(!PosStartUp::run(tmp.path()));
+    QCOMPARE(prompt.messages(), QStringList{StartUp::fileOpenMessage(control, reason)});
+    QVERIFY(!prompt.messages().first().contains(QStringLiteral("control file")));
+
 }
 
 QTEST_MAIN(TestPosBill)

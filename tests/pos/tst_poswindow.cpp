@@ -94,6 +94,10 @@ private slots:
     void twoScreensKeepTheirOwnBills();
     void deleteAndReprint_data() { backends_data(); }
     void deleteAndReprint();
+    void scanOntoDeletedBill_data() { backends_data(); }
+    void scanOntoDeletedBill();
+    void loginWithoutDatabase_data();
+    void loginWithoutDatabase();
 };
 
 void TestPosWindow::init()
@@ -404,6 +408,79 @@ void TestPosWindow::deleteAndReprint()
     QCOMPARE(sink.slips[0].change, Money());
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+}
+
+// The back office deleted the open bill: the scan is refused with a message, nothing is stored,
+// and the screen is back at "no bill", ready for the next customer.
+void TestPosWindow::scanOntoDeletedBill()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shopWithProducts(t);
+    ScriptedPrompt prompt;
+    std::unique_ptr<Tpos_sql> owner(new Tpos_sql);
+    Tpos_sql *w = owner.get();
+    w->show();
+    prompt.answerText(std::nullopt);
+    w->Edit1->setText(QStringLiteral("0"));
+    w->Edit1KeyPress();
+    QVERIFY(w->bill()->hasHeader());
+    const QString no = w->Label23->text();
+    scan(w, QStringLiteral("8851234000012"));
+    QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+    QVERIFY(t.exec(QStringLiteral("delete from invoice1 where inv_no = '%1'").arg(no)));
+    QVERIFY(t.exec(QStringLiteral("delete from invoice where inv_no = '%1'").arg(no)));
+
+    prompt.clear();
+    scan(w, QStringLiteral("8851234000029"));
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่")});
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), QStringLiteral("0"));
+    QVERIFY(!w->bill()->hasCustomer());
+    QVERIFY(w->Label23->text().isEmpty());
+    QCOMPARE(w->Label17->text(), QStringLiteral("# 0"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("0.00"));
+    QCOMPARE(w->DBGrid1->model()->rowCount(), 0);
+    QVERIFY(!w->Edit4->isEnabled());
+    QVERIFY(w->Edit1->isEnabled() && !w->Edit1->isReadOnly());
+
+    // The next customer gets a bill of its own.
+    prompt.clear();
+    w->Edit1->setText(QStringLiteral("0"));
+    w->Edit1KeyPress();
+    QVERIFY(w->bill()->hasHeader());
+    scan(w, QStringLiteral("8851234000029"));
+    QCOMPARE(lines(t.db(), w->bill()->billNo()), 1);
+    QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+}
+
+void TestPosWindow::loginWithoutDatabase_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
+    QTest::newRow("English") << "1" << "The database is not connected ... check the control file (data_control.abs) and start again";
+}
+
+// After a start that found no usable control file the connection string is empty: the login
+// says the database is not connected instead of the connection's developer text.
+void TestPosWindow::loginWithoutDatabase()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    ResetSharedVariables();
+    DatabaseKind = QStringLiteral("3");
+    UiLanguage = language;
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    TOrbelPOS form(dir.path(), false);
+    form.show();
+    QTest::keyClicks(form.Edit1, QStringLiteral("admin"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QTest::keyClicks(form.Edit2, QStringLiteral("7391"));
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    QCOMPARE(prompt.messages(), QStringList{message});
+    QVERIFY(!form.Button4->isEnabled() && !form.Button1->isEnabled());
 }
 
 QTEST_MAIN(TestPosWindow)
