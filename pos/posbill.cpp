@@ -79,6 +79,8 @@ PosBill::PosBill(const QSqlDatabase &db, PosScreen screen, const PosScreenSettin
 {
 }
 
+PosBill::~PosBill() = default;
+
 std::optional<PosCustomer> PosBill::findCustomer(const QSqlDatabase &db, const QString &text, QString *error)
 {
     return customerWhere(db, text.size() > 8, text, error);
@@ -297,12 +299,22 @@ std::optional<Money> PosBill::RemainingQuantity(const QSqlDatabase &db, PosScree
     return result;
 }
 
+QString PosBill::lotCostSql(bool withLot)
+{
+    const QString lotFilter = withLot ? QStringLiteral(" and attrib = :qlot_no")
+                                      : QStringLiteral(" and (attrib = '' or attrib is null)");
+    return QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") + lotFilter +
+           QStringLiteral(" order by auto");
+}
+
 Money PosBill::LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok)
 {
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
-                                            : QStringLiteral(" and attrib = :qlot_no");
-    Query q(db, QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") + lotFilter +
-                    QStringLiteral(" order by auto"));
+    Query q(db, lotCostSql(!lot.isEmpty()));
+    return lotUnitCostWith(q, proNo, lot, ok);
+}
+
+Money PosBill::lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok)
+{
     q.bind(QStringLiteral(":qpro_no"), proNo);
     if (!lot.isEmpty())
         q.bind(QStringLiteral(":qlot_no"), lot);
@@ -316,12 +328,23 @@ Money PosBill::LotUnitCost(const QSqlDatabase &db, const QString &proNo, const Q
         const Money disc = Money::fromVariant(q.value(1));
         // unit x (1 - discount / 100), to four decimals
         const Money cost = posmath::netOfDiscount(Money::fromInt(1), unit, disc, 4);
-        if (!lot.isEmpty())
+        if (!lot.isEmpty()) {
+            q.finish();
             return cost; // the lot's own receipt
+        }
         sum += cost;
         ++rows;
     }
+    q.finish();
     return rows ? sum / Money::fromInt(rows) : Money();
+}
+
+Query &PosBill::statement(Statement which, const QString &sql)
+{
+    auto &slot = m_statements[size_t(which)];
+    if (!slot)
+        slot = std::make_unique<Query>(m_db, sql);
+    return *slot;
 }
 
 // ---------------------------------------------------------------- line entry
@@ -342,7 +365,10 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         return r;
     }
     const Money discount = discountTyped->isNegative() || discountTyped->isZero() ? Money() : *discountTyped;
-    auto failed = [&r]() {
+    auto failed = [&]() {
+        // A statement that failed keeps its error: the next scan prepares every statement afresh.
+        for (auto &q : m_statements)
+            q.reset();
         r.status = LineResult::Failed;
         r.message = lineSaveFailed();
         return r;
@@ -356,13 +382,14 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         return failed();
     const Dialect d = Dialect::of(m_db);
     // The product, by its code as typed or scanned (trimmed), passed as a parameter.
-    Query p(m_db, QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, "
-                                 "TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total "
-                                 "from product%1 where pro_no = :mPro_No%2").arg(d.lockHint(), d.forUpdate()));
+    Query &p = statement(Statement::Product, QStringLiteral(
+        "select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, TYPE_PRICE, CUT_STOCK, "
+        "TAX_RATE, lot_default, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2").arg(d.lockHint(), d.forUpdate()));
     p.bind(QStringLiteral(":mPro_No"), code.trimmed());
     if (!p.exec())
         return failed();
     if (!p.next()) {
+        p.finish();
         r.status = LineResult::NotFound;
         r.message = posText(QStringLiteral("ไม่พบรหัสนี้... "), QStringLiteral("Not found... "));
         return r;
@@ -413,13 +440,15 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     const Money price = posmath::netOfDiscount(*quantity, unitPrice, discount, 4, Rounding::HalfEven);
 
     bool costOk = true;
-    Money cost = LotUnitCost(m_db, proNo, lot, &costOk);
+    Money cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, lotCostSql(false))
+                                               : statement(Statement::CostOfLot, lotCostSql(true)),
+                                 proNo, lot, &costOk);
     if (!costOk)
         return failed();
     // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
     // buying price of the product register.
     if (!(cost > Money()) && cutStock != QLatin1String("1")) {
-        cost = ProductBuyingPrice(m_db, proNo, &costOk);
+        cost = buyingPriceWith(statement(Statement::BuyingPrice, buyingPriceSql()), proNo, &costOk);
         if (!costOk)
             return failed();
     }
@@ -435,7 +464,7 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         total = price;
     }
 
-    Query ins(m_db, QStringLiteral(
+    Query &ins = statement(Statement::InsertLine, QStringLiteral(
         "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, attrib2, "
         "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, "
         "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
@@ -464,10 +493,11 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mCut_Stock"), cutStock);
     if (!ins.exec())
         return failed();
-    const auto totals = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    const auto totals = totalsWith(statement(Statement::LineTotals, totalsSql()), m_billNo, m_settings.kind,
+                                   m_settings.typeVat, m_billDiscount, nullptr);
     if (!totals)
         return failed();
-    Query up(m_db, QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+    Query &up = statement(Statement::HeaderTotals, QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
                                   "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
                                   "where inv_no = :mInv_No"));
     up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
@@ -498,14 +528,26 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     return r;
 }
 
+QString PosBill::buyingPriceSql()
+{
+    return QStringLiteral("select pro_bprice from product where pro_no = :qpro_no");
+}
+
 Money PosBill::ProductBuyingPrice(const QSqlDatabase &db, const QString &proNo, bool *ok)
 {
-    Query q(db, QStringLiteral("select pro_bprice from product where pro_no = :qpro_no"));
+    Query q(db, buyingPriceSql());
+    return buyingPriceWith(q, proNo, ok);
+}
+
+Money PosBill::buyingPriceWith(Query &q, const QString &proNo, bool *ok)
+{
     q.bind(QStringLiteral(":qpro_no"), proNo);
     *ok = q.exec();
     if (!*ok || !q.next())
         return Money();
-    return Money::fromVariant(q.value(0));
+    const Money price = Money::fromVariant(q.value(0));
+    q.finish();
+    return price;
 }
 
 void PosBill::setTotals(const BillTotals &t)
@@ -521,10 +563,21 @@ void PosBill::setTotals(const BillTotals &t)
 
 // ---------------------------------------------------------------- totals
 
+QString PosBill::totalsSql()
+{
+    return QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = :mInv_No");
+}
+
 std::optional<BillTotals> PosBill::totalsOf(const QSqlDatabase &db, const QString &billNo, int kind,
                                             const QString &typeVat, Money billDiscount, QString *error)
 {
-    Query q(db, QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = :mInv_No"));
+    Query q(db, totalsSql());
+    return totalsWith(q, billNo, kind, typeVat, billDiscount, error);
+}
+
+std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, int kind, const QString &typeVat,
+                                              Money billDiscount, QString *error)
+{
     q.bind(QStringLiteral(":mInv_No"), billNo);
     if (!q.exec()) {
         if (error)
@@ -547,6 +600,7 @@ std::optional<BillTotals> PosBill::totalsOf(const QSqlDatabase &db, const QStrin
         }
         t.total += net;
     }
+    q.finish();
     if (t.lines == 0)
         return t;
     if (kind == 2 && typeVat == QLatin1String("1"))

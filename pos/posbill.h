@@ -6,7 +6,11 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
+#include <memory>
 #include <optional>
+
+class Query;
 
 // The two sale screens run the same bill logic; the simple one differs in a few rules.
 enum class PosScreen { Detailed, Simple };
@@ -64,6 +68,9 @@ struct LineResult {
 class PosBill {
 public:
     PosBill(const QSqlDatabase &db, PosScreen screen, const PosScreenSettings &settings);
+    ~PosBill();
+    PosBill(const PosBill &) = delete;
+    PosBill &operator=(const PosBill &) = delete;
 
     // The customer row for what was typed: a telephone number when longer than 8 characters,
     // else a customer number. nullopt when none (error set on a database failure).
@@ -124,6 +131,17 @@ private:
     static std::optional<PosCustomer> customerWhere(const QSqlDatabase &db, bool byTel, const QString &text,
                                                     QString *error);
     QString askFirstCounter() const;
+    // The line entry's statements, prepared once for the bill screen and run again for every scan
+    // (a scan is the counter's most frequent save; preparing is a large part of its cost).
+    enum class Statement { Product, CostWithoutLot, CostOfLot, BuyingPrice, InsertLine, LineTotals, HeaderTotals, Count };
+    Query &statement(Statement which, const QString &sql);
+    static QString lotCostSql(bool withLot);
+    static QString buyingPriceSql();
+    static QString totalsSql();
+    static Money lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok);
+    static Money buyingPriceWith(Query &q, const QString &proNo, bool *ok);
+    static std::optional<BillTotals> totalsWith(Query &q, const QString &billNo, int kind, const QString &typeVat,
+                                                Money billDiscount, QString *error);
     void setTotals(const BillTotals &t); // also the shared totals the print forms read
 
     QSqlDatabase m_db;
@@ -140,6 +158,7 @@ private:
     Money m_billDiscount;
     BillTotals m_totals;
     int BillLineCount = 0; // lines of the open bill, 0 from the bill's start
+    std::array<std::unique_ptr<Query>, size_t(Statement::Count)> m_statements;
 };
 
 // Cash page: what was received, the change, whether it covers the bill.
