@@ -22,7 +22,9 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QRadioButton>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -60,10 +62,71 @@ QString shown(Money m)
     return m.toDisplay(2);
 }
 
-// Quantities as plain numbers, prices and amounts as "###,###,##0.00", right-aligned.
-class AmountDelegate : public QStyledItemDelegate {
+// Grid cells drawn from laid-out text kept per cell text: a scan repaints every visible line of
+// the bill, and shaping each cell's Thai text again on every scan would cost more than the
+// scan's own statements. A text wider than its cell is left to the style, which elides it.
+class CellTextDelegate : public QStyledItemDelegate {
 public:
-    AmountDelegate(bool money, QObject *parent) : QStyledItemDelegate(parent), m_money(money) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText &text = laidOut(opt.text, opt.font);
+        if (text.size().width() > textRect.width() || !opt.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        const QColor color = opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                        : QPalette::Text);
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // background and selection
+        const QSizeF size = text.size();
+        qreal x = textRect.left();
+        if (opt.displayAlignment & Qt::AlignRight)
+            x = textRect.right() + 1 - size.width();
+        else if (opt.displayAlignment & Qt::AlignHCenter)
+            x = textRect.left() + (textRect.width() - size.width()) / 2;
+        const qreal y = textRect.top() + (textRect.height() - size.height()) / 2;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(color);
+        painter->drawStaticText(QPointF(x, y), text);
+        painter->restore();
+    }
+
+private:
+    const QStaticText &laidOut(const QString &text, const QFont &font) const
+    {
+        if (font != m_font || m_texts.size() > 4000) {
+            m_texts.clear();
+            m_font = font;
+        }
+        auto it = m_texts.find(text);
+        if (it == m_texts.end()) {
+            QStaticText st(text);
+            st.setTextFormat(Qt::PlainText);
+            st.setPerformanceHint(QStaticText::AggressiveCaching);
+            st.prepare(QTransform(), font);
+            it = m_texts.insert(text, st);
+        }
+        return *it;
+    }
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+};
+
+// Quantities as plain numbers, prices and amounts as "###,###,##0.00", right-aligned.
+class AmountDelegate : public CellTextDelegate {
+public:
+    AmountDelegate(bool money, QObject *parent) : CellTextDelegate(parent), m_money(money) {}
     QString displayText(const QVariant &value, const QLocale &) const override
     {
         const Money m = Money::fromVariant(value);
@@ -71,7 +134,7 @@ public:
     }
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        CellTextDelegate::initStyleOption(option, index);
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     }
 
@@ -190,6 +253,7 @@ void PosSaleScreen::buildUi()
             header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
         }
     }
+    DBGrid1->setItemDelegate(new CellTextDelegate(DBGrid1));
     DBGrid1->setItemDelegateForColumn(2, new AmountDelegate(false, DBGrid1));
     DBGrid1->setItemDelegateForColumn(4, new AmountDelegate(true, DBGrid1));
     DBGrid1->setItemDelegateForColumn(5, new AmountDelegate(false, DBGrid1));
