@@ -1,5 +1,6 @@
 #include "core/cpassword_advance.h"
 
+#include "core/messages.h"
 #include "core/cMAIN.h"
 #include "core/lang.h"
 #include "core/prompt.h"
@@ -375,8 +376,7 @@ void Tpassword_advance::ButtonLoginClick()
     if (!m_conn.isOpen()) {
         // The program started without its database (control file missing or unreadable): say so
         // rather than refusing without a word.
-        Prompt::current().warn(tr2(QStringLiteral("ยังไม่ได้เชื่อมต่อฐานข้อมูล เข้าระบบไม่ได้... ตรวจสอบแฟ้มควบคุมการเชื่อมต่อ แล้วเปิดโปรแกรมใหม่"),
-                                   QStringLiteral("The database is not connected: cannot log in... Check the control file and start the program again.")));
+        Prompt::current().warn(Msg::databaseNotConnected());
     }
     std::optional<UserRow> found =
         m_conn.isOpen() ? store.authenticate(m_editUser->text(), m_editPassword->text()) : std::nullopt;

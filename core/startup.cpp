@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/messages.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
@@ -92,13 +93,13 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
             QString reason;
             switch (cf.status) {
             case ControlFileStatus::WrongPassword:
-                reason = tr2(QStringLiteral("รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง"), QStringLiteral("wrong control-file password"));
+                reason = Msg::controlFileWrongPassword();
                 break;
             case ControlFileStatus::Damaged:
-                reason = tr2(QStringLiteral("แฟ้มควบคุมเสียหาย"), QStringLiteral("the control file is damaged"));
+                reason = Msg::controlFileDamaged();
                 break;
             case ControlFileStatus::Missing:
-                reason = tr2(QStringLiteral("ไม่พบแฟ้ม"), QStringLiteral("file not found"));
+                reason = Msg::fileNotFound();
                 break;
             default:
                 reason = cf.message;

@@ -570,9 +570,9 @@ void TestLogin::loginWithoutDatabaseSaysSo_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
-    QTest::newRow("thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล เข้าระบบไม่ได้... ตรวจสอบแฟ้มควบคุมการเชื่อมต่อ แล้วเปิดโปรแกรมใหม่";
+    QTest::newRow("thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
     QTest::newRow("english")
-        << "1" << "The database is not connected: cannot log in... Check the control file and start the program again.";
+        << "1" << "The database is not connected ... check the control file (data_control.abs) and start again";
 }
 
 // Started without its database (no control file, or its password wrong), the login says why
