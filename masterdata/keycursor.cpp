@@ -27,7 +27,7 @@ bool KeyCursor::load(const QString &key)
     q.bind(QStringLiteral(":mKey"), key);
     if (!q.exec() || !q.next())
         return false;
-    m_record = q.raw().record();
+    m_record = q.record();
     m_key = key;
     m_hasRow = true;
     return true;

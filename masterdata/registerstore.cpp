@@ -278,7 +278,7 @@ QString RegisterStore::nextCustomerCode(const QSqlDatabase &db)
     // The highest code that is a whole number, not the last row of an unordered select (which
     // can propose a code that exists).
     Query q(db);
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(" Select cust_no from customer ")))
         return {};
     bool any = false;

@@ -225,12 +225,12 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         m_error = w.errorText();
         return false;
     }
-    if (!adding && w.raw().numRowsAffected() == 0) {
+    if (!adding && w.numRowsAffected() == 0) {
         m_error = QStringLiteral("line not found");
         return false;
     }
     if (adding) {
-        const QVariant id = w.raw().lastInsertId();
+        const QVariant id = w.lastInsertId();
         l.autoId = id.isValid() ? id.toInt() : 0;
         if (l.autoId == 0) {
             Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)));

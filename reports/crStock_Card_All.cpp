@@ -116,7 +116,7 @@ void TrStock_Card_All::FillProductCodeList()
     ComboBox1->clear();
     ComboBox1->addItem(QString());
     Query q(db());
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (q.exec(QStringLiteral(" select distinct(pro_no) from invoice1") + QStringLiteral(" order by pro_no ")))
         while (q.next())
             ComboBox1->addItem(q.text(0));

@@ -125,7 +125,7 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
     };
 
     Query q(db);
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (!q.prepare(lineSql(db, p)))
         return fail(q.errorText());
     bindConditions(q, p);

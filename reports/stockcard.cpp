@@ -202,7 +202,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     qint64 done = 0;
     for (int h = 0; h < 2; ++h) {
         Query q(m_db);
-        q.raw().setForwardOnly(true);
+        q.setForwardOnly(true);
         if (!q.prepare(linesSql(m_db, h == 1)))
             return fail(q.errorText());
         q.bind(QStringLiteral(":mPro_No"), in.proNo).bind(QStringLiteral(":mBefore"), begin)
@@ -389,7 +389,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     // Read back in date order; rows of one date by time and document number.
     {
         Query q(m_db);
-        q.raw().setForwardOnly(true);
+        q.setForwardOnly(true);
         QStringList cols = workTableColumns();
         if (!q.exec(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table
                     + QStringLiteral(" order by ") + d.yyyymmdd(QStringLiteral("inv_date"))

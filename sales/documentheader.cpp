@@ -91,7 +91,7 @@ bool DocumentHeaderStore::update(const QSqlDatabase &db, int kind, const Documen
             *error = q.errorText();
         return false;
     }
-    if (q.raw().numRowsAffected() == 0) {
+    if (q.numRowsAffected() == 0) {
         if (error)
             *error = QStringLiteral("document %1 not found").arg(r.inv_no);
         return false;

@@ -262,7 +262,7 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     b("stk_post", l.stk_post.toSql());
     if (!w.exec())
         return fail(w.errorText());
-    res.autoId = adding ? w.raw().lastInsertId().toLongLong() : l.autoId;
+    res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;
 
     QString err;
     if (in.autoMix == QLatin1String("1") && !l.pro_mix.trimmed().isEmpty()

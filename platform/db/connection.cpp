@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/query.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlError>
@@ -230,6 +232,7 @@ void Connection::close()
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        Query::releaseStatements(db);
         if (db.isOpen())
             db.close();
     }
