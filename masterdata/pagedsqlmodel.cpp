@@ -2,6 +2,8 @@
 
 #include "platform/db/query.h"
 
+#include <algorithm>
+
 PagedSqlModel::PagedSqlModel(const QSqlDatabase &db, Dialect dialect, const QString &table, const QString &keyColumn,
                              const QStringList &columns, QObject *parent)
     : QAbstractTableModel(parent), m_db(db), m_dialect(dialect), m_table(table), m_key(keyColumn), m_columns(columns),
@@ -39,11 +41,60 @@ void PagedSqlModel::reload()
 {
     beginResetModel();
     m_pages.clear();
+    m_anchors.clear();
     m_rows = 0;
+    m_orderColumn = m_keyColumn = -1;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).compare(m_order, Qt::CaseInsensitive) == 0)
+            m_orderColumn = i;
+        if (m_columns.at(i).compare(m_key, Qt::CaseInsensitive) == 0)
+            m_keyColumn = i;
+    }
     Query q(m_db);
     if (q.exec(QStringLiteral("select count(*) from ") + m_table) && q.next())
         m_rows = q.value(0).toInt();
     endResetModel();
+}
+
+QString PagedSqlModel::orderValue(const QVariantList &row) const
+{
+    return row.value(m_orderColumn).toString(); // coalesce(...,''): a NULL sorts as ''
+}
+
+void PagedSqlModel::addAnchor(int row, const QString &order, const QString &key) const
+{
+    if (m_anchors.size() > 200)
+        m_anchors.clear();
+    m_anchors.insert(row, Anchor{order, key});
+}
+
+// Rows in the grid's order (or reversed), from the bound condition on (order, key).
+QList<QVariantList> PagedSqlModel::readRows(const QString &where, const QVariantList &bound, bool descending,
+                                            int limit, int offset) const
+{
+    const QString dir = descending ? QStringLiteral(" desc") : QString();
+    QString sql = QStringLiteral("select ") + m_columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_table
+                  + where + QStringLiteral(" order by ") + orderExpr() + dir + QStringLiteral(", ") + m_key + dir;
+    if (m_dialect.isSqlServer())
+        sql += QStringLiteral(" offset %1 rows fetch next %2 rows only").arg(offset).arg(limit);
+    else
+        sql += QStringLiteral(" limit %1 offset %2").arg(limit).arg(offset);
+    QList<QVariantList> rows;
+    Query q(m_db, sql);
+    for (int i = 0; i < bound.size(); ++i)
+        q.bind(QStringLiteral(":mA%1").arg(i), bound.at(i));
+    if (q.exec()) {
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(m_columns.size());
+            for (int c = 0; c < m_columns.size(); ++c)
+                row << q.value(c);
+            rows << row;
+        }
+    }
+    if (descending)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
 }
 
 const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
@@ -53,23 +104,52 @@ const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
         return *it;
     if (m_pages.size() > 20)
         m_pages.clear();
-    const QString order = QStringLiteral(" order by ") + orderExpr() + QStringLiteral(", ") + m_key;
-    QString sql = QStringLiteral("select ") + m_columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_table
-                  + order;
-    const int offset = pageNo * PageSize;
-    if (m_dialect.isSqlServer())
-        sql += QStringLiteral(" offset %1 rows fetch next %2 rows only").arg(offset).arg(PageSize);
-    else
-        sql += QStringLiteral(" limit %1 offset %2").arg(PageSize).arg(offset);
+    const int start = pageNo * PageSize;
+    const int end = std::min(start + PageSize, m_rows); // one past the page's last row
     QList<QVariantList> rows;
-    Query q(m_db);
-    if (q.exec(sql)) {
-        while (q.next()) {
-            QVariantList row;
-            for (int c = 0; c < m_columns.size(); ++c)
-                row << q.value(c);
-            rows << row;
+    // The nearest row of known place; without one (or farther than the top) the page is read by
+    // offset from the top, as a jump of the scroll bar has to be.
+    const bool keyed = m_orderColumn >= 0 && m_keyColumn >= 0 && !m_dialect.isSqlServer() && end > start;
+    int anchorRow = -1;
+    if (keyed && !m_anchors.isEmpty()) {
+        auto a = m_anchors.lowerBound(start);
+        int best = -1, bestDistance = start; // the top is at distance start
+        auto consider = [&](int r) {
+            const int d = r < start ? start - r : r >= end ? r - end + 1 : 0;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = r;
+            }
+        };
+        if (a != m_anchors.end())
+            consider(a.key());
+        if (a != m_anchors.begin())
+            consider(std::prev(a).key());
+        anchorRow = best;
+    }
+    if (anchorRow < 0) {
+        rows = readRows(QString(), {}, false, PageSize, start);
+    } else {
+        const Anchor &an = m_anchors[anchorRow];
+        const QString e = orderExpr();
+        const QString before = QStringLiteral(" where (") + e + QStringLiteral(", ") + m_key + QStringLiteral(") < (:mA0, :mA1)");
+        const QString from = QStringLiteral(" where (") + e + QStringLiteral(", ") + m_key + QStringLiteral(") >= (:mA0, :mA1)");
+        const QVariantList bound{an.order, an.key};
+        if (anchorRow <= start) {
+            rows = readRows(from, bound, false, end - start, start - anchorRow);
+        } else if (anchorRow >= end) {
+            rows = readRows(before, bound, true, end - start, anchorRow - end);
+        } else {
+            rows = readRows(before, bound, true, anchorRow - start, 0);
+            rows += readRows(from, bound, false, end - anchorRow, 0);
         }
+        // Another user's insert or delete since the count: fall back to the plain read.
+        if (rows.size() != end - start)
+            rows = readRows(QString(), {}, false, PageSize, start);
+    }
+    if (!rows.isEmpty() && keyed) {
+        addAnchor(start, orderValue(rows.first()), rows.first().value(m_keyColumn).toString());
+        addAnchor(start + int(rows.size()) - 1, orderValue(rows.last()), rows.last().value(m_keyColumn).toString());
     }
     return *m_pages.insert(pageNo, rows);
 }
@@ -123,13 +203,20 @@ QVariant PagedSqlModel::valueAt(int row, const QString &column) const
 int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
 {
     const QString e = orderExpr();
-    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + e
-                      + QStringLiteral(" < :mValue or (") + e + QStringLiteral(" = :mValue and ") + m_key
-                      + QStringLiteral(" < :mKey)"));
+    // The rows before it in the grid's order: on SQLite and PostgreSQL one range of the order
+    // index (a row-value comparison), counted from the index alone.
+    const QString cond = m_dialect.isSqlServer()
+                             ? e + QStringLiteral(" < :mValue or (") + e + QStringLiteral(" = :mValue and ") + m_key
+                                   + QStringLiteral(" < :mKey)")
+                             : QStringLiteral("(") + e + QStringLiteral(", ") + m_key + QStringLiteral(") < (:mValue, :mKey)");
+    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + cond);
     q.bind(QStringLiteral(":mValue"), orderValue).bind(QStringLiteral(":mKey"), key);
     if (!q.exec() || !q.next())
         return -1;
-    return q.value(0).toInt();
+    const int row = q.value(0).toInt();
+    if (row >= 0 && row < m_rows)
+        addAnchor(row, orderValue, key);
+    return row;
 }
 
 int PagedSqlModel::findPrefix(const QString &prefix) const

@@ -5,13 +5,16 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
 
 // A read-only grid over "select <columns> from <table> order by <column>, <key>" that reads only
 // the pages the view shows, and finds rows by query: a search grid over a large table neither
-// loads every row nor scans them.
+// loads every row nor scans them. A page is read from the nearest row whose place is known (a
+// page read before, the last row found) by key, "where (order, key) > (...)", so that a page
+// near a found row costs an index range, not a walk over every row before it.
 class PagedSqlModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,7 +41,14 @@ public:
     static constexpr int PageSize = 200;
 
 private:
+    struct Anchor {
+        QString order, key;
+    };
     QString orderExpr() const;
+    QString orderValue(const QVariantList &row) const;
+    void addAnchor(int row, const QString &order, const QString &key) const;
+    QList<QVariantList> readRows(const QString &where, const QVariantList &bound, bool descending, int limit,
+                                 int offset) const;
     const QList<QVariantList> &page(int pageNo) const;
     int rowOf(const QString &orderValue, const QString &key) const;
 
@@ -50,5 +60,7 @@ private:
     QStringList m_titles;
     QString m_order;
     int m_rows = 0;
+    int m_orderColumn = -1, m_keyColumn = -1; // places in m_columns
     mutable QHash<int, QList<QVariantList>> m_pages;
+    mutable QMap<int, Anchor> m_anchors; // row -> its order value and key
 };

@@ -46,6 +46,18 @@ bool cacheable(const QSqlDriver *driver)
     }
 }
 
+// SQLite prepares a kept statement again by itself when a table changes, and Qt's driver then
+// reads a different number of columns than it made room for: keep only statements whose columns
+// cannot change, those without a "*" (count(*) aside).
+bool cacheableText(const QSqlDriver *driver, const QString &sql)
+{
+    if (driver->dbmsType() != QSqlDriver::SQLite || !sql.contains(u'*'))
+        return true;
+    QString rest = sql;
+    rest.remove(QStringLiteral("count(*)"), Qt::CaseInsensitive);
+    return !rest.contains(u'*');
+}
+
 bool sameHandle(const QVariant &a, const QVariant &b)
 {
     return a.isValid() && b.isValid() && a.typeId() == b.typeId() && a.data() && b.data()
@@ -163,7 +175,7 @@ bool Query::prepare(const QString &sql)
     m_haveRecord = false;
     m_reused = false;
 
-    if (cacheable(m_driver) && m_driver->isOpen()) {
+    if (cacheable(m_driver) && m_driver->isOpen() && cacheableText(m_driver, sql)) {
         std::shared_ptr<Slot> slot;
         bool fresh = false;
         {
