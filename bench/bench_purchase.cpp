@@ -182,7 +182,7 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
                                        + upd.lastError().text()));
         return;
     }
-    qint64 counter = 900000;
+    static qint64 counter = 900000; // the benchmark runs several times; numbers go on from the last run
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -350,8 +350,8 @@ void BM_LineBare(benchmark::State &state, QString backend)
         grid.bindValue(0, doc.number);
         ok = ok && grid.exec();
         int n = 0;
+        const int cols = ok ? grid.record().count() : 0;
         while (ok && grid.next()) {
-            const int cols = grid.record().count();
             for (int c = 0; c < cols; ++c)
                 benchmark::DoNotOptimize(grid.value(c));
             ++n;
