@@ -376,15 +376,14 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     if (inTransaction && !m_db.commit())
         return abort(m_db.lastError().text());
 
-    // Value and tax totals over the whole work table; a failing sum counts as 0.
-    auto sumOf = [&](const QString &column) {
+    // Value and tax totals over the whole work table, in one statement; a failing sum counts as 0.
+    {
         Query q(m_db);
-        if (!q.exec(QStringLiteral(" select sum(") + column + QStringLiteral(") from ") + table + u' ') || !q.next())
-            return Money();
-        return Money::fromVariant(q.value(0));
-    };
-    run.valueTotal = sumOf(QStringLiteral("price"));
-    run.taxTotal = sumOf(QStringLiteral("tax"));
+        if (q.exec(QStringLiteral(" select sum(price), sum(tax) from ") + table + u' ') && q.next()) {
+            run.valueTotal = Money::fromVariant(q.value(0));
+            run.taxTotal = Money::fromVariant(q.value(1));
+        }
+    }
 
     // Read back in date order; rows of one date by time and document number.
     {
