@@ -131,10 +131,13 @@ const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
         rows = readRows(QString(), {}, false, PageSize, start);
     } else {
         const Anchor &an = m_anchors[anchorRow];
-        const QString e = orderExpr();
-        const QString before = QStringLiteral(" where (") + e + QStringLiteral(", ") + m_key + QStringLiteral(") < (:mA0, :mA1)");
-        const QString from = QStringLiteral(" where (") + e + QStringLiteral(", ") + m_key + QStringLiteral(") >= (:mA0, :mA1)");
-        const QVariantList bound{an.order, an.key};
+        // Ordered by the key alone: the key's own index, one column.
+        const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
+        const QString lhs = byKey ? m_key : QStringLiteral("(") + orderExpr() + QStringLiteral(", ") + m_key + u')';
+        const QString rhs = byKey ? QStringLiteral(":mA0") : QStringLiteral("(:mA0, :mA1)");
+        const QString before = QStringLiteral(" where ") + lhs + QStringLiteral(" < ") + rhs;
+        const QString from = QStringLiteral(" where ") + lhs + QStringLiteral(" >= ") + rhs;
+        const QVariantList bound = byKey ? QVariantList{an.key} : QVariantList{an.order, an.key};
         if (anchorRow <= start) {
             rows = readRows(from, bound, false, end - start, start - anchorRow);
         } else if (anchorRow >= end) {
@@ -205,12 +208,16 @@ int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
     const QString e = orderExpr();
     // The rows before it in the grid's order: on SQLite and PostgreSQL one range of the order
     // index (a row-value comparison), counted from the index alone.
-    const QString cond = m_dialect.isSqlServer()
+    const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
+    const QString cond = byKey ? m_key + QStringLiteral(" < :mKey")
+                         : m_dialect.isSqlServer()
                              ? e + QStringLiteral(" < :mValue or (") + e + QStringLiteral(" = :mValue and ") + m_key
                                    + QStringLiteral(" < :mKey)")
                              : QStringLiteral("(") + e + QStringLiteral(", ") + m_key + QStringLiteral(") < (:mValue, :mKey)");
     Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + cond);
-    q.bind(QStringLiteral(":mValue"), orderValue).bind(QStringLiteral(":mKey"), key);
+    if (!byKey)
+        q.bind(QStringLiteral(":mValue"), orderValue);
+    q.bind(QStringLiteral(":mKey"), key);
     if (!q.exec() || !q.next())
         return -1;
     const int row = q.value(0).toInt();
