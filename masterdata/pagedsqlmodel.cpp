@@ -226,6 +226,25 @@ int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
     return row;
 }
 
+// The key column sorts in the database's collation (the schema gives it none of its own). C, POSIX
+// and C.UTF-8 compare by code point, so a value never sorts before its own prefix there.
+bool PagedSqlModel::keyOrderIsBinary() const
+{
+    if (m_keyBinary < 0) {
+        m_keyBinary = 0;
+        Query q(m_db);
+        if (q.exec(QStringLiteral("select datcollate from pg_database where datname = current_database()")) && q.next()) {
+            const QString c = q.text(0);
+            m_keyBinary = c == QLatin1String("C") || c == QLatin1String("POSIX")
+                                  || c.compare(QLatin1String("C.UTF-8"), Qt::CaseInsensitive) == 0
+                                  || c.compare(QLatin1String("C.utf8"), Qt::CaseInsensitive) == 0
+                              ? 1
+                              : 0;
+        }
+    }
+    return m_keyBinary == 1;
+}
+
 int PagedSqlModel::findPrefix(const QString &prefix) const
 {
     const QString e = orderExpr();
@@ -233,7 +252,8 @@ int PagedSqlModel::findPrefix(const QString &prefix) const
     if (prefix.isEmpty())
         where = QString();
     else if (m_dialect.kind() == DbKind::SQLite
-             || (m_dialect.kind() == DbKind::PostgreSQL && m_order.compare(m_key, Qt::CaseInsensitive) != 0))
+             || (m_dialect.kind() == DbKind::PostgreSQL
+                 && (m_order.compare(m_key, Qt::CaseInsensitive) != 0 || keyOrderIsBinary())))
         // Binary order: every value that begins with the prefix sorts at or after it, so the
         // range lets an index start there.
         where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ")

@@ -45,6 +45,7 @@ private:
         QString order, key;
     };
     QString orderExpr() const;
+    bool keyOrderIsBinary() const; // PostgreSQL: the key sorts by code point
     QString orderValue(const QVariantList &row) const;
     void addAnchor(int row, const QString &order, const QString &key) const;
     QList<QVariantList> readRows(const QString &where, const QVariantList &bound, bool descending, int limit,
@@ -63,4 +64,5 @@ private:
     int m_orderColumn = -1, m_keyColumn = -1; // places in m_columns
     mutable QHash<int, QList<QVariantList>> m_pages;
     mutable QMap<int, Anchor> m_anchors; // row -> its order value and key
+    mutable int m_keyBinary = -1;        // keyOrderIsBinary(), once asked
 };
