@@ -133,10 +133,15 @@ const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
         const Anchor &an = m_anchors[anchorRow];
         // Ordered by the key alone: the key's own index, one column.
         const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
-        const QString lhs = byKey ? m_key : QStringLiteral("(") + orderExpr() + QStringLiteral(", ") + m_key + u')';
-        const QString rhs = byKey ? QStringLiteral(":mA0") : QStringLiteral("(:mA0, :mA1)");
-        const QString before = QStringLiteral(" where ") + lhs + QStringLiteral(" < ") + rhs;
-        const QString from = QStringLiteral(" where ") + lhs + QStringLiteral(" >= ") + rhs;
+        // A range on the order column's index, then the rows of the anchor's own value by key
+        // (a row-value comparison would keep SQLite from seeking the expression index).
+        const QString e = orderExpr();
+        const QString before = byKey ? QStringLiteral(" where ") + m_key + QStringLiteral(" < :mA0")
+                                     : QStringLiteral(" where ") + e + QStringLiteral(" <= :mA0 and (") + e
+                                           + QStringLiteral(" < :mA0 or ") + m_key + QStringLiteral(" < :mA1)");
+        const QString from = byKey ? QStringLiteral(" where ") + m_key + QStringLiteral(" >= :mA0")
+                                   : QStringLiteral(" where ") + e + QStringLiteral(" >= :mA0 and (") + e
+                                         + QStringLiteral(" > :mA0 or ") + m_key + QStringLiteral(" >= :mA1)");
         const QVariantList bound = byKey ? QVariantList{an.key} : QVariantList{an.order, an.key};
         if (anchorRow <= start) {
             rows = readRows(from, bound, false, end - start, start - anchorRow);
@@ -206,15 +211,14 @@ QVariant PagedSqlModel::valueAt(int row, const QString &column) const
 int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
 {
     const QString e = orderExpr();
-    // The rows before it in the grid's order: on SQLite and PostgreSQL one range of the order
-    // index (a row-value comparison), counted from the index alone.
+    // The rows before it in the grid's order: ranges of the order index, counted from the index.
     const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
-    const QString cond = byKey ? m_key + QStringLiteral(" < :mKey")
-                         : m_dialect.isSqlServer()
-                             ? e + QStringLiteral(" < :mValue or (") + e + QStringLiteral(" = :mValue and ") + m_key
-                                   + QStringLiteral(" < :mKey)")
-                             : QStringLiteral("(") + e + QStringLiteral(", ") + m_key + QStringLiteral(") < (:mValue, :mKey)");
-    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + cond);
+    const QString from = QStringLiteral("(select count(*) from ") + m_table + QStringLiteral(" where ");
+    const QString sql = byKey ? QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_key
+                                    + QStringLiteral(" < :mKey")
+                              : QStringLiteral("select ") + from + e + QStringLiteral(" < :mValue) + ") + from + e
+                                    + QStringLiteral(" = :mValue and ") + m_key + QStringLiteral(" < :mKey)");
+    Query q(m_db, sql);
     if (!byKey)
         q.bind(QStringLiteral(":mValue"), orderValue);
     q.bind(QStringLiteral(":mKey"), key);
