@@ -31,7 +31,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kKind = 3; // goods receipt, flat-rate tax
 
@@ -175,11 +176,12 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
     }
     const int numberAt = row.indexOf(QStringLiteral("inv_no"));
     QSqlQuery last(db), ins(db), upd(db);
-    if (!last.prepare(QStringLiteral("select QUE_ORD_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))
-        || !ins.prepare(insertSql(PurchaseKind::headerTable(kKind), row))
-        || !upd.prepare(QStringLiteral("update que set QUE_ORD_N = ? where que_id = 1"))) {
-        state.SkipWithError(qPrintable(QStringLiteral("prepare failed: ") + last.lastError().text() + ins.lastError().text()
-                                       + upd.lastError().text()));
+    if (!last.prepare(
+            QStringLiteral("select QUE_ORD_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate())) ||
+        !ins.prepare(insertSql(PurchaseKind::headerTable(kKind), row)) ||
+        !upd.prepare(QStringLiteral("update que set QUE_ORD_N = ? where que_id = 1"))) {
+        state.SkipWithError(qPrintable(QStringLiteral("prepare failed: ") + last.lastError().text() +
+                                       ins.lastError().text() + upd.lastError().text()));
         return;
     }
     static qint64 counter = 900000; // the benchmark runs several times; numbers go on from the last run
@@ -255,7 +257,8 @@ void BM_LineSave(benchmark::State &state, QString backend, bool gridRead)
         l.proUnit = QStringLiteral("ชิ้น");
         l.unitPrice = Money::fromString(QStringLiteral("15.50"));
         l.typePrice = QStringLiteral("0");
-        l.salePrices = {Money::fromInt(20), Money::fromInt(19), Money::fromInt(18), Money::fromInt(17), Money::fromInt(16)};
+        l.salePrices = {Money::fromInt(20), Money::fromInt(19), Money::fromInt(18), Money::fromInt(17),
+                        Money::fromInt(16)};
         l.warnDate = l.invDate;
         l.expDate = l.invDate;
         l.taxRate = Money::fromInt(7);
@@ -295,12 +298,15 @@ void BM_LineBare(benchmark::State &state, QString backend)
     QSqlQuery ins(db), prod(db), tot(db), head(db), grid(db);
     for (QSqlQuery *q : {&ins, &prod, &tot, &head, &grid})
         q->setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!ins.prepare(insertSql(lineTable, row))
-        || !prod.prepare(QStringLiteral("update product set pro_bprice = ?, pro_sprice = ?, pro_sp2 = ?, pro_sp3 = ?, "
-                                        "pro_sp4 = ?, pro_sp5 = ?, type_price = ?, lot_default = ? where pro_no = ?"))
-        || !tot.prepare(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = ? order by auto").arg(lineTable))
-        || !head.prepare(QStringLiteral("update %1 set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?").arg(headTable))
-        || !grid.prepare(QStringLiteral("select * from %1 where inv_no = ? order by auto").arg(lineTable))) {
+    if (!ins.prepare(insertSql(lineTable, row)) ||
+        !prod.prepare(QStringLiteral("update product set pro_bprice = ?, pro_sprice = ?, pro_sp2 = ?, pro_sp3 = ?, "
+                                     "pro_sp4 = ?, pro_sp5 = ?, type_price = ?, lot_default = ? where pro_no = ?")) ||
+        !tot.prepare(
+            QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = ? order by auto")
+                .arg(lineTable)) ||
+        !head.prepare(QStringLiteral("update %1 set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?")
+                          .arg(headTable)) ||
+        !grid.prepare(QStringLiteral("select * from %1 where inv_no = ? order by auto").arg(lineTable))) {
         state.SkipWithError("prepare failed");
         return;
     }
@@ -324,9 +330,15 @@ void BM_LineBare(benchmark::State &state, QString backend)
             for (int i = 0; ok && i < row.count(); ++i)
                 ins.bindValue(i, i == numberAt ? QVariant(doc.number) : i == codeAt ? QVariant(code) : row.value(i));
             ok = ok && ins.exec();
-            const QVariantList p{QStringLiteral("15.5000"), QStringLiteral("20.0000"), QStringLiteral("19.0000"),
-                                 QStringLiteral("18.0000"), QStringLiteral("17.0000"), QStringLiteral("16.0000"),
-                                 QStringLiteral("0"), QString(), code};
+            const QVariantList p{QStringLiteral("15.5000"),
+                                 QStringLiteral("20.0000"),
+                                 QStringLiteral("19.0000"),
+                                 QStringLiteral("18.0000"),
+                                 QStringLiteral("17.0000"),
+                                 QStringLiteral("16.0000"),
+                                 QStringLiteral("0"),
+                                 QString(),
+                                 code};
             for (int i = 0; i < p.size(); ++i)
                 prod.bindValue(i, p.at(i));
             ok = ok && prod.exec();
@@ -344,8 +356,8 @@ void BM_LineBare(benchmark::State &state, QString backend)
             head.bindValue(4, doc.number);
             ok = ok && head.exec() && tx.commit();
             if (!ok)
-                error = ins.lastError().text() + prod.lastError().text() + tot.lastError().text()
-                        + head.lastError().text() + tx.errorText();
+                error = ins.lastError().text() + prod.lastError().text() + tot.lastError().text() +
+                        head.lastError().text() + tx.errorText();
         }
         grid.bindValue(0, doc.number);
         ok = ok && grid.exec();

@@ -69,12 +69,13 @@ void PagedSqlModel::addAnchor(int row, const QString &order, const QString &key)
 }
 
 // Rows in the grid's order (or reversed), from the bound condition on (order, key).
-QList<QVariantList> PagedSqlModel::readRows(const QString &where, const QVariantList &bound, bool descending,
-                                            int limit, int offset) const
+QList<QVariantList> PagedSqlModel::readRows(const QString &where, const QVariantList &bound, bool descending, int limit,
+                                            int offset) const
 {
     const QString dir = descending ? QStringLiteral(" desc") : QString();
-    QString sql = QStringLiteral("select ") + m_columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_table
-                  + where + QStringLiteral(" order by ") + orderExpr() + dir + QStringLiteral(", ") + m_key + dir;
+    QString sql = QStringLiteral("select ") + m_columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                  m_table + where + QStringLiteral(" order by ") + orderExpr() + dir + QStringLiteral(", ") + m_key +
+                  dir;
     if (m_dialect.isSqlServer())
         sql += QStringLiteral(" offset %1 rows fetch next %2 rows only").arg(offset).arg(limit);
     else
@@ -137,11 +138,11 @@ const QList<QVariantList> &PagedSqlModel::page(int pageNo) const
         // (a row-value comparison would keep SQLite from seeking the expression index).
         const QString e = orderExpr();
         const QString before = byKey ? QStringLiteral(" where ") + m_key + QStringLiteral(" < :mA0")
-                                     : QStringLiteral(" where ") + e + QStringLiteral(" <= :mA0 and (") + e
-                                           + QStringLiteral(" < :mA0 or ") + m_key + QStringLiteral(" < :mA1)");
+                                     : QStringLiteral(" where ") + e + QStringLiteral(" <= :mA0 and (") + e +
+                                           QStringLiteral(" < :mA0 or ") + m_key + QStringLiteral(" < :mA1)");
         const QString from = byKey ? QStringLiteral(" where ") + m_key + QStringLiteral(" >= :mA0")
-                                   : QStringLiteral(" where ") + e + QStringLiteral(" >= :mA0 and (") + e
-                                         + QStringLiteral(" > :mA0 or ") + m_key + QStringLiteral(" >= :mA1)");
+                                   : QStringLiteral(" where ") + e + QStringLiteral(" >= :mA0 and (") + e +
+                                         QStringLiteral(" > :mA0 or ") + m_key + QStringLiteral(" >= :mA1)");
         const QVariantList bound = byKey ? QVariantList{an.key} : QVariantList{an.order, an.key};
         if (anchorRow <= start) {
             rows = readRows(from, bound, false, end - start, start - anchorRow);
@@ -214,10 +215,10 @@ int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
     // The rows before it in the grid's order: ranges of the order index, counted from the index.
     const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
     const QString from = QStringLiteral("(select count(*) from ") + m_table + QStringLiteral(" where ");
-    const QString sql = byKey ? QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_key
-                                    + QStringLiteral(" < :mKey")
-                              : QStringLiteral("select ") + from + e + QStringLiteral(" < :mValue) + ") + from + e
-                                    + QStringLiteral(" = :mValue and ") + m_key + QStringLiteral(" < :mKey)");
+    const QString sql = byKey ? QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_key +
+                                    QStringLiteral(" < :mKey")
+                              : QStringLiteral("select ") + from + e + QStringLiteral(" < :mValue) + ") + from + e +
+                                    QStringLiteral(" = :mValue and ") + m_key + QStringLiteral(" < :mKey)");
     Query q(m_db, sql);
     if (!byKey)
         q.bind(QStringLiteral(":mValue"), orderValue);
@@ -237,11 +238,12 @@ bool PagedSqlModel::keyOrderIsBinary() const
     if (m_keyBinary < 0) {
         m_keyBinary = 0;
         Query q(m_db);
-        if (q.exec(QStringLiteral("select datcollate from pg_database where datname = current_database()")) && q.next()) {
+        if (q.exec(QStringLiteral("select datcollate from pg_database where datname = current_database()")) &&
+            q.next()) {
             const QString c = q.text(0);
-            m_keyBinary = c == QLatin1String("C") || c == QLatin1String("POSIX")
-                                  || c.compare(QLatin1String("C.UTF-8"), Qt::CaseInsensitive) == 0
-                                  || c.compare(QLatin1String("C.utf8"), Qt::CaseInsensitive) == 0
+            m_keyBinary = c == QLatin1String("C") || c == QLatin1String("POSIX") ||
+                                  c.compare(QLatin1String("C.UTF-8"), Qt::CaseInsensitive) == 0 ||
+                                  c.compare(QLatin1String("C.utf8"), Qt::CaseInsensitive) == 0
                               ? 1
                               : 0;
         }
@@ -255,9 +257,9 @@ int PagedSqlModel::findPrefix(const QString &prefix) const
     QString where;
     if (prefix.isEmpty())
         where = QString();
-    else if (m_dialect.kind() == DbKind::SQLite
-             || (m_dialect.kind() == DbKind::PostgreSQL
-                 && (m_order.compare(m_key, Qt::CaseInsensitive) != 0 || keyOrderIsBinary())))
+    else if (m_dialect.kind() == DbKind::SQLite ||
+             (m_dialect.kind() == DbKind::PostgreSQL &&
+              (m_order.compare(m_key, Qt::CaseInsensitive) != 0 || keyOrderIsBinary())))
         // Binary order: every value that begins with the prefix sorts at or after it, so the
         // range lets an index start there.
         where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ")

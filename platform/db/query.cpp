@@ -22,7 +22,8 @@ struct Query::Slot {
     explicit Slot(QSqlResult *result) : query(result) {}
 };
 
-namespace {
+namespace
+{
 
 struct DriverCache {
     QVariant handle; // the native connection the statements were prepared on
@@ -60,8 +61,8 @@ bool cacheableText(const QSqlDriver *driver, const QString &sql)
 
 bool sameHandle(const QVariant &a, const QVariant &b)
 {
-    return a.isValid() && b.isValid() && a.typeId() == b.typeId() && a.data() && b.data()
-           && *static_cast<void *const *>(a.constData()) == *static_cast<void *const *>(b.constData());
+    return a.isValid() && b.isValid() && a.typeId() == b.typeId() && a.data() && b.data() &&
+           *static_cast<void *const *>(a.constData()) == *static_cast<void *const *>(b.constData());
 }
 
 // Caller holds g_mutex. Returns the cache of this driver, emptied when its native connection has
@@ -182,8 +183,8 @@ bool Query::prepare(const QString &sql)
             QMutexLocker lock(&g_mutex);
             DriverCache &cache = cacheFor(m_driver);
             auto it = cache.statements.find(sql);
-            if (it != cache.statements.end() && m_driver->dbmsType() == QSqlDriver::SQLite
-                && !it.value()->busy && !it.value()->query.result()->handle().data()) {
+            if (it != cache.statements.end() && m_driver->dbmsType() == QSqlDriver::SQLite && !it.value()->busy &&
+                !it.value()->query.result()->handle().data()) {
                 cache.statements.erase(it); // finalized by a close of the connection
                 it = cache.statements.end();
             }
@@ -268,8 +269,8 @@ bool Query::exec()
     // longer fits (the table changed): drop it and prepare afresh once. Any other error leaves
     // the statement sound (PostgreSQL and SQLite keep a statement across a failed run).
     const QString code = err.nativeErrorCode();
-    if (m_slot && m_reused && m_driver->dbmsType() == QSqlDriver::PostgreSQL
-        && (code == QLatin1String("26000") || code == QLatin1String("0A000"))) {
+    if (m_slot && m_reused && m_driver->dbmsType() == QSqlDriver::PostgreSQL &&
+        (code == QLatin1String("26000") || code == QLatin1String("0A000"))) {
         dropSlot();
         const std::shared_ptr<Slot> old = std::move(m_slot);
         useOwn();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <QSqlDriver>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>

@@ -7,26 +7,29 @@
 
 // The search grid reads its pages by key from rows of known place: whatever order the pages are
 // read in, every row must be the one the plain ordered select has at that place.
-class TestPagedModel : public QObject {
+class TestPagedModel : public QObject
+{
     Q_OBJECT
 private slots:
     void pagesMatchOrderedSelect_data();
     void pagesMatchOrderedSelect();
 };
 
-namespace {
+namespace
+{
 
 // 1,130 products: names with duplicates, NULL and empty ones, Thai and Latin, mixed case.
 bool fill(TestDb &t)
 {
-    const QStringList names = {QStringLiteral("ข้าวสาร"), QStringLiteral("น้ำปลา"), QStringLiteral("Apple"),
-                               QStringLiteral("apple"), QString(), QStringLiteral("เกลือ"), QStringLiteral("O'Neil"),
-                               QStringLiteral("zeta"), QStringLiteral("Zeta ")};
+    const QStringList names = {
+        QStringLiteral("ข้าวสาร"), QStringLiteral("น้ำปลา"),  QStringLiteral("Apple"), QStringLiteral("apple"), QString(),
+        QStringLiteral("เกลือ"),   QStringLiteral("O'Neil"), QStringLiteral("zeta"),  QStringLiteral("Zeta ")};
     Transaction tx(t.db());
     for (int i = 0; i < 1130; ++i) {
         Query q(t.db(), QStringLiteral("insert into product (pro_no, pro_name) values (:mNo, :mName)"));
         const QString base = names.at((i * 7) % names.size());
-        QVariant name = base.isEmpty() ? (i % 2 ? QVariant() : QVariant(QString())) : QVariant(base + QString::number(i % 13));
+        QVariant name =
+            base.isEmpty() ? (i % 2 ? QVariant() : QVariant(QString())) : QVariant(base + QString::number(i % 13));
         q.bind(QStringLiteral(":mNo"), QStringLiteral("K%1").arg((i * 389) % 1130, 5, 10, QLatin1Char('0')))
             .bind(QStringLiteral(":mName"), name);
         if (!q.exec())
@@ -43,9 +46,11 @@ void TestPagedModel::pagesMatchOrderedSelect_data()
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("prefix"); // where the first read lands
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + "/code")) << b << "pro_no" << "K0061";
+        QTest::newRow(qPrintable(b + "/code")) << b << "pro_no"
+                                               << "K0061";
         QTest::newRow(qPrintable(b + "/name")) << b << "pro_name" << QString::fromUtf8("น้ำปลา");
-        QTest::newRow(qPrintable(b + "/name-empty")) << b << "pro_name" << "Ap";
+        QTest::newRow(qPrintable(b + "/name-empty")) << b << "pro_name"
+                                                     << "Ap";
     }
 }
 
@@ -90,7 +95,8 @@ void TestPagedModel::pagesMatchOrderedSelect()
     QVERIFY(t.exec(QStringLiteral("delete from product where pro_no = '%1'").arg(expected.at(found / 2))));
     m.findPrefix(prefix);
     QStringList page;
-    for (int r = (found / PagedSqlModel::PageSize) * PagedSqlModel::PageSize; r < std::min(1130, (found / 200 + 1) * 200); ++r)
+    for (int r = (found / PagedSqlModel::PageSize) * PagedSqlModel::PageSize;
+         r < std::min(1130, (found / 200 + 1) * 200); ++r)
         page << m.keyAt(r);
     page.removeAll(QString());
     QCOMPARE(QSet<QString>(page.begin(), page.end()).size(), page.size());

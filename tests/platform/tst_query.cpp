@@ -8,7 +8,8 @@
 
 // Statements kept per connection and reused by the next Query of the same text: every reuse must
 // behave as a freshly prepared statement would.
-class TestQuery : public QObject {
+class TestQuery : public QObject
+{
     Q_OBJECT
 private slots:
     void backends_data();
@@ -26,9 +27,12 @@ private slots:
     void injectedFailureOnReusedStatement();
 };
 
-namespace {
-const QString kSelect = QStringLiteral("select pro_no, PRO_NAME, pro_unit from product where pro_no = :mNo or pro_no = :mNo");
-const QString kInsert = QStringLiteral("insert into product (pro_no, pro_name, pro_unit) values (:mNo, :mName, :mUnit)");
+namespace
+{
+const QString kSelect =
+    QStringLiteral("select pro_no, PRO_NAME, pro_unit from product where pro_no = :mNo or pro_no = :mNo");
+const QString kInsert =
+    QStringLiteral("insert into product (pro_no, pro_name, pro_unit) values (:mNo, :mName, :mUnit)");
 
 bool insert(const QSqlDatabase &db, const QString &no, const QVariant &name, const QVariant &unit = QVariant())
 {
@@ -135,7 +139,8 @@ void TestQuery::tableChangedAndReopened()
     QCOMPARE(columns(t.db()), 2);
     // The connection closed and opened again: the server has forgotten its statements.
     Connection c;
-    QVERIFY2(c.open(t.databaseKind(), t.connectionString(), QStringLiteral("tst_query_reopen")), qPrintable(c.errorText()));
+    QVERIFY2(c.open(t.databaseKind(), t.connectionString(), QStringLiteral("tst_query_reopen")),
+             qPrintable(c.errorText()));
     QCOMPARE(columns(c.db()), 2);
     QVERIFY(insert(c.db(), QStringLiteral("R1"), QStringLiteral("r")));
     QVERIFY(Query::cachedStatements(c.db()) >= 1);
