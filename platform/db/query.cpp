@@ -145,6 +145,7 @@ void Query::release()
     std::shared_ptr<Slot> slot = std::move(m_slot);
     m_q = nullptr;
     slot->query.finish(); // SQLite: resets the statement, so it holds no read lock while idle
+    slot->query.setForwardOnly(false); // the next user starts from the default, as when fresh
     // A missed bind stays NULL, as on a fresh statement. By name: binding a named statement by
     // position would change how the driver maps its placeholders.
     for (const QString &name : std::as_const(slot->names))
