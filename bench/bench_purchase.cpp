@@ -91,7 +91,7 @@ PurchaseHeader headerInput(const Shop *s, const QSqlDatabase &db)
     h.custNo = s->supplierNo;
     h.custName = s->supplierName;
     h.saleName = s->staffName;
-    h.saleNo = SupplierLookup(db).staffNoForName(h.saleName);
+    h.saleNo = SupplierLookup(db).StaffNoForName(h.saleName);
     h.fgOk = 1;
     h.custCre = QStringLiteral("สด");
     h.dueDate = h.invDate;
