@@ -159,6 +159,8 @@ int CountPrintPages(const std::function<PrintFormBase *()> &create)
     PrintFormBase *form = create();
     if (!form)
         return -1;
+    // Page texts and last-page figures never move a band, so one pass gives the count.
+    form->report().twoPass = false;
     const int pages = form->prepare() ? form->report().pageCount() : -1;
     if (pages >= 0)
         PrintPageCount = pages;

@@ -3,6 +3,15 @@
 #include "printforms/cfPrnDO8.h"
 #include "printforms/cfPrn_Loan.h"
 #include "printforms/cfprnDO4s_cus.h"
+#include "printforms/cfprnDO4s.h"
+#include "printforms/cfPrnDO9.h"
+#include "printforms/cfPrnDO8b.h"
+#include "printforms/cfPrnDO8Xnew_page.h"
+#include "printforms/cfprnDO4sf_page.h"
+#include "printforms/cfprnDO4sf.h"
+#include "printforms/cfPrnNalvo8new.h"
+#include "printforms/cfPrnEARN8.h"
+#include "printforms/cfPrnDO8new_Wendrik.h"
 
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
@@ -12,6 +21,24 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrn_Loan(parent);
     if (className == QLatin1String("TfprnDO4s_cus"))
         return new TfprnDO4s_cus(parent);
+    if (className == QLatin1String("TfprnDO4s"))
+        return new TfprnDO4s(parent);
+    if (className == QLatin1String("TfPrnDO9"))
+        return new TfPrnDO9(parent);
+    if (className == QLatin1String("TfPrnDO8b"))
+        return new TfPrnDO8b(parent);
+    if (className == QLatin1String("TfPrnDO8Xnew_page"))
+        return new TfPrnDO8Xnew_page(parent);
+    if (className == QLatin1String("TfprnDO4sf_page"))
+        return new TfprnDO4sf_page(parent);
+    if (className == QLatin1String("TfprnDO4sf"))
+        return new TfprnDO4sf(parent);
+    if (className == QLatin1String("TfPrnNalvo8new"))
+        return new TfPrnNalvo8new(parent);
+    if (className == QLatin1String("TfPrnEARN8"))
+        return new TfPrnEARN8(parent);
+    if (className == QLatin1String("TfPrnDO8new_Wendrik"))
+        return new TfPrnDO8new_Wendrik(parent);
     return nullptr;
 }
 

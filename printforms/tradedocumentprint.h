@@ -10,8 +10,8 @@ class QWidget;
 
 // Entry points for the document forms.
 
-// A fresh instance of a print form by its class name ("TfPrnDO8", "TfPrn_Loan",
-// "TfprnDO4s_cus"); nullptr for a name this program does not have.
+// A fresh instance of a print form by its class name (the sales layouts, "TfPrn_Loan",
+// "TfPrnEARN8", "TfprnDO4s_cus"); nullptr for a name this program does not have.
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent = nullptr);
 
 // The caller protocol in one call: puts the request into the print variables, then by the

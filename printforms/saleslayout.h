@@ -1,0 +1,196 @@
+#pragma once
+
+#include "printforms/printformbase.h"
+#include "printforms/printtotals.h"
+#include "printforms/salesprintdata.h"
+
+#include <QHash>
+#include <QRectF>
+#include <QStringList>
+
+#include <utility>
+
+// The sales-document layouts (delivery order, tax invoice, receipt, document set, deposit
+// receipt, loan slip) are one family: each member is a description of its page, and one set-up
+// pipeline (SalesLayoutForm) runs that description on the print form. Code is only needed where
+// a description cannot say it: the last-page figures, the running line number, the deposit block
+// and the remark over the statement.
+
+enum class SalesPaper { Letter, HalfLetter };
+enum class FirstColumn { ProductCode, RunningNumber, ByItemCodeFlag };
+// Lot and serial texts: under the FG_SN switch, always, or as a suffix of the name (half letter).
+enum class LotLines { BySwitch, Always, NameSuffixTrimmed, NameSuffixAsStored };
+// Where the printed money figures come from.
+enum class FigureSource { DocumentForm, Recomputed };
+enum class GrandSource { AmountDue, GrandTotal, Recomputed };
+// HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; SetRecomputed: the
+// recomputed VAT for the document set of a VAT-registered shop, the shown text otherwise.
+enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterSetRecomputed };
+enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand };
+enum class PageNumbers { None, Hidden, PageOfCount };
+
+// One row of a title table: what the title step sets for a kind and purpose.
+struct SalesTitleRow {
+    int kind = 0;
+    int purpose = -1;              // -1: any purpose
+    QString option;                // a CustomerLayouts option the row needs; empty: none
+    bool setTitles = true;
+    QString title, shortTitle, subtitle;   // Thai; shortTitle when the customer lacks contact or tax number
+    QString titleEn, subtitleEn;
+    bool footer = true;            // false: only titles and the VAT caption change
+    bool vatSet = false;           // set the VAT caption text (vatCaption / vatCaptionEn)
+    QString vatCaption, vatCaptionEn;
+    int rate = -1, percent = -1;   // TAX_RATE and "%" label: 1 shown, 0 hidden, -1 unchanged
+    bool statementSet = true;      // statement line: set (empty text hides it)
+    QString statement, statementEn;
+    QStringList signatures, signaturesEn;   // by box; "" hides the box; empty list leaves them
+    int payment = -1;              // payment box: 1 shown, 0 hidden, -1 unchanged
+    QList<std::pair<QString, QString>> extra, extraEn;   // further captions of the row
+    QStringList hide, show;        // further items the row hides or shows
+};
+
+struct SalesLayout {
+    QString className;
+    SalesPaper paper = SalesPaper::Letter;
+    double marginSumMm = 12.5;     // top + bottom margin
+    // Builds the bands and items of the layout (positions in mm, fonts, masks).
+    void (*build)(ReportForm &report, const SalesLayout &layout) = nullptr;
+
+    // Geometry switches of the letter builder.
+    struct Letter {
+        QString fontFamily = QStringLiteral("EucrosiaUPC");
+        QString captionFamily = QStringLiteral("EucrosiaUPC");
+        double dataPt = 12, captionPt = 14, titlePt = 18;
+        bool dataBold = false, figuresBold = false;
+        QString figureFamily = QStringLiteral("CordiaUPC");
+        double figurePt = 12, linePt = 12;
+        bool lineBold = false;
+        bool headerBlock = true;        // office block, logo, titles, number and date captions
+        bool customerTaxFields = true;  // CUST_CARD, its caption and CUST_ATTN
+        bool officeTaxCaption = false;  // QRLabel18 is the office tax caption, one address line
+        bool boxRow = false;            // framed boxes around number/date, salesperson and term
+        bool pageLabel = false;         // QRLabel43, page n/N at the top right of the customer box
+        bool depositBlock = false;      // deposit, its words and the balance in the footer
+        bool packagesLine = false;      // number of packages and receiver
+        QString salesperson = QStringLiteral("SALE_NAME");
+        double heights[4] = {20, 44, 64, 20};   // none, one lot text, both, switch off
+    } letter;
+    // Geometry switches of the half-letter builder.
+    struct Half {
+        bool large = false;             // line texts and totals 14 point bold
+        bool remark = true;             // QRLabel32 "--- " REMARK
+        bool remarkField = false;       // QRLabel33 "จำนวน" + REMARK on every page, QRLabel32 salesperson
+        bool secondSignatureLine = true;
+    } half;
+
+    QList<std::pair<QString, QString>> englishCaptions, laoCaptions;
+    QList<SalesTitleRow> titles;
+    QString titleItem = QStringLiteral("QRLabel1"), subtitleItem = QStringLiteral("QRLabel27");
+    QStringList signatureCaptions, signatureLines;
+    QString statementItem = QStringLiteral("QRLabel48");
+    QStringList paymentBox;
+
+    // Visibility sets.
+    QStringList line1ZeroHide, line1ZeroShow, line1OneShow;
+    QStringList documentSetHide, documentSetShow;
+    QStringList logoShifted;        // items beside the logo, moved to the edge without it
+    double logoBeside = 84, logoEdge = 10;   // design pixels
+
+    FirstColumn firstColumn = FirstColumn::ProductCode;
+    QString firstCaptionEn = QStringLiteral("Code");
+    LotLines lotLines = LotLines::BySwitch;
+
+    PrintTotalsVariant totalsVariant = PrintTotalsVariant::salesDocument();
+    FigureSource sums = FigureSource::DocumentForm;   // total, bill discount, after discount
+    VatSource vat = VatSource::ShownText;
+    GrandSource grand = GrandSource::AmountDue;
+    WordsSource words = WordsSource::AmountDueIfGrandPositive;
+    QString wordsMask = QStringLiteral("#######0.00");
+    QString wordsItem = QStringLiteral("QRLabel23");
+    QString afterDiscountItem = QStringLiteral("QRLabel59");
+
+    PageNumbers pages = PageNumbers::None;
+    QString pageItem;               // QRLabel43 (letter) or QRPage (half letter)
+    QStringList lastPageFigures;    // printed on the last page only
+
+    // Hooks.
+    bool depositBlock = false;      // EARN, its words and SUM_TOTAL - EARN from the stored header
+    bool remarkOverStatement = false;   // "--- " REMARK replaces the statement when there is one
+    bool taxLineBare = false;       // QRLabel30 is OF_TAXID alone (the words stand in QRLabel18)
+    bool oneAddressLine = false;    // the second address part goes on QRLabel13
+    bool customerFromHeader = false;   // CUST_NAME of the header (the deposit receipt)
+    QStringList headerFields;       // bound from the header row
+    QStringList customerFields;     // bound from the customer row
+};
+
+// The layout descriptions of the family, by class name; nullptr for a name outside it.
+const SalesLayout *FindSalesLayout(const QString &className);
+QStringList SalesLayoutNames();
+
+class SalesLayoutForm : public PrintFormBase {
+    Q_OBJECT
+public:
+    SalesLayoutForm(const SalesLayout &layout, QObject *parent = nullptr);
+
+    const SalesLayout &layout() const { return m_layout; }
+    // Working values of the last set-up, for callers and tests.
+    const SalesPrintData &data() const { return m_data; }
+    const PrintTotals &computedTotals() const { return m_totals; }
+    int kind() const { return m_kind; }
+    int purpose() const { return m_purpose; }
+    QString amountText() const { return m_amountText; }
+    bool logoMissing() const { return m_logoMissing; }   // shown by LINE4 but not loadable
+    // The page count "Page n/N" and the last-page rule use: this document's own count.
+    int documentPageCount() const;
+
+protected:
+    void QuickRep1BeforePrint(ReportForm &report, bool &printReport) override;
+    // Runs after the stationery step and before the document-set step.
+    virtual void afterStationery() {}
+    void setText(const QString &name, const QString &text);
+    void show(const QString &name, bool on);
+    void showAll(const QStringList &names, bool on);
+
+public slots:
+    void QRBand2BeforePrint(ReportBand &band, bool &printBand);
+    void PageHeaderBeforePrint(ReportBand &band, bool &printBand);
+    void PageFooterBeforePrint(ReportBand &band, bool &printBand);
+
+private:
+    struct ItemState {
+        bool visible;
+        QString text;
+        QRectF rect;
+    };
+    ReportItem *find(const QString &name) const;
+    void restoreDesign();
+    void applyCaptions();
+    void applyTitles();
+    void applyStationery();
+    void applyDocumentSet();
+    void applyHalfLetterVatAndDiscount();
+    void applyOfficeLines();
+    void applyCustomerLines();
+    void applyLogo();
+    void applyTotals();
+    void applyAmountInWords();
+    void applyDepositBlock();
+    void bindFields();
+    void pageText(ReportForm &report);
+
+    const SalesLayout &m_layout;
+    SalesPrintData m_data;
+    PrintTotals m_totals;
+    QHash<QString, ItemState> m_design;
+    int m_kind = 0;
+    int m_purpose = 0;
+    bool m_english = false;
+    bool m_logoMissing = false;
+    Money m_discountFlag;
+    QString m_amountText;
+    QString m_line1, m_line4, m_typeVat, m_hideDate, m_fgSn, m_view1;
+};
+
+// Builders of the two page sizes the family prints on.
+void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout);
+void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout);

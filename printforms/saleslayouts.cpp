@@ -1,0 +1,497 @@
+// The members of the sales-layout family, each as a description the set-up pipeline runs.
+
+#include "printforms/saleslayout.h"
+
+#include <QHash>
+
+namespace {
+
+using Captions = QList<std::pair<QString, QString>>;
+
+// Letter pages
+
+const QStringList Frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6"};
+const QStringList BoxRow = {"QRShape1", "QRShape8", "QRShape9"};
+const QStringList BoxCaptions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6",
+                                 "QRLabel42", "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17"};
+const QStringList ColumnCaptions = {"QRLabel7", "QRLabel8", "QRLabel37", "QRLabel9", "QRLabel10", "QRLabel11", "QRLabel12"};
+const QStringList TotalCaptions = {"QRLabel28", "QRLabel29", "QRLabel31", "QRLabel38", "QRLabel19"};
+const QStringList SignatureLines = {"QRShape5", "QRShape11", "QRShape15", "QRShape2"};
+const QStringList SignatureCaptions = {"QRLabel25", "QRLabel44", "QRLabel24", "QRLabel58"};
+const QStringList OfficeLines = {"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30"};
+const QStringList Titles = {"QRLabel1", "QRLabel27"};
+
+const QString S1 = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
+const QString S1En = QStringLiteral("** Received above goods in good order and condition");
+const QStringList Four = {"ผู้รับของ", "ผู้ส่งของ", "ผู้รับเงิน", "ผู้จัดการ"};
+const QStringList FourEn = {"Receiver", "Delivered By", "Collector", "Manager"};
+const QStringList Three = {"ผู้รับของ", "ผู้ส่งของ", "", "ผู้จัดการ"};
+const QStringList ThreeEn = {"Receiver", "Delivered By", "", "Manager"};
+
+const Captions LetterEnglish = {
+    {"QRLabel2", "No."}, {"QRLabel3", "Date"}, {"QRLabel6", "Cust No"}, {"QRLabel42", "Tax ID."},
+    {"QRLabel4", "Cust Name"}, {"QRLabel5", "Address"}, {"QRLabel14", "Ref."}, {"QRLabel17", "Sale"},
+    {"QRLabel15", "Term"}, {"QRLabel16", "Due Date"}, {"QRLabel7", "Code"}, {"QRLabel9", "Description"},
+    {"QRLabel8", "Qty"}, {"QRLabel37", "Unit"}, {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."},
+    {"QRLabel12", "Amount"}, {"QRLabel28", "Total"}, {"QRLabel31", "Disc."}, {"QRLabel38", "After discount"},
+    {"QRLabel29", "Tax"}, {"QRLabel19", "Grand Total"}};
+
+Captions with(Captions base, const Captions &more)
+{
+    for (const auto &m : more) {
+        bool replaced = false;
+        for (auto &b : base)
+            if (b.first == m.first) {
+                b.second = m.second;
+                replaced = true;
+            }
+        if (!replaced)
+            base.append(m);
+    }
+    return base;
+}
+
+SalesTitleRow titleRow(int kind, int purpose, const QString &title, const QString &subtitle, const QString &titleEn,
+                       const QString &subtitleEn)
+{
+    SalesTitleRow r;
+    r.kind = kind;
+    r.purpose = purpose;
+    r.title = title;
+    r.subtitle = subtitle;
+    r.titleEn = titleEn;
+    r.subtitleEn = subtitleEn;
+    return r;
+}
+
+SalesTitleRow &noVat(SalesTitleRow &r)
+{
+    r.vatSet = true;
+    r.vatCaption = r.vatCaptionEn = QString();
+    r.rate = r.percent = 0;
+    return r;
+}
+
+SalesTitleRow &withVat(SalesTitleRow &r)
+{
+    r.rate = r.percent = 1;
+    return r;
+}
+
+SalesTitleRow &footer(SalesTitleRow &r, const QString &s, const QString &sEn, const QStringList &sig,
+                      const QStringList &sigEn, int payment)
+{
+    r.statement = s;
+    r.statementEn = sEn;
+    r.signatures = sig;
+    r.signaturesEn = sigEn;
+    r.payment = payment;
+    return r;
+}
+
+// The title table of the Letter sales document: kind x purpose.
+QList<SalesTitleRow> letterTitles(bool loanRow, bool returnRow)
+{
+    QList<SalesTitleRow> t;
+    if (loanRow) {
+        SalesTitleRow r = titleRow(1, 1, "ใบยืมของ", {}, "ใบยืมของ", {});
+        r.option = QStringLiteral("loan-slip");
+        t << footer(noVat(r), S1, S1En, Three, ThreeEn, 0);
+    }
+    SalesTitleRow r11 = titleRow(1, 1, "ใบส่งของ", "DELIVERY ORDER", "ใบส่งของ", "DELIVERY ORDER");
+    t << footer(noVat(r11), S1, S1En, Three, ThreeEn, 0);
+    SalesTitleRow r12 = titleRow(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", "RECEIPT", {});
+    t << footer(noVat(r12), S1, S1En, Four, FourEn, 1);
+    if (returnRow) {
+        SalesTitleRow r13 = titleRow(1, 3, "ใบรับคืนสินค้า", {}, "Return Receipt", {});
+        t << footer(withVat(r13), "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว", S1En,
+                    {"ผู้รับคืน", "ผู้ส่งคืน", "", "ผู้จัดการ"}, ThreeEn, 0);
+    }
+    SalesTitleRow r21 = titleRow(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", "TAX INVOICE", {});
+    r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
+    t << footer(withVat(r21), S1, S1En, Three, ThreeEn, 0);
+    SalesTitleRow r22 = titleRow(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "RECEIPT/TAX INVOICE", {});
+    r22.shortTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
+    t << footer(withVat(r22), S1, S1En, Four, FourEn, 1);
+    SalesTitleRow r20 = titleRow(2, 0, {}, {}, {}, {});
+    r20.rate = 1;
+    r20.percent = 0;
+    t << footer(r20, {}, {}, {"", "", "", ""}, {"", "", "", ""}, 0);
+    return t;
+}
+
+SalesLayout letterBase(const QString &className)
+{
+    SalesLayout l;
+    l.className = className;
+    l.paper = SalesPaper::Letter;
+    l.marginSumMm = 12.5;
+    l.build = &BuildLetterSalesLayout;
+    l.englishCaptions = LetterEnglish;
+    l.titles = letterTitles(true, true);
+    l.signatureCaptions = SignatureCaptions;
+    l.signatureLines = SignatureLines;
+    l.paymentBox = {"QRLabel32", "QRLabel35", "QRLabel33", "QRLabel39", "QRShape12", "QRLabel34"};
+    l.line1ZeroHide = Frames + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26"} + SignatureLines;
+    l.line1ZeroShow = Titles + OfficeLines;
+    l.line1OneShow = Frames + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel18"} + Titles + OfficeLines;
+    l.documentSetHide = Frames + Titles + BoxCaptions + ColumnCaptions + TotalCaptions + SignatureLines;
+    l.documentSetShow = OfficeLines;
+    l.logoShifted = {"QRLabel20"};
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NAME", "CUST_CRE", "DUE_DATE", "CUST_CARD"};
+    l.customerFields = {"CUST_NAME", "CUST_ATTN"};
+    return l;
+}
+
+SalesLayout prnDO8()
+{
+    return letterBase(QStringLiteral("TfPrnDO8"));
+}
+
+SalesLayout prnLoan()
+{
+    return letterBase(QStringLiteral("TfPrn_Loan"));
+}
+
+SalesLayout prnDO9()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO9"));
+    l.titles = letterTitles(false, false);
+    l.firstColumn = FirstColumn::RunningNumber;
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel7", "No"}});
+    l.letter.salesperson = QStringLiteral("SALE_NO");
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE", "CUST_CARD"};
+    l.words = WordsSource::AmountDue;
+    return l;
+}
+
+SalesLayout prnDO8b()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO8b"));
+    l.titles = letterTitles(false, false);
+    SalesLayout::Letter &g = l.letter;
+    g.fontFamily = g.captionFamily = g.figureFamily = QStringLiteral("CordiaUPC");
+    g.dataPt = 14;
+    g.captionPt = 14;
+    g.titlePt = 16;
+    g.linePt = 14;
+    g.lineBold = true;
+    g.figurePt = 14;
+    g.figuresBold = true;
+    const double heights[4] = {22, 44, 62, 23};
+    std::copy(std::begin(heights), std::end(heights), g.heights);
+    l.words = WordsSource::AmountDue;
+    return l;
+}
+
+SalesLayout prnDO8XnewPage()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO8Xnew_page"));
+    SalesLayout::Letter &g = l.letter;
+    g.fontFamily = g.captionFamily = g.figureFamily = QStringLiteral("CordiaUPC");
+    g.dataPt = 14;
+    g.captionPt = 14;
+    g.linePt = 12;
+    g.lineBold = true;
+    g.figurePt = 14;
+    g.figuresBold = true;
+    g.officeTaxCaption = true;
+    g.boxRow = true;
+    g.pageLabel = true;
+    g.salesperson = QStringLiteral("SALE_NO");
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel18", "Tax  ID."}});
+    QList<SalesTitleRow> t = letterTitles(false, true);
+    for (SalesTitleRow &r : t) {
+        if (r.kind == 1 && r.purpose == 1) {
+            r.subtitle = r.subtitleEn = QString();
+            r.title = QStringLiteral("ใบส่งสินค้า");
+            r.titleEn = QStringLiteral("DELIVERY ORDER");
+            r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
+            r.signaturesEn[3] = QStringLiteral("Authorized");
+        } else if (r.kind == 1 && r.purpose == 2) {
+            r.extra = {{"QRLabel18", "เลขประจำตัวผู้เสียภาษี"}};
+            r.extraEn = {{"QRLabel18", "Tax  ID."}};
+        } else if (r.kind == 2 && r.purpose == 0) {
+            r.hide = {"QRLabel18"};
+        }
+    }
+    l.titles = t;
+    l.line1ZeroHide = l.line1ZeroHide + BoxRow;
+    l.line1ZeroShow << QStringLiteral("QRLabel18");
+    l.documentSetHide = l.documentSetHide + BoxRow;
+    l.documentSetShow << QStringLiteral("QRLabel18");
+    l.taxLineBare = true;
+    l.oneAddressLine = true;
+    l.vat = VatSource::ShownTextKind2;
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE", "CUST_CARD"};
+    l.pages = PageNumbers::PageOfCount;
+    l.pageItem = QStringLiteral("QRLabel43");
+    l.lastPageFigures = {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel23"};
+    return l;
+}
+
+SalesLayout prnNalvo8new()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnNalvo8new"));
+    SalesLayout::Letter &g = l.letter;
+    g.headerBlock = false;
+    g.boxRow = true;
+    g.fontFamily = g.figureFamily = QStringLiteral("CordiaUPC");
+    g.dataPt = g.linePt = g.figurePt = 14;
+    g.salesperson = QStringLiteral("SALE_NO");
+    const double heights[4] = {20, 44, 64, 20};
+    std::copy(std::begin(heights), std::end(heights), g.heights);
+    // no titles: the footer of the title table only, with the authorised signature on delivery orders
+    QList<SalesTitleRow> t = letterTitles(false, true);
+    for (SalesTitleRow &r : t) {
+        r.setTitles = false;
+        if (r.kind == 1 && r.purpose == 1) {
+            r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
+            r.signaturesEn[3] = QStringLiteral("Authorized");
+        }
+    }
+    l.titles = t;
+    const QStringList frames = Frames + QStringList{"QRShape1", "QRShape8"};
+    const QStringList totals = {"QRLabel28", "QRLabel31", "QRLabel38", "QRLabel19"};
+    l.line1ZeroHide = frames + BoxCaptions + ColumnCaptions + totals + QStringList{"QRLabel26", "QRLabel36", "QRLabel48"}
+        + SignatureLines;
+    l.line1ZeroShow = {};
+    l.line1OneShow = Frames + BoxCaptions + ColumnCaptions + totals;
+    l.documentSetHide = l.line1ZeroHide;
+    l.documentSetShow = {};
+    l.logoShifted = {};
+    l.oneAddressLine = true;
+    l.grand = GrandSource::GrandTotal;
+    l.words = WordsSource::GrandTotalIfPositive;
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "DUE_DATE", "CUST_CRE"};
+    l.customerFields = {"CUST_NAME", "CUST_CARD", "CUST_ATTN"};
+    return l;
+}
+
+SalesLayout prnEARN8()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnEARN8"));
+    SalesLayout::Letter &g = l.letter;
+    g.customerTaxFields = false;
+    g.depositBlock = true;
+    g.salesperson = QStringLiteral("SALE_NO");
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel35", "Baht"}, {"QRLabel42", "Baht"}, {"QRLabel33", "Payable"}});
+    l.laoCaptions = {{"QRLabel35", "กีบ"}, {"QRLabel42", "กีบ"}};
+    SalesTitleRow r11 = titleRow(1, 1, "ใบรับมัดจำ", {}, "EARN BILL", {});
+    noVat(r11);
+    r11.statementSet = false;
+    r11.signatures = Three;
+    r11.signaturesEn = ThreeEn;
+    r11.extraEn = {{"QRLabel48", "Earn Pay"}};
+    SalesTitleRow r22 = titleRow(2, 2, "ใบรับมัดจำ", "EARN", "EARN", {});
+    withVat(r22);
+    r22.statementSet = false;
+    r22.signatures = Four;
+    r22.signaturesEn = FourEn;
+    r22.extraEn = {{"QRLabel48", "Earn Pay"}};
+    l.titles = {r11, r22};
+    l.paymentBox = {};
+    const QStringList frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape1", "QRShape7", "QRShape6"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6",
+                                  "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17"};
+    l.line1ZeroHide = frames + SignatureLines + captions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
+    l.line1ZeroShow = {};
+    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30", "QRLabel18"}
+        + captions + ColumnCaptions + TotalCaptions;
+    l.lotLines = LotLines::Always;
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::Recomputed;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    l.depositBlock = true;
+    l.customerFromHeader = true;
+    l.headerFields = {"CUST_NO", "CUST_NAME", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {};
+    return l;
+}
+
+SalesLayout prnDO8newWendrik()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO8new_Wendrik"));
+    SalesLayout::Letter &g = l.letter;
+    g.officeTaxCaption = true;
+    g.boxRow = true;
+    g.packagesLine = true;
+    g.salesperson = QStringLiteral("SALE_NO");
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel18", "Tax  ID."}});
+    SalesTitleRow r11 = titleRow(1, 1, "ใบยืมของ", {}, "DELIVERY ORDER", {});
+    footer(noVat(r11),
+           QStringLiteral("** กรรมสิทธิ์ในสินค้าที่มี การยืมตามรายการข้างต้นจะยังไม่โอนเป็นของผู้ยืม จนกระทั่ง "
+                          "ผู้ยืมจะชำระค่าสินค้าครบถ้วนเท่านั้น"),
+           S1En, {"ผู้ส่งของ", "ผู้จัดของ", "ผู้เช็คของ", "ผู้บรรจุ"}, {"Receiver", "Delivered By", "Collector", "Authorized"}, 0);
+    SalesTitleRow r21 = titleRow(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", "TAX INVOICE", {});
+    r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
+    footer(withVat(r21), S1, S1En, Three, ThreeEn, 0);
+    l.titles = {r11, r21};
+    const QStringList frames = Frames + BoxRow;
+    l.line1ZeroHide = frames + SignatureLines + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
+    l.line1ZeroShow = Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel18", "QRLabel30"};
+    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel18"} + BoxCaptions
+        + ColumnCaptions + TotalCaptions;
+    l.taxLineBare = true;
+    l.oneAddressLine = true;
+    l.remarkOverStatement = true;
+    l.vat = VatSource::TotalVat;
+    l.grand = GrandSource::GrandTotal;
+    l.words = WordsSource::GrandTotalIfPositive;
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {"CUST_NAME", "CUST_ATTN", "CUST_CARD"};
+    return l;
+}
+
+// Half-letter pages
+
+const QStringList HalfFrames = {"QRShape10", "QRShape1", "QRShape3", "QRShape8", "QRShape9", "QRShape6"};
+const QStringList HalfSignatureLines = {"QRShape15", "QRShape5"};
+const QStringList HalfSignatureCaptions = {"QRLabel25", "QRLabel24"};
+const QStringList HalfCaptions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel23", "QRLabel5", "QRLabel15", "QRLabel16",
+                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6", "QRLabel10", "QRLabel11", "QRLabel12",
+                                  "QRLabel28", "QRLabel31", "QRLabel14", "QRLabel29", "QRLabel19"};
+const QStringList HalfOffice = {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30"};
+
+QList<SalesTitleRow> halfTitles()
+{
+    const QString vatTh = QStringLiteral("ภาษี [VAT]"), vatEn = QStringLiteral("VAT");
+    auto row = [](int k, int p, const QString &t, const QString &tEn, bool vat, const QString &vTh, const QString &vEn,
+                  const QStringList &sig, const QStringList &sigEn, int percent) {
+        SalesTitleRow r = titleRow(k, p, t, {}, tEn, {});
+        r.vatSet = true;
+        r.vatCaption = vat ? vTh : QString();
+        r.vatCaptionEn = vat ? vEn : QString();
+        r.statementSet = false;
+        r.signatures = sig;
+        r.signaturesEn = sigEn;
+        r.percent = percent;
+        r.extra = r.extraEn = {{"QRLabel54", QString()}};
+        return r;
+    };
+    const QStringList deliver = {"ผู้รับของ", "ผู้ส่งของ"}, deliverEn = {"Receiver", "Delivered By"};
+    const QStringList collect = {"ผู้รับของ", "ผู้รับเงิน"}, collectEn = {"Receiver", "Collector"};
+    QList<SalesTitleRow> t;
+    t << row(1, 1, "ใบส่งของชั่วคราว", "DELIVERY ORDER", false, {}, {}, deliver, deliverEn, 0);
+    t << row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, {}, {}, collect, collectEn, 0);
+    t << row(2, 0, {}, {}, true, vatTh, vatEn, {}, {}, 0);
+    SalesTitleRow r21 = row(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true, vatTh, vatEn, deliver, deliverEn, 1);
+    r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
+    SalesTitleRow r22 = row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, vatTh, vatEn, collect, collectEn, 1);
+    r22.shortTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
+    t << r21 << r22;
+    SalesTitleRow r3 = row(3, -1, "ใบสั่งซื้อ", "ใบสั่งซื้อ", false, {}, {}, {}, {}, -1);
+    SalesTitleRow r4 = row(4, -1, "ใบสั่งซื้อ", "ใบสั่งซื้อ", true, "ภาษี [VAT]", "ภาษี [VAT]", {}, {}, -1);
+    for (SalesTitleRow *r : {&r3, &r4}) {
+        r->footer = false;
+        r->extra = r->extraEn = {{"QRLabel54", QString()}, {"QRLabel4", "ผู้ขาย"}};
+    }
+    t << r3 << r4;
+    return t;
+}
+
+SalesLayout halfBase(const QString &className)
+{
+    SalesLayout l;
+    l.className = className;
+    l.paper = SalesPaper::HalfLetter;
+    l.marginSumMm = 22;
+    l.build = &BuildHalfLetterSalesLayout;
+    l.englishCaptions = {{"QRLabel2", "No."}, {"QRLabel3", "Date"}, {"QRLabel4", "Cust Name"}, {"QRLabel23", "Tax ID."},
+                         {"QRLabel5", "Address"}, {"QRLabel15", "Term"}, {"QRLabel16", "Due Date"},
+                         {"QRLabel9", "Description"}, {"QRLabel8", "Qty"}, {"QRLabel6", "Unit"},
+                         {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."}, {"QRLabel12", "Amount"},
+                         {"QRLabel28", "Total"}, {"QRLabel31", "Disc."}, {"QRLabel14", "Total"}, {"QRLabel29", "Tax"},
+                         {"QRLabel19", "Grand Total"}};
+    l.titles = halfTitles();
+    l.signatureCaptions = HalfSignatureCaptions;
+    l.signatureLines = {"QRShape5", "QRShape15"};
+    l.line1ZeroHide = HalfFrames + HalfSignatureLines + HalfCaptions;
+    l.line1ZeroShow = QStringList{"QRLabel1"} + HalfOffice + HalfSignatureCaptions;
+    l.line1OneShow = HalfFrames + HalfSignatureLines + HalfCaptions + QStringList{"QRLabel1", "QRLabel20", "QRLabel21", "QRLabel18"}
+        + HalfSignatureCaptions;
+    l.documentSetHide = HalfFrames + HalfSignatureLines + QStringList{"QRLabel1", "QRLabel26"} + HalfCaptions
+        + HalfSignatureCaptions;
+    l.documentSetShow = HalfOffice;
+    l.logoShifted = {"QRLabel20", "QRLabel21", "QRLabel18"};
+    l.logoBeside = 63;
+    l.logoEdge = 11;
+    l.firstColumn = FirstColumn::ByItemCodeFlag;
+    l.lotLines = LotLines::NameSuffixTrimmed;
+    l.totalsVariant = PrintTotalsVariant::halfLetterReceipt();
+    l.vat = VatSource::HalfLetter;
+    l.words = WordsSource::AmountDue;
+    l.wordsMask = QStringLiteral("########0.00");
+    l.wordsItem = QStringLiteral("QRLabel22");
+    l.afterDiscountItem = QStringLiteral("QRLabel34");
+    l.pages = PageNumbers::Hidden;
+    l.pageItem = QStringLiteral("QRPage");
+    l.headerFields = {"INV_DATE", "CUST_NAME", "CUST_CARD", "CUST_CRE", "DUE_DATE"};
+    return l;
+}
+
+SalesLayout prnDO4s()
+{
+    return halfBase(QStringLiteral("TfprnDO4s"));
+}
+
+SalesLayout prnDO4sfPage()
+{
+    SalesLayout l = halfBase(QStringLiteral("TfprnDO4sf_page"));
+    l.half.large = true;
+    l.half.remark = false;
+    l.half.remarkField = true;
+    l.half.secondSignatureLine = false;
+    l.firstColumn = FirstColumn::RunningNumber;
+    l.englishCaptions << std::pair<QString, QString>{"QRLabel7", "No"};
+    l.lotLines = LotLines::NameSuffixAsStored;
+    l.vat = VatSource::HalfLetterVatShop;
+    l.pages = PageNumbers::PageOfCount;
+    l.lastPageFigures = {"QRLabel56", "QRLabel55", "QRLabel34", "TAX_RATE", "QRLabel54", "QRLabel53", "QRLabel22"};
+    l.headerFields << QStringLiteral("REMARK");
+    return l;
+}
+
+SalesLayout prnDO4sf()
+{
+    SalesLayout l = halfBase(QStringLiteral("TfprnDO4sf"));
+    l.half.large = true;
+    l.half.remark = false;
+    l.firstColumn = FirstColumn::RunningNumber;
+    l.englishCaptions << std::pair<QString, QString>{"QRLabel7", "No"};
+    l.lotLines = LotLines::NameSuffixAsStored;
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::HalfLetterSetRecomputed;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    return l;
+}
+
+const QHash<QString, SalesLayout> &layouts()
+{
+    static const QHash<QString, SalesLayout> all = [] {
+        QHash<QString, SalesLayout> h;
+        for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
+                                     prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik()})
+            h.insert(l.className, l);
+        return h;
+    }();
+    return all;
+}
+
+} // namespace
+
+const SalesLayout *FindSalesLayout(const QString &className)
+{
+    const auto &all = layouts();
+    auto it = all.constFind(className);
+    return it == all.constEnd() ? nullptr : &it.value();
+}
+
+QStringList SalesLayoutNames()
+{
+    QStringList names = layouts().keys();
+    names.sort();
+    return names;
+}
