@@ -156,8 +156,8 @@ void Tmobile::buildUi()
     addTool(QStringLiteral("Button22"), QStringLiteral("Refresh"), &Tmobile::Button22Click);
     addTool(QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), &Tmobile::SpeedButton6Click);
     addTool(QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
-    // Print buttons. Deposit, debit notice and return receipt have no print form yet and stay
-    // disabled; the other three follow the toolbar state (SetToolbarState).
+    // Print buttons. Debit notice and return receipt have no print form yet and stay disabled;
+    // the others follow the toolbar state (SetToolbarState).
     for (const auto &[n, c] : {std::pair{"SpeedButton8", "ใบ&รับมัดจำ"}, {"SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
                                {"SpeedButton10", "ใบเสร็&จ/ใบกำกับ"}, {"SpeedButton7", "เอกสารชุด"}, {"Button31", "ใ&บแจ้งหนี้"},
                                {"Button29", "ใ&บรับคืน"}}) {
@@ -169,6 +169,7 @@ void Tmobile::buildUi()
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton10")), &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton9")), &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton7")), &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
+    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton8")), &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
     addTool(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
     root->addWidget(m_toolbar);
 
@@ -638,7 +639,8 @@ void Tmobile::SetToolbarState(int state)
     // Entry (Add, Edit) disables every print button: an unsaved document has no stored rows to
     // print. Browsing and saved: delivery and receipt on, the document set on tax invoices only.
     // Quotations print through their own layout, which this program does not have yet, and the
-    // deposit, debit-notice and return prints are not written yet: those stay off.
+    // debit-notice and return prints are not written yet: those stay off. The deposit receipt
+    // (or loan slip) serves both sales kinds.
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->property("printButton").toBool())
             b->setEnabled(false);
@@ -647,6 +649,7 @@ void Tmobile::SetToolbarState(int state)
         btn("SpeedButton9")->setEnabled(sale);
         btn("SpeedButton10")->setEnabled(sale);
         btn("SpeedButton7")->setEnabled(m_kind == 2);
+        btn("SpeedButton8")->setEnabled(sale);
     }
 }
 
@@ -743,6 +746,42 @@ void Tmobile::printDocument(int purpose)
     // The preview is a window of its own: the print form outlives this window if need be and
     // releases itself when the preview closes.
     m_lastPrint = PrintTradeDocument(r, choice.alwaysPreview ? QStringLiteral("0") : m_view1, layout, nullptr);
+}
+
+// Deposit receipt, or the loan slip under the option loan-slip; always previewed.
+void Tmobile::SpeedButton8Click()
+{
+    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || (m_kind != 1 && m_kind != 2))
+        return;
+    const QString layout = depositPrintClass(CustomerLayouts);
+    if (layout == QLatin1String("TfPrnEARN8")) {
+        // The receipt prints the stored deposit and balance: a deposit on screen that is not
+        // saved would print beside figures it does not match.
+        Query q(db(), QStringLiteral("select EARN from invoice where INV_NO = :no"));
+        q.bind(QStringLiteral(":no"), number);
+        if (!q.exec()) {
+            Prompt::current().warn(q.errorText());
+            return;
+        }
+        const Money stored = q.next() ? Money::fromVariant(q.value(0)) : Money();
+        if (stored != m_deposit) {
+            Prompt::current().warn(depositNotSavedMessage());
+            return;
+        }
+    }
+    PrintRequest r;
+    r.documentNo = number;
+    r.documentKind = r.purpose = m_kind;
+    r.totalBeforeVat = m_totals.net;
+    r.totalVat = m_totals.vat;
+    r.totalBillDiscount = m_totals.billDiscount;
+    r.totalAfterDiscount = m_totals.afterDiscount;
+    r.grandTotal = m_totals.grand;
+    r.vatText = m_labelVat->text();
+    r.amountDueText = m_labelDue->text();
+    r.amountDue = m_amountDue;
+    m_lastPrint = PrintTradeDocument(r, QStringLiteral("0"), layout, nullptr);
 }
 
 void Tmobile::navigate(int step)

@@ -87,6 +87,7 @@ public slots:
     void SpeedButton10Click(); // receipt / tax-invoice receipt
     void SpeedButton9Click();  // delivery order / tax invoice (quotation on kinds 7, 8)
     void SpeedButton7Click();  // document set of a tax invoice
+    void SpeedButton8Click();  // deposit receipt, or the loan slip
 
     void Edit2KeyPress();
     void Edit13KeyPress();

@@ -1,5 +1,7 @@
 #include "sales/printdispatch.h"
 
+#include "core/lang.h"
+
 #include <QStringList>
 
 namespace {
@@ -110,7 +112,9 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
 
 bool isBuiltTradePrintForm(const QString &className)
 {
-    return className == DO8 || className == QLatin1String("TfprnDO4s_cus");
+    static const QStringList built = {DO8, "TfprnDO4s_cus", "TfprnDO4s", "TfPrnDO9", "TfPrnDO8b", "TfPrnDO8Xnew_page",
+                                      "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik"};
+    return built.contains(className);
 }
 
 QString tradePrintStandIn(const QString &className)
@@ -120,8 +124,8 @@ QString tradePrintStandIn(const QString &className)
     // The quotation layout reads the quotation tables; no sales layout can stand in for it.
     if (className == QLatin1String("TfPrnQUO3"))
         return {};
-    // The other sales layouts are not written yet: the letter-size sales layout prints the same
-    // document with every kind and purpose, so the shop can print meanwhile.
+    // The Letter, customer and no-money layouts and the counter slips are not written yet: the
+    // letter-size sales layout prints the same document with every kind and purpose meanwhile.
     return DO8;
 }
 
@@ -138,4 +142,16 @@ QString TradePrintChoice::countingPrintClass() const
 QString tradePrintNotSupportedMessage()
 {
     return QStringLiteral("ไม่รองรับการทำงานนี้...");
+}
+
+QString depositPrintClass(const QString &customerLayouts)
+{
+    return options(customerLayouts).contains(QStringLiteral("loan-slip")) ? QStringLiteral("TfPrn_Loan")
+                                                                          : QStringLiteral("TfPrnEARN8");
+}
+
+QString depositNotSavedMessage()
+{
+    return tr2(QStringLiteral("ยอดเงินมัดจำยังไม่ได้บันทึก กรุณาบันทึกก่อนพิมพ์ใบรับมัดจำ..."),
+               QStringLiteral("The deposit is not saved yet: please save before printing the deposit receipt..."));
 }

@@ -33,9 +33,15 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
 
 // True for the print-form classes this program has.
 bool isBuiltTradePrintForm(const QString &className);
-// The class created for a layout: itself when built, TfPrnDO8 for the other sales layouts,
-// empty for the quotation layout.
+// The class created for a layout: itself when built, TfPrnDO8 for the sales layouts not written
+// yet (Letter, customer and no-money layouts, counter slips), empty for the quotation layout.
 QString tradePrintStandIn(const QString &className);
 
 // The message of a layout that does not support the button.
 QString tradePrintNotSupportedMessage();
+
+// The deposit button (SpeedButton8): the loan slip under the option loan-slip, else the deposit
+// receipt; always previewed.
+QString depositPrintClass(const QString &customerLayouts);
+// The deposit on screen differs from the stored one: the receipt prints what is stored.
+QString depositNotSavedMessage();

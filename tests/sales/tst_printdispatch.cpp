@@ -66,6 +66,8 @@ private slots:
     void windowPrints_data();
     void windowPrints();
     void buttonsByKindAndState_data();
+    void depositButton_data();
+    void depositButton();
     void buttonsByKindAndState();
 };
 
@@ -107,34 +109,34 @@ void TestPrintDispatch::layoutTable_data()
     const QString DO8 = QStringLiteral("TfPrnDO8");
     auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
     // purpose 2 receipt, 1 delivery, 0 document set
-    row("0 receipt") << 2 << 2 << "0" << "" << "print" << "TfprnDO4s" << "1" << "" << 2 << DO8;
+    row("0 receipt") << 2 << 2 << "0" << "" << "print" << "TfprnDO4s" << "1" << "" << 2 << "TfprnDO4s";
     row("1 delivery") << 1 << 1 << "1" << "" << "print" << DO8 << "1" << "" << 1 << DO8;
     row("1 set: no flag, kind 2") << 2 << 0 << "1" << "" << "print" << DO8 << "" << "" << 2 << DO8;
-    row("1 receipt layout1-b") << 2 << 2 << "1" << "layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << DO8;
-    row("1 set layout1-b") << 2 << 0 << "1" << "set-a,layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << DO8;
-    row("2 set") << 2 << 0 << "2" << "" << "print" << "TfprnDO4s" << "0" << "" << 2 << DO8;
+    row("1 receipt layout1-b") << 2 << 2 << "1" << "layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << "TfPrnDO8b";
+    row("1 set layout1-b") << 2 << 0 << "1" << "set-a,layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << "TfPrnDO8b";
+    row("2 set") << 2 << 0 << "2" << "" << "print" << "TfprnDO4s" << "0" << "" << 2 << "TfprnDO4s";
     row("3 delivery: DO8 with codes") << 2 << 1 << "3" << "" << "print" << DO8 << "0" << "" << 2 << DO8;
-    row("3 receipt") << 1 << 2 << "3" << "" << "print" << "TfPrnDO9" << "" << "" << 1 << DO8;
+    row("3 receipt") << 1 << 2 << "3" << "" << "print" << "TfPrnDO9" << "" << "" << 1 << "TfPrnDO9";
     row("4 delivery") << 2 << 1 << "4" << "" << "print" << "TfPrnSTORE9s" << "" << "" << 2 << DO8;
     row("5 set") << 2 << 0 << "5" << "" << "print" << "TfPrnSTORE8" << "" << "" << 2 << DO8;
     row("6 receipt") << 1 << 2 << "6" << "" << "print" << "TfPos_Slip_Detail" << "" << "" << 1 << DO8;
     row("6 set: message") << 2 << 0 << "6" << "" << "message" << "" << "" << "" << 2 << "";
     row("7 delivery") << 2 << 1 << "7" << "" << "print" << "TfPos_Slip_Sum" << "" << "" << 2 << DO8;
     row("7 set: message") << 2 << 0 << "7" << "" << "message" << "" << "" << "" << 2 << "";
-    row("8 receipt counted") << 2 << 2 << "8" << "" << "print" << "TfPrnDO8Xnew_page" << "" << "TfPrnDO8Xnew_page" << 2 << DO8;
+    row("8 receipt counted") << 2 << 2 << "8" << "" << "print" << "TfPrnDO8Xnew_page" << "" << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew_page";
     row("8 set counts with the paged layout") << 2 << 0 << "8" << "" << "print" << "TfPrnDO8Xnew" << "" << "TfPrnDO8Xnew_page" << 2 << DO8;
     row("9 delivery") << 1 << 1 << "9" << "" << "print" << "TfPrnDO8new" << "0" << "" << 1 << DO8;
     row("9 receipt") << 1 << 2 << "9" << "" << "print" << "TfPrnDO8new" << "" << "" << 1 << DO8;
-    row("10 delivery counted") << 2 << 1 << "10" << "" << "print" << "TfprnDO4sf_page" << "" << "TfprnDO4sf_page" << 2 << DO8;
-    row("10 receipt") << 2 << 2 << "10" << "" << "print" << "TfprnDO4sf" << "" << "" << 2 << DO8;
-    row("11 delivery") << 2 << 1 << "11" << "" << "print" << "TfPrnDO8b" << "" << "" << 2 << DO8;
+    row("10 delivery counted") << 2 << 1 << "10" << "" << "print" << "TfprnDO4sf_page" << "" << "TfprnDO4sf_page" << 2 << "TfprnDO4sf_page";
+    row("10 receipt") << 2 << 2 << "10" << "" << "print" << "TfprnDO4sf" << "" << "" << 2 << "TfprnDO4sf";
+    row("11 delivery") << 2 << 1 << "11" << "" << "print" << "TfPrnDO8b" << "" << "" << 2 << "TfPrnDO8b";
     row("12 receipt custom") << 2 << 2 << "12" << " receipt-custom " << "print" << "TfprnDO4s_cus" << "1" << "" << 2
                              << "TfprnDO4s_cus";
     row("12 receipt, no options") << 2 << 2 << "12" << "" << "nothing" << "" << "" << "" << 2 << "";
     row("12 delivery, first option wins") << 2 << 1 << "12" << "delivery-c,delivery-b" << "print" << "TfPrnDO8new_Wendrik"
-                                          << "" << "" << 2 << DO8;
+                                          << "" << "" << 2 << "TfPrnDO8new_Wendrik";
     row("12 delivery, no options") << 2 << 1 << "12" << "set-a" << "nothing" << "" << "" << "" << 2 << "";
-    row("12 set-a") << 2 << 0 << "12" << "set-a" << "print" << "TfPrnNalvo8new" << "" << "" << 2 << DO8;
+    row("12 set-a") << 2 << 0 << "12" << "set-a" << "print" << "TfPrnNalvo8new" << "" << "" << 2 << "TfPrnNalvo8new";
     row("12 set, no options: message") << 2 << 0 << "12" << "" << "message" << "" << "" << "" << 2 << "";
     row("13: nothing") << 2 << 1 << "13" << "" << "nothing" << "" << "" << "" << 2 << "";
     row("empty: nothing") << 2 << 2 << "" << "" << "nothing" << "" << "" << "" << 2 << "";
@@ -162,8 +164,8 @@ void TestPrintDispatch::layoutTable()
     QCOMPARE(c.purpose, purpose);
     QTEST(c.printClass(), "created");
     QCOMPARE(c.alwaysPreview, kind >= 7 && purpose == 1);
-    if (!c.countingClass.isEmpty())
-        QCOMPARE(c.countingPrintClass(), QStringLiteral("TfPrnDO8"));
+    if (!c.countingClass.isEmpty())   // every counting layout is its own
+        QCOMPARE(c.countingPrintClass(), c.countingClass);
 }
 
 void TestPrintDispatch::windowPrints_data()
@@ -177,18 +179,23 @@ void TestPrintDispatch::windowPrints_data()
     QTest::addColumn<int>("purpose");
     QTest::addColumn<QString>("flag");      // PrintItemCodeFlag afterwards ("keep" was there before)
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("created");
+    const QString DO8 = QStringLiteral("TfPrnDO8");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("receipt preview") << "SpeedButton10" << "1" << "0" << "preview" << 2 << 2 << "1" << "ใบเสร็จรับเงิน/ใบกำกับภาษี";
+        row("receipt preview") << "SpeedButton10" << "1" << "0" << "preview" << 2 << 2 << "1" << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << DO8;
         row("delivery preview, product codes") << "SpeedButton9" << "3" << "0" << "preview" << 2 << 1 << "0"
-                                               << "ใบส่งสินค้า/ใบกำกับภาษี";
-        row("set preview keeps the flag") << "SpeedButton7" << "1" << "0" << "preview" << 2 << 0 << "keep" << "";
-        row("counted layout stands in") << "SpeedButton9" << "8" << "0" << "preview" << 2 << 1 << "keep"
-                                        << "ใบส่งสินค้า/ใบกำกับภาษี";
-        row("delivery printed") << "SpeedButton9" << "1" << "1" << "print" << 2 << 1 << "1" << "";
-        row("VIEW1 2: nothing") << "SpeedButton10" << "1" << "2" << "nothing" << 2 << 2 << "1" << "";
-        row("set with a slip layout: message") << "SpeedButton7" << "6" << "0" << "message" << 2 << 0 << "keep" << "";
-        row("layout 12 without options: nothing") << "SpeedButton9" << "12" << "0" << "nothing" << 2 << 1 << "keep" << "";
+                                               << "ใบส่งสินค้า/ใบกำกับภาษี" << DO8;
+        row("set preview keeps the flag") << "SpeedButton7" << "1" << "0" << "preview" << 2 << 0 << "keep" << "" << DO8;
+        row("counted paged layout") << "SpeedButton9" << "8" << "0" << "preview" << 2 << 1 << "keep"
+                                    << "ใบส่งสินค้า/ใบกำกับภาษี" << "TfPrnDO8Xnew_page";
+        row("half letter with item numbers") << "SpeedButton10" << "0" << "0" << "preview" << 2 << 2 << "1"
+                                             << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << "TfprnDO4s";
+        row("delivery printed") << "SpeedButton9" << "1" << "1" << "print" << 2 << 1 << "1" << "" << DO8;
+        row("VIEW1 2: nothing") << "SpeedButton10" << "1" << "2" << "nothing" << 2 << 2 << "1" << "" << DO8;
+        row("set with a slip layout: message") << "SpeedButton7" << "6" << "0" << "message" << 2 << 0 << "keep" << "" << "";
+        row("layout 12 without options: nothing") << "SpeedButton9" << "12" << "0" << "nothing" << 2 << 1 << "keep" << ""
+                                                  << "";
     }
 }
 
@@ -262,7 +269,7 @@ void TestPrintDispatch::windowPrints()
     if (outcome == "preview") {
         QPointer<PrintFormBase> form = f->lastPrintForm();
         QVERIFY(form);
-        QCOMPARE(form->className(), QStringLiteral("TfPrnDO8"));
+        QTEST(form->className(), "created");
         QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
         QCOMPARE(form->request().documentNo, DocNo);
         QTEST(form->request().purpose, "purpose");
@@ -291,9 +298,10 @@ void TestPrintDispatch::buttonsByKindAndState_data()
     QTest::addColumn<QString>("haveVat");
     QTest::addColumn<QStringList>("enabled");   // print buttons enabled while browsing
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": delivery order")) << b << 1 << "0" << QStringList{"SpeedButton9", "SpeedButton10"};
+        QTest::newRow(qPrintable(b + ": delivery order"))
+            << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10"};
         QTest::newRow(qPrintable(b + ": tax invoice"))
-            << b << 1 << "1" << QStringList{"SpeedButton9", "SpeedButton10", "SpeedButton7"};
+            << b << 1 << "1" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7"};
         QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{};
     }
 }
@@ -337,6 +345,69 @@ void TestPrintDispatch::buttonsByKindAndState()
     QCOMPARE(on(), enabled);
     QVERIFY(prompt.messages().isEmpty());
     f->close();
+}
+
+void TestPrintDispatch::depositButton_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("view1");
+    QTest::addColumn<QString>("storedEarn");   // EARN changed behind the window; "" leaves it
+    QTest::addColumn<QString>("created");      // "" when nothing is created
+    QTest::addColumn<QString>("title");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("deposit receipt previews whatever VIEW1 says") << "" << "1" << "" << "TfPrnEARN8" << "ใบรับมัดจำ";
+        row("VIEW1 2 still previews") << "" << "2" << "" << "TfPrnEARN8" << "ใบรับมัดจำ";
+        row("loan installation prints the loan slip") << "set-a, loan-slip" << "1" << "" << "TfPrn_Loan" << "ใบยืมสินค้า";
+        row("deposit on screen not the stored one: save first") << "" << "0" << "20" << "" << "";
+    }
+}
+
+// The deposit button previews the deposit receipt (or the loan slip) of the stored document.
+void TestPrintDispatch::depositButton()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, options);
+    QFETCH(QString, view1);
+    QFETCH(QString, storedEarn);
+    QFETCH(QString, created);
+    QFETCH(QString, title);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(addSavedSale(t));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '1', VIEW1 = '%1'").arg(view1)));
+    setup(t);
+    CustomerLayouts = options;
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(1);
+    QCOMPARE(f->DocDeposit().toString(2), QStringLiteral("8.90"));
+    if (!storedEarn.isEmpty())
+        QVERIFY(t.exec(QStringLiteral("update invoice set EARN = %1").arg(storedEarn)));
+    QPushButton *b = w(f, "SpeedButton8");
+    QVERIFY(b->isEnabled());
+    b->click();
+    if (created.isEmpty()) {
+        QCOMPARE(prompt.messages(), QStringList{depositNotSavedMessage()});
+        QVERIFY(!f->lastPrintForm());
+        f->close();
+        return;
+    }
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
+    QPointer<PrintFormBase> form = f->lastPrintForm();
+    QVERIFY(form);
+    QCOMPARE(form->className(), created);
+    QCOMPARE(PrintDocumentKind, 2);
+    QCOMPARE(PrintPurpose, 2);
+    QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
+    const PageList &pl = form->pages();
+    QVERIFY(pl.findText(title).found());
+    if (created == "TfPrnEARN8") {
+        QVERIFY(pl.findText(QStringLiteral("8.90")).found());     // the stored deposit
+        QVERIFY(pl.findText(QStringLiteral("280.00")).found());   // SUM_TOTAL - EARN
+    }
+    f->close();
+    form->previewDialog()->reject();
+    QTRY_VERIFY(form.isNull());   // released after the preview that ran
 }
 
 QTEST_MAIN(TestPrintDispatch)
