@@ -405,6 +405,7 @@ SalesLayout halfBase(const QString &className)
                          {"QRLabel28", "Total"}, {"QRLabel31", "Disc."}, {"QRLabel14", "Total"}, {"QRLabel29", "Tax"},
                          {"QRLabel19", "Grand Total"}};
     l.titles = halfTitles();
+    l.subtitleItem.clear();   // QRLabel27 is the reference line here
     l.signatureCaptions = HalfSignatureCaptions;
     l.signatureLines = {"QRShape5", "QRShape15"};
     l.line1ZeroHide = HalfFrames + HalfSignatureLines + HalfCaptions;
