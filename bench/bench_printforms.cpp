@@ -1,5 +1,6 @@
 // The Letter sales document of a 200-line sale: set-up, layout and PDF of the print form against
-// the time of its two document queries (header and lines) alone.
+// the time of its two document queries (header and lines) alone; and a paged layout of the same
+// sale, its counting pass and the printing run's two layout passes, against one TfPrnDO8 layout.
 //
 //   bench_printforms [--benchmark_filter=...]    SQLite; PostgreSQL too when PGTEST_PORT is set
 
@@ -8,6 +9,7 @@
 #include "platform/report/dataset.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printrequest.h"
+#include "printforms/tradedocumentprint.h"
 #include "support/benchcommon.h"
 #include "support/testdb.h"
 
@@ -123,6 +125,24 @@ void BM_PrepareLayoutPdf(benchmark::State &state, QString backend)
     }
 }
 
+// What a paged print costs the counter: the counting pass on a fresh instance, then the instance
+// that prints, laid out twice so that "Page n/N" is this document's own count.
+void BM_CountAndLayoutPaged(benchmark::State &state, QString backend, QString layout)
+{
+    Fixture *f = fixture(backend);
+    useBackend(f);
+    int pages = 0;
+    for (auto _ : state) {
+        if (CountPrintPages([&layout] { return CreatePrintForm(layout); }) < 0)
+            state.SkipWithError("counting pass failed");
+        std::unique_ptr<PrintFormBase> form(CreatePrintForm(layout));
+        if (!form->prepare())
+            state.SkipWithError(qPrintable(form->errorText()));
+        pages = form->report().pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
 void registerAll(const QString &backend)
 {
     const std::string b = backend.toStdString();
@@ -130,6 +150,10 @@ void registerAll(const QString &backend)
     benchmark::RegisterBenchmark(("PrepareLayout/" + b).c_str(), BM_PrepareLayout, backend)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("PrepareLayoutPdf/" + b).c_str(), BM_PrepareLayoutPdf, backend)
         ->Unit(benchmark::kMillisecond);
+    for (const char *layout : {"TfPrnDO8Xnew_page", "TfprnDO4sf_page"})
+        benchmark::RegisterBenchmark(("CountAndLayoutPaged/" + std::string(layout) + "/" + b).c_str(),
+                                     BM_CountAndLayoutPaged, backend, QString::fromLatin1(layout))
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -251,7 +251,8 @@ SalesLayout prnNalvo8new()
         }
     }
     l.titles = t;
-    const QStringList frames = Frames + QStringList{"QRShape1", "QRShape8"};
+    // the number and date print without their box on these sets
+    const QStringList frames = Frames + QStringList{"QRShape1", "QRShape8", "QRShape9"};
     const QStringList totals = {"QRLabel28", "QRLabel31", "QRLabel38", "QRLabel19"};
     l.line1ZeroHide = frames + BoxCaptions + ColumnCaptions + totals + QStringList{"QRLabel26", "QRLabel36", "QRLabel48"}
         + SignatureLines;

@@ -1,4 +1,5 @@
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -546,6 +547,18 @@ void TestSalesLayouts::logoAndRelease()
     QVERIFY(img.save(QDir(t.folder()).filePath("logo.bmp"), "BMP"));
     ScriptedPrompt prompt;
     screenRequest(2, 2).applyToPrintVariables();
+    if (line4 == "0") {
+        // printed: released once the printout is done
+        const QString pdf = QDir(t.folder()).filePath("printed.pdf");
+        PrintFormBase::setPrinterSetup([pdf](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        });
+        QPointer<PrintFormBase> printedForm;
+        QVERIFY(!RunPrintForm([&] { return printedForm = CreatePrintForm(form); }, "1"));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QTRY_VERIFY(printedForm.isNull());
+    }
     QPointer<PrintFormBase> f = RunPrintForm([&form] { return CreatePrintForm(form); }, "0");
     QVERIFY(f);
     QCOMPARE(f->className(), form);

@@ -193,6 +193,8 @@ void TestPrintDispatch::windowPrints_data()
                                              << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << "TfprnDO4s";
         row("delivery printed") << "SpeedButton9" << "1" << "1" << "print" << 2 << 1 << "1" << "" << DO8;
         row("VIEW1 2: nothing") << "SpeedButton10" << "1" << "2" << "nothing" << 2 << 2 << "1" << "" << DO8;
+        row("VIEW1 2 still counts, shows nothing") << "SpeedButton9" << "8" << "2" << "nothing" << 2 << 1 << "keep" << ""
+                                                   << "TfPrnDO8Xnew_page";
         row("set with a slip layout: message") << "SpeedButton7" << "6" << "0" << "message" << 2 << 0 << "keep" << "" << "";
         row("layout 12 without options: nothing") << "SpeedButton9" << "12" << "0" << "nothing" << 2 << 1 << "keep" << ""
                                                   << "";
