@@ -97,7 +97,6 @@ struct SalesLayout {
     double logoBeside = 84, logoEdge = 10;   // design pixels
 
     FirstColumn firstColumn = FirstColumn::ProductCode;
-    QString firstCaptionEn = QStringLiteral("Code");
     LotLines lotLines = LotLines::BySwitch;
 
     PrintTotalsVariant totalsVariant = PrintTotalsVariant::salesDocument();
@@ -118,7 +117,6 @@ struct SalesLayout {
     bool remarkOverStatement = false;   // "--- " REMARK replaces the statement when there is one
     bool taxLineBare = false;       // QRLabel30 is OF_TAXID alone (the words stand in QRLabel18)
     bool oneAddressLine = false;    // the second address part goes on QRLabel13
-    bool customerFromHeader = false;   // CUST_NAME of the header (the deposit receipt)
     QStringList headerFields;       // bound from the header row
     QStringList customerFields;     // bound from the customer row
 };

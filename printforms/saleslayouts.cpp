@@ -305,7 +305,6 @@ SalesLayout prnEARN8()
     l.grand = GrandSource::Recomputed;
     l.words = WordsSource::RecomputedGrand;
     l.depositBlock = true;
-    l.customerFromHeader = true;
     l.headerFields = {"CUST_NO", "CUST_NAME", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
     l.customerFields = {};
     return l;
