@@ -56,7 +56,8 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     h.addLabel(QStringLiteral("QRLabel6"), R(16, 154, 92, 22), QStringLiteral("รหัสลูกค้า"), caption);
     h.addLabel(QStringLiteral("CUST_NO"), R(110, 156, 110, 20), {}, data);
     if (g.customerTaxFields) {
-        h.addLabel(QStringLiteral("CUST_ATTN"), R(225, 156, g.pageLabel ? 150 : 285, 20), {}, data);
+        h.addLabel(QStringLiteral("CUST_ATTN"), R(225, 156, g.pageLabel ? 150 : 285, 20), {},
+                   g.attnPt > 0 ? ReportFont(g.fontFamily, g.attnPt, true) : data);
         h.addLabel(QStringLiteral("QRLabel42"), R(16, 178, 150, 22), QStringLiteral("เลขประจำตัวผู้เสียภาษี"), caption);
         h.addLabel(QStringLiteral("CUST_CARD"), R(170, 180, 200, 20), {}, data);
     }

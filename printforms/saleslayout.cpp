@@ -381,9 +381,12 @@ void SalesLayoutForm::applyTotals()
     case VatSource::Recomputed: vat = vatKind ? FormatPrintMoney(m_totals.vat) : QString(); break;
     case VatSource::HalfLetter: vat = r.vatText; break;
     case VatSource::HalfLetterVatShop:
-    case VatSource::HalfLetterSetRecomputed:
         if (HaveVat == QLatin1String("1"))
-            vat = l.vat == VatSource::HalfLetterSetRecomputed && m_purpose == 0 ? FormatPrintMoney(m_totals.vat) : r.vatText;
+            vat = r.vatText;
+        break;
+    case VatSource::HalfLetterRecomputed:
+        if (HaveVat == QLatin1String("1"))
+            vat = FormatPrintMoney(m_totals.vat);
         break;
     }
     setText(QStringLiteral("QRLabel54"), vat);

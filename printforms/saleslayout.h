@@ -23,9 +23,9 @@ enum class LotLines { BySwitch, Always, NameSuffixTrimmed, NameSuffixAsStored };
 // Where the printed money figures come from.
 enum class FigureSource { DocumentForm, Recomputed };
 enum class GrandSource { AmountDue, GrandTotal, Recomputed };
-// HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; SetRecomputed: the
-// recomputed VAT for the document set of a VAT-registered shop, the shown text otherwise.
-enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterSetRecomputed };
+// HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; HalfLetterRecomputed:
+// the recomputed VAT on a VAT-registered shop, beside the recomputed total and grand total.
+enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterRecomputed };
 enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand };
 enum class PageNumbers { None, Hidden, PageOfCount };
 
@@ -73,6 +73,7 @@ struct SalesLayout {
         bool depositBlock = false;      // deposit, its words and the balance in the footer
         bool packagesLine = false;      // number of packages and receiver
         QString salesperson = QStringLiteral("SALE_NAME");
+        double attnPt = 0;              // the contact person in its own type (bold); 0: as the data
         double heights[4] = {20, 44, 64, 20};   // none, one lot text, both, switch off
     } letter;
     // Geometry switches of the half-letter builder.

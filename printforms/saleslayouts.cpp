@@ -160,6 +160,7 @@ SalesLayout prnDO9()
     l.firstColumn = FirstColumn::RunningNumber;
     l.englishCaptions = with(LetterEnglish, {{"QRLabel7", "No"}});
     l.letter.salesperson = QStringLiteral("SALE_NO");
+    l.letter.attnPt = 14;
     l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE", "CUST_CARD"};
     l.words = WordsSource::AmountDue;
     return l;
@@ -463,7 +464,9 @@ SalesLayout prnDO4sf()
     l.englishCaptions << std::pair<QString, QString>{"QRLabel7", "No"};
     l.lotLines = LotLines::NameSuffixAsStored;
     l.sums = FigureSource::Recomputed;
-    l.vat = VatSource::HalfLetterSetRecomputed;
+    // Its total and grand total are its own recomputation, so its VAT is too, on every button
+    // (the shown VAT beside them could differ from the grand total by the rounding of the lines).
+    l.vat = VatSource::HalfLetterRecomputed;
     l.grand = GrandSource::Recomputed;
     l.words = WordsSource::RecomputedGrand;
     return l;

@@ -150,7 +150,7 @@ void TestSalesLayouts::layoutsKindsAndLanguages_data()
         row("DO4sf_page english") << "TfprnDO4sf_page" << 2 << 1 << "1" << "0" << "TAX INVOICE" << None << "No"
                                   << "QRSysData1" << "1" << "270.50" << "18.94" << "279.44" << "279.44" << "";
         row("DO4sf prints its own figures") << "TfprnDO4sf" << 2 << 2 << "0" << "0" << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << None
-                                            << "ลำดับ" << "QRSysData1" << "1" << "270.00" << "18.94" << "288.90" << "288.90"
+                                            << "ลำดับ" << "QRSysData1" << "1" << "270.00" << "18.90" << "288.90" << "288.90"
                                             << "";
         row("DO4sf document set: recomputed VAT") << "TfprnDO4sf" << 2 << 0 << "0" << "1" << None << None << None
                                                   << "QRSysData1" << "1" << "270.00" << "18.90" << "288.90" << "288.90" << "";
@@ -257,6 +257,9 @@ void TestSalesLayouts::workedCases_data()
             row(qPrintable(QStringLiteral("%1 prints the form's figures").arg(form)))
                 << form << 1 << 2 << "0" << "" << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
                 << QStringList{"QRLabel56=9.99", "QRLabel59=9.99", "QRLabel53=9.99", "QRLabel55=<none>"};
+        row("paged half letter prints the form's figures")
+            << "TfprnDO4sf_page" << 1 << 2 << "0" << "" << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
+            << QStringList{"QRLabel56=9.99", "QRLabel53=9.99", "QRPage=Page 1/1"};
     }
 }
 
