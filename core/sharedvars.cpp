@@ -84,8 +84,31 @@ int NotePrintKind = 0;
 int NotePrintPurpose = 0;
 QString CurrentCreditNoteNo;
 
+QString LabelBarcode;
+QString LabelProductName;
+QString LabelPrice;
+std::array<bool, 30> LabelPositionSelected{};
+double LabelTopMargin = 0;
+double LabelLeftMargin = 0;
+int LabelShowLines = 0;
+int LabelShowNamePrice = 0;
+int LabelTextAlignment = 0;
+QString LabelProductNo;
+int UsageLabelLevel = 0;
+double UsageLabelTopMargin = 0;
+double UsageLabelLeftMargin = 0;
+
 void ResetSharedVariables()
 {
+    LabelBarcode.clear();
+    LabelProductName.clear();
+    LabelPrice.clear();
+    LabelPositionSelected.fill(false);
+    LabelTopMargin = LabelLeftMargin = 0;
+    LabelShowLines = LabelShowNamePrice = LabelTextAlignment = 0;
+    LabelProductNo.clear();
+    UsageLabelLevel = 0;
+    UsageLabelTopMargin = UsageLabelLeftMargin = 0;
     OpenDocumentKind = 0;
     CurrentCustomerNo.clear();
     AppFolder.clear();

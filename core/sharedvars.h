@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
+
 // Start-up configuration
 extern QLocale ThaiFormatSettings;
 extern QString AppFolder;
@@ -107,6 +109,22 @@ extern int PrintSelectedLine;       // `auto` of the line of a one-line box labe
 extern int NotePrintKind;
 extern int NotePrintPurpose;
 extern QString CurrentCreditNoteNo;
+
+// Label jobs: the sticker dialog and the usage-label dialog fill these, their sheets read them.
+// Positions are numbered row by row, three per row, from the top left (index 0 is position 1).
+extern QString LabelBarcode;
+extern QString LabelProductName;
+extern QString LabelPrice;
+extern std::array<bool, 30> LabelPositionSelected;
+extern double LabelTopMargin;        // mm
+extern double LabelLeftMargin;       // mm
+extern int LabelShowLines;           // 0 no lines, 1 dotted row lines
+extern int LabelShowNamePrice;       // 0 symbols only, 1 with name (and price)
+extern int LabelTextAlignment;       // 0 left, 1 centre, 2 right
+extern QString LabelProductNo;
+extern int UsageLabelLevel;          // 0..2: how_to1 .. how_to3
+extern double UsageLabelTopMargin;   // mm
+extern double UsageLabelLeftMargin;  // mm
 
 // Resets every shared variable to its start value (tests run many start-ups in one process).
 void ResetSharedVariables();
