@@ -4,8 +4,11 @@
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/labelsheets.h"
 #include "core/widgetfactory.h"
+#include "masterdata/cLabel_drug.h"
 #include "masterdata/pagedsqlmodel.h"
+#include "masterdata/stickerjob.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -198,6 +201,20 @@ void TRef_Part_Sql::buildUi()
     grid->addWidget(m_search, row, 0);
     m_position = Widgets::label(spare, QStringLiteral("PositionLabel"), QString());
     grid->addWidget(m_position, row, 1);
+    auto *labels = new QHBoxLayout;
+    m_printEan13 = new QPushButton(QStringLiteral("พิมพ์บาร์โค๊ด Ean 13"));
+    m_printEan13->setObjectName(QStringLiteral("PrintEan13Button"));
+    m_printOther = new QPushButton(QStringLiteral("พิมพ์บาร์โค๊ด อื่น ๆ"));
+    m_printOther->setObjectName(QStringLiteral("PrintOtherButton"));
+    m_printA12 = new QPushButton(QStringLiteral("พิมพ์ฉลากสินค้า (A12)"));
+    m_printA12->setObjectName(QStringLiteral("PrintLabelA12Button"));
+    for (QPushButton *b : {m_printEan13, m_printOther, m_printA12})
+        labels->addWidget(b);
+    labels->addStretch(1);
+    grid->addLayout(labels, ++row, 0, 1, 2);
+    connect(m_printEan13, &QPushButton::clicked, this, &TRef_Part_Sql::PrintEan13Click);
+    connect(m_printOther, &QPushButton::clicked, this, &TRef_Part_Sql::PrintOtherClick);
+    connect(m_printA12, &QPushButton::clicked, this, &TRef_Part_Sql::PrintLabelA12Click);
     grid->setRowStretch(row + 1, 1);
     m_pages->addWidget(spare);
 
@@ -369,7 +386,8 @@ void TRef_Part_Sql::UnlockProductFields()
 
 void TRef_Part_Sql::SetEditToolbar()
 {
-    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh})
+    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther,
+                           m_printA12})
         b->setEnabled(false);
     m_cancel->setEnabled(true);
     m_post->setEnabled(true);
@@ -382,7 +400,8 @@ void TRef_Part_Sql::SetEditToolbar()
 
 void TRef_Part_Sql::SetBrowseToolbar()
 {
-    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh})
+    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther,
+                           m_printA12})
         b->setEnabled(true);
     m_cancel->setEnabled(false);
     m_post->setEnabled(false);
@@ -773,6 +792,9 @@ void TRef_Part_Sql::ApplyEnglishCaptions()
 {
     if (UiLanguage != QLatin1String("1"))
         return;
+    m_printEan13->setText(QStringLiteral("Barcode EAN13"));
+    m_printOther->setText(QStringLiteral("Barcode Other"));
+    m_printA12->setText(QStringLiteral("Label (A12)"));
     m_add->setText(QStringLiteral("&Add"));
     m_addCopy->setText(QStringLiteral("&Add Copy"));
     m_edit->setText(QStringLiteral("&Edit"));
@@ -812,4 +834,34 @@ void TRef_Part_Sql::closeEvent(QCloseEvent *event)
         m_conn.close();
     }
     QWidget::closeEvent(event);
+}
+
+void TRef_Part_Sql::PrintEan13Click()
+{
+    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(), edit(QStringLiteral("pro_name"))->text(),
+                                            edit(QStringLiteral("pro_sprice"))->text()};
+    const QString refusal = ProductLabels::refusal(LabelSheets::Sheet::ProductEan13, values.code);
+    if (!refusal.isEmpty()) {
+        Prompt::current().inform(refusal, windowTitle());
+        return;
+    }
+    LabelSheets::open(LabelSheets::Sheet::ProductEan13, values, this);
+}
+
+void TRef_Part_Sql::PrintOtherClick()
+{
+    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(), edit(QStringLiteral("pro_name"))->text(),
+                                            edit(QStringLiteral("pro_sprice"))->text()};
+    const QString refusal = ProductLabels::refusal(LabelSheets::Sheet::ProductCode39, values.code);
+    if (!refusal.isEmpty()) {
+        Prompt::current().inform(refusal, windowTitle());
+        return;
+    }
+    LabelSheets::open(LabelSheets::Sheet::ProductCode39, values, this);
+}
+
+void TRef_Part_Sql::PrintLabelA12Click()
+{
+    TLabel_drug dialog(currentCode(), this);
+    dialog.exec();
 }

@@ -63,6 +63,10 @@ public slots:
     void CutStockListChange(int index);
     void TaxRateExit();
     void PriceTypeListChange(int index);
+    // Label buttons
+    void PrintEan13Click();
+    void PrintOtherClick();
+    void PrintLabelA12Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -112,6 +116,7 @@ private:
     QPushButton *m_add = nullptr, *m_addCopy = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_refresh = nullptr,
                 *m_cancel = nullptr, *m_post = nullptr, *m_exit = nullptr, *m_search = nullptr, *m_back = nullptr;
     QList<QPushButton *> m_navigator;
+    QPushButton *m_printEan13 = nullptr, *m_printOther = nullptr, *m_printA12 = nullptr;
     QLabel *m_searchByLabel = nullptr;
     QList<QRadioButton *> m_searchRadios;
     QLineEdit *m_searchBox = nullptr;

@@ -5,6 +5,7 @@
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/cRef_Sale_Sql.h"
 #include "masterdata/cRef_Supply_Sql.h"
+#include "masterdata/cprint_barcode.h"
 
 void registerMasterdataForms()
 {
@@ -12,5 +13,6 @@ void registerMasterdataForms()
     r.add(QStringLiteral("TRef_Part_Sql"), [](QWidget *parent) { return new TRef_Part_Sql(parent); });
     r.add(QStringLiteral("TRef_Cust_Sql"), [](QWidget *parent) { return new TRef_Cust_Sql(parent); });
     r.add(QStringLiteral("TRef_Supply_Sql"), [](QWidget *parent) { return new TRef_Supply_Sql(parent); });
+    r.add(QStringLiteral("Tprint_barcode"), [](QWidget *parent) { return new Tprint_barcode(parent); });
     r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
 }

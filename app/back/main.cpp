@@ -5,6 +5,7 @@
 #include "purchasing/cR_Bill.h"
 #include "purchasing/registerforms.h"
 #include "reports/registerforms.h"
+#include "printforms/labels/labelsheetforms.h"
 #include "printforms/tradedocumentprint.h"
 #include "sales/registerforms.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     registerPurchasingForms();
     registerSupplierBillForms();
     registerReportForms();
+    registerLabelSheets();
 
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)
