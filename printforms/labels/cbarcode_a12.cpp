@@ -87,11 +87,11 @@ void Tbarcode_a12::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
         left + neededWidth() + RightMargin > LabelPaperWidthMm) {
         printReport = false;
         report.cancel(tr2(QStringLiteral("ระยะกั้นบนต้องอยู่ระหว่าง 0 ถึง %1 มม. และระยะกั้นซ้ายระหว่าง 0 ถึง %2 มม. ...")
-                              .arg(std::floor((LabelPaperLengthMm - neededHeight() - BottomMargin) * 10) / 10)
-                              .arg(std::floor((LabelPaperWidthMm - neededWidth() - RightMargin) * 10) / 10),
+                              .arg(std::floor((LabelPaperLengthMm - neededHeight() - BottomMargin) * 10 + 1e-6) / 10)
+                              .arg(std::floor((LabelPaperWidthMm - neededWidth() - RightMargin) * 10 + 1e-6) / 10),
                           QStringLiteral("The top margin must be 0 to %1 mm and the left margin 0 to %2 mm ...")
-                              .arg(std::floor((LabelPaperLengthMm - neededHeight() - BottomMargin) * 10) / 10)
-                              .arg(std::floor((LabelPaperWidthMm - neededWidth() - RightMargin) * 10) / 10)));
+                              .arg(std::floor((LabelPaperLengthMm - neededHeight() - BottomMargin) * 10 + 1e-6) / 10)
+                              .arg(std::floor((LabelPaperWidthMm - neededWidth() - RightMargin) * 10 + 1e-6) / 10)));
         return;
     }
     m_texts = Texts{};

@@ -130,20 +130,20 @@ void StickerSheet::quickrep1BeforePrint(ReportForm &report, bool &printReport)
         printReport = false;
         report.cancel(tr2(QStringLiteral("ระยะกั้นบน %1 มม. มากเกินไป แถวสุดท้ายจะเลยขอบกระดาษ 220 มม. (ไม่เกิน %2 มม.) ...")
                               .arg(top)
-                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10) / 10),
+                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10),
                           QStringLiteral("Top margin %1 mm is too large: the last row would run off the 220 mm paper (at most %2 mm) ...")
                               .arg(top)
-                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10) / 10)));
+                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10)));
         return;
     }
     if (left + l.neededWidth() + 1 > LabelPaperWidthMm) {
         printReport = false;
         report.cancel(tr2(QStringLiteral("ระยะกั้นซ้าย %1 มม. มากเกินไป แถวจะเลยขอบกระดาษ 160 มม. (ไม่เกิน %2 มม.) ...")
                               .arg(left)
-                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10) / 10),
+                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10),
                           QStringLiteral("Left margin %1 mm is too large: the right column would run off the 160 mm paper (at most %2 mm) ...")
                               .arg(left)
-                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10) / 10)));
+                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10)));
     }
 }
 
