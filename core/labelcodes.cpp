@@ -2,9 +2,11 @@
 
 #include "platform/barcode/barcode.h"
 
-namespace LabelCodes {
+namespace LabelCodes
+{
 
-namespace {
+namespace
+{
 
 bool allDigits(const QString &s)
 {

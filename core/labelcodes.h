@@ -4,14 +4,15 @@
 
 // What a label symbol can carry, checked before anything prints: a code that a symbol would
 // print as another code (a recomputed check digit, upper-cased or dropped letters) is refused.
-namespace LabelCodes {
+namespace LabelCodes
+{
 
 enum class Check {
     Ok,
-    Length,      // not the length the symbology or sheet takes
-    NotDigits,   // EAN-13 with characters other than digits
-    CheckDigit,  // EAN-13 whose 13th digit is not the check digit of the first 12
-    Characters,  // a character the symbology cannot carry as it is
+    Length,     // not the length the symbology or sheet takes
+    NotDigits,  // EAN-13 with characters other than digits
+    CheckDigit, // EAN-13 whose 13th digit is not the check digit of the first 12
+    Characters, // a character the symbology cannot carry as it is
 };
 
 // The automatic 13th digit: 12 digits get the check digit appended; 13 or more characters whose

@@ -1,8 +1,10 @@
 #include "core/labelsheets.h"
 
-namespace LabelSheets {
+namespace LabelSheets
+{
 
-namespace {
+namespace
+{
 Opener &opener()
 {
     static Opener o;

@@ -15,8 +15,8 @@ void BarcodePreview::setValue(const QString &value)
     m_value = value;
     m_request.data = value;
     // EAN-13 shows only a code that prints as it is (the digit 13 given, not one made up).
-    const bool carried = m_request.symbology != barcode::Symbology::Ean13 ||
-                         LabelCodes::ean13(value) == LabelCodes::Check::Ok;
+    const bool carried =
+        m_request.symbology != barcode::Symbology::Ean13 || LabelCodes::ean13(value) == LabelCodes::Check::Ok;
     m_drawable = carried && !value.isEmpty() && barcode::validate(m_request).ok();
     update();
 }

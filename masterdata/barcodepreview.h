@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A symbol shown on screen; a value the symbology cannot carry shows an empty box.
-class BarcodePreview : public QWidget {
+class BarcodePreview : public QWidget
+{
     Q_OBJECT
 public:
     explicit BarcodePreview(barcode::Symbology symbology, QWidget *parent = nullptr);

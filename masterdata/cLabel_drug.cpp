@@ -63,8 +63,9 @@ TLabel_drug::TLabel_drug(const QString &productCode, QWidget *parent) : QDialog(
     g->addWidget(LabelLeft, 1, 0);
     g->addWidget(EditLeft, 1, 1);
     bottom->addWidget(box);
-    RadioGroup2 = new RadioGroup(QStringLiteral(" ปริมาณการใช้  "),
-                                 {QStringLiteral("ข้อความ 1"), QStringLiteral("ข้อความ 2"), QStringLiteral("ข้อความ 3")}, 1, this);
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral(" ปริมาณการใช้  "),
+                       {QStringLiteral("ข้อความ 1"), QStringLiteral("ข้อความ 2"), QStringLiteral("ข้อความ 3")}, 1, this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     bottom->addWidget(RadioGroup2);
     v->addLayout(bottom);
@@ -102,8 +103,8 @@ void TLabel_drug::ApplyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Print Label (A12)"));
     RadioGroup1->setTitle(QStringLiteral(" Select Label "));
-    RadioGroup1->setItems({QStringLiteral("Not Select"), QStringLiteral("Half of top"), QStringLiteral("Half of Buttom"),
-                           QStringLiteral("Select all")});
+    RadioGroup1->setItems({QStringLiteral("Not Select"), QStringLiteral("Half of top"),
+                           QStringLiteral("Half of Buttom"), QStringLiteral("Select all")});
     LabelGrid->setText(QStringLiteral("Sticker size A12"));
     static_cast<QGroupBox *>(GroupBox1)->setTitle(QStringLiteral(" Set up Printing "));
     LabelTop->setText(QStringLiteral("Set Print top"));

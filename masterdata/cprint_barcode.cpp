@@ -17,13 +17,15 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QLabel *caption(const QString &text, const char *name, QWidget *parent)
 {
@@ -74,7 +76,7 @@ void Tprint_barcode::buildUi()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     // Taller than a small screen's work area only with large fonts: then it scrolls.
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = ScrollBox1 = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -93,9 +95,8 @@ void Tprint_barcode::buildUi()
                                         Button2, Button7, QStringLiteral("พิมพ์ A9 EAN13"),
                                         QStringLiteral("พิมพ์ A9 Code128")),
                          QStringLiteral("พิมพ์ขนาด A9 "));
-    PageControl1->addTab(buildPrintPage(TitleA10, QStringLiteral("ป้ายสติกเกอร์อเนกประสงค์ ขนาด A10"), TicksA10, 8,
-                                        Button3, Button4, QStringLiteral("พิมพ์ A10 EAN13"),
-                                        QStringLiteral("พิมพ์ A10 Code128")),
+    PageControl1->addTab(buildPrintPage(TitleA10, QStringLiteral("ป้ายสติกเกอร์อเนกประสงค์ ขนาด A10"), TicksA10, 8, Button3,
+                                        Button4, QStringLiteral("พิมพ์ A10 EAN13"), QStringLiteral("พิมพ์ A10 Code128")),
                          QStringLiteral("พิมพ์ขนาด A10"));
     PageControl1->widget(0)->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
@@ -233,13 +234,15 @@ QWidget *Tprint_barcode::buildOptions()
     RadioGroup1 = new RadioGroup(QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
                                  {QStringLiteral("ไม่กำหนด"), QStringLiteral("กำหนด")}, 0, panel);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup2 = new RadioGroup(QStringLiteral("  พิมพ์เส้น  "), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0, panel);
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("  พิมพ์เส้น  "), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0, panel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup3 = new RadioGroup(QStringLiteral("  พิมพ์ชื่อสินค้า/ราคา"), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")},
-                                 0, panel);
+    RadioGroup3 =
+        new RadioGroup(QStringLiteral("  พิมพ์ชื่อสินค้า/ราคา"), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0, panel);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup4 = new RadioGroup(QStringLiteral("  ตำแหน่งพิมพ์  "),
-                                 {QStringLiteral("ชิดซ้าย"), QStringLiteral("ตรงกลาง"), QStringLiteral("ชิดขวา")}, 0, panel);
+    RadioGroup4 =
+        new RadioGroup(QStringLiteral("  ตำแหน่งพิมพ์  "),
+                       {QStringLiteral("ชิดซ้าย"), QStringLiteral("ตรงกลาง"), QStringLiteral("ชิดขวา")}, 0, panel);
     RadioGroup4->setObjectName(QStringLiteral("RadioGroup4"));
     RadioGroup1->setItemIndex(0);
     RadioGroup2->setItemIndex(0);
@@ -268,6 +271,17 @@ QWidget *Tprint_barcode::buildOptions()
     v->addWidget(box);
     v->addStretch(1);
     return panel;
+}
+
+QSize Tprint_barcode::sizeHint() const
+{
+    QSize want = ScrollBox1->widget()->sizeHint() + QSize(4, 4);
+    if (const QScreen *screen = this->screen()) {
+        // Leave room for the main window's menu and the sub-window's frame.
+        const QSize room = screen->availableGeometry().size() - QSize(40, 120);
+        want = want.boundedTo(room);
+    }
+    return want;
 }
 
 void Tprint_barcode::showEvent(QShowEvent *event)

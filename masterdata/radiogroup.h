@@ -8,7 +8,8 @@ class QButtonGroup;
 class QRadioButton;
 
 // A captioned group of radio buttons chosen by item index, as the label windows use them.
-class RadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox
+{
     Q_OBJECT
 public:
     RadioGroup(const QString &caption, const QStringList &items, int columns = 0, QWidget *parent = nullptr);

@@ -39,9 +39,11 @@ int StickerProductList::findEqual(const QString &text, bool byName) const
     return -1;
 }
 
-namespace StickerJob {
+namespace StickerJob
+{
 
-namespace {
+namespace
+{
 
 QString say(const QString &thai, const QString &english)
 {
@@ -114,10 +116,11 @@ QString check(StickerButton button, const StickerJobInput &input, bool *refused)
             return say(QStringLiteral("รหัสมีอักขระที่บาร์โค๊ด Code 128 พิมพ์ไม่ได้ (เช่น ตัวอักษรไทย) ..."),
                        QStringLiteral("The code has characters Code 128 cannot carry (such as Thai letters) ..."));
         default:
-            return say(QStringLiteral("พิมพ์รหัสเฉพาะที่มีจำนวนหลักเป็นเลขคู่ เท่านั้น  เช่น 2, 4 , 6, 8, 10, หรือ 12 หลัก ..."),
-                       button == StickerButton::A4Code128
-                           ? QStringLiteral("For even digit only ...etc 2, 4 , 6, 8, 10, or 12")
-                           : QStringLiteral("For even digit only ...For even digit only ...etc 2, 4 , 6, 8, 10, or 12"));
+            return say(
+                QStringLiteral("พิมพ์รหัสเฉพาะที่มีจำนวนหลักเป็นเลขคู่ เท่านั้น  เช่น 2, 4 , 6, 8, 10, หรือ 12 หลัก ..."),
+                button == StickerButton::A4Code128
+                    ? QStringLiteral("For even digit only ...etc 2, 4 , 6, 8, 10, or 12")
+                    : QStringLiteral("For even digit only ...For even digit only ...etc 2, 4 , 6, 8, 10, or 12"));
         }
     }
     double margin = 0;
@@ -155,7 +158,8 @@ bool fill(StickerButton button, const StickerJobInput &input)
 
 } // namespace StickerJob
 
-namespace UsageLabelJob {
+namespace UsageLabelJob
+{
 
 bool fill(const UsageLabelInput &input)
 {
@@ -186,7 +190,8 @@ bool fill(const UsageLabelInput &input)
 
 } // namespace UsageLabelJob
 
-namespace ProductLabels {
+namespace ProductLabels
+{
 
 QString refusal(LabelSheets::Sheet sheet, const QString &code)
 {
@@ -204,8 +209,11 @@ QString refusal(LabelSheets::Sheet sheet, const QString &code)
         }
     }
     if (sheet == LabelSheets::Sheet::ProductCode39 && LabelCodes::code39(code) != LabelCodes::Check::Ok)
-        return tr2(QStringLiteral("รหัสมีอักขระที่บาร์โค๊ด Code 39 พิมพ์ไม่ได้ (ใช้ได้เฉพาะ 0-9, A-Z ตัวพิมพ์ใหญ่, ช่องว่าง และ - . $ / + %) ..."),
-                   QStringLiteral("The code has characters Code 39 cannot carry (only 0-9, capital A-Z, space and - . $ / + %) ..."));
+        return tr2(
+            QStringLiteral(
+                "รหัสมีอักขระที่บาร์โค๊ด Code 39 พิมพ์ไม่ได้ (ใช้ได้เฉพาะ 0-9, A-Z ตัวพิมพ์ใหญ่, ช่องว่าง และ - . $ / + %) ..."),
+            QStringLiteral(
+                "The code has characters Code 39 cannot carry (only 0-9, capital A-Z, space and - . $ / + %) ..."));
     return {};
 }
 

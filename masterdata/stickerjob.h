@@ -12,10 +12,11 @@
 struct StickerProduct {
     QString code;
     QString name;
-    QString price;   // shortest decimal text: 12.5, 100
+    QString price; // shortest decimal text: 12.5, 100
 };
 
-class StickerProductList {
+class StickerProductList
+{
 public:
     explicit StickerProductList(const QSqlDatabase &db) : m_db(db) {}
 
@@ -40,12 +41,13 @@ enum class StickerButton { A4Ean13, A4Code128, A9Ean13, A9Code128, A10Ean13, A10
 
 struct StickerJobInput {
     QString code, name, price;
-    QString topMargin, leftMargin;   // as typed
+    QString topMargin, leftMargin; // as typed
     int showLines = 0, showNamePrice = 0, alignment = 0;
-    QList<bool> ticks;               // the page's ticks: 30, or 24 on the A10 page
+    QList<bool> ticks; // the page's ticks: 30, or 24 on the A10 page
 };
 
-namespace StickerJob {
+namespace StickerJob
+{
 
 LabelSheets::Sheet sheetOf(StickerButton button);
 bool isEan13(StickerButton button);
@@ -64,20 +66,25 @@ struct UsageLabelInput {
     QString productCode;
     QString topMargin, leftMargin;
     int level = 0;
-    std::array<bool, 12> ticks{};   // row by row, two per row
+    std::array<bool, 12> ticks{}; // row by row, two per row
 };
 
-namespace UsageLabelJob {
+namespace UsageLabelJob
+{
 
 // The position flag of label row r (1..6), column c (1..2).
-constexpr int positionOf(int row, int column) { return 3 * (row - 1) + column; }
+constexpr int positionOf(int row, int column)
+{
+    return 3 * (row - 1) + column;
+}
 // Checks the margins and copies the job into the shared variables; false (message shown) when
 // a margin is not a number.
 bool fill(const UsageLabelInput &input);
 
 } // namespace UsageLabelJob
 
-namespace ProductLabels {
+namespace ProductLabels
+{
 
 // Why the product register does not print this code on the sheet (EAN-13 or Code 39), in the
 // user's language; empty when it prints as it is.

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double LeftLabelX = 4.0;
 constexpr double RightLabelX = 86.0;
@@ -19,7 +20,8 @@ constexpr double BottomMargin = 1;
 constexpr double RightMargin = 1;
 
 // Top of line 1 per row, left and right label.
-constexpr double RowTops[6][2] = {{2.1, 2.1}, {38.6, 38.6}, {76.7, 76.7}, {113.2, 113.5}, {150.6, 150.6}, {186.5, 186.3}};
+constexpr double RowTops[6][2] = {{2.1, 2.1},     {38.6, 38.6},   {76.7, 76.7},
+                                  {113.2, 113.5}, {150.6, 150.6}, {186.5, 186.3}};
 
 // Offsets of lines 1..5 below line 1; the left label of the last row sits its dose and timing
 // lines a little higher.

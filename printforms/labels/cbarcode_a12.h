@@ -8,7 +8,8 @@ class ReportBand;
 
 // The usage labels of one product, twelve to a 160 x 220 mm sheet (two per row, six rows): the
 // shop's name, the usage type, the product name, the chosen dose text and the timing text.
-class Tbarcode_a12 : public PrintFormBase {
+class Tbarcode_a12 : public PrintFormBase
+{
     Q_OBJECT
 public:
     explicit Tbarcode_a12(QObject *parent = nullptr);

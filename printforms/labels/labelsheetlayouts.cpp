@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 using LabelSheets::Sheet;
 using S = barcode::Symbology;

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The narrowest bar a sheet prints when its symbol box may widen: below this a label printer
 // and a counter scanner no longer resolve the bars.
@@ -56,8 +57,9 @@ QString symbolRefusal(barcode::Symbology symbology, const QString &code)
     case barcode::Symbology::Code39:
         if (LabelCodes::code39(code) == LabelCodes::Check::Ok)
             return {};
-        return tr2(QStringLiteral("รหัสมีอักขระที่บาร์โค๊ด Code 39 พิมพ์ไม่ได้ (ใช้ได้เฉพาะ 0-9, A-Z, ช่องว่าง และ - . $ / + %) ..."),
-                   QStringLiteral("The code has characters Code 39 cannot carry (only 0-9, A-Z, space and - . $ / + %) ..."));
+        return tr2(
+            QStringLiteral("รหัสมีอักขระที่บาร์โค๊ด Code 39 พิมพ์ไม่ได้ (ใช้ได้เฉพาะ 0-9, A-Z, ช่องว่าง และ - . $ / + %) ..."),
+            QStringLiteral("The code has characters Code 39 cannot carry (only 0-9, A-Z, space and - . $ / + %) ..."));
     }
     return {};
 }
@@ -97,7 +99,8 @@ void StickerSheet::buildBand()
     };
     for (int p = 1; p <= l.positions(); ++p) {
         const bool firstRow = p <= 3;
-        addBox("Name", p, l.name, firstRow && l.name.firstRowPointSize > 0 ? l.name.firstRowPointSize : l.name.pointSize);
+        addBox("Name", p, l.name,
+               firstRow && l.name.firstRowPointSize > 0 ? l.name.firstRowPointSize : l.name.pointSize);
         if (l.code)
             addBox("Code", p, *l.code, l.code->pointSize);
         if (l.price)
@@ -128,22 +131,26 @@ void StickerSheet::quickrep1BeforePrint(ReportForm &report, bool &printReport)
     }
     if (top + l.neededHeight() + l.bottomMargin > LabelPaperLengthMm) {
         printReport = false;
-        report.cancel(tr2(QStringLiteral("ระยะกั้นบน %1 มม. มากเกินไป แถวสุดท้ายจะเลยขอบกระดาษ 220 มม. (ไม่เกิน %2 มม.) ...")
-                              .arg(top)
-                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10),
-                          QStringLiteral("Top margin %1 mm is too large: the last row would run off the 220 mm paper (at most %2 mm) ...")
-                              .arg(top)
-                              .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10)));
+        report.cancel(
+            tr2(QStringLiteral("ระยะกั้นบน %1 มม. มากเกินไป แถวสุดท้ายจะเลยขอบกระดาษ 220 มม. (ไม่เกิน %2 มม.) ...")
+                    .arg(top)
+                    .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10),
+                QStringLiteral(
+                    "Top margin %1 mm is too large: the last row would run off the 220 mm paper (at most %2 mm) ...")
+                    .arg(top)
+                    .arg(std::floor((LabelPaperLengthMm - l.neededHeight() - l.bottomMargin) * 10 + 1e-6) / 10)));
         return;
     }
     if (left + l.neededWidth() + 1 > LabelPaperWidthMm) {
         printReport = false;
-        report.cancel(tr2(QStringLiteral("ระยะกั้นซ้าย %1 มม. มากเกินไป แถวจะเลยขอบกระดาษ 160 มม. (ไม่เกิน %2 มม.) ...")
-                              .arg(left)
-                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10),
-                          QStringLiteral("Left margin %1 mm is too large: the right column would run off the 160 mm paper (at most %2 mm) ...")
-                              .arg(left)
-                              .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10)));
+        report.cancel(tr2(
+            QStringLiteral("ระยะกั้นซ้าย %1 มม. มากเกินไป แถวจะเลยขอบกระดาษ 160 มม. (ไม่เกิน %2 มม.) ...")
+                .arg(left)
+                .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10),
+            QStringLiteral(
+                "Left margin %1 mm is too large: the right column would run off the 160 mm paper (at most %2 mm) ...")
+                .arg(left)
+                .arg(std::floor((LabelPaperWidthMm - l.neededWidth() - 1) * 10 + 1e-6) / 10)));
     }
 }
 

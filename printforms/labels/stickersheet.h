@@ -10,7 +10,8 @@ class ReportBand;
 // (Tbarcode_a4_ean13 .. Tbarcode_a10_128, from the label variables) and the register's two full
 // sheets (Tpbarcode13, Tpbarcode128, from the values the register gives). The object name is the
 // sheet's class name. The band prints once: a job is always one sheet.
-class StickerSheet : public PrintFormBase {
+class StickerSheet : public PrintFormBase
+{
     Q_OBJECT
 public:
     explicit StickerSheet(LabelSheets::Sheet sheet, const LabelSheets::ProductValues &values = {},

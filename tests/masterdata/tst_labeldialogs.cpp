@@ -28,7 +28,8 @@ struct Opened {
     LabelSheets::ProductValues values;
 };
 
-class TestLabelDialogs : public QObject {
+class TestLabelDialogs : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -51,7 +52,8 @@ private:
     QList<Opened> m_opened;
 };
 
-namespace {
+namespace
+{
 
 const QString Ean = QStringLiteral("8850999320014");
 
@@ -93,9 +95,10 @@ QPushButton *buttonOf(Tprint_barcode &w, StickerButton b)
     return nullptr;
 }
 
-const QList<StickerButton> kButtons{StickerButton::A4Ean13,  StickerButton::A4Code128, StickerButton::A9Ean13,
-                                    StickerButton::A9Code128, StickerButton::A10Ean13, StickerButton::A10Code128};
-const char *const kButtonNames[] = {"A4 EAN-13", "A4 Code 128", "A9 EAN-13", "A9 Code 128", "A10 EAN-13", "A10 Code 128"};
+const QList<StickerButton> kButtons{StickerButton::A4Ean13,   StickerButton::A4Code128, StickerButton::A9Ean13,
+                                    StickerButton::A9Code128, StickerButton::A10Ean13,  StickerButton::A10Code128};
+const char *const kButtonNames[] = {"A4 EAN-13",   "A4 Code 128", "A9 EAN-13",
+                                    "A9 Code 128", "A10 EAN-13",  "A10 Code 128"};
 
 } // namespace
 
@@ -194,7 +197,7 @@ void TestLabelDialogs::codeChecks_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("autoDigit");
-    QTest::addColumn<QString>("printed");   // LabelBarcode of the sheet opened; empty: refused
+    QTest::addColumn<QString>("printed"); // LabelBarcode of the sheet opened; empty: refused
     QTest::addColumn<QString>("message");
     const QString eanOnly = QStringLiteral("พิมพ์เฉพาะรหัส EAN 13 เท่านั้น ...");
     const QString even = QStringLiteral("พิมพ์รหัสเฉพาะที่มีจำนวนหลักเป็นเลขคู่ เท่านั้น  เช่น 2, 4 , 6, 8, 10, หรือ 12 หลัก ...");
@@ -205,15 +208,15 @@ void TestLabelDialogs::codeChecks_data()
         QTest::newRow(be + "12 digits, automatic digit on") << b << 0 << "885099932001" << true << Ean << "";
         QTest::newRow(be + "12 digits, automatic digit off") << b << 0 << "885099932001" << false << "" << eanOnly;
         QTest::newRow(be + "wrong digit 13, automatic digit on") << b << 2 << "8850999320017" << true << Ean << "";
-        QTest::newRow(be + "wrong digit 13, automatic digit off") << b << 4 << "8850999320017" << false << ""
-                                                                  << wrongDigit;
+        QTest::newRow(be + "wrong digit 13, automatic digit off")
+            << b << 4 << "8850999320017" << false << "" << wrongDigit;
         QTest::newRow(be + "13 characters with letters") << b << 0 << "885099932A014" << true << "" << eanOnly;
         QTest::newRow(be + "true EAN-13") << b << 4 << Ean << false << Ean << "";
         for (int i : {1, 3, 5})
             QTest::newRow(be + "13 characters on " + kButtonNames[i]) << b << i << Ean << false << "" << even;
         for (int i = 0; i < 6; ++i)
-            QTest::newRow(be + "14 characters on " + kButtonNames[i]) << b << i << "88509993200145" << true << ""
-                                                                     << (i % 2 == 0 ? eanOnly : even);
+            QTest::newRow(be + "14 characters on " + kButtonNames[i])
+                << b << i << "88509993200145" << true << "" << (i % 2 == 0 ? eanOnly : even);
         for (const char *c : {"12", "A1b2", "12-456", "ABCDEFGH", "1234567890", "885099932001"})
             QTest::newRow(be + "Code 128, " + c) << b << 1 << c << false << c << "";
         QTest::newRow(be + "Code 128, odd length") << b << 3 << "123" << false << "" << even;
@@ -237,7 +240,7 @@ void TestLabelDialogs::codeChecks()
     Tprint_barcode w;
     w.FormActivate();
     w.RadioGroup1->setItemIndex(autoDigit ? 1 : 0);
-    w.RadioGroup6Click();   // takes the product again, now with the option
+    w.RadioGroup6Click(); // takes the product again, now with the option
     buttonOf(w, kButtons[button])->click();
     if (printed.isEmpty()) {
         QCOMPARE(prompt.messages(), QStringList{message});
@@ -249,7 +252,7 @@ void TestLabelDialogs::codeChecks()
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.front().sheet, StickerJob::sheetOf(kButtons[button]));
     QCOMPARE(LabelBarcode, printed);
-    QCOMPARE(w.Edit1->text(), printed);   // what the field shows is what prints
+    QCOMPARE(w.Edit1->text(), printed); // what the field shows is what prints
 }
 
 void TestLabelDialogs::messagesPerLanguage_data()
@@ -258,19 +261,37 @@ void TestLabelDialogs::messagesPerLanguage_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("top");
-    QTest::addColumn<QString>("message");   // empty: refused without a message
-    QTest::newRow("Thai EAN-13") << "0" << 2 << "12" << "2" << "พิมพ์เฉพาะรหัส EAN 13 เท่านั้น ...";
-    QTest::newRow("English EAN-13") << "1" << 4 << "12" << "2" << "For code EAN 13 only ...";
-    QTest::newRow("English A4 Code 128") << "1" << 1 << "123" << "2" << "For even digit only ...etc 2, 4 , 6, 8, 10, or 12";
-    QTest::newRow("English A9 Code 128") << "1" << 3 << "123" << "2"
+    QTest::addColumn<QString>("message"); // empty: refused without a message
+    QTest::newRow("Thai EAN-13") << "0" << 2 << "12"
+                                 << "2"
+                                 << "พิมพ์เฉพาะรหัส EAN 13 เท่านั้น ...";
+    QTest::newRow("English EAN-13") << "1" << 4 << "12"
+                                    << "2"
+                                    << "For code EAN 13 only ...";
+    QTest::newRow("English A4 Code 128") << "1" << 1 << "123"
+                                         << "2"
+                                         << "For even digit only ...etc 2, 4 , 6, 8, 10, or 12";
+    QTest::newRow("English A9 Code 128") << "1" << 3 << "123"
+                                         << "2"
                                          << "For even digit only ...For even digit only ...etc 2, 4 , 6, 8, 10, or 12";
-    QTest::newRow("English A10 Code 128") << "1" << 5 << "123" << "2"
+    QTest::newRow("English A10 Code 128") << "1" << 5 << "123"
+                                          << "2"
                                           << "For even digit only ...For even digit only ...etc 2, 4 , 6, 8, 10, or 12";
-    QTest::newRow("Lao captions: EAN-13 silent") << "2" << 0 << "12" << "2" << "";
-    QTest::newRow("Lao captions: Code 128 silent") << "2" << 1 << "123" << "2" << "";
-    QTest::newRow("Thai top margin not a number") << "0" << 3 << "12" << "a" << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
-    QTest::newRow("English top margin empty") << "1" << 1 << "12" << "" << "Top Margin must be a number ...";
-    QTest::newRow("Lao captions: margin silent") << "2" << 1 << "12" << "x" << "";
+    QTest::newRow("Lao captions: EAN-13 silent") << "2" << 0 << "12"
+                                                 << "2"
+                                                 << "";
+    QTest::newRow("Lao captions: Code 128 silent") << "2" << 1 << "123"
+                                                   << "2"
+                                                   << "";
+    QTest::newRow("Thai top margin not a number") << "0" << 3 << "12"
+                                                  << "a"
+                                                  << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
+    QTest::newRow("English top margin empty") << "1" << 1 << "12"
+                                              << ""
+                                              << "Top Margin must be a number ...";
+    QTest::newRow("Lao captions: margin silent") << "2" << 1 << "12"
+                                                 << "x"
+                                                 << "";
 }
 
 void TestLabelDialogs::messagesPerLanguage()
@@ -319,7 +340,7 @@ void TestLabelDialogs::labelVariables()
     for (const QList<QCheckBox *> *ticks : {&w.TicksA4, &w.TicksA9, &w.TicksA10})
         for (QCheckBox *c : *ticks)
             QVERIFY(c->isChecked());
-    QCOMPARE(w.RadioGroup4->itemIndex(), 1);   // Thai starts centred
+    QCOMPARE(w.RadioGroup4->itemIndex(), 1); // Thai starts centred
     QList<QCheckBox *> &ticks = button < 2 ? w.TicksA4 : button < 4 ? w.TicksA9 : w.TicksA10;
     QCOMPARE(ticks.size(), positions);
     for (QCheckBox *c : ticks)
@@ -342,7 +363,7 @@ void TestLabelDialogs::labelVariables()
     QCOMPARE(LabelShowNamePrice, 1);
     QCOMPARE(LabelTextAlignment, 2);
     for (int i = 0; i < 30; ++i) {
-        const bool expected = i >= positions || i == positions - 3;   // A10 leaves 25-30 as they were
+        const bool expected = i >= positions || i == positions - 3; // A10 leaves 25-30 as they were
         QVERIFY2(LabelPositionSelected[i] == expected, qPrintable(QString::number(i + 1)));
     }
 }
@@ -351,21 +372,26 @@ void TestLabelDialogs::usageLabelDialog_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("choice");
-    QTest::addColumn<int>("clear");   // a box cleared by hand after the choice; -1 none
+    QTest::addColumn<int>("clear"); // a box cleared by hand after the choice; -1 none
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("left");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("positions");   // flags set; empty with message: refused
+    QTest::addColumn<QList<int>>("positions"); // flags set; empty with message: refused
     QTest::addColumn<QString>("message");
-    QTest::newRow("top half") << "0" << 1 << -1 << "3" << "2.5" << 0 << QList<int>{1, 2, 4, 5, 7, 8} << "";
-    QTest::newRow("top half, one cleared") << "0" << 1 << 3 << "0" << "0" << 1 << QList<int>{1, 2, 4, 7, 8} << "";
-    QTest::newRow("bottom half, dose 3") << "0" << 2 << -1 << "0" << "0" << 2 << QList<int>{10, 11, 13, 14, 16, 17} << "";
-    QTest::newRow("none, empty margins print at 0") << "0" << 0 << -1 << "" << "" << 0 << QList<int>{} << "";
-    QTest::newRow("all") << "1" << 3 << -1 << "1" << "1" << 0 << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17} << "";
-    QTest::newRow("Thai top not a number") << "0" << 3 << -1 << "a" << "0" << 0 << QList<int>{}
-                                           << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
-    QTest::newRow("English left not a number") << "1" << 3 << -1 << "0" << "1x" << 0 << QList<int>{}
-                                               << "Set Print left must be a number ...";
+    QTest::newRow("top half") << "0" << 1 << -1 << "3"
+                              << "2.5" << 0 << QList<int>{1, 2, 4, 5, 7, 8} << "";
+    QTest::newRow("top half, one cleared") << "0" << 1 << 3 << "0"
+                                           << "0" << 1 << QList<int>{1, 2, 4, 7, 8} << "";
+    QTest::newRow("bottom half, dose 3") << "0" << 2 << -1 << "0"
+                                         << "0" << 2 << QList<int>{10, 11, 13, 14, 16, 17} << "";
+    QTest::newRow("none, empty margins print at 0") << "0" << 0 << -1 << ""
+                                                    << "" << 0 << QList<int>{} << "";
+    QTest::newRow("all") << "1" << 3 << -1 << "1"
+                         << "1" << 0 << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17} << "";
+    QTest::newRow("Thai top not a number") << "0" << 3 << -1 << "a"
+                                           << "0" << 0 << QList<int>{} << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
+    QTest::newRow("English left not a number") << "1" << 3 << -1 << "0"
+                                               << "1x" << 0 << QList<int>{} << "Set Print left must be a number ...";
 }
 
 void TestLabelDialogs::usageLabelDialog()
@@ -383,7 +409,8 @@ void TestLabelDialogs::usageLabelDialog()
     LabelPositionSelected.fill(true);
     ScriptedPrompt prompt;
     TLabel_drug d(QStringLiteral("D001"));
-    QCOMPARE(d.windowTitle(), language == "1" ? QStringLiteral("Print Label (A12)") : QStringLiteral("พิมพ์ฉลาก ขนาด A 12"));
+    QCOMPARE(d.windowTitle(),
+             language == "1" ? QStringLiteral("Print Label (A12)") : QStringLiteral("พิมพ์ฉลาก ขนาด A 12"));
     QCOMPARE(UsageLabelTopMargin, 0.0);
     QCOMPARE(d.EditTop->text(), QStringLiteral("0"));
     QCOMPARE(d.RadioGroup1->itemIndex(), 3);
@@ -424,7 +451,7 @@ void TestLabelDialogs::registerButtons_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("ean13");
-    QTest::addColumn<QString>("message");   // empty: the sheet opens with the register's values
+    QTest::addColumn<QString>("message"); // empty: the sheet opens with the register's values
     const QString only = QStringLiteral("รหัส 13 หลัก ( EAN13 ) เท่านั้น");
     const QString code39 = QStringLiteral("รหัสมีอักขระที่บาร์โค๊ด Code 39 พิมพ์ไม่ได้ (ใช้ได้เฉพาะ 0-9, A-Z ตัวพิมพ์ใหญ่, "
                                           "ช่องว่าง และ - . $ / + %) ...");
@@ -455,7 +482,8 @@ void TestLabelDialogs::registerButtons()
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
     QCOMPARE(w->edit(QStringLiteral("pro_no"))->text(), code);
-    auto *button = w->findChild<QPushButton *>(ean13 ? QStringLiteral("PrintEan13Button") : QStringLiteral("PrintOtherButton"));
+    auto *button =
+        w->findChild<QPushButton *>(ean13 ? QStringLiteral("PrintEan13Button") : QStringLiteral("PrintOtherButton"));
     QVERIFY(button && button->isEnabled());
     button->click();
     if (!message.isEmpty()) {

@@ -17,7 +17,8 @@
 using LabelSheets::Sheet;
 Q_DECLARE_METATYPE(LabelSheets::Sheet)
 
-class TestLabelSheets : public QObject {
+class TestLabelSheets : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -39,9 +40,10 @@ private slots:
     void symbolsScanAsTheCode();
 };
 
-namespace {
+namespace
+{
 
-const QString Ean = QStringLiteral("8850999320014");   // a true EAN-13 (check digit 4)
+const QString Ean = QStringLiteral("8850999320014"); // a true EAN-13 (check digit 4)
 
 struct Sheets {
     Sheet sheet;
@@ -50,9 +52,9 @@ struct Sheets {
 };
 
 const QList<Sheets> kSheets{
-    {Sheet::A4Ean13, "A4 EAN-13", Ean},        {Sheet::A4Code128, "A4 Code 128", QStringLiteral("AB12cd")},
-    {Sheet::A9Ean13, "A9 EAN-13", Ean},        {Sheet::A9Code128, "A9 Code 128", QStringLiteral("885099932001")},
-    {Sheet::A10Ean13, "A10 EAN-13", Ean},      {Sheet::A10Code128, "A10 Code 128", QStringLiteral("12")},
+    {Sheet::A4Ean13, "A4 EAN-13", Ean},           {Sheet::A4Code128, "A4 Code 128", QStringLiteral("AB12cd")},
+    {Sheet::A9Ean13, "A9 EAN-13", Ean},           {Sheet::A9Code128, "A9 Code 128", QStringLiteral("885099932001")},
+    {Sheet::A10Ean13, "A10 EAN-13", Ean},         {Sheet::A10Code128, "A10 Code 128", QStringLiteral("12")},
     {Sheet::ProductEan13, "product EAN-13", Ean}, {Sheet::ProductCode39, "product Code 39", QStringLiteral("P-100 A")},
 };
 
@@ -123,7 +125,7 @@ void TestLabelSheets::paperAndPlaces_data()
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QSizeF>("paper");
-    QTest::addColumn<QPointF>("first");   // top-left of position 1's symbol on the page
+    QTest::addColumn<QPointF>("first"); // top-left of position 1's symbol on the page
     QTest::addColumn<int>("lastPosition");
     QTest::addColumn<QPointF>("last");
     // The job's margins are 2 (top) and 6 (left): the A9/A10 grids move, the A4 ones keep 10 mm.
@@ -181,8 +183,8 @@ void TestLabelSheets::positionsByFlag()
 {
     QFETCH(Sheet, sheet);
     LabelPositionSelected.fill(false);
-    LabelPositionSelected[21] = true;   // position 22
-    LabelPositionSelected[11] = false;  // position 12
+    LabelPositionSelected[21] = true;  // position 22
+    LabelPositionSelected[11] = false; // position 12
     LabelPositionSelected[0] = true;
     LabelBarcode = stickerLayout(sheet).symbology == barcode::Symbology::Ean13 ? Ean : QStringLiteral("1234");
     const Laid l = lay(sheet);
@@ -210,8 +212,8 @@ void TestLabelSheets::namesPricesAndAlignment_data()
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("showNames");
     QTest::addColumn<int>("alignment");
-    QTest::addColumn<int>("nameAlign");    // Qt::Alignment of the name boxes
-    QTest::addColumn<int>("priceAlign");   // of the price boxes; 0: no price printed
+    QTest::addColumn<int>("nameAlign");  // Qt::Alignment of the name boxes
+    QTest::addColumn<int>("priceAlign"); // of the price boxes; 0: no price printed
     const int L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
     QTest::newRow("A4 EAN-13 right: prices right, names centred") << Sheet::A4Ean13 << 1 << 2 << C << R;
     QTest::newRow("A4 EAN-13 left") << Sheet::A4Ean13 << 1 << 0 << C << L;
@@ -278,7 +280,7 @@ void TestLabelSheets::dottedLines_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<int>("lines");
-    QTest::addColumn<double>("firstY");   // on the page
+    QTest::addColumn<double>("firstY"); // on the page
     QTest::newRow("A4 EAN-13") << Sheet::A4Ean13 << 11 << 10 + 20.1 + 1.2;
     QTest::newRow("A4 Code 128") << Sheet::A4Code128 << 10 << 10 + 17.2 + 1.2;
     QTest::newRow("A9 EAN-13") << Sheet::A9Ean13 << 9 << 2 + 19.3 + 1.2;
@@ -296,7 +298,7 @@ void TestLabelSheets::dottedLines()
     LabelShowLines = 0;
     QCOMPARE(lay(sheet).count(QStringLiteral("Line")), 0);
     LabelShowLines = 1;
-    LabelPositionSelected.fill(false);   // lines print even on an empty sheet
+    LabelPositionSelected.fill(false); // lines print even on an empty sheet
     const Laid l = lay(sheet);
     QCOMPARE(l.count(QStringLiteral("Line")), lines);
     const PageItem *line = l.item(QStringLiteral("Line1"));
@@ -310,10 +312,16 @@ void TestLabelSheets::productSheetTexts_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("priceText");
-    QTest::newRow("EAN-13, 0") << Sheet::ProductEan13 << Ean << "0" << "ราคา  0.00";
-    QTest::newRow("EAN-13, 2500.5") << Sheet::ProductEan13 << Ean << "2500.5" << "ราคา  2,500.50";
-    QTest::newRow("Code 39, 86000.456") << Sheet::ProductCode39 << "P-100 A" << "86000.456" << "ราคา  86,000.46";
-    QTest::newRow("Code 39, 12.5") << Sheet::ProductCode39 << "A1" << "12.5" << "ราคา  12.50";
+    QTest::newRow("EAN-13, 0") << Sheet::ProductEan13 << Ean << "0"
+                               << "ราคา  0.00";
+    QTest::newRow("EAN-13, 2500.5") << Sheet::ProductEan13 << Ean << "2500.5"
+                                    << "ราคา  2,500.50";
+    QTest::newRow("Code 39, 86000.456") << Sheet::ProductCode39 << "P-100 A"
+                                        << "86000.456"
+                                        << "ราคา  86,000.46";
+    QTest::newRow("Code 39, 12.5") << Sheet::ProductCode39 << "A1"
+                                   << "12.5"
+                                   << "ราคา  12.50";
 }
 
 void TestLabelSheets::productSheetTexts()
@@ -349,7 +357,7 @@ void TestLabelSheets::refusedJobs_data()
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("left");
     QTest::addColumn<QString>("price");
-    QTest::addColumn<QString>("error");   // empty: prints
+    QTest::addColumn<QString>("error"); // empty: prints
     const QString wrong = QStringLiteral("8850999320017");
     QTest::newRow("A4 EAN-13 wrong digit 13") << Sheet::A4Ean13 << wrong << 2.0 << 6.0 << "1"
                                               << "หลักที่ 13 ของรหัส 8850999320017 ไม่ใช่หลักตรวจสอบ EAN 13";
@@ -359,21 +367,27 @@ void TestLabelSheets::refusedJobs_data()
                                                 << "ไม่ใช่หลักตรวจสอบ EAN 13 (รหัสที่ถูกต้อง 8850999320014)";
     QTest::newRow("Code 39 lower case") << Sheet::ProductCode39 << "p100" << 2.0 << 6.0 << "1"
                                         << "Code 39 พิมพ์ไม่ได้";
-    QTest::newRow("Code 39 Thai") << Sheet::ProductCode39 << "ก100" << 2.0 << 6.0 << "1" << "Code 39 พิมพ์ไม่ได้";
-    QTest::newRow("Code 128 Thai") << Sheet::A4Code128 << "กข" << 2.0 << 6.0 << "1" << "Code 128 พิมพ์ไม่ได้";
+    QTest::newRow("Code 39 Thai") << Sheet::ProductCode39 << "ก100" << 2.0 << 6.0 << "1"
+                                  << "Code 39 พิมพ์ไม่ได้";
+    QTest::newRow("Code 128 Thai") << Sheet::A4Code128 << "กข" << 2.0 << 6.0 << "1"
+                                   << "Code 128 พิมพ์ไม่ได้";
     QTest::newRow("product price not a number") << Sheet::ProductEan13 << Ean << 2.0 << 6.0 << ""
                                                 << "ราคาขาย \"\" ไม่ใช่ตัวเลข";
     // The grid needs 215.7 (A9 EAN-13, bottom margin 0) and 216.9 (A10 EAN-13, bottom 1) mm.
-    QTest::newRow("A9 EAN-13 top 4 fits") << Sheet::A9Ean13 << Ean << 4.0 << 6.0 << "1" << "";
+    QTest::newRow("A9 EAN-13 top 4 fits") << Sheet::A9Ean13 << Ean << 4.0 << 6.0 << "1"
+                                          << "";
     QTest::newRow("A9 EAN-13 top 5 runs off") << Sheet::A9Ean13 << Ean << 5.0 << 6.0 << "1"
                                               << "ระยะกั้นบน 5 มม. มากเกินไป";
-    QTest::newRow("A10 EAN-13 top 2 fits") << Sheet::A10Ean13 << Ean << 2.0 << 6.0 << "1" << "";
+    QTest::newRow("A10 EAN-13 top 2 fits") << Sheet::A10Ean13 << Ean << 2.0 << 6.0 << "1"
+                                           << "";
     QTest::newRow("A10 EAN-13 top 3 runs off") << Sheet::A10Ean13 << Ean << 3.0 << 6.0 << "1"
                                                << "แถวสุดท้ายจะเลยขอบกระดาษ 220 มม. (ไม่เกิน 2.1 มม.)";
     QTest::newRow("A10 Code 128 left 99 runs off") << Sheet::A10Code128 << "12" << 2.0 << 99.0 << "1"
                                                    << "ระยะกั้นซ้าย 99 มม. มากเกินไป";
-    QTest::newRow("A9 Code 128 negative top") << Sheet::A9Code128 << "12" << -1.0 << 6.0 << "1" << "ต้องไม่ติดลบ";
-    QTest::newRow("A4 ignores a large top margin") << Sheet::A4Ean13 << Ean << 50.0 << 60.0 << "1" << "";
+    QTest::newRow("A9 Code 128 negative top") << Sheet::A9Code128 << "12" << -1.0 << 6.0 << "1"
+                                              << "ต้องไม่ติดลบ";
+    QTest::newRow("A4 ignores a large top margin") << Sheet::A4Ean13 << Ean << 50.0 << 60.0 << "1"
+                                                   << "";
 }
 
 void TestLabelSheets::refusedJobs()
@@ -402,9 +416,9 @@ void TestLabelSheets::usageLabels_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("product");
-    QTest::addColumn<int>("choice");   // 0 none, 1 top half, 2 bottom half, 3 all
+    QTest::addColumn<int>("choice"); // 0 none, 1 top half, 2 bottom half, 3 all
     QTest::addColumn<int>("level");
-    QTest::addColumn<QStringList>("lines");   // lines 1..5 of a printed label
+    QTest::addColumn<QStringList>("lines"); // lines 1..5 of a printed label
     QTest::addColumn<QList<int>>("printed");
     const QStringList full{"ร้านทดสอบ", "ยาน้ำ", "ยาแก้ไอ ขวดเล็ก", "ครั้งละ 1 ช้อนชา", "หลังอาหาร เช้า เย็น"};
     for (const QString &b : TestDb::backends()) {
@@ -412,13 +426,13 @@ void TestLabelSheets::usageLabels_data()
         QTest::newRow(be + " top half, dose 1") << b << "D001" << 1 << 0 << full << QList<int>{1, 2, 4, 5, 7, 8};
         QStringList dose3 = full;
         dose3[3] = QStringLiteral("ครั้งละ 3 ช้อนชา");
-        QTest::newRow(be + " all, dose 3") << b << "D001" << 3 << 2 << dose3
-                                           << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17};
+        QTest::newRow(be + " all, dose 3")
+            << b << "D001" << 3 << 2 << dose3 << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17};
         const QStringList bare{"ร้านทดสอบ", "", "ผ้าพันแผล", "", ""};
         QTest::newRow(be + " no usage text") << b << "D002" << 2 << 1 << bare << QList<int>{10, 11, 13, 14, 16, 17};
-        QTest::newRow(be + " usage code names no row") << b << "D003" << 3 << 0
-                                                       << QStringList{"ร้านทดสอบ", "", "สำลี", "", ""}
-                                                       << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17};
+        QTest::newRow(be + " usage code names no row")
+            << b << "D003" << 3 << 0 << QStringList{"ร้านทดสอบ", "", "สำลี", "", ""}
+            << QList<int>{1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17};
         QTest::newRow(be + " none ticked") << b << "D001" << 0 << 0 << full << QList<int>{};
     }
 }
@@ -435,8 +449,9 @@ void TestLabelSheets::usageLabels()
     QVERIFY(t.exec(QStringLiteral("insert into how (how_no, how_type, how_to1, how_to2, how_to3, how_to4) values "
                                   "('H1', 'ยาน้ำ', 'ครั้งละ 1 ช้อนชา', 'ครั้งละ 2 ช้อนชา', 'ครั้งละ 3 ช้อนชา', "
                                   "'หลังอาหาร เช้า เย็น')")));
-    QVERIFY(t.exec(QStringLiteral("insert into product (pro_no, pro_name, how_no) values ('D001', 'ยาแก้ไอ ขวดเล็ก', 'H1'), "
-                                  "('D002', 'ผ้าพันแผล', null), ('D003', 'สำลี', 'XX')")));
+    QVERIFY(
+        t.exec(QStringLiteral("insert into product (pro_no, pro_name, how_no) values ('D001', 'ยาแก้ไอ ขวดเล็ก', 'H1'), "
+                              "('D002', 'ผ้าพันแผล', null), ('D003', 'สำลี', 'XX')")));
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
     OfficeName = QStringLiteral("ร้านทดสอบ");
@@ -467,6 +482,9 @@ void TestLabelSheets::usageLabels()
             QCOMPARE(hits.front().item->text, lines[line]);
         }
     }
+    const QString keep = qEnvironmentVariable("TANDORO_SHOT_DIR");
+    if (!keep.isEmpty() && choice == 3 && level == 2)
+        reportoutput::writePdf(pages, QDir(keep).filePath(QStringLiteral("Tbarcode_a12_%1.pdf").arg(backend)));
     if (!printed.isEmpty()) {
         const PageItem *office = pages.findItem(QStringLiteral("Office%1").arg(printed.front())).front().item;
         QVERIFY(office->qfont.bold());
@@ -477,7 +495,8 @@ void TestLabelSheets::usageLabels()
     UsageLabelTopMargin = 4;
     UsageLabelLeftMargin = 3;
     QVERIFY(form->prepare());
-    QCOMPARE(qRound(form->pages().findItem(QStringLiteral("Office1")).front().item->rect.top() * 10), qRound((4 + 2.1) * 10));
+    QCOMPARE(qRound(form->pages().findItem(QStringLiteral("Office1")).front().item->rect.top() * 10),
+             qRound((4 + 2.1) * 10));
     UsageLabelTopMargin = 5;
     QVERIFY(!form->prepare());
     QVERIFY2(form->errorText().contains(QStringLiteral("ระยะกั้นบนต้องอยู่ระหว่าง 0 ถึง 4.9 มม.")),
