@@ -4,6 +4,7 @@
 #include "printforms/labels/stickersheet.h"
 
 #include <QPointer>
+#include <QPrintPreviewDialog>
 
 PrintFormBase *createLabelSheet(LabelSheets::Sheet sheet, const LabelSheets::ProductValues &values, QObject *parent)
 {
@@ -17,6 +18,13 @@ void registerLabelSheets()
     LabelSheets::setOpener([](LabelSheets::Sheet sheet, const LabelSheets::ProductValues &values, QWidget *parent) {
         // The form owns itself from here: preview() releases it when the window closes, or at
         // once (after showing why) when its set-up refused.
-        return createLabelSheet(sheet, values)->preview(parent);
+        PrintFormBase *form = createLabelSheet(sheet, values);
+        QPointer<PrintFormBase> guard(form);
+        if (!form->preview(parent))
+            return false;
+        // A preview closed with the window that opened it never finishes: release the form then too.
+        if (guard && form->previewDialog())
+            QObject::connect(form->previewDialog(), &QObject::destroyed, form, &PrintFormBase::FormClose);
+        return true;
     });
 }

@@ -5,7 +5,11 @@
 #include "printforms/labels/cbarcode_a12.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/labels/stickersheet.h"
+#include "support/scriptedprompt.h"
 #include "support/testdb.h"
+
+#include <QPrintPreviewDialog>
+#include <QSqlDatabase>
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +40,8 @@ private slots:
     void refusedJobs();
     void usageLabels_data();
     void usageLabels();
+    void previewReleasesTheSheet();
+    void refusedSheetSaysWhy();
     void symbolsScanAsTheCode_data();
     void symbolsScanAsTheCode();
 };
@@ -501,6 +507,48 @@ void TestLabelSheets::usageLabels()
     QVERIFY(!form->prepare());
     QVERIFY2(form->errorText().contains(QStringLiteral("ระยะกั้นบนต้องอยู่ระหว่าง 0 ถึง 4.9 มม.")),
              qPrintable(form->errorText()));
+}
+
+// The sheet and its connection go when the preview closes, also when the window that opened it
+// closes first.
+void TestLabelSheets::previewReleasesTheSheet()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    LabelProductNo = QStringLiteral("none");
+    LabelPositionSelected.fill(true);
+    registerLabelSheets();
+    const int before = int(QSqlDatabase::connectionNames().size());
+    for (bool closeParentFirst : {false, true}) {
+        auto *parent = new QWidget;
+        QVERIFY(LabelSheets::open(Sheet::UsageA12, {}, parent));
+        QPrintPreviewDialog *preview = parent->findChild<QPrintPreviewDialog *>();
+        QVERIFY(preview);
+        QCOMPARE(int(QSqlDatabase::connectionNames().size()), before + 1);
+        if (closeParentFirst)
+            delete parent;
+        else
+            preview->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(int(QSqlDatabase::connectionNames().size()), before);
+        if (!closeParentFirst)
+            delete parent;
+    }
+    LabelSheets::setOpener({});
+}
+
+void TestLabelSheets::refusedSheetSaysWhy()
+{
+    registerLabelSheets();
+    ScriptedPrompt prompt;
+    LabelBarcode = QStringLiteral("8850999320017");
+    QWidget parent;
+    QVERIFY(!LabelSheets::open(Sheet::A9Ean13, {}, &parent));
+    QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY(prompt.messages().front().contains(QStringLiteral("ไม่ใช่หลักตรวจสอบ EAN 13")));
+    QVERIFY(!parent.findChild<QPrintPreviewDialog *>());
+    LabelSheets::setOpener({});
 }
 
 void TestLabelSheets::symbolsScanAsTheCode_data()
