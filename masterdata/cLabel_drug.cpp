@@ -2,6 +2,7 @@
 
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "masterdata/radiogroup.h"
 #include "masterdata/stickerjob.h"
 
@@ -26,8 +27,8 @@ TLabel_drug::TLabel_drug(const QString &productCode, QWidget *parent) : QDialog(
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     connect(RadioGroup1, &RadioGroup::clicked, this, &TLabel_drug::RadioGroup1Click);
     v->addWidget(RadioGroup1);
-    LabelGrid = new QLabel(QStringLiteral("กำหนดดวงที่จะพิมพ์ สติ๊กเกอร์อเนกประสงค์  ขนาด A12"), this);
-    LabelGrid->setObjectName(QStringLiteral("LabelGrid"));
+    LabelGrid =
+        Widgets::label(this, QStringLiteral("LabelGrid"), QStringLiteral("กำหนดดวงที่จะพิมพ์ สติ๊กเกอร์อเนกประสงค์  ขนาด A12"));
     v->addWidget(LabelGrid);
     auto *grid = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
@@ -48,16 +49,12 @@ TLabel_drug::TLabel_drug(const QString &productCode, QWidget *parent) : QDialog(
     box->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1 = box;
     auto *g = new QGridLayout(box);
-    LabelTop = new QLabel(QStringLiteral("ระยะกั้นบน (Top)"), box);
-    LabelLeft = new QLabel(QStringLiteral("ระยะกั้นซ้าย (Left)"), box);
-    EditTop = new QLineEdit(box);
-    EditTop->setObjectName(QStringLiteral("EditTop"));
-    EditLeft = new QLineEdit(box);
-    EditLeft->setObjectName(QStringLiteral("EditLeft"));
-    for (QLineEdit *e : {EditTop, EditLeft}) {
-        e->setMaxLength(3);
+    LabelTop = Widgets::label(box, QStringLiteral("LabelTop"), QStringLiteral("ระยะกั้นบน (Top)"));
+    LabelLeft = Widgets::label(box, QStringLiteral("LabelLeft"), QStringLiteral("ระยะกั้นซ้าย (Left)"));
+    EditTop = Widgets::lineEdit(box, QStringLiteral("EditTop"), 3);
+    EditLeft = Widgets::lineEdit(box, QStringLiteral("EditLeft"), 3);
+    for (QLineEdit *e : {EditTop, EditLeft})
         e->setMaximumWidth(60);
-    }
     g->addWidget(LabelTop, 0, 0);
     g->addWidget(EditTop, 0, 1);
     g->addWidget(LabelLeft, 1, 0);
@@ -70,10 +67,8 @@ TLabel_drug::TLabel_drug(const QString &productCode, QWidget *parent) : QDialog(
     bottom->addWidget(RadioGroup2);
     v->addLayout(bottom);
     auto *buttons = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("พิมพ์ "), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("กลับ"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = Widgets::button(this, QStringLiteral("Button1"), QStringLiteral("พิมพ์ "));
+    Button2 = Widgets::button(this, QStringLiteral("Button2"), QStringLiteral("กลับ"));
     buttons->addStretch(1);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);

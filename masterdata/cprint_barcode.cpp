@@ -4,6 +4,7 @@
 #include "core/labelcodes.h"
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "masterdata/barcodepreview.h"
 #include "masterdata/radiogroup.h"
 
@@ -26,21 +27,6 @@
 
 namespace
 {
-
-QLabel *caption(const QString &text, const char *name, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit *field(const char *name, bool readOnly, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
 
 QList<bool> ticked(const QList<QCheckBox *> &ticks)
 {
@@ -105,6 +91,13 @@ void Tprint_barcode::buildUi()
     row->addWidget(PageControl1, 1);
     row->addWidget(buildOptions());
 
+    const std::pair<QPushButton *, const char *> names[] = {{Button1, "Button1"}, {Button6, "Button6"},
+                                                            {Button2, "Button2"}, {Button7, "Button7"},
+                                                            {Button3, "Button3"}, {Button4, "Button4"}};
+    for (const auto &[button, name] : names) {
+        button->setObjectName(QLatin1String(name));
+        Widgets::fitToCaption(button);
+    }
     connect(Button1, &QPushButton::clicked, this, &Tprint_barcode::Button1Click);
     connect(Button6, &QPushButton::clicked, this, &Tprint_barcode::Button6Click);
     connect(Button2, &QPushButton::clicked, this, &Tprint_barcode::Button2Click);
@@ -125,8 +118,8 @@ QWidget *Tprint_barcode::buildProductPage()
     connect(RadioGroup6, &RadioGroup::clicked, this, &Tprint_barcode::RadioGroup6Click);
     left->addWidget(RadioGroup6);
     auto *search = new QHBoxLayout;
-    LabelSearch = caption(QStringLiteral("ต้องการค้นหา"), "LabelSearch", page);
-    Edit5 = field("Edit5", false, page);
+    LabelSearch = Widgets::label(page, QStringLiteral("LabelSearch"), QStringLiteral("ต้องการค้นหา"));
+    Edit5 = Widgets::lineEdit(page, QStringLiteral("Edit5"));
     Edit5->installEventFilter(this);
     search->addWidget(LabelSearch);
     search->addWidget(Edit5, 1);
@@ -147,25 +140,28 @@ QWidget *Tprint_barcode::buildProductPage()
     auto *right = new QGridLayout;
     cols->addLayout(right, 2);
     int r = 0;
-    LabelCode = caption(QStringLiteral("รหัสสินค้า"), "LabelCode", page);
-    Edit1 = field("Edit1", true, page);
+    LabelCode = Widgets::label(page, QStringLiteral("LabelCode"), QStringLiteral("รหัสสินค้า"));
+    Edit1 = Widgets::lineEdit(page, QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
     right->addWidget(LabelCode, r, 0);
     right->addWidget(Edit1, r++, 1);
-    LabelName = caption(QStringLiteral("ชื่อสินค้า"), "LabelName", page);
-    Edit2 = field("Edit2", true, page);
+    LabelName = Widgets::label(page, QStringLiteral("LabelName"), QStringLiteral("ชื่อสินค้า"));
+    Edit2 = Widgets::lineEdit(page, QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
     right->addWidget(LabelName, r, 0);
     right->addWidget(Edit2, r++, 1);
-    LabelPriceCaption = caption(QStringLiteral("ราคา"), "LabelPrice", page);
-    Edit3 = field("Edit3", true, page);
+    LabelPriceCaption = Widgets::label(page, QStringLiteral("LabelPrice"), QStringLiteral("ราคา"));
+    Edit3 = Widgets::lineEdit(page, QStringLiteral("Edit3"));
+    Edit3->setReadOnly(true);
     right->addWidget(LabelPriceCaption, r, 0);
     right->addWidget(Edit3, r++, 1);
-    LabelEan13 = caption(QStringLiteral("Ean13"), "LabelEan13", page);
+    LabelEan13 = Widgets::label(page, QStringLiteral("LabelEan13"), QStringLiteral("Ean13"));
     Ean13 = new BarcodePreview(barcode::Symbology::Ean13, page);
     Ean13->setObjectName(QStringLiteral("Ean13"));
     right->addWidget(LabelEan13, r, 0);
     right->addWidget(Ean13, r++, 1);
-    LabelCode128 = caption(QStringLiteral("Code128"), "LabelCode128", page);
+    LabelCode128 = Widgets::label(page, QStringLiteral("LabelCode128"), QStringLiteral("Code128"));
     Code128 = new BarcodePreview(barcode::Symbology::Code128, page);
     Code128->setObjectName(QStringLiteral("Code128"));
     right->addWidget(LabelCode128, r, 0);
@@ -254,14 +250,12 @@ QWidget *Tprint_barcode::buildOptions()
     box->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1 = box;
     auto *g = new QGridLayout(box);
-    LabelTop = caption(QStringLiteral("ระยะกั้นบน (Top)"), "LabelTop", box);
-    LabelLeft = caption(QStringLiteral("ระยะกั้นซ้าย (Left)"), "LabelLeft", box);
-    Edit6 = field("Edit6", false, box);
-    Edit7 = field("Edit7", false, box);
-    for (QLineEdit *e : {Edit6, Edit7}) {
-        e->setMaxLength(3);
+    LabelTop = Widgets::label(box, QStringLiteral("LabelTop"), QStringLiteral("ระยะกั้นบน (Top)"));
+    LabelLeft = Widgets::label(box, QStringLiteral("LabelLeft"), QStringLiteral("ระยะกั้นซ้าย (Left)"));
+    Edit6 = Widgets::lineEdit(box, QStringLiteral("Edit6"), 3);
+    Edit7 = Widgets::lineEdit(box, QStringLiteral("Edit7"), 3);
+    for (QLineEdit *e : {Edit6, Edit7})
         e->setMaximumWidth(60);
-    }
     Edit6->setText(QStringLiteral("2"));
     Edit7->setText(QStringLiteral("6"));
     g->addWidget(LabelTop, 0, 0);
@@ -378,6 +372,8 @@ void Tprint_barcode::ApplyEnglishCaptions()
         b->setText(QStringLiteral("Code EAN 13"));
     for (QPushButton *b : {Button6, Button7, Button4})
         b->setText(QStringLiteral("Code 128"));
+    for (QPushButton *b : {Button1, Button2, Button3, Button6, Button7, Button4})
+        Widgets::fitToCaption(b);
 }
 
 bool Tprint_barcode::byName() const

@@ -5,6 +5,7 @@
 #include "printforms/labels/cbarcode_a12.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/labels/stickersheet.h"
+#include "support/requiretool.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -110,11 +111,6 @@ Laid lay(Sheet sheet, const LabelSheets::ProductValues &values = {})
     l.form.reset(createLabelSheet(sheet, values.code.isEmpty() ? productValues(Ean) : values));
     l.ok = l.form->prepare();
     return l;
-}
-
-bool toolsRequired()
-{
-    return qEnvironmentVariable("TANDORO_REQUIRE_TOOLS") == QLatin1String("1");
 }
 
 } // namespace
@@ -565,13 +561,10 @@ void TestLabelSheets::symbolsScanAsTheCode()
 {
     QFETCH(Sheet, sheet);
     QFETCH(QString, code);
+    TANDORO_REQUIRE_TOOL("zbarimg");
+    TANDORO_REQUIRE_TOOL("pdftoppm");
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (zbarimg.isEmpty() || pdftoppm.isEmpty()) {
-        if (toolsRequired())
-            QFAIL("zbarimg and pdftoppm are required (TANDORO_REQUIRE_TOOLS=1): install zbar-tools, poppler-utils");
-        QSKIP("zbarimg or pdftoppm not installed");
-    }
     LabelBarcode = code;
     LabelShowNamePrice = 1;
     LabelShowLines = 1;
