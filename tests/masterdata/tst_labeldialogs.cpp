@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using LabelSheets::Sheet;
@@ -497,6 +499,16 @@ void TestLabelDialogs::registerButtons()
         QCOMPARE(m_opened.front().values.name, QStringLiteral("ยาหม่อง"));
         QCOMPARE(m_opened.front().values.price, w->edit(QStringLiteral("pro_sprice"))->text());
     }
+    // The usage-label button opens its dialog modally for the current product.
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto *d = qobject_cast<TLabel_drug *>(QApplication::activeModalWidget())) {
+            seen = d->productCode();
+            d->Button2->click();
+        }
+    });
+    w->findChild<QPushButton *>(QStringLiteral("PrintLabelA12Button"))->click();
+    QCOMPARE(seen, code);
     // Editing disables the label buttons.
     w->EditClick();
     QVERIFY(!button->isEnabled());
