@@ -206,6 +206,10 @@ void StickerSheet::QRBand1BeforePrint(ReportBand &band, bool &printBand)
             const double unitsPerModule = 2.0;
             r.setWidth(std::max(r.width(), symbol.size.width() / unitsPerModule * MinimumModuleMm));
         }
+        // The digits under the bars stay readable: where an opaque price box lies over the foot
+        // of the symbol box, the symbol is drawn in the part of the box above it.
+        if (l.humanReadable && l.price && l.price->offset.y() > 0 && l.price->offset.y() < r.height())
+            r.setHeight(l.price->offset.y());
         bar->rect = r;
         auto setText = [&](const char *prefix, const QString &text, bool aligned, Qt::Alignment fixed) {
             ReportItem *t = band.item(positionName(prefix, p));
