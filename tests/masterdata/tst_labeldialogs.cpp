@@ -11,13 +11,13 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 

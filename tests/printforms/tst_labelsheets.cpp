@@ -350,7 +350,8 @@ void TestLabelSheets::productSheetTexts()
     } else {
         QVERIFY(l.item(QStringLiteral("Barcode1"))->barcode.showText);
         // The digits under the bars are not hidden by the opaque price box.
-        QVERIFY(l.item(QStringLiteral("Barcode30"))->rect.bottom() <= l.item(QStringLiteral("Price30"))->rect.top() + 1e-9);
+        QVERIFY(l.item(QStringLiteral("Barcode30"))->rect.bottom() <=
+                l.item(QStringLiteral("Price30"))->rect.top() + 1e-9);
     }
 }
 
