@@ -3,6 +3,7 @@
 #include "core/cashdrawer.h"
 #include "core/formregistry.h"
 #include "core/prompt.h"
+#include "core/settingsforms.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
 
@@ -57,4 +58,5 @@ void TPoke::closeEvent(QCloseEvent *event)
 void registerCoreForms()
 {
     FormRegistry::instance().add(QStringLiteral("TPoke"), [](QWidget *parent) -> QWidget * { return new TPoke(parent); });
+    registerSettingsForms();
 }

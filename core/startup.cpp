@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/appfiles.h"
 #include "core/messages.h"
 #include "core/lang.h"
 #include "core/prompt.h"
@@ -118,9 +119,9 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
     // 6-8. branch, drawer port, VAT rate
     if (!readAppFile(QStringLiteral("App_Branch.txt"), BranchCode))
         return Outcome::Incomplete;
-    if (!readAppFile(QStringLiteral("App_Cash.txt"), CashDrawerPort))
+    if (!readAppFile(AppFiles::CashDrawerPort, CashDrawerPort))
         return Outcome::Incomplete;
-    if (!readAppFile(QStringLiteral("App_Tax.txt"), VatRateText))
+    if (!readAppFile(AppFiles::VatRate, VatRateText))
         return Outcome::Incomplete;
     {
         bool ok = false;

@@ -1,14 +1,4 @@
 #pragma once
 
-#include <QtGlobal>
-#include <functional>
-
-// Called by a report run every few rows with the rows done so far; answering false cancels the
-// run. The windows pass one that keeps a progress dialog and the event loop going; plain calls
-// (tests, benchmarks) pass none.
-using ReportProgress = std::function<bool(qint64 rowsDone)>;
-
-inline bool reportStep(const ReportProgress &progress, qint64 rowsDone)
-{
-    return !progress || progress(rowsDone);
-}
+// The progress callback lives in core so that core's long runs share it with the reports.
+#include "core/progressstep.h"

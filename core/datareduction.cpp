@@ -1,0 +1,343 @@
+#include "core/datareduction.h"
+
+#include "core/lang.h"
+#include "core/tovifunc.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QHash>
+#include <QSqlQueryModel>
+
+namespace {
+
+constexpr int kRowsPerInsert = 50;
+
+QString dateKey(const QSqlDatabase &db)
+{
+    return Dialect::of(db).yyyymmdd(QStringLiteral("inv_date"));
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Quantity per product of the lines dated on or before the cut-off: one grouped sum per table.
+bool sumByProduct(const QSqlDatabase &db, const QString &table, const QString &cutoff, QHash<QString, Money> &out,
+                  QString *error)
+{
+    Query q(db, QStringLiteral(" select pro_no, sum(pro_qty) from %1 where %2 <= :mrInv_Date group by pro_no ")
+                    .arg(table, dateKey(db)));
+    q.bind(QStringLiteral(":mrInv_Date"), cutoff);
+    if (!q.exec())
+        return fail(error, q.errorText());
+    while (q.next())
+        out.insert(q.text(0), Money::fromVariant(q.value(1)));
+    return true;
+}
+
+} // namespace
+
+QSqlQueryModel *DataReduction::productModel(const QSqlDatabase &db, QObject *parent)
+{
+    auto *model = new QSqlQueryModel(parent);
+    model->setQuery(QStringLiteral(" select pro_no, pro_name, '' as pro_stock from product order by pro_no "), db);
+    model->setHeaderData(0, Qt::Horizontal, tr2(QStringLiteral("รหัสสินค้า"), QStringLiteral("Code")));
+    model->setHeaderData(1, Qt::Horizontal, tr2(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Name")));
+    model->setHeaderData(2, Qt::Horizontal, tr2(QStringLiteral("คงเหลือ"), QStringLiteral("Balance")));
+    return model;
+}
+
+QString DataReduction::cutoffKey(const QString &thaiDate)
+{
+    const QString t = thaiDate.trimmed();
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/')
+        return {};
+    return t.mid(6, 4) + t.mid(3, 2) + t.left(2);
+}
+
+QString DataReduction::confirmation(const ReductionCounts &c, const QString &thaiDate, const QString &number)
+{
+    return tr2(QStringLiteral("จะลบข้อมูลที่ลงวันที่ถึง %1 ออกจากระบบอย่างถาวร\n"
+                              "ใบนำเข้า %2 ใบ (%3 รายการ)\nใบจำหน่าย %4 ใบ (%5 รายการ)\n"
+                              "และยกยอดคงเหลือสินค้า %6 รายการเข้าใบนำเข้าเลขที่ %7\n"
+                              "ต้องการดำเนินการต่อ หรือไม่ ?"),
+               QStringLiteral("Documents dated up to %1 will be deleted for good:\n"
+                              "goods receipts %2 (%3 lines)\nsales %4 (%5 lines)\n"
+                              "and the stock of %6 products carried forward as goods receipt %7.\n"
+                              "Continue ?"))
+        .arg(thaiDate)
+        .arg(c.receipts)
+        .arg(c.receiptLines)
+        .arg(c.sales)
+        .arg(c.saleLines)
+        .arg(c.products)
+        .arg(number);
+}
+
+QString DataReduction::kindDigit(const QString &haveVat)
+{
+    return haveVat.trimmed() == QLatin1String("1") ? QStringLiteral("4") : QStringLiteral("3");
+}
+
+QString DataReduction::carryForwardNumber(const QString &prefix, const QString &digit)
+{
+    return prefix.trimmed() + digit.trimmed() + QStringLiteral("000001");
+}
+
+QString DataReduction::cutoffRefusal(const QString &cutoff, const QDate &today)
+{
+    const QString bad = tr2(QStringLiteral("วันที่ตัดข้อมูลต้องเป็น ปปปปดดวว 8 หลัก (พ.ศ.) และเป็นวันที่ก่อนวันนี้"),
+                            QStringLiteral("The cut-off date must be 8 digits yyyymmdd (Buddhist era) before today"));
+    if (cutoff.size() != 8)
+        return bad;
+    for (QChar c : cutoff)
+        if (c < u'0' || c > u'9')
+            return bad;
+    const QDate date(cutoff.left(4).toInt() - 543, cutoff.mid(4, 2).toInt(), cutoff.mid(6, 2).toInt());
+    if (!date.isValid() || date >= today)
+        return bad;
+    return {};
+}
+
+QString DataReduction::prefixRefusal(const QString &prefix)
+{
+    if (prefix.size() != 4 || prefix.contains(u' '))
+        return QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
+    return {};
+}
+
+LineTax DataReduction::lineTax(Money amount, Money rate, const QString &haveVat, const QString &vatType)
+{
+    if (haveVat != QLatin1String("1") || rate <= Money())
+        return {Money(), amount};
+    if (vatType == QLatin1String("1")) {
+        // amount / ((100 + rate) / 100), exact to four decimals
+        const Money net = Money::fromRatio(__int128(amount.raw()) * 100 * Money::Scale, __int128(rate.raw()) + 100 * Money::Scale);
+        return {amount - net, amount};
+    }
+    const Money tax = Money::fromRatio(__int128(amount.raw()) * rate.raw(), __int128(100) * Money::Scale);
+    return {tax, amount + tax};
+}
+
+qint64 DataReduction::productCount(const QSqlDatabase &db)
+{
+    Query p(db);
+    if (!p.exec(QStringLiteral(" select count(*) from product ")) || !p.next())
+        return -1;
+    return p.value(0).toLongLong();
+}
+
+bool DataReduction::count(const QSqlDatabase &db, const QString &cutoff, ReductionCounts &c, QString *error)
+{
+    const QString key = dateKey(db);
+    const struct {
+        const char *table;
+        qint64 *target;
+    } tables[] = {{"order0", &c.receipts}, {"order1", &c.receiptLines}, {"invoice", &c.sales}, {"invoice1", &c.saleLines}};
+    for (const auto &t : tables) {
+        Query q(db, QStringLiteral(" select count(*) from %1 where %2 <= :mrInv_Date ").arg(QLatin1String(t.table), key));
+        q.bind(QStringLiteral(":mrInv_Date"), cutoff);
+        if (!q.exec() || !q.next())
+            return fail(error, q.errorText());
+        *t.target = q.value(0).toLongLong();
+    }
+    Query p(db);
+    if (!p.exec(QStringLiteral(" select count(*) from product ")) || !p.next())
+        return fail(error, p.errorText());
+    c.products = p.value(0).toLongLong();
+    return true;
+}
+
+bool DataReduction::ensureDateIndexes(const QSqlDatabase &db, QString *error)
+{
+    const Dialect d = Dialect::of(db);
+    if (d.isSqlServer())
+        return true; // SQL Server indexes inv_date itself in its schema
+    for (const char *table : {"order1", "invoice1"}) {
+        Query q(db);
+        if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_%1_inv_date_ymd ON %1 (%2, pro_no, pro_qty)")
+                        .arg(QLatin1String(table), d.yyyymmdd(QStringLiteral("inv_date")))))
+            return fail(error, q.errorText());
+    }
+    return true;
+}
+
+DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const ReductionRequest &r, const ReportProgress &progress,
+                                          QString *error)
+{
+    Transaction t(db);
+    if (!t.isActive()) {
+        fail(error, t.errorText());
+        return Outcome::Failed;
+    }
+    const QString key = dateKey(db);
+    Query products(db);
+    if (!products.exec(QStringLiteral(" select count(*) from product ")) || !products.next()) {
+        fail(error, products.errorText());
+        return Outcome::Failed;
+    }
+    if (products.value(0).toLongLong() == 0)
+        return Outcome::NothingToDo;
+    products.finish();
+
+    // The number is checked before anything is deleted: a clash must not cost the documents.
+    for (const char *table : {"order0", "order1"}) {
+        Query used(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(QLatin1String(table)));
+        used.bind(QStringLiteral(":mInv_No"), r.number);
+        if (!used.exec() || !used.next()) {
+            fail(error, used.errorText());
+            return Outcome::Failed;
+        }
+        if (used.value(0).toLongLong() != 0)
+            return Outcome::NumberInUse;
+    }
+
+    QHash<QString, Money> bought, sold;
+    if (!sumByProduct(db, QStringLiteral("order1"), r.cutoff, bought, error)
+        || !sumByProduct(db, QStringLiteral("invoice1"), r.cutoff, sold, error))
+        return Outcome::Failed;
+    if (!reportStep(progress, 0))
+        return Outcome::Cancelled;
+
+    Query header(db, QStringLiteral(
+                         " insert into order0 (inv_no, of_no, inv_date, ref_order, cust_cre, money_ok, fp, fg_end, fg_bye,"
+                         " tax_rate, total, tax, sum_total, fg_bill, fg_money, fg_ok, cust_disc, earn, discount,"
+                         " ret_no, ref_bill, p_bill, inv_type, inv_time, warn_date, ret_date, cust_no, cust_name, cust_card,"
+                         " cust_birth, sale_no, sale_name, due_date, get_bill, get_money)"
+                         " values (:mInv_No, '1', :mInv_Date, :mRef_Order, :mCust_Cre, '0', '0', '0', '0',"
+                         " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+                         " '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '')"));
+    header.bind(QStringLiteral(":mInv_No"), r.number)
+        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(r.today))
+        .bind(QStringLiteral(":mRef_Order"), QStringLiteral("ปรับ Stock"))
+        .bind(QStringLiteral(":mCust_Cre"), QStringLiteral("สด"));
+    if (!header.exec()) {
+        fail(error, header.errorText());
+        return Outcome::Failed;
+    }
+
+    // Stock at the cut-off: opening quantity + bought - sold, lines of every stk_post and lot.
+    Query list(db);
+    if (!list.exec(QStringLiteral(" select pro_no, pro_name, pro_unit, pro_total, pro_bprice, tax_rate, cut_stock"
+                                  " from product order by pro_no "))) {
+        fail(error, list.errorText());
+        return Outcome::Failed;
+    }
+    struct Line {
+        QVariant proNo, name, unit, cutStock;
+        Money rate, qty, unitPrice, price, tax, total;
+    };
+    QList<Line> batch;
+    qint64 done = 0;
+    auto flush = [&]() -> bool {
+        if (batch.isEmpty())
+            return true;
+        QStringList rows;
+        for (int i = 0; i < batch.size(); ++i)
+            rows << QStringLiteral("(:n%1, :a%1, :b%1, :c%1, :d%1, :e%1, :f%1, :g%1, :h%1, :i%1, :j%1, 2, 0, 0, 0, 0,"
+                                   " '', '', '', '', '', '')")
+                        .arg(i);
+        Query ins(db, QStringLiteral(" insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty,"
+                                     " unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
+                                     " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ")
+                          + rows.join(QStringLiteral(", ")));
+        for (int i = 0; i < batch.size(); ++i) {
+            const Line &l = batch[i];
+            const QString n = QString::number(i);
+            ins.bind(QStringLiteral(":n") + n, r.number)
+                .bind(QStringLiteral(":a") + n, l.proNo)
+                .bind(QStringLiteral(":b") + n, l.name)
+                .bind(QStringLiteral(":c") + n, l.unit)
+                .bind(QStringLiteral(":d") + n, l.rate.toSql())
+                .bind(QStringLiteral(":e") + n, l.cutStock)
+                .bind(QStringLiteral(":f") + n, l.qty.toSql())
+                .bind(QStringLiteral(":g") + n, l.unitPrice.toSql())
+                .bind(QStringLiteral(":h") + n, l.price.toSql())
+                .bind(QStringLiteral(":i") + n, l.tax.toSql())
+                .bind(QStringLiteral(":j") + n, l.total.toSql());
+        }
+        if (!ins.exec())
+            return fail(error, ins.errorText());
+        done += batch.size();
+        batch.clear();
+        return true;
+    };
+    bool cancelled = false;
+    while (list.next()) {
+        Line l;
+        const QString proNo = list.text(0);
+        l.proNo = list.value(0);
+        l.name = list.value(1);
+        l.unit = list.value(2);
+        l.cutStock = list.value(6);
+        l.rate = Money::fromVariant(list.value(5));
+        l.qty = Money::fromVariant(list.value(3)) + bought.value(proNo) - sold.value(proNo);
+        l.unitPrice = Money::fromVariant(list.value(4));
+        l.price = l.unitPrice * l.qty;
+        const LineTax tax = lineTax(l.price, l.rate, r.haveVat, r.vatType);
+        l.tax = tax.tax;
+        l.total = tax.total;
+        batch << l;
+        if (batch.size() == kRowsPerInsert) {
+            if (!flush())
+                return Outcome::Failed;
+            if (!reportStep(progress, done)) {
+                cancelled = true;
+                break;
+            }
+        }
+    }
+    if (cancelled)
+        return Outcome::Cancelled;
+    if (!flush())
+        return Outcome::Failed;
+    list.finish();
+
+    // The carry-forward lines carry no date, so these deletes leave them.
+    for (const char *table : {"order0", "order1", "invoice", "invoice1"}) {
+        Query del(db, QStringLiteral(" delete from %1 where %2 <= :mrInv_Date ").arg(QLatin1String(table), key));
+        del.bind(QStringLiteral(":mrInv_Date"), r.cutoff);
+        if (!del.exec()) {
+            fail(error, del.errorText());
+            return Outcome::Failed;
+        }
+        if (!reportStep(progress, done))
+            return Outcome::Cancelled;
+    }
+    Query zero(db);
+    if (!zero.exec(QStringLiteral(" update product set pro_total = 0 "))) {
+        fail(error, zero.errorText());
+        return Outcome::Failed;
+    }
+    if (!reportStep(progress, done))
+        return Outcome::Cancelled;
+    if (!t.commit()) {
+        fail(error, t.errorText());
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
+}
+
+QString DataReduction::message(Outcome outcome, const QString &number, const QString &error)
+{
+    switch (outcome) {
+    case Outcome::Done:
+        return QStringLiteral("ปรับฐานข้อมูลเรียบร้อยแล้ว ...");
+    case Outcome::NothingToDo:
+        return tr2(QStringLiteral("ไม่มีข้อมูลสินค้า ไม่มีรายการที่ต้องปรับ..."), QStringLiteral("No products: nothing to reduce..."));
+    case Outcome::NumberInUse:
+        return tr2(QStringLiteral("เลขที่ %1 มีอยู่แล้ว กรุณาเปลี่ยนหมวดนำหน้าใหม่ ข้อมูลยังไม่ถูกลบ"),
+                   QStringLiteral("Number %1 is already used; choose another prefix. Nothing was deleted."))
+            .arg(number);
+    case Outcome::Cancelled:
+        return tr2(QStringLiteral("ยกเลิกการตัดข้อมูลแล้ว ข้อมูลไม่มีการเปลี่ยนแปลง"), QStringLiteral("Cancelled: nothing was changed."));
+    case Outcome::Failed:
+        break;
+    }
+    return QStringLiteral("ไม่สามารถลบฐานข้อมูลนำเข้าและจำหน่ายออกจากระบบได้...")
+           + (error.isEmpty() ? QString() : QStringLiteral("\n") + error);
+}

@@ -1,0 +1,131 @@
+#include "core/windowkit.h"
+
+#include "core/cMAIN.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+RadioGroup::RadioGroup(const QString &objectName, const QString &title, const QStringList &items, QWidget *parent,
+                       int columns)
+    : QGroupBox(title, parent)
+{
+    setObjectName(objectName);
+    m_group = new QButtonGroup(this);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setVerticalSpacing(2);
+    const int rows = (int(items.size()) + columns - 1) / columns;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items[i], this);
+        b->setObjectName(objectName + QStringLiteral("_%1").arg(i));
+        m_group->addButton(b, i);
+        m_buttons << b;
+        grid->addWidget(b, i % rows, i / rows);
+    }
+    setItemIndex(0);
+}
+
+int RadioGroup::itemIndex() const
+{
+    const int id = m_group->checkedId();
+    return id < 0 ? 0 : id;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index < 0 || index >= m_buttons.size() || m_buttons[index]->isHidden())
+        index = 0;
+    if (!m_buttons.isEmpty())
+        m_buttons[index]->setChecked(true);
+}
+
+void RadioGroup::setItems(const QStringList &captions)
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (i < captions.size())
+            m_buttons[i]->setText(captions[i]);
+        m_buttons[i]->setVisible(i < captions.size());
+    }
+}
+
+void ClickablePicture::load(const QString &file, const QString &fallbackText)
+{
+    QPixmap p(file);
+    if (p.isNull()) {
+        setText(fallbackText);
+        return;
+    }
+    setPixmap(p.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+namespace WindowKit {
+
+QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("Body"));
+    *bodyLayout = new QVBoxLayout(body);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+    return body;
+}
+
+void closeOwnWindow(QWidget *window)
+{
+    for (QWidget *p = window->parentWidget(); p; p = p->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(p)) {
+            sub->close();
+            return;
+        }
+    window->close();
+}
+
+void fitIntoMdi(QWidget *window, QWidget *contents)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    if (area.width() < 50 || area.height() < 50)
+        return;
+    // The contents' own size plus the frame, at most the visible area.
+    QSize want = (contents ? contents->sizeHint() + QSize(24, 4) : window->sizeHint());
+    want += sub->size() - sub->contentsRect().size();
+    const QSize size = want.boundedTo(area);
+    sub->resize(size);
+    QPoint at = sub->pos();
+    at.setX(qBound(0, at.x(), qMax(0, area.width() - size.width())));
+    at.setY(qBound(0, at.y(), qMax(0, area.height() - size.height())));
+    sub->move(at);
+}
+
+void showHelpVideo(QWidget *window, const QString &topic)
+{
+    for (QWidget *p = window; p; p = p->parentWidget())
+        if (auto *main = qobject_cast<TMAIN *>(p)) {
+            main->ShowHelpVideo(topic);
+            return;
+        }
+}
+
+} // namespace WindowKit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// A titled group of radio buttons whose chosen item is an index, as the settings row stores it.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString &objectName, const QString &title, const QStringList &items, QWidget *parent = nullptr,
+               int columns = 1);
+    int itemIndex() const;
+    void setItemIndex(int index); // out of range: the first item
+    void setItems(const QStringList &captions); // new captions; items beyond the list are hidden
+    int count() const { return m_buttons.size(); }
+    QRadioButton *button(int index) const { return m_buttons.value(index); }
+
+private:
+    QButtonGroup *m_group = nullptr;
+    QList<QRadioButton *> m_buttons;
+};
+
+// A picture that answers a click (the help pictures of the settings windows).
+class ClickablePicture : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The picture file, or the text when it cannot be read.
+    void load(const QString &file, const QString &fallbackText);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+namespace WindowKit {
+// The window's contents go into the returned widget, which scrolls when the window is smaller.
+QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout);
+// Closes the window's own frame: its MDI sub-window when it sits in one.
+void closeOwnWindow(QWidget *window);
+// Sizes the MDI sub-window holding the window to its contents, never beyond the visible area,
+// and keeps it inside that area.
+void fitIntoMdi(QWidget *window, QWidget *contents);
+// The main window's help video of a topic, when the window sits in the main window.
+void showHelpVideo(QWidget *window, const QString &topic);
+} // namespace WindowKit
