@@ -155,9 +155,18 @@ bool DataReduction::count(const QSqlDatabase &db, const QString &cutoff, Reducti
 bool DataReduction::ensureDateIndexes(const QSqlDatabase &db, QString *error)
 {
     const Dialect d = Dialect::of(db);
-    if (d.isSqlServer())
+    if (d.kind() != DbKind::SQLite && d.kind() != DbKind::PostgreSQL)
         return true; // SQL Server indexes inv_date itself in its schema
     for (const char *table : {"order1", "invoice1"}) {
+        const QString name = QStringLiteral("ix_%1_inv_date_ymd").arg(QLatin1String(table));
+        Query exists(db, d.kind() == DbKind::PostgreSQL
+                             ? QStringLiteral("select count(*) from pg_indexes where indexname = :n")
+                             : QStringLiteral("select count(*) from sqlite_master where type = 'index' and name = :n"));
+        exists.bind(QStringLiteral(":n"), name);
+        if (!exists.exec() || !exists.next())
+            return fail(error, exists.errorText());
+        if (exists.value(0).toLongLong() > 0)
+            continue;
         Query q(db);
         if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_%1_inv_date_ymd ON %1 (%2, pro_no, pro_qty)")
                         .arg(QLatin1String(table), d.yyyymmdd(QStringLiteral("inv_date")))))
