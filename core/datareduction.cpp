@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSqlQueryModel>
 
+#include <memory>
+
 namespace {
 
 constexpr int kRowsPerInsert = 50;
@@ -242,22 +244,36 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     };
     QList<Line> batch;
     qint64 done = 0;
-    auto flush = [&]() -> bool {
-        if (batch.isEmpty())
-            return true;
+    // One prepared statement serves every full batch; only the last, shorter one needs its own.
+    auto insertSql = [](int rowsInBatch) {
         QStringList rows;
-        for (int i = 0; i < batch.size(); ++i)
+        for (int i = 0; i < rowsInBatch; ++i)
             rows << QStringLiteral("(:n%1, :a%1, :b%1, :c%1, :d%1, :e%1, :f%1, :g%1, :h%1, :i%1, :j%1, 2, 0, 0, 0, 0,"
                                    " '', '', '', '', '', '')")
                         .arg(i);
-        Query ins(db, QStringLiteral(" insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty,"
-                                     " unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
-                                     " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ")
-                          + rows.join(QStringLiteral(", ")));
+        return QStringLiteral(" insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty,"
+                              " unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
+                              " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ")
+               + rows.join(QStringLiteral(", "));
+    };
+    std::unique_ptr<Query> fullBatch;
+    auto flush = [&]() -> bool {
+        if (batch.isEmpty())
+            return true;
+        std::unique_ptr<Query> partial;
+        Query *ins = nullptr;
+        if (batch.size() == kRowsPerInsert) {
+            if (!fullBatch)
+                fullBatch = std::make_unique<Query>(db, insertSql(kRowsPerInsert));
+            ins = fullBatch.get();
+        } else {
+            partial = std::make_unique<Query>(db, insertSql(int(batch.size())));
+            ins = partial.get();
+        }
         for (int i = 0; i < batch.size(); ++i) {
             const Line &l = batch[i];
             const QString n = QString::number(i);
-            ins.bind(QStringLiteral(":n") + n, r.number)
+            ins->bind(QStringLiteral(":n") + n, r.number)
                 .bind(QStringLiteral(":a") + n, l.proNo)
                 .bind(QStringLiteral(":b") + n, l.name)
                 .bind(QStringLiteral(":c") + n, l.unit)
@@ -269,8 +285,8 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
                 .bind(QStringLiteral(":i") + n, l.tax.toSql())
                 .bind(QStringLiteral(":j") + n, l.total.toSql());
         }
-        if (!ins.exec())
-            return fail(error, ins.errorText());
+        if (!ins->exec())
+            return fail(error, ins->errorText());
         done += batch.size();
         batch.clear();
         return true;
