@@ -32,7 +32,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using BenchCommon::envInt;
 
@@ -55,7 +56,10 @@ QString cutoff()
 {
     const ShopPlan p = plan();
     const QDate mid = p.firstDate.addDays(p.days / 2);
-    return QStringLiteral("%1%2%3").arg(mid.year() + 543).arg(mid.month(), 2, 10, QLatin1Char('0')).arg(mid.day(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(mid.year() + 543)
+        .arg(mid.month(), 2, 10, QLatin1Char('0'))
+        .arg(mid.day(), 2, 10, QLatin1Char('0'));
 }
 
 ReductionRequest request()
@@ -64,9 +68,9 @@ ReductionRequest request()
 }
 
 struct Source {
-    std::unique_ptr<TestDb> db;     // the generated shop
-    std::unique_ptr<TestDb> admin;  // postgres: a connection elsewhere, to copy the shop
-    QString file;                   // sqlite: the generated file
+    std::unique_ptr<TestDb> db;    // the generated shop
+    std::unique_ptr<TestDb> admin; // postgres: a connection elsewhere, to copy the shop
+    QString file;                  // sqlite: the generated file
     QString pgName;
 };
 
@@ -75,8 +79,9 @@ std::map<QString, std::unique_ptr<Source>> g_sources;
 QString pgConnection(const QString &database)
 {
     return QStringLiteral("Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
-        .arg(qEnvironmentVariable("PGTEST_HOST", QStringLiteral("127.0.0.1")), qEnvironmentVariable("PGTEST_PORT"), database,
-             qEnvironmentVariable("PGTEST_USER", QStringLiteral("tandoro")), qEnvironmentVariable("PGTEST_PASS", QStringLiteral("tandoro")));
+        .arg(qEnvironmentVariable("PGTEST_HOST", QStringLiteral("127.0.0.1")), qEnvironmentVariable("PGTEST_PORT"),
+             database, qEnvironmentVariable("PGTEST_USER", QStringLiteral("tandoro")),
+             qEnvironmentVariable("PGTEST_PASS", QStringLiteral("tandoro")));
 }
 
 Source *source(const QString &backend)
@@ -87,8 +92,8 @@ Source *source(const QString &backend)
         s->db = BenchCommon::generateShop(backend, plan(), &data);
         if (!s->db)
             return nullptr;
-        std::fprintf(stderr, "%s: %lld lines generated in %.1f s, cut-off %s\n", qPrintable(backend), data.lines, data.seconds,
-                     qPrintable(cutoff()));
+        std::fprintf(stderr, "%s: %lld lines generated in %.1f s, cut-off %s\n", qPrintable(backend), data.lines,
+                     data.seconds, qPrintable(cutoff()));
         if (backend == QLatin1String("sqlite")) {
             s->file = s->db->sqliteFile();
             s->db->connection().close();
@@ -168,9 +173,10 @@ bool setBased(const QSqlDatabase &db, const ReductionRequest &r, QString *error)
         }
         return true;
     };
-    Query h(db, QStringLiteral("insert into order0 (inv_no, of_no, inv_date, ref_order, cust_cre, money_ok, fp, fg_end, fg_bye,"
-                               " tax_rate, total, tax, sum_total, fg_bill, fg_money, fg_ok, cust_disc, earn, discount)"
-                               " values (:n, '1', :d, 'ปรับ Stock', 'สด', '0', '0', '0', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
+    Query h(db, QStringLiteral(
+                    "insert into order0 (inv_no, of_no, inv_date, ref_order, cust_cre, money_ok, fp, fg_end, fg_bye,"
+                    " tax_rate, total, tax, sum_total, fg_bill, fg_money, fg_ok, cust_disc, earn, discount)"
+                    " values (:n, '1', :d, 'ปรับ Stock', 'สด', '0', '0', '0', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
     h.bind(QStringLiteral(":n"), r.number).bind(QStringLiteral(":d"), FormatThaiDate(r.today));
     if (!h.exec()) {
         *error = h.errorText();
@@ -178,15 +184,21 @@ bool setBased(const QSqlDatabase &db, const ReductionRequest &r, QString *error)
     }
     const QString qty = QStringLiteral("(coalesce(p.pro_total, 0) + coalesce(b.q, 0) - coalesce(s.q, 0))");
     const QString price = QStringLiteral("(coalesce(p.pro_bprice, 0) * %1)").arg(qty);
-    const QString tax = QStringLiteral("(case when coalesce(p.tax_rate, 0) > 0 then %1 - %1 * 100 / (100 + p.tax_rate) else 0 end)").arg(price);
+    const QString tax =
+        QStringLiteral("(case when coalesce(p.tax_rate, 0) > 0 then %1 - %1 * 100 / (100 + p.tax_rate) else 0 end)")
+            .arg(price);
     const QString insert =
-        QStringLiteral("insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty, unit_price, price,"
-                       " tax, total, stk_post, earn, discount, s_price, fg_bill, cust_no, attrib, attrib2, warn_date, v_status, p_bill)"
-                       " select :n, p.pro_no, p.pro_name, p.pro_unit, p.tax_rate, p.cut_stock, %1, p.pro_bprice, %2, %3, %2,"
-                       " 2, 0, 0, 0, 0, '', '', '', '', '', ''"
-                       " from product p"
-                       " left join (select pro_no, sum(pro_qty) q from order1 where %4 <= :c group by pro_no) b on b.pro_no = p.pro_no"
-                       " left join (select pro_no, sum(pro_qty) q from invoice1 where %4 <= :c group by pro_no) s on s.pro_no = p.pro_no")
+        QStringLiteral(
+            "insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty, unit_price, price,"
+            " tax, total, stk_post, earn, discount, s_price, fg_bill, cust_no, attrib, attrib2, warn_date, v_status, "
+            "p_bill)"
+            " select :n, p.pro_no, p.pro_name, p.pro_unit, p.tax_rate, p.cut_stock, %1, p.pro_bprice, %2, %3, %2,"
+            " 2, 0, 0, 0, 0, '', '', '', '', '', ''"
+            " from product p"
+            " left join (select pro_no, sum(pro_qty) q from order1 where %4 <= :c group by pro_no) b on b.pro_no = "
+            "p.pro_no"
+            " left join (select pro_no, sum(pro_qty) q from invoice1 where %4 <= :c group by pro_no) s on s.pro_no = "
+            "p.pro_no")
             .arg(qty, price, tax, key);
     if (!run(insert, true, true))
         return false;
@@ -239,8 +251,9 @@ void BM_Reduction(benchmark::State &state, QString backend, bool byHand)
             return;
         }
         state.ResumeTiming();
-        const bool ok = byHand ? setBased(copy->conn.db(), request(), &error)
-                               : DataReduction::run(copy->conn.db(), request(), {}, &error) == DataReduction::Outcome::Done;
+        const bool ok =
+            byHand ? setBased(copy->conn.db(), request(), &error)
+                   : DataReduction::run(copy->conn.db(), request(), {}, &error) == DataReduction::Outcome::Done;
         state.PauseTiming();
         if (!ok) {
             state.SkipWithError(qPrintable(error));
@@ -274,7 +287,8 @@ int main(int argc, char **argv)
         },
         [] {
             for (const QString b : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
-                const QString a = g_results[b + QStringLiteral(" reduction")], h = g_results[b + QStringLiteral(" set-based")];
+                const QString a = g_results[b + QStringLiteral(" reduction")],
+                              h = g_results[b + QStringLiteral(" set-based")];
                 if (!a.isEmpty() && !h.isEmpty())
                     std::fprintf(stderr, "%s: end states %s\n", qPrintable(b), a == h ? "equal" : "DIFFER");
             }

@@ -9,7 +9,8 @@ class ClickablePicture;
 
 // The "about" window: product and version, the database kind in use, the machine's addresses and
 // the installation's text file.
-class TAboutMe : public QWidget {
+class TAboutMe : public QWidget
+{
     Q_OBJECT
 public:
     explicit TAboutMe(QWidget *parent = nullptr);

@@ -25,7 +25,8 @@
 TCut_Lankor::TCut_Lankor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Cut_Lankor"));
-    setWindowTitle(UiLanguage == QLatin1String("1") ? QStringLiteral("Limit Data") : QStringLiteral("ปรับลดขนาดฐานข้อมูล"));
+    setWindowTitle(UiLanguage == QLatin1String("1") ? QStringLiteral("Limit Data")
+                                                    : QStringLiteral("ปรับลดขนาดฐานข้อมูล"));
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 
@@ -120,7 +121,8 @@ void TCut_Lankor::loadProducts()
     m_productGrid->setColumnWidth(0, 150);
     m_productGrid->setColumnWidth(1, 360);
     m_productGrid->setColumnWidth(2, 100);
-    m_statusBar->showMessage(QStringLiteral(" จำนวนสินค้าทั้งสิ้น = ") + QString::number(qMax<qint64>(0, DataReduction::productCount(db()))));
+    m_statusBar->showMessage(QStringLiteral(" จำนวนสินค้าทั้งสิ้น = ") +
+                             QString::number(qMax<qint64>(0, DataReduction::productCount(db()))));
 }
 
 void TCut_Lankor::showEvent(QShowEvent *event)
@@ -177,10 +179,13 @@ void TCut_Lankor::Button1Click()
         ProgressDisplay progress(this, tr2(QStringLiteral("กำลังตัดข้อมูล..."), QStringLiteral("Reducing data...")));
         const ReportProgress step = progress.callback();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        outcome = DataReduction::run(db(), request, [&](qint64 done) {
-            m_counter->setText(QString::number(done));
-            return step(done);
-        }, &error);
+        outcome = DataReduction::run(
+            db(), request,
+            [&](qint64 done) {
+                m_counter->setText(QString::number(done));
+                return step(done);
+            },
+            &error);
         QApplication::restoreOverrideCursor();
     }
     m_running = false;

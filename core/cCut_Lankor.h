@@ -13,7 +13,8 @@ class QTableView;
 
 // Data reduction: deletes the goods receipts and sales up to a cut-off date and carries each
 // product's stock at that date forward as one goods receipt, all in one transaction.
-class TCut_Lankor : public QWidget {
+class TCut_Lankor : public QWidget
+{
     Q_OBJECT
 public:
     explicit TCut_Lankor(QWidget *parent = nullptr);

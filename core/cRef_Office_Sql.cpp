@@ -84,8 +84,8 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
     layout->addStretch(1);
 
     // Enter moves on through the boxes, the e-mail box back to the name.
-    QLineEdit *ring[] = {m_nameBox, m_officeCodeBox, m_taxIdBox, m_address1Box, m_address2Box, m_provinceBox,
-                         m_zipBox, m_telBox, m_faxBox, m_emailBox};
+    QLineEdit *ring[] = {m_nameBox,     m_officeCodeBox, m_taxIdBox, m_address1Box, m_address2Box,
+                         m_provinceBox, m_zipBox,        m_telBox,   m_faxBox,      m_emailBox};
     for (int i = 0; i < 10; ++i) {
         QLineEdit *next = ring[(i + 1) % 10];
         connect(ring[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
@@ -129,8 +129,11 @@ void TRef_Office_Sql::FormActivate()
         m_cancelButton->setText(QStringLiteral("&Cancel"));
         m_saveButton->setText(QStringLiteral("&Save"));
         m_exitButton->setText(QStringLiteral("E&xit"));
-        const char *captions[] = {"Office Name", "Office No / Branch normal = 000", "Tax ID.", "Address", "Address2",
-                                  "Province", "Zip", "Tel", "Fax", "Email"};
+        const char *captions[] = {"Office Name", "Office No / Branch normal = 000",
+                                  "Tax ID.",     "Address",
+                                  "Address2",    "Province",
+                                  "Zip",         "Tel",
+                                  "Fax",         "Email"};
         for (int i = 0; i < m_labels.size(); ++i)
             m_labels[i]->setText(QLatin1String(captions[i]));
         m_officeCodeHint->setText(QStringLiteral("<3 digits>"));
@@ -146,7 +149,9 @@ void TRef_Office_Sql::DataSource1DataChange()
     OfficeSettingsValues v;
     QString error;
     if (!OfficeSettings::load(db(), v, &error)) {
-        Prompt::current().warn(tr2(QStringLiteral("อ่านข้อมูลสถานประกอบการไม่ได้ (%1)"), QStringLiteral("Cannot read the office data (%1)")).arg(error));
+        Prompt::current().warn(
+            tr2(QStringLiteral("อ่านข้อมูลสถานประกอบการไม่ได้ (%1)"), QStringLiteral("Cannot read the office data (%1)"))
+                .arg(error));
         return;
     }
     m_nameBox->setText(v.name);
@@ -179,8 +184,8 @@ OfficeSettingsValues TRef_Office_Sql::shownValues() const
 
 void TRef_Office_Sql::setBoxesReadOnly(bool readOnly)
 {
-    for (QLineEdit *e : {m_nameBox, m_taxIdBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_telBox,
-                         m_faxBox, m_emailBox})
+    for (QLineEdit *e :
+         {m_nameBox, m_taxIdBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_telBox, m_faxBox, m_emailBox})
         e->setReadOnly(readOnly);
     m_officeCodeBox->setReadOnly(true);
 }
@@ -228,9 +233,10 @@ void TRef_Office_Sql::SpeedButton8Click()
     }
     m_state = QStringLiteral("normal");
     if (UiLanguage != QLatin1String("2"))
-        Prompt::current().inform(UiLanguage == QLatin1String("1")
-                                     ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
-                                     : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
+        Prompt::current().inform(
+            UiLanguage == QLatin1String("1")
+                ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
+                : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
     m_database1.close();
     ProgramEnd::now();
 }

@@ -12,7 +12,8 @@ class ClickablePicture;
 
 // The shop's name, tax number, address and contact data printed on every document. A save ends
 // the program, since these are read only at start.
-class TRef_Office_Sql : public QWidget {
+class TRef_Office_Sql : public QWidget
+{
     Q_OBJECT
 public:
     explicit TRef_Office_Sql(QWidget *parent = nullptr);

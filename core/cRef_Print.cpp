@@ -71,22 +71,28 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
         grid->addWidget(*lft, 1, 1);
         return g;
     };
-    m_billMarginGroup = marginGroup("GroupBox1", QStringLiteral(" ระยะการพิมพ์บิล "), 0, &m_topBox, &m_leftBox, "Edit1", "Edit2");
-    m_chequeMarginGroup = marginGroup("GroupBox2", QStringLiteral(" ระยะการพิมพ์เช็ค "), 2, &m_chequeTopBox, &m_chequeLeftBox, "Edit3", "Edit4");
+    m_billMarginGroup =
+        marginGroup("GroupBox1", QStringLiteral(" ระยะการพิมพ์บิล "), 0, &m_topBox, &m_leftBox, "Edit1", "Edit2");
+    m_chequeMarginGroup = marginGroup("GroupBox2", QStringLiteral(" ระยะการพิมพ์เช็ค "), 2, &m_chequeTopBox,
+                                      &m_chequeLeftBox, "Edit3", "Edit4");
     left->addWidget(m_billMarginGroup);
     left->addWidget(m_chequeMarginGroup);
 
     auto group = [&](const char *name, const char *title, const QStringList &items) {
         return new RadioGroup(QLatin1String(name), QString::fromUtf8(title), items, m_body);
     };
-    m_paperGroup = group("RadioGroup1", "  การพิมพ์ ใบสำคัญซื้อ / ใบสำคัญขาย  ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")});
-    m_viewGroup = group("RadioGroup2", " ใบสำคัญ ", {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย"), QStringLiteral("ไม่ใช้")});
+    m_paperGroup =
+        group("RadioGroup1", "  การพิมพ์ ใบสำคัญซื้อ / ใบสำคัญขาย  ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")});
+    m_viewGroup =
+        group("RadioGroup2", " ใบสำคัญ ", {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย"), QStringLiteral("ไม่ใช้")});
     m_logoGroup = group("RadioGroup3", "  โลโก้  ", {QStringLiteral("ไม่มีโลโก้"), QStringLiteral("มีโลโก้")});
     m_dateGroup = group("RadioGroup4", "  แสดงวันที่ในใบสำคัญ  ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")});
     m_lotGroup = group("RadioGroup5", "แสดง LOT / SN  ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")});
-    m_posPrintGroup = group("RadioGroup6", "  รูปแบบค่าปริยายการพิมพ์ ระบบ POS  ", {QStringLiteral("ใบส่งของ"), QStringLiteral("ใบเสร็จ"), QStringLiteral("เอกสารชุด")});
+    m_posPrintGroup = group("RadioGroup6", "  รูปแบบค่าปริยายการพิมพ์ ระบบ POS  ",
+                            {QStringLiteral("ใบส่งของ"), QStringLiteral("ใบเสร็จ"), QStringLiteral("เอกสารชุด")});
     m_slipLayoutGroup = group("RadioGroup7", " รูปแบบใบสำคัญ ระบบหน้าร้าน (P.O.S)   ", PrintSettings::slipLayouts());
-    m_backLayoutGroup = group("RadioGroup8", "  รูปแบบใบสำคัญ ระบบหลังร้าน (Back Office) ", PrintSettings::backOfficeLayouts());
+    m_backLayoutGroup =
+        group("RadioGroup8", "  รูปแบบใบสำคัญ ระบบหลังร้าน (Back Office) ", PrintSettings::backOfficeLayouts());
     left->addWidget(m_paperGroup);
     left->addWidget(m_viewGroup);
     left->addStretch(1);
@@ -149,7 +155,8 @@ void TRef_Print::applyEnglishCaptions()
     m_billMarginGroup->setTitle(QStringLiteral(" Position print bill "));
     m_chequeMarginGroup->setTitle(QStringLiteral(" Position print Cheque "));
     for (int i = 0; i < 4; ++i)
-        m_marginLabels[i]->setText(i % 2 == 0 ? QStringLiteral("Print Top  0.00-50.00") : QStringLiteral("Print Left 0.00-20.00"));
+        m_marginLabels[i]->setText(i % 2 == 0 ? QStringLiteral("Print Top  0.00-50.00")
+                                              : QStringLiteral("Print Left 0.00-20.00"));
     m_paperGroup->setTitle(QStringLiteral("Print On paper"));
     m_paperGroup->setItems({QStringLiteral("Form Paper"), QStringLiteral("Blank Paper")});
     m_viewGroup->setTitle(QStringLiteral("Printing"));
@@ -178,7 +185,9 @@ void TRef_Print::Load()
     PrintSettingsValues v;
     QString error;
     if (!PrintSettings::load(db(), v, &error)) {
-        Prompt::current().warn(tr2(QStringLiteral("อ่านข้อมูลตั้งค่าการพิมพ์ไม่ได้ (%1)"), QStringLiteral("Cannot read the print settings (%1)")).arg(error));
+        Prompt::current().warn(
+            tr2(QStringLiteral("อ่านข้อมูลตั้งค่าการพิมพ์ไม่ได้ (%1)"), QStringLiteral("Cannot read the print settings (%1)"))
+                .arg(error));
         return;
     }
     showValues(v);

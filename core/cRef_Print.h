@@ -14,7 +14,8 @@ class RadioGroup;
 
 // Print settings: layouts, paper, logo, date and lot printing, preview and margins. Print forms
 // read them at each print, so a save takes effect at the next print without a restart.
-class TRef_Print : public QWidget {
+class TRef_Print : public QWidget
+{
     Q_OBJECT
 public:
     explicit TRef_Print(QWidget *parent = nullptr);

@@ -16,10 +16,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const char *const kSamples[] = {"-1-000001", "-2-000001", "-3-000001", "-4-000001", "-5-000001", "-7-000001"};
-const char *const kPrefixLabels[] = {"ขายโดยใบส่งของ", "ขายโดยใบกำกับภาษี", "ซื้อโดยใบส่งของ", "ซื้อโดยใบกำกับภาษี", "ใบสั่งซื้อ", "ใบเสนอราคา"};
-const char *const kPrefixLabelsEnglish[] = {"Delivery no vat", "Delivery vat", "Order no vat", "Order vat", "Temp Orde", "Quotation"};
+const char *const kPrefixLabels[] = {"ขายโดยใบส่งของ",  "ขายโดยใบกำกับภาษี", "ซื้อโดยใบส่งของ",
+                                     "ซื้อโดยใบกำกับภาษี", "ใบสั่งซื้อ",          "ใบเสนอราคา"};
+const char *const kPrefixLabelsEnglish[] = {"Delivery no vat", "Delivery vat", "Order no vat",
+                                            "Order vat",       "Temp Orde",    "Quotation"};
 } // namespace
 
 TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent) : QWidget(parent)
@@ -109,19 +112,26 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent) : QWidget(parent)
         return new RadioGroup(QLatin1String(name), QString::fromUtf8(title), items, m_body);
     };
     m_taxSystemGroup = group("RadioGroup1", "  ระบบภาษี    ", {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")});
-    m_taxTypeGroup = group("RadioGroup2", "  รูปแบบภาษี  ", {QStringLiteral("ไม่รวม (EXT VAT)"), QStringLiteral("รวมแล้ว (INC VAT)")});
-    m_languageGroup = group("RadioGroup3", "  ระบบภาษา  /  Langque ", {QStringLiteral("ไทย"), QStringLiteral("English"), QStringLiteral("ลาว")});
-    m_posPassGroup = group("RadioGroup4", "  การกำหนดพนักงานระบบ  P.O.S   ", {QStringLiteral("ครั้งเดียว"), QStringLiteral("ทุกครั้งที่เปิดบิล")});
+    m_taxTypeGroup =
+        group("RadioGroup2", "  รูปแบบภาษี  ", {QStringLiteral("ไม่รวม (EXT VAT)"), QStringLiteral("รวมแล้ว (INC VAT)")});
+    m_languageGroup = group("RadioGroup3", "  ระบบภาษา  /  Langque ",
+                            {QStringLiteral("ไทย"), QStringLiteral("English"), QStringLiteral("ลาว")});
+    m_posPassGroup = group("RadioGroup4", "  การกำหนดพนักงานระบบ  P.O.S   ",
+                           {QStringLiteral("ครั้งเดียว"), QStringLiteral("ทุกครั้งที่เปิดบิล")});
     m_promotionGroup = group("RadioGroup5", "  การขายแบบมีโปรโมชั่น    ", {QStringLiteral("ปิด"), QStringLiteral("เปิด")});
-    m_stockCheckGroup = group("RadioGroup6", "ระบบ POS ตรวจจำนวนสินค้าก่อน หรือ ไม่  ", {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")});
+    m_stockCheckGroup =
+        group("RadioGroup6", "ระบบ POS ตรวจจำนวนสินค้าก่อน หรือ ไม่  ", {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")});
     m_touchGroup = group("RadioGroup7", "ใช้ระบบสัมผัส หรือ ไม่  ", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")});
-    m_autoPilotGroup = group("RadioGroup8", "  ระบบนำทางอัตโนมัติ ", {QStringLiteral("ไม่"), QStringLiteral("นำทางอัตโนมัติ")});
-    m_changeWindowGroup = group("RadioGroup9", "ระบบ POS แสดงหน้าต่างทอนเงิน หรือ ไม่  ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")});
-    m_stockSourceGroup = group("RadioGroup10", "  เบิก STOCK สินค้าจาก    ", {QStringLiteral("ส่วนกลาง"), QStringLiteral("เฉพาะแต่ละสาขา")});
+    m_autoPilotGroup =
+        group("RadioGroup8", "  ระบบนำทางอัตโนมัติ ", {QStringLiteral("ไม่"), QStringLiteral("นำทางอัตโนมัติ")});
+    m_changeWindowGroup =
+        group("RadioGroup9", "ระบบ POS แสดงหน้าต่างทอนเงิน หรือ ไม่  ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")});
+    m_stockSourceGroup =
+        group("RadioGroup10", "  เบิก STOCK สินค้าจาก    ", {QStringLiteral("ส่วนกลาง"), QStringLiteral("เฉพาะแต่ละสาขา")});
     m_stockSourceGroup->setEnabled(false);
     m_stockSourceGroup->hide();
-    RadioGroup *order[] = {m_taxSystemGroup, m_taxTypeGroup, m_languageGroup, m_posPassGroup, m_promotionGroup,
-                           m_stockCheckGroup, m_touchGroup, m_autoPilotGroup, m_changeWindowGroup};
+    RadioGroup *order[] = {m_taxSystemGroup,  m_taxTypeGroup, m_languageGroup,  m_posPassGroup,     m_promotionGroup,
+                           m_stockCheckGroup, m_touchGroup,   m_autoPilotGroup, m_changeWindowGroup};
     for (int i = 0; i < 9; ++i)
         right->addWidget(order[i], i / 2, i % 2);
     right->setRowStretch(5, 1);
@@ -218,7 +228,9 @@ void TRef_Sys_Sql::Load()
     QString error;
     SystemSettingsValues v;
     if (!SystemSettings::load(db(), v, &error)) {
-        Prompt::current().warn(tr2(QStringLiteral("อ่านข้อมูลตั้งค่าระบบไม่ได้ (%1)"), QStringLiteral("Cannot read the settings (%1)")).arg(error));
+        Prompt::current().warn(
+            tr2(QStringLiteral("อ่านข้อมูลตั้งค่าระบบไม่ได้ (%1)"), QStringLiteral("Cannot read the settings (%1)"))
+                .arg(error));
         return;
     }
     m_loaded = v;
@@ -298,9 +310,11 @@ void TRef_Sys_Sql::SpeedButton8Click()
     const SystemSettingsValues v = shownValues();
     const bool quiet = UiLanguage == QLatin1String("2");
     if (v.posCheckStock == 0 && !quiet)
-        Prompt::current().inform(UiLanguage == QLatin1String("1")
-                                     ? QStringLiteral("P.O.S.... If choose no check stock before sale ...  << System do not check stock >>")
-                                     : QStringLiteral("เลือกไม่ตรวจนับสินค้าก่อนการขาย เฉพาะระบบ ( P.O.S เท่านั้น )  จะไม่ตรวจว่ามีจำนวนจริงใน Stock หรือไม่ ถ้าจะเลือกใช้งานต้องแน่ใจว่ามีสินค้าอยู่จริง..."));
+        Prompt::current().inform(
+            UiLanguage == QLatin1String("1")
+                ? QStringLiteral("P.O.S.... If choose no check stock before sale ...  << System do not check stock >>")
+                : QStringLiteral("เลือกไม่ตรวจนับสินค้าก่อนการขาย เฉพาะระบบ ( P.O.S เท่านั้น )  จะไม่ตรวจว่ามีจำนวนจริงใน Stock "
+                                 "หรือไม่ ถ้าจะเลือกใช้งานต้องแน่ใจว่ามีสินค้าอยู่จริง..."));
     QString message;
     const SystemSettings::SaveResult r = SystemSettings::save(db(), v, &message);
     if (r != SystemSettings::SaveResult::Saved) {
@@ -317,13 +331,15 @@ void TRef_Sys_Sql::SpeedButton8Click()
     }
     m_state = QStringLiteral("normal");
     if (!quiet && v.prefixes() != m_rememberedPrefixes)
-        Prompt::current().inform(UiLanguage == QLatin1String("1")
-                                     ? QStringLiteral("Goto Menu Fix Bill No. and process it... ")
-                                     : QStringLiteral("มีการเปลี่ยนหมวด ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... "));
+        Prompt::current().inform(
+            UiLanguage == QLatin1String("1")
+                ? QStringLiteral("Goto Menu Fix Bill No. and process it... ")
+                : QStringLiteral("มีการเปลี่ยนหมวด ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... "));
     if (!quiet)
-        Prompt::current().inform(UiLanguage == QLatin1String("1")
-                                     ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
-                                     : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
+        Prompt::current().inform(
+            UiLanguage == QLatin1String("1")
+                ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
+                : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
     m_database1.close();
     ProgramEnd::now();
 }

@@ -15,7 +15,8 @@ class RadioGroup;
 
 // System settings: document prefixes, tax mode, language, counter options, drawer port and VAT
 // rate. A save ends the program, since the settings are read only at start.
-class TRef_Sys_Sql : public QWidget {
+class TRef_Sys_Sql : public QWidget
+{
     Q_OBJECT
 public:
     explicit TRef_Sys_Sql(QWidget *parent = nullptr);

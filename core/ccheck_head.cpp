@@ -16,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -116,7 +117,9 @@ void Tcheck_head::FindHighest()
     QStringList numbers;
     QString error;
     if (!NumberHeads::findHighest(db(), numbers, &error)) {
-        Prompt::current().warn(tr2(QStringLiteral("ไม่สามารถอ่านเลขที่ใบสำคัญได้... (%1)"), QStringLiteral("Cannot read the bill numbers... (%1)")).arg(error));
+        Prompt::current().warn(tr2(QStringLiteral("ไม่สามารถอ่านเลขที่ใบสำคัญได้... (%1)"),
+                                   QStringLiteral("Cannot read the bill numbers... (%1)"))
+                                   .arg(error));
         return;
     }
     showNumbers(numbers);
@@ -156,8 +159,9 @@ void Tcheck_head::Button2Click()
                                    QStringLiteral("No bill-number row (que).  Cannot process...")));
         break;
     case NumberHeads::Outcome::Failed:
-        Prompt::current().warn(tr2(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Error..  Cannot process..."))
-                               + (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+        Prompt::current().warn(
+            tr2(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Error..  Cannot process...")) +
+            (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
         break;
     }
 }

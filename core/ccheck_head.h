@@ -11,7 +11,8 @@ class ClickablePicture;
 
 // Repairs the document-number series after a prefix change: shows the highest number of each of
 // the eight series under its current head and writes them as the series' last numbers.
-class Tcheck_head : public QWidget {
+class Tcheck_head : public QWidget
+{
     Q_OBJECT
 public:
     explicit Tcheck_head(QWidget *parent = nullptr);

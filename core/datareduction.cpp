@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kRowsPerInsert = 50;
 
@@ -118,7 +119,8 @@ LineTax DataReduction::lineTax(Money amount, Money rate, const QString &haveVat,
         return {Money(), amount};
     if (vatType == QLatin1String("1")) {
         // amount / ((100 + rate) / 100), exact to four decimals
-        const Money net = Money::fromRatio(__int128(amount.raw()) * 100 * Money::Scale, __int128(rate.raw()) + 100 * Money::Scale);
+        const Money net =
+            Money::fromRatio(__int128(amount.raw()) * 100 * Money::Scale, __int128(rate.raw()) + 100 * Money::Scale);
         return {amount - net, amount};
     }
     const Money tax = Money::fromRatio(__int128(amount.raw()) * rate.raw(), __int128(100) * Money::Scale);
@@ -139,9 +141,11 @@ bool DataReduction::count(const QSqlDatabase &db, const QString &cutoff, Reducti
     const struct {
         const char *table;
         qint64 *target;
-    } tables[] = {{"order0", &c.receipts}, {"order1", &c.receiptLines}, {"invoice", &c.sales}, {"invoice1", &c.saleLines}};
+    } tables[] = {
+        {"order0", &c.receipts}, {"order1", &c.receiptLines}, {"invoice", &c.sales}, {"invoice1", &c.saleLines}};
     for (const auto &t : tables) {
-        Query q(db, QStringLiteral(" select count(*) from %1 where %2 <= :mrInv_Date ").arg(QLatin1String(t.table), key));
+        Query q(db,
+                QStringLiteral(" select count(*) from %1 where %2 <= :mrInv_Date ").arg(QLatin1String(t.table), key));
         q.bind(QStringLiteral(":mrInv_Date"), cutoff);
         if (!q.exec() || !q.next())
             return fail(error, q.errorText());
@@ -177,8 +181,8 @@ bool DataReduction::ensureDateIndexes(const QSqlDatabase &db, QString *error)
     return true;
 }
 
-DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const ReductionRequest &r, const ReportProgress &progress,
-                                          QString *error)
+DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const ReductionRequest &r,
+                                          const ReportProgress &progress, QString *error)
 {
     Transaction t(db);
     if (!t.isActive()) {
@@ -208,20 +212,21 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     }
 
     QHash<QString, Money> bought, sold;
-    if (!sumByProduct(db, QStringLiteral("order1"), r.cutoff, bought, error)
-        || !sumByProduct(db, QStringLiteral("invoice1"), r.cutoff, sold, error))
+    if (!sumByProduct(db, QStringLiteral("order1"), r.cutoff, bought, error) ||
+        !sumByProduct(db, QStringLiteral("invoice1"), r.cutoff, sold, error))
         return Outcome::Failed;
     if (!reportStep(progress, 0))
         return Outcome::Cancelled;
 
-    Query header(db, QStringLiteral(
-                         " insert into order0 (inv_no, of_no, inv_date, ref_order, cust_cre, money_ok, fp, fg_end, fg_bye,"
-                         " tax_rate, total, tax, sum_total, fg_bill, fg_money, fg_ok, cust_disc, earn, discount,"
-                         " ret_no, ref_bill, p_bill, inv_type, inv_time, warn_date, ret_date, cust_no, cust_name, cust_card,"
-                         " cust_birth, sale_no, sale_name, due_date, get_bill, get_money)"
-                         " values (:mInv_No, '1', :mInv_Date, :mRef_Order, :mCust_Cre, '0', '0', '0', '0',"
-                         " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
-                         " '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '')"));
+    Query header(
+        db, QStringLiteral(
+                " insert into order0 (inv_no, of_no, inv_date, ref_order, cust_cre, money_ok, fp, fg_end, fg_bye,"
+                " tax_rate, total, tax, sum_total, fg_bill, fg_money, fg_ok, cust_disc, earn, discount,"
+                " ret_no, ref_bill, p_bill, inv_type, inv_time, warn_date, ret_date, cust_no, cust_name, cust_card,"
+                " cust_birth, sale_no, sale_name, due_date, get_bill, get_money)"
+                " values (:mInv_No, '1', :mInv_Date, :mRef_Order, :mCust_Cre, '0', '0', '0', '0',"
+                " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+                " '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '')"));
     header.bind(QStringLiteral(":mInv_No"), r.number)
         .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(r.today))
         .bind(QStringLiteral(":mRef_Order"), QStringLiteral("ปรับ Stock"))
@@ -253,8 +258,8 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
                         .arg(i);
         return QStringLiteral(" insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty,"
                               " unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
-                              " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ")
-               + rows.join(QStringLiteral(", "));
+                              " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ") +
+               rows.join(QStringLiteral(", "));
     };
     std::unique_ptr<Query> fullBatch;
     auto flush = [&]() -> bool {
@@ -353,16 +358,18 @@ QString DataReduction::message(Outcome outcome, const QString &number, const QSt
     case Outcome::Done:
         return QStringLiteral("ปรับฐานข้อมูลเรียบร้อยแล้ว ...");
     case Outcome::NothingToDo:
-        return tr2(QStringLiteral("ไม่มีข้อมูลสินค้า ไม่มีรายการที่ต้องปรับ..."), QStringLiteral("No products: nothing to reduce..."));
+        return tr2(QStringLiteral("ไม่มีข้อมูลสินค้า ไม่มีรายการที่ต้องปรับ..."),
+                   QStringLiteral("No products: nothing to reduce..."));
     case Outcome::NumberInUse:
         return tr2(QStringLiteral("เลขที่ %1 มีอยู่แล้ว กรุณาเปลี่ยนหมวดนำหน้าใหม่ ข้อมูลยังไม่ถูกลบ"),
                    QStringLiteral("Number %1 is already used; choose another prefix. Nothing was deleted."))
             .arg(number);
     case Outcome::Cancelled:
-        return tr2(QStringLiteral("ยกเลิกการตัดข้อมูลแล้ว ข้อมูลไม่มีการเปลี่ยนแปลง"), QStringLiteral("Cancelled: nothing was changed."));
+        return tr2(QStringLiteral("ยกเลิกการตัดข้อมูลแล้ว ข้อมูลไม่มีการเปลี่ยนแปลง"),
+                   QStringLiteral("Cancelled: nothing was changed."));
     case Outcome::Failed:
         break;
     }
-    return QStringLiteral("ไม่สามารถลบฐานข้อมูลนำเข้าและจำหน่ายออกจากระบบได้...")
-           + (error.isEmpty() ? QString() : QStringLiteral("\n") + error);
+    return QStringLiteral("ไม่สามารถลบฐานข้อมูลนำเข้าและจำหน่ายออกจากระบบได้...") +
+           (error.isEmpty() ? QString() : QStringLiteral("\n") + error);
 }

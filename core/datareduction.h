@@ -11,11 +11,11 @@
 // removed and each product's stock at that date is carried forward as one line of a single goods
 // receipt. Everything happens in one transaction, so a failure or a cancel changes nothing.
 struct ReductionRequest {
-    QString cutoff;       // yyyymmdd, Buddhist era
-    QString number;       // the carry-forward goods receipt, e.g. MOUI3000001
-    QString haveVat;      // "1": VAT-registered
-    QString vatType;      // "1": prices include VAT
-    QDate today;          // the carry-forward receipt's date
+    QString cutoff;  // yyyymmdd, Buddhist era
+    QString number;  // the carry-forward goods receipt, e.g. MOUI3000001
+    QString haveVat; // "1": VAT-registered
+    QString vatType; // "1": prices include VAT
+    QDate today;     // the carry-forward receipt's date
 };
 
 // Rows dated on or before the cut-off, per table, and the products to carry forward.
@@ -35,7 +35,8 @@ struct LineTax {
 class QObject;
 class QSqlQueryModel;
 
-class DataReduction {
+class DataReduction
+{
 public:
     // Every product for the window's grid: code, name and an empty stock column, with captions.
     static QSqlQueryModel *productModel(const QSqlDatabase &db, QObject *parent);

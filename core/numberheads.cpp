@@ -8,10 +8,10 @@
 
 QString NumberHeads::label(int index)
 {
-    static const char *thai[] = {"ใบจำหน่าย เหมาจ่าย", "ใบจำหน่าย มูลค่าเพิ่ม", "ใบนำเข้า เหมาจ่าย", "ใบนำเข้า มูลค่าเพิ่ม",
-                                 "ใบสั่งซื้อ เหมาจ่าย", "ใบสั่งซื้อ มูลค่าเพิ่ม", "ใบเสนอราคา เหมาจ่าย", "ใบเสนอราคา มูลค่าเพิ่ม"};
-    static const char *english[] = {"Out stock No Vat", "Out stock Vat", "In stock No Vat", "In stock Vat",
-                                    "Purchase No Vat", "Purchase Vat", "Quotation No Vat", "Quotation Vat"};
+    static const char *thai[] = {"ใบจำหน่าย เหมาจ่าย", "ใบจำหน่าย มูลค่าเพิ่ม", "ใบนำเข้า เหมาจ่าย",    "ใบนำเข้า มูลค่าเพิ่ม",
+                                 "ใบสั่งซื้อ เหมาจ่าย",   "ใบสั่งซื้อ มูลค่าเพิ่ม",   "ใบเสนอราคา เหมาจ่าย", "ใบเสนอราคา มูลค่าเพิ่ม"};
+    static const char *english[] = {"Out stock No Vat", "Out stock Vat", "In stock No Vat",  "In stock Vat",
+                                    "Purchase No Vat",  "Purchase Vat",  "Quotation No Vat", "Quotation Vat"};
     if (index < 0 || index >= SeriesCount)
         return {};
     return tr2(QString::fromUtf8(thai[index]), QString::fromUtf8(english[index]));

@@ -6,7 +6,8 @@
 
 // The last number of each of the eight document series, found from the documents themselves:
 // the highest number whose first five characters are the series' head (prefix + kind digit).
-class NumberHeads {
+class NumberHeads
+{
 public:
     // Series in the window's order: kinds 1..8 (delivery sale, VAT sale, the two goods receipts,
     // the two purchase orders, the two quotations).

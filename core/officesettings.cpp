@@ -30,7 +30,9 @@ OfficeSettings::SaveResult OfficeSettings::save(const QSqlDatabase &db, const Of
             *message = text;
     };
     if (v.name.isEmpty()) {
-        say(UiLanguage == QLatin1String("2") ? QString() : tr2(QStringLiteral("ไม่มีข้อมูลรหัส ... "), QStringLiteral("No Data found... ")));
+        say(UiLanguage == QLatin1String("2")
+                ? QString()
+                : tr2(QStringLiteral("ไม่มีข้อมูลรหัส ... "), QStringLiteral("No Data found... ")));
         return SaveResult::EmptyName;
     }
     const struct {

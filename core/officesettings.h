@@ -18,14 +18,23 @@ struct OfficeSettingsValues {
     QString email;
 };
 
-class OfficeSettings {
+class OfficeSettings
+{
 public:
     // The row's columns; the office code from BranchCode, as the window shows it.
     static bool load(const QSqlDatabase &db, OfficeSettingsValues &values, QString *error = nullptr);
 
     // Longest text each box takes (the widths of the row's columns).
-    enum Limit { NameLength = 80, TaxIdLength = 13, AddressLength = 80, ProvinceLength = 40, ZipLength = 5,
-                 TelLength = 25, FaxLength = 25, EmailLength = 50 };
+    enum Limit {
+        NameLength = 80,
+        TaxIdLength = 13,
+        AddressLength = 80,
+        ProvinceLength = 40,
+        ZipLength = 5,
+        TelLength = 25,
+        FaxLength = 25,
+        EmailLength = 50
+    };
 
     enum class SaveResult { Saved, EmptyName, TooLong, Failed };
     // One update of the row whose OF_ID is 1; the texts as typed, blanks kept.

@@ -30,12 +30,9 @@ QStringList PrintSettings::backOfficeLayouts()
 QStringList PrintSettings::slipLayouts()
 {
     return {
-        QStringLiteral("1  Paper Slip 2.5\" Detail"),
-        QStringLiteral("2  Paper Slip 2.5\" Sum"),
-        QStringLiteral("3  Paper Slip 3\"  Detail"),
-        QStringLiteral("4  Paper Slip 3\"  Sum"),
-        QStringLiteral("5  Paper Slip 3\"  Detail Vat"),
-        QStringLiteral("6  Customer "),
+        QStringLiteral("1  Paper Slip 2.5\" Detail"),    QStringLiteral("2  Paper Slip 2.5\" Sum"),
+        QStringLiteral("3  Paper Slip 3\"  Detail"),     QStringLiteral("4  Paper Slip 3\"  Sum"),
+        QStringLiteral("5  Paper Slip 3\"  Detail Vat"), QStringLiteral("6  Customer "),
     };
 }
 
@@ -60,7 +57,9 @@ bool PrintSettings::load(const QSqlDatabase &db, PrintSettingsValues &v, QString
     SettingsRow row;
     if (!row.load(db, error))
         return false;
-    auto flag = [&](const char *column, int count) { return SystemSettings::flagIndex(row.value(QLatin1String(column)), count); };
+    auto flag = [&](const char *column, int count) {
+        return SystemSettings::flagIndex(row.value(QLatin1String(column)), count);
+    };
     v.paper = flag("LINE1", 2);
     v.logo = flag("LINE4", 2);
     {
@@ -89,15 +88,17 @@ PrintSettings::SaveResult PrintSettings::save(const QSqlDatabase &db, const Prin
     for (int i = 0; i < 4; ++i)
         if (!parseMargin(*texts[i], &margins[i])) {
             if (message)
-                *message = tr2(QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (%1)"), QStringLiteral("A print margin must be a number (%1)"))
+                *message = tr2(QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (%1)"),
+                               QStringLiteral("A print margin must be a number (%1)"))
                                .arg(*texts[i]);
             return SaveResult::Refused;
         }
     Transaction t(db);
-    Query q(db, QStringLiteral(" update kelvosys set LINE1 = :pline1, LINE4 = :pline4, LINE5 = :pline5, LINE6 = :pline6,"
-                               " VIEW1 = :pview1, PRN_TOP = :pprn_top, PRN_LEFT = :pprn_left, PRN_C_TOP = :pprn_c_top,"
-                               " PRN_C_LEFT = :pprn_c_left, POS_PRINT = :ppos_print, HIDE_DATE = :phide_date, FG_SN = :pfg_sn"
-                               " where OF_ID = 1 "));
+    Query q(db, QStringLiteral(
+                    " update kelvosys set LINE1 = :pline1, LINE4 = :pline4, LINE5 = :pline5, LINE6 = :pline6,"
+                    " VIEW1 = :pview1, PRN_TOP = :pprn_top, PRN_LEFT = :pprn_left, PRN_C_TOP = :pprn_c_top,"
+                    " PRN_C_LEFT = :pprn_c_left, POS_PRINT = :ppos_print, HIDE_DATE = :phide_date, FG_SN = :pfg_sn"
+                    " where OF_ID = 1 "));
     auto n = [](int i) { return QString::number(i); };
     q.bind(QStringLiteral(":pline1"), n(v.paper))
         .bind(QStringLiteral(":pline4"), n(v.logo))

@@ -7,21 +7,22 @@
 // The print columns of the settings row. Print forms read them at every print, so a save takes
 // effect at the next print. Radio groups are item indexes; margins are the boxes' texts.
 struct PrintSettingsValues {
-    int paper = 0;       // LINE1
-    int logo = 0;        // LINE4
-    int backLayout = 0;  // LINE5, 0..12
-    int slipLayout = 0;  // LINE6, 0..5
-    int view = 0;        // VIEW1
-    int posPrint = 0;    // POS_PRINT
-    int showDate = 0;    // HIDE_DATE
-    int showLot = 0;     // FG_SN
-    QString top;         // PRN_TOP
-    QString left;        // PRN_LEFT
-    QString chequeTop;   // PRN_C_TOP
-    QString chequeLeft;  // PRN_C_LEFT
+    int paper = 0;      // LINE1
+    int logo = 0;       // LINE4
+    int backLayout = 0; // LINE5, 0..12
+    int slipLayout = 0; // LINE6, 0..5
+    int view = 0;       // VIEW1
+    int posPrint = 0;   // POS_PRINT
+    int showDate = 0;   // HIDE_DATE
+    int showLot = 0;    // FG_SN
+    QString top;        // PRN_TOP
+    QString left;       // PRN_LEFT
+    QString chequeTop;  // PRN_C_TOP
+    QString chequeLeft; // PRN_C_LEFT
 };
 
-class PrintSettings {
+class PrintSettings
+{
 public:
     // The thirteen back-office layouts and six slip layouts, captions exactly as the shop knows them.
     static QStringList backOfficeLayouts();

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 ProgramEnd::Handler &handler()
 {
     static ProgramEnd::Handler h;

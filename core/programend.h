@@ -4,7 +4,8 @@
 
 // Ends the program at once, without the exit question of the main window: what a saved system or
 // office setting asks for, so that the next start reads the new values. Tests replace the ending.
-class ProgramEnd {
+class ProgramEnd
+{
 public:
     using Handler = std::function<void()>;
     static void now();

@@ -37,8 +37,8 @@ bool ProgressDisplay::step(qint64 rows)
         m_dialog->show();
     }
     if (m_dialog)
-        m_dialog->setLabelText(m_label + QStringLiteral("\n")
-                               + tr2(QStringLiteral("%1 รายการ"), QStringLiteral("%1 rows")).arg(rows));
+        m_dialog->setLabelText(m_label + QStringLiteral("\n") +
+                               tr2(QStringLiteral("%1 รายการ"), QStringLiteral("%1 rows")).arg(rows));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (m_dialog && m_dialog->wasCanceled())
         m_cancelled = true;

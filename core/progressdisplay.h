@@ -12,7 +12,8 @@ class QWidget;
 // A cancellable progress display for a long run on the GUI thread: the run calls step() through
 // callback(); after a short while a window-modal dialog with a Cancel button appears and the
 // event loop keeps going, so the window repaints and the button answers.
-class ProgressDisplay {
+class ProgressDisplay
+{
 public:
     ProgressDisplay(QWidget *window, const QString &label);
     ~ProgressDisplay();

@@ -84,9 +84,11 @@ QString SystemSettings::refusal(const SystemSettingsValues &v)
             return QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
     // Start-up would read a rate it cannot convert as 0 % VAT.
     if (!isVatRate(v.vatRateText))
-        return tr2(QStringLiteral("อัตราภาษีต้องเป็นตัวเลข 0 - 100"), QStringLiteral("The VAT rate must be a number from 0 to 100"));
+        return tr2(QStringLiteral("อัตราภาษีต้องเป็นตัวเลข 0 - 100"),
+                   QStringLiteral("The VAT rate must be a number from 0 to 100"));
     if (v.cashDrawerPort < 0 || v.cashDrawerPort > 8)
-        return tr2(QStringLiteral("ลิ้นชักเก็บเงินต่อได้ที่ ComPort 0 - 8 เท่านั้น"), QStringLiteral("The cash drawer port must be 0 to 8"));
+        return tr2(QStringLiteral("ลิ้นชักเก็บเงินต่อได้ที่ ComPort 0 - 8 เท่านั้น"),
+                   QStringLiteral("The cash drawer port must be 0 to 8"));
     return {};
 }
 
@@ -118,13 +120,14 @@ SystemSettings::SaveResult SystemSettings::save(const QSqlDatabase &db, const Sy
     const QString failed = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้  ต้องดำเนินการใหม่อีกครั้ง...");
     {
         Transaction t(db);
-        Query q(db, QStringLiteral(
-                        " update kelvosys set SKIN_BUSINESS = :pskin_business, SKIN_RENT = :pskin_rent, TOUCH = :ptouch,"
-                        " PREFIX1 = :pprefix1, PREFIX2 = :pprefix2, PREFIX3 = :pprefix3, PREFIX4 = :pprefix4,"
-                        " PREFIX5 = :pprefix5, PREFIX6 = :pprefix6, PREFIX7 = :pprefix7, PREFIX8 = :pprefix8,"
-                        " COM_PORT = :pcom_port, TYPE_VAT = :ptype_vat, POS_CHK_STK = :ppos_chk_stk, HAVE_VAT = :phave_vat,"
-                        " LANGQUE = :plangque, FG_STOCK = :pfg_stock, AUTO_MIX = :pauto_mix, POS_PASS = :ppos_pass"
-                        " where OF_ID = 1 "));
+        Query q(db,
+                QStringLiteral(
+                    " update kelvosys set SKIN_BUSINESS = :pskin_business, SKIN_RENT = :pskin_rent, TOUCH = :ptouch,"
+                    " PREFIX1 = :pprefix1, PREFIX2 = :pprefix2, PREFIX3 = :pprefix3, PREFIX4 = :pprefix4,"
+                    " PREFIX5 = :pprefix5, PREFIX6 = :pprefix6, PREFIX7 = :pprefix7, PREFIX8 = :pprefix8,"
+                    " COM_PORT = :pcom_port, TYPE_VAT = :ptype_vat, POS_CHK_STK = :ppos_chk_stk, HAVE_VAT = :phave_vat,"
+                    " LANGQUE = :plangque, FG_STOCK = :pfg_stock, AUTO_MIX = :pauto_mix, POS_PASS = :ppos_pass"
+                    " where OF_ID = 1 "));
         auto n = [](int i) { return QString::number(i); };
         q.bind(QStringLiteral(":pskin_business"), n(v.skinBusiness))
             .bind(QStringLiteral(":pskin_rent"), n(v.skinRent))
@@ -153,8 +156,8 @@ SystemSettings::SaveResult SystemSettings::save(const QSqlDatabase &db, const Sy
     }
     // The files only after the row is committed: a rolled-back save leaves them as they were.
     QString why;
-    if (!writeValueFile(AppFiles::CashDrawerPort, QString::number(v.cashDrawerPort), &why)
-        || !writeValueFile(AppFiles::VatRate, v.vatRateText.trimmed(), &why)) {
+    if (!writeValueFile(AppFiles::CashDrawerPort, QString::number(v.cashDrawerPort), &why) ||
+        !writeValueFile(AppFiles::VatRate, v.vatRateText.trimmed(), &why)) {
         if (message)
             *message = tr2(QStringLiteral("บันทึกข้อมูลแล้ว แต่เขียนแฟ้มไม่ได้ ต้องดำเนินการใหม่อีกครั้ง... (%1)"),
                            QStringLiteral("The settings were saved but a file could not be written; save again. (%1)"))

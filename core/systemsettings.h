@@ -21,14 +21,15 @@ struct SystemSettingsValues {
     int touch = 0;
     int skinRent = 0;
     int skinBusiness = 0;
-    int stockSource = 0; // saved as loaded
+    int stockSource = 0;    // saved as loaded
     int cashDrawerPort = 0; // 0 none, 1..8
     QString vatRateText;
 
     QString prefixes() const; // the six boxes joined, to see whether one changed
 };
 
-class SystemSettings {
+class SystemSettings
+{
 public:
     // Row, drawer-port file and VatRateText. A flag column that is empty or no digit, or a port
     // file that is missing or holds no port, selects the first item: loading never fails on it.

@@ -72,7 +72,8 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-namespace WindowKit {
+namespace WindowKit
+{
 
 QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout)
 {

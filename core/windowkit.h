@@ -11,13 +11,14 @@ class QScrollArea;
 class QVBoxLayout;
 
 // A titled group of radio buttons whose chosen item is an index, as the settings row stores it.
-class RadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox
+{
     Q_OBJECT
 public:
     RadioGroup(const QString &objectName, const QString &title, const QStringList &items, QWidget *parent = nullptr,
                int columns = 1);
     int itemIndex() const;
-    void setItemIndex(int index); // out of range: the first item
+    void setItemIndex(int index);               // out of range: the first item
     void setItems(const QStringList &captions); // new captions; items beyond the list are hidden
     int count() const { return m_buttons.size(); }
     QRadioButton *button(int index) const { return m_buttons.value(index); }
@@ -28,7 +29,8 @@ private:
 };
 
 // A picture that answers a click (the help pictures of the settings windows).
-class ClickablePicture : public QLabel {
+class ClickablePicture : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -41,7 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-namespace WindowKit {
+namespace WindowKit
+{
 // The window's contents go into the returned widget, which scrolls when the window is smaller.
 QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout);
 // Closes the window's own frame: its MDI sub-window when it sits in one.

@@ -13,7 +13,8 @@
 #include <QTableView>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QString kCutoff = QStringLiteral("25670630"); // 30/06/2567
 const QString kNumber = QStringLiteral("MOUI4000001");
@@ -72,7 +73,9 @@ QString snapshot(TestDb &t)
             for (int i = 0; i < q.raw().record().count(); ++i)
                 row << (q.value(i).typeId() == QMetaType::QString && !q.text(i).isEmpty() && !q.text(i)[0].isDigit()
                             ? q.text(i)
-                            : (q.value(i).isNull() ? QStringLiteral("-") : q.text(i).contains(u'/') ? q.text(i) : money(q.value(i))));
+                            : (q.value(i).isNull()        ? QStringLiteral("-")
+                               : q.text(i).contains(u'/') ? q.text(i)
+                                                          : money(q.value(i))));
             out << row.join(u',');
         }
         out << QStringLiteral("|");
@@ -87,7 +90,8 @@ ReductionRequest request()
 
 } // namespace
 
-class TestDataReduction : public QObject {
+class TestDataReduction : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -127,12 +131,42 @@ void TestDataReduction::lineTax_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("total");
-    QTest::newRow("VAT included: 107 at 7 % holds 7") << "1" << "1" << "107" << "7" << "7.0000" << "107.0000";
-    QTest::newRow("VAT added: 100 at 7 %") << "1" << "0" << "100" << "7" << "7.0000" << "107.0000";
-    QTest::newRow("VAT included: 100 at 7 %") << "1" << "1" << "100" << "7" << "6.5421" << "100.0000";
-    QTest::newRow("rate 0") << "1" << "0" << "100" << "0" << "0.0000" << "100.0000";
-    QTest::newRow("lump-sum tax") << "0" << "0" << "100" << "7" << "0.0000" << "100.0000";
-    QTest::newRow("negative stock, VAT added") << "1" << "0" << "-45" << "7" << "-3.1500" << "-48.1500";
+    QTest::newRow("VAT included: 107 at 7 % holds 7") << "1"
+                                                      << "1"
+                                                      << "107"
+                                                      << "7"
+                                                      << "7.0000"
+                                                      << "107.0000";
+    QTest::newRow("VAT added: 100 at 7 %") << "1"
+                                           << "0"
+                                           << "100"
+                                           << "7"
+                                           << "7.0000"
+                                           << "107.0000";
+    QTest::newRow("VAT included: 100 at 7 %") << "1"
+                                              << "1"
+                                              << "100"
+                                              << "7"
+                                              << "6.5421"
+                                              << "100.0000";
+    QTest::newRow("rate 0") << "1"
+                            << "0"
+                            << "100"
+                            << "0"
+                            << "0.0000"
+                            << "100.0000";
+    QTest::newRow("lump-sum tax") << "0"
+                                  << "0"
+                                  << "100"
+                                  << "7"
+                                  << "0.0000"
+                                  << "100.0000";
+    QTest::newRow("negative stock, VAT added") << "1"
+                                               << "0"
+                                               << "-45"
+                                               << "7"
+                                               << "-3.1500"
+                                               << "-48.1500";
 }
 
 void TestDataReduction::lineTax()
@@ -171,22 +205,25 @@ void TestDataReduction::workedCases()
     QCOMPARE(int(DataReduction::run(t.db(), request(), {}, &error)), int(DataReduction::Outcome::Done));
 
     Query lines(t.db());
-    QVERIFY(lines.exec(QStringLiteral("select pro_no, pro_qty, unit_price, price, tax, total, stk_post, pro_name, pro_unit, inv_date"
-                                      " from order1 where inv_no = 'MOUI4000001' order by pro_no")));
-    const QStringList expected{"P1 6.00 20.00 120.00 0.00 120.00 2.00 น้ำปลา ขวด -",
-                               "P2 -3.00 15.00 -45.00 -2.94 -45.00 2.00 ซีอิ๊ว ขวด -",
-                               "P3 1.00 107.00 107.00 7.00 107.00 2.00 น้ำมันพืช ขวด -",
-                               "P4 4.00 50.00 200.00 0.00 200.00 2.00 ข้าวสาร ถุง -"};
+    QVERIFY(lines.exec(
+        QStringLiteral("select pro_no, pro_qty, unit_price, price, tax, total, stk_post, pro_name, pro_unit, inv_date"
+                       " from order1 where inv_no = 'MOUI4000001' order by pro_no")));
+    const QStringList expected{
+        "P1 6.00 20.00 120.00 0.00 120.00 2.00 น้ำปลา ขวด -", "P2 -3.00 15.00 -45.00 -2.94 -45.00 2.00 ซีอิ๊ว ขวด -",
+        "P3 1.00 107.00 107.00 7.00 107.00 2.00 น้ำมันพืช ขวด -", "P4 4.00 50.00 200.00 0.00 200.00 2.00 ข้าวสาร ถุง -"};
     QStringList got;
     while (lines.next())
-        got << QStringList{lines.text(0), money(lines.value(1)), money(lines.value(2)), money(lines.value(3)), money(lines.value(4)),
-                           money(lines.value(5)), money(lines.value(6)), lines.text(7), lines.text(8),
-                           lines.value(9).isNull() ? QStringLiteral("-") : lines.text(9)}
+        got << QStringList{lines.text(0),         money(lines.value(1)),
+                           money(lines.value(2)), money(lines.value(3)),
+                           money(lines.value(4)), money(lines.value(5)),
+                           money(lines.value(6)), lines.text(7),
+                           lines.text(8),         lines.value(9).isNull() ? QStringLiteral("-") : lines.text(9)}
                    .join(u' ');
     QCOMPARE(got, expected);
 
     Query header(t.db());
-    QVERIFY(header.exec(QStringLiteral("select inv_date, ref_order, cust_cre, of_no, money_ok from order0 where inv_no = 'MOUI4000001'")));
+    QVERIFY(header.exec(QStringLiteral(
+        "select inv_date, ref_order, cust_cre, of_no, money_ok from order0 where inv_no = 'MOUI4000001'")));
     QVERIFY(header.next());
     QCOMPARE(header.text(0), QStringLiteral("15/07/2567"));
     QCOMPARE(header.text(1), QStringLiteral("ปรับ Stock"));
@@ -201,7 +238,8 @@ void TestDataReduction::workedCases()
         documents << left.text(0);
     QCOMPARE(documents, (QStringList{"IVAA1000003", "MOUI4000001", "RCAA3000002"}));
     Query kept(t.db());
-    QVERIFY(kept.exec(QStringLiteral("select inv_no, pro_qty from order1 where inv_no <> 'MOUI4000001' order by inv_no")));
+    QVERIFY(
+        kept.exec(QStringLiteral("select inv_no, pro_qty from order1 where inv_no <> 'MOUI4000001' order by inv_no")));
     QStringList keptLines;
     while (kept.next())
         keptLines << kept.text(0) + u' ' + money(kept.value(1));
@@ -223,17 +261,38 @@ void TestDataReduction::refusals_data()
     const QString badPrefix = QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("three-character prefix") << "MOU" << "30/06/2567" << "" << badPrefix;
-        row("prefix with a blank") << "MO I" << "30/06/2567" << "" << badPrefix;
-        row("month 13") << "MOUI" << "30/13/2567" << "" << badDate;
-        row("30 February") << "MOUI" << "30/02/2567" << "" << badDate;
-        row("date incomplete") << "MOUI" << "30/06/25" << "" << badDate;
-        row("today") << "MOUI" << "15/07/2567" << "" << badDate;
-        row("tomorrow") << "MOUI" << "16/07/2567" << "" << badDate;
-        row("Christian year (before today, but 543 years off the other way)") << "MOUI" << "30/06/2024" << "" << "";
-        row("number already used") << "MOUI" << "30/06/2567" << "used"
+        row("three-character prefix") << "MOU"
+                                      << "30/06/2567"
+                                      << "" << badPrefix;
+        row("prefix with a blank") << "MO I"
+                                   << "30/06/2567"
+                                   << "" << badPrefix;
+        row("month 13") << "MOUI"
+                        << "30/13/2567"
+                        << "" << badDate;
+        row("30 February") << "MOUI"
+                           << "30/02/2567"
+                           << "" << badDate;
+        row("date incomplete") << "MOUI"
+                               << "30/06/25"
+                               << "" << badDate;
+        row("today") << "MOUI"
+                     << "15/07/2567"
+                     << "" << badDate;
+        row("tomorrow") << "MOUI"
+                        << "16/07/2567"
+                        << "" << badDate;
+        row("Christian year (before today, but 543 years off the other way)") << "MOUI"
+                                                                              << "30/06/2024"
+                                                                              << ""
+                                                                              << "";
+        row("number already used") << "MOUI"
+                                   << "30/06/2567"
+                                   << "used"
                                    << QStringLiteral("เลขที่ MOUI4000001 มีอยู่แล้ว กรุณาเปลี่ยนหมวดนำหน้าใหม่ ข้อมูลยังไม่ถูกลบ");
-        row("no product") << "MOUI" << "30/06/2567" << "no_product" << QStringLiteral("ไม่มีข้อมูลสินค้า ไม่มีรายการที่ต้องปรับ...");
+        row("no product") << "MOUI"
+                          << "30/06/2567"
+                          << "no_product" << QStringLiteral("ไม่มีข้อมูลสินค้า ไม่มีรายการที่ต้องปรับ...");
     }
 }
 
@@ -318,9 +377,12 @@ void TestDataReduction::windowRun_data()
     QTest::addColumn<QString>("haveVat");
     QTest::addColumn<QString>("number");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": VAT shop, confirmed")) << b << true << "1" << "MOUI4000001";
-        QTest::newRow(qPrintable(b + ": lump-sum shop, confirmed")) << b << true << "0" << "MOUI3000001";
-        QTest::newRow(qPrintable(b + ": declined")) << b << false << "1" << "MOUI4000001";
+        QTest::newRow(qPrintable(b + ": VAT shop, confirmed")) << b << true << "1"
+                                                               << "MOUI4000001";
+        QTest::newRow(qPrintable(b + ": lump-sum shop, confirmed")) << b << true << "0"
+                                                                    << "MOUI3000001";
+        QTest::newRow(qPrintable(b + ": declined")) << b << false << "1"
+                                                    << "MOUI4000001";
     }
 }
 
@@ -350,8 +412,9 @@ void TestDataReduction::windowRun()
     w.runButton()->click();
     QCOMPARE(prompt.questions().size(), 1);
     const QString question = prompt.questions().first();
-    QVERIFY2(question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (4 รายการ)")) && question.contains(QStringLiteral("ใบจำหน่าย 2 ใบ (2 รายการ)"))
-                 && question.contains(number) && question.contains(QStringLiteral("30/06/2567")),
+    QVERIFY2(question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (4 รายการ)")) &&
+                 question.contains(QStringLiteral("ใบจำหน่าย 2 ใบ (2 รายการ)")) && question.contains(number) &&
+                 question.contains(QStringLiteral("30/06/2567")),
              qPrintable(question));
     if (!confirm) {
         QVERIFY(prompt.messages().isEmpty());

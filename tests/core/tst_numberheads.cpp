@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
-const QStringList kQueColumns{"QUE_INV_N", "QUE_INV_V", "QUE_ORD_N", "QUE_ORD_V", "QUE_QUO2_N", "QUE_QUO2_V", "QUE_QUO_N", "QUE_QUO_V"};
+const QStringList kQueColumns{"QUE_INV_N",  "QUE_INV_V",  "QUE_ORD_N", "QUE_ORD_V",
+                              "QUE_QUO2_N", "QUE_QUO2_V", "QUE_QUO_N", "QUE_QUO_V"};
 
 // Stored documents by number: the header tables of the series.
 bool addDocuments(TestDb &t, const QString &table, const QStringList &numbers)
@@ -36,7 +38,8 @@ QStringList queRow(TestDb &t)
 
 } // namespace
 
-class TestNumberHeads : public QObject {
+class TestNumberHeads : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -58,7 +61,7 @@ void TestNumberHeads::init()
 void TestNumberHeads::process_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<QString>("settings");  // update of kelvosys, or empty
+    QTest::addColumn<QString>("settings"); // update of kelvosys, or empty
     QTest::addColumn<QStringList>("invoices");
     QTest::addColumn<QStringList>("receipts");
     QTest::addColumn<QStringList>("orders");
@@ -68,7 +71,8 @@ void TestNumberHeads::process_data()
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
         const QStringList none;
         row("old-prefix documents only: empty values")
-            << "update kelvosys set PREFIX1 = 'NEW1', PREFIX2 = 'NEW2', PREFIX3 = 'NEW3', PREFIX4 = 'NEW4' where of_id = 1"
+            << "update kelvosys set PREFIX1 = 'NEW1', PREFIX2 = 'NEW2', PREFIX3 = 'NEW3', PREFIX4 = 'NEW4' where of_id "
+               "= 1"
             << QStringList{"IVAA1000009", "IVAA2000004"} << QStringList{"RCAA3000002", "RCAA4000001"} << none << none
             << QStringList{"", "", "", "", "", "", "", ""};
         row("PREFIX5 for kinds 5 and 6, PREFIX6 unused")
@@ -82,8 +86,8 @@ void TestNumberHeads::process_data()
         row("each series its own highest, never the table's")
             << "" << QStringList{"IVAA1000003", "IVAA2000001"} << QStringList{"RCAA3000008", "RCAA4000002"}
             << QStringList{"POAA6000001"} << QStringList{"QTAA7000004", "QTAA8000009"}
-            << QStringList{"IVAA1000003", "IVAA2000001", "RCAA3000008", "RCAA4000002", "", "POAA6000001", "QTAA7000004",
-                           "QTAA8000009"};
+            << QStringList{"IVAA1000003", "IVAA2000001", "RCAA3000008", "RCAA4000002", "",
+                           "POAA6000001", "QTAA7000004", "QTAA8000009"};
     }
 }
 
@@ -156,10 +160,11 @@ void TestNumberHeads::failures_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": no que row")) << b << "no_que" << QStringLiteral("ไม่พบข้อมูลเลขที่ใบสำคัญ (que) ไม่สามารถดำเนินการได้...");
+        QTest::newRow(qPrintable(b + ": no que row"))
+            << b << "no_que" << QStringLiteral("ไม่พบข้อมูลเลขที่ใบสำคัญ (que) ไม่สามารถดำเนินการได้...");
         for (int n = 1; n <= 18; ++n) // the lock, eight heads and eight searches, the update
-            QTest::newRow(qPrintable(b + QStringLiteral(": statement %1 fails").arg(n))) << b << QString::number(n)
-                                                                                        << QStringLiteral("ไม่สามารถดำเนินการได้...");
+            QTest::newRow(qPrintable(b + QStringLiteral(": statement %1 fails").arg(n)))
+                << b << QString::number(n) << QStringLiteral("ไม่สามารถดำเนินการได้...");
     }
 }
 

@@ -34,7 +34,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kFailed = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้  ต้องดำเนินการใหม่อีกครั้ง...");
 const QString kPrefixShort = QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
@@ -42,8 +43,9 @@ const QString kBadRate = QStringLiteral("อัตราภาษีต้อง
 const QString kClosing = QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล ");
 const QString kPrefixChanged =
     QStringLiteral("มีการเปลี่ยนหมวด ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... ");
-const QString kNoStockCheck = QStringLiteral("เลือกไม่ตรวจนับสินค้าก่อนการขาย เฉพาะระบบ ( P.O.S เท่านั้น )  จะไม่ตรวจว่ามีจำนวนจริงใน Stock "
-                                             "หรือไม่ ถ้าจะเลือกใช้งานต้องแน่ใจว่ามีสินค้าอยู่จริง...");
+const QString kNoStockCheck =
+    QStringLiteral("เลือกไม่ตรวจนับสินค้าก่อนการขาย เฉพาะระบบ ( P.O.S เท่านั้น )  จะไม่ตรวจว่ามีจำนวนจริงใน Stock "
+                   "หรือไม่ ถ้าจะเลือกใช้งานต้องแน่ใจว่ามีสินค้าอยู่จริง...");
 
 int g_programEnds = 0;
 
@@ -92,8 +94,7 @@ QString column(TestDb &t, const QString &name)
     return row.value(name);
 }
 
-template <typename W>
-std::unique_ptr<W> open()
+template <typename W> std::unique_ptr<W> open()
 {
     auto w = std::make_unique<W>();
     w->show();
@@ -102,7 +103,8 @@ std::unique_ptr<W> open()
 
 } // namespace
 
-class TestSettingsWindows : public QObject {
+class TestSettingsWindows : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -144,12 +146,13 @@ void TestSettingsWindows::cleanup()
 void TestSettingsWindows::systemRefusals_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("box");     // prefix box made three characters, -1 none
+    QTest::addColumn<int>("box"); // prefix box made three characters, -1 none
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("message");
     for (const QString &b : TestDb::backends()) {
         for (int box = 0; box < 6; ++box)
-            QTest::newRow(qPrintable(b + QStringLiteral(": 3-character prefix in box %1").arg(box + 1))) << b << box << "7" << kPrefixShort;
+            QTest::newRow(qPrintable(b + QStringLiteral(": 3-character prefix in box %1").arg(box + 1)))
+                << b << box << "7" << kPrefixShort;
         QTest::newRow(qPrintable(b + ": rate is a word")) << b << -1 << "seven" << kBadRate;
         QTest::newRow(qPrintable(b + ": rate over 100")) << b << -1 << "107" << kBadRate;
         QTest::newRow(qPrintable(b + ": rate empty")) << b << -1 << "" << kBadRate;
@@ -192,7 +195,8 @@ void TestSettingsWindows::systemSaveIsReadAtNextStart_data()
     QTest::addColumn<QStringList>("messages");
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": prefixes kept")) << b << false << 1 << QStringList{kClosing};
-        QTest::newRow(qPrintable(b + ": purchase-order prefix changed")) << b << true << 1 << QStringList{kPrefixChanged, kClosing};
+        QTest::newRow(qPrintable(b + ": purchase-order prefix changed"))
+            << b << true << 1 << QStringList{kPrefixChanged, kClosing};
         QTest::newRow(qPrintable(b + ": no stock check warns, still saves"))
             << b << false << 0 << QStringList{kNoStockCheck, kClosing};
     }
@@ -288,7 +292,8 @@ void TestSettingsWindows::systemFailedSaveChangesNothing()
     QVERIFY(QDir().mkpath(folder + "App_Tax.txt")); // a folder where the file should be
     w->saveButton()->click();
     QCOMPARE(prompt.messages().size(), 1);
-    QVERIFY2(prompt.messages().first().startsWith(QStringLiteral("บันทึกข้อมูลแล้ว แต่เขียนแฟ้มไม่ได้")), qPrintable(prompt.messages().first()));
+    QVERIFY2(prompt.messages().first().startsWith(QStringLiteral("บันทึกข้อมูลแล้ว แต่เขียนแฟ้มไม่ได้")),
+             qPrintable(prompt.messages().first()));
     QCOMPARE(g_programEnds, 0);
 }
 
@@ -313,7 +318,9 @@ void TestSettingsWindows::systemLoadsDamagedFlags()
     TANDORO_OPEN_DB(t, backend);
     const QString folder = pointAt(t);
     writeFile(folder + "App_Cash.txt", portFile);
-    Query q(t.db(), QStringLiteral("update kelvosys set HAVE_VAT = :f, TYPE_VAT = :f2, TOUCH = :f3, LANGQUE = :f4 where of_id = 1"));
+    Query q(t.db(),
+            QStringLiteral(
+                "update kelvosys set HAVE_VAT = :f, TYPE_VAT = :f2, TOUCH = :f3, LANGQUE = :f4 where of_id = 1"));
     q.bind(":f", flag).bind(":f2", flag).bind(":f3", flag).bind(":f4", flag);
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
     ScriptedPrompt prompt;
@@ -363,8 +370,10 @@ void TestSettingsWindows::officeSave_data()
     QTest::addColumn<QStringList>("messages");
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": saved with blanks")) << b << "  ร้านดี  " << false << QStringList{kClosing};
-        QTest::newRow(qPrintable(b + ": empty name")) << b << "" << false << QStringList{QStringLiteral("ไม่มีข้อมูลรหัส ... ")};
-        QTest::newRow(qPrintable(b + ": update fails")) << b << "ร้านดี" << true << QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")};
+        QTest::newRow(qPrintable(b + ": empty name"))
+            << b << "" << false << QStringList{QStringLiteral("ไม่มีข้อมูลรหัส ... ")};
+        QTest::newRow(qPrintable(b + ": update fails"))
+            << b << "ร้านดี" << true << QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")};
     }
 }
 
@@ -418,9 +427,10 @@ void TestSettingsWindows::printSave_data()
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": top 60 stays 60")) << b << "60" << false << "";
         QTest::newRow(qPrintable(b + ": top 12.5")) << b << "12.5" << false << "";
-        QTest::newRow(qPrintable(b + ": margin not a number")) << b << "1O" << false
-                                                               << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1O)");
-        QTest::newRow(qPrintable(b + ": margin empty")) << b << "" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข ()");
+        QTest::newRow(qPrintable(b + ": margin not a number"))
+            << b << "1O" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1O)");
+        QTest::newRow(qPrintable(b + ": margin empty"))
+            << b << "" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข ()");
         QTest::newRow(qPrintable(b + ": update fails")) << b << "5" << true << kFailed;
     }
 }
@@ -532,12 +542,18 @@ void TestSettingsWindows::windowsFitAndClose_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("closer");
-    QTest::newRow("system settings") << "TRef_Sys_Sql" << "SpeedButton2";
-    QTest::newRow("office") << "TRef_Office_Sql" << "SpeedButton2";
-    QTest::newRow("print settings") << "TRef_Print" << "SpeedButton2";
-    QTest::newRow("number heads") << "Tcheck_head" << "Button1";
-    QTest::newRow("data reduction") << "TCut_Lankor" << "Button2";
-    QTest::newRow("about box") << "TAboutMe" << "Image1";
+    QTest::newRow("system settings") << "TRef_Sys_Sql"
+                                     << "SpeedButton2";
+    QTest::newRow("office") << "TRef_Office_Sql"
+                            << "SpeedButton2";
+    QTest::newRow("print settings") << "TRef_Print"
+                                    << "SpeedButton2";
+    QTest::newRow("number heads") << "Tcheck_head"
+                                  << "Button1";
+    QTest::newRow("data reduction") << "TCut_Lankor"
+                                    << "Button2";
+    QTest::newRow("about box") << "TAboutMe"
+                               << "Image1";
 }
 
 // Each window is registered under its key, opens inside the visible part of a 1366x768 main
@@ -563,11 +579,14 @@ void TestSettingsWindows::windowsFitAndClose()
     sub->show();
     QCoreApplication::processEvents();
     const QRect visible = area.viewport()->rect();
-    QVERIFY2(visible.contains(sub->geometry()), qPrintable(QStringLiteral("%1x%2+%3+%4").arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())));
+    QVERIFY2(
+        visible.contains(sub->geometry()),
+        qPrintable(QStringLiteral("%1x%2+%3+%4").arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())));
     QVERIFY(sub->width() >= 300 && sub->height() >= 200);
     // Nothing is cut off: the contents fit or scroll.
     if (auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("ScrollBox")))
-        QVERIFY(scroll->widget()->minimumSizeHint().height() <= visible.height() || scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        QVERIFY(scroll->widget()->minimumSizeHint().height() <= visible.height() ||
+                scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
     saveScreenshot(sub, key);
     QWidget *exit = w->findChild<QWidget *>(closer);
     QVERIFY(exit);

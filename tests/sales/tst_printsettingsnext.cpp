@@ -15,7 +15,8 @@
 
 // A print-settings save is read by the next print of an open trade-document window, without a
 // restart of the program.
-class TestPrintSettingsNext : public QObject {
+class TestPrintSettingsNext : public QObject
+{
     Q_OBJECT
 private slots:
     void nextPrintFollowsTheSave_data();
@@ -40,10 +41,12 @@ void TestPrintSettingsNext::nextPrintFollowsTheSave()
     Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, cust_no, cust_name, inv_date, earn, total, tax, sum_total) "
-                                  "values ('IVAA2000003', '2', '00012', 'ร้านดี', '01/07/2567', 0, 300, 21, 321)")));
-    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
-                                  "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 0, 300, 7, 1)")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into invoice (inv_no, inv_type, cust_no, cust_name, inv_date, earn, total, tax, sum_total) "
+        "values ('IVAA2000003', '2', '00012', 'ร้านดี', '01/07/2567', 0, 300, 21, 321)")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
+        "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 0, 300, 7, 1)")));
     // Layout 1 and "do not print": the document-set button prints nothing and says nothing.
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '1', VIEW1 = '2'")));
     DatabaseKind = t.databaseKind();
