@@ -170,6 +170,10 @@ void TCut_Lankor::Button1Click()
         return;
     }
 
+    // The grid's query may still be reading products on this connection: let it go first.
+    m_productGrid->setModel(nullptr);
+    delete m_products;
+    m_products = nullptr;
     m_running = true;
     m_runButton->setEnabled(false);
     m_exitButton->setEnabled(false);
@@ -191,10 +195,10 @@ void TCut_Lankor::Button1Click()
     m_running = false;
     m_exitButton->setEnabled(true);
     const QString text = DataReduction::message(outcome, number, error);
+    loadProducts();
     if (outcome == DataReduction::Outcome::Done) {
         m_finished = true;
         Prompt::current().inform(text);
-        loadProducts();
     } else {
         // Nothing was changed, so the run may be tried again.
         m_runButton->setEnabled(true);

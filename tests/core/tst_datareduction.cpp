@@ -376,13 +376,16 @@ void TestDataReduction::windowRun_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<QString>("haveVat");
     QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("extra"); // more products than the grid reads at once
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": VAT shop, confirmed")) << b << true << "1"
-                                                               << "MOUI4000001";
+                                                               << "MOUI4000001" << 0;
         QTest::newRow(qPrintable(b + ": lump-sum shop, confirmed")) << b << true << "0"
-                                                                    << "MOUI3000001";
+                                                                    << "MOUI3000001" << 0;
         QTest::newRow(qPrintable(b + ": declined")) << b << false << "1"
-                                                    << "MOUI4000001";
+                                                    << "MOUI4000001" << 0;
+        QTest::newRow(qPrintable(b + ": 600 more products in the grid")) << b << true << "1"
+                                                                         << "MOUI4000001" << 600;
     }
 }
 
@@ -393,8 +396,14 @@ void TestDataReduction::windowRun()
     QFETCH(bool, confirm);
     QFETCH(QString, haveVat);
     QFETCH(QString, number);
+    QFETCH(int, extra);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(shop(t));
+    if (extra)
+        QVERIFY(
+            t.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1)"
+                                  " insert into product (pro_no, pro_name, pro_total) select 'X' || i, 'x', 1 from n")
+                       .arg(extra)));
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '%1' where of_id = 1").arg(haveVat)));
     HaveVat = haveVat;
     const QString before = snapshot(t);
@@ -406,13 +415,15 @@ void TestDataReduction::windowRun()
     w.show();
     QCOMPARE(w.carryForwardNumber(), number);
     QCOMPARE(w.prefixBox()->text(), QStringLiteral("MOUI"));
-    QCOMPARE(w.productGrid()->model()->rowCount(), 4);
+    if (!extra)
+        QCOMPARE(w.productGrid()->model()->rowCount(), 4);
     QCOMPARE(w.productGrid()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("คงเหลือ"));
     w.cutoffBox()->setText(QStringLiteral("30/06/2567"));
     w.runButton()->click();
     QCOMPARE(prompt.questions().size(), 1);
     const QString question = prompt.questions().first();
-    QVERIFY2(question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (4 รายการ)")) &&
+    QVERIFY2(question.contains(QStringLiteral("สินค้า %1 รายการ").arg(4 + extra)) &&
+                 question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (4 รายการ)")) &&
                  question.contains(QStringLiteral("ใบจำหน่าย 2 ใบ (2 รายการ)")) && question.contains(number) &&
                  question.contains(QStringLiteral("30/06/2567")),
              qPrintable(question));
@@ -430,7 +441,7 @@ void TestDataReduction::windowRun()
     q.prepare(QStringLiteral("select count(*) from order1 where inv_no = :n"));
     q.bind(QStringLiteral(":n"), number);
     QVERIFY(q.exec() && q.next());
-    QCOMPARE(q.value(0).toInt(), 4);
+    QCOMPARE(q.value(0).toInt(), 4 + extra);
 }
 
 QTEST_MAIN(TestDataReduction)
