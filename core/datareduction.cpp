@@ -14,7 +14,11 @@
 namespace
 {
 
-constexpr int kRowsPerInsert = 50;
+// Lines per insert: well under the bound parameters a statement may carry (SQL Server 2,100).
+int rowsPerInsert(const QSqlDatabase &db)
+{
+    return Dialect::of(db).isSqlServer() ? 150 : 500;
+}
 
 QString dateKey(const QSqlDatabase &db)
 {
@@ -247,6 +251,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
         QVariant proNo, name, unit, cutStock;
         Money rate, qty, unitPrice, price, tax, total;
     };
+    const int rowsPerBatch = rowsPerInsert(db);
     QList<Line> batch;
     qint64 done = 0;
     // One prepared statement serves every full batch; only the last, shorter one needs its own.
@@ -267,9 +272,9 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
             return true;
         std::unique_ptr<Query> partial;
         Query *ins = nullptr;
-        if (batch.size() == kRowsPerInsert) {
+        if (batch.size() == rowsPerBatch) {
             if (!fullBatch)
-                fullBatch = std::make_unique<Query>(db, insertSql(kRowsPerInsert));
+                fullBatch = std::make_unique<Query>(db, insertSql(rowsPerBatch));
             ins = fullBatch.get();
         } else {
             partial = std::make_unique<Query>(db, insertSql(int(batch.size())));
@@ -312,7 +317,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
         l.tax = tax.tax;
         l.total = tax.total;
         batch << l;
-        if (batch.size() == kRowsPerInsert) {
+        if (batch.size() == rowsPerBatch) {
             if (!flush())
                 return Outcome::Failed;
             if (!reportStep(progress, done)) {
