@@ -17,18 +17,33 @@ RadioGroup::RadioGroup(const QString &objectName, const QString &title, const QS
     : QGroupBox(title, parent)
 {
     setObjectName(objectName);
+    build(items, (int(items.size()) + columns - 1) / qMax(columns, 1), false);
+}
+
+RadioGroup::RadioGroup(const QString &title, const QStringList &items, int perRow, QWidget *parent)
+    : QGroupBox(title, parent)
+{
+    build(items, perRow > 0 ? perRow : int(items.size()), true);
+}
+
+void RadioGroup::build(const QStringList &items, int perLine, bool byRow)
+{
+    perLine = qMax(perLine, 1);
     m_group = new QButtonGroup(this);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setVerticalSpacing(2);
-    const int rows = (int(items.size()) + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items[i], this);
-        b->setObjectName(objectName + QStringLiteral("_%1").arg(i));
+        b->setObjectName(objectName().isEmpty() ? QStringLiteral("Item%1").arg(i) : objectName() + QStringLiteral("_%1").arg(i));
         m_group->addButton(b, i);
         m_buttons << b;
-        grid->addWidget(b, i % rows, i / rows);
+        if (byRow)
+            grid->addWidget(b, i / perLine, i % perLine);
+        else
+            grid->addWidget(b, i % perLine, i / perLine);
     }
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
     setItemIndex(0);
 }
 

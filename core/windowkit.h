@@ -15,15 +15,22 @@ class RadioGroup : public QGroupBox
 {
     Q_OBJECT
 public:
+    // Items top to bottom in `columns` columns, the first one chosen.
     RadioGroup(const QString &objectName, const QString &title, const QStringList &items, QWidget *parent = nullptr,
                int columns = 1);
+    // Items left to right, `perRow` to a row (0: all on one row), the first one chosen.
+    RadioGroup(const QString &title, const QStringList &items, int perRow, QWidget *parent);
     int itemIndex() const;
     void setItemIndex(int index);               // out of range: the first item
     void setItems(const QStringList &captions); // new captions; items beyond the list are hidden
     int count() const { return m_buttons.size(); }
     QRadioButton *button(int index) const { return m_buttons.value(index); }
 
+signals:
+    void clicked(int index);
+
 private:
+    void build(const QStringList &items, int perLine, bool byRow);
     QButtonGroup *m_group = nullptr;
     QList<QRadioButton *> m_buttons;
 };

@@ -3,7 +3,7 @@
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
-#include "masterdata/radiogroup.h"
+#include "core/windowkit.h"
 #include "masterdata/stickerjob.h"
 
 #include <QCheckBox>

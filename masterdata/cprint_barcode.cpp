@@ -6,7 +6,7 @@
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
 #include "masterdata/barcodepreview.h"
-#include "masterdata/radiogroup.h"
+#include "core/windowkit.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/cprint_barcode.h"
-#include "masterdata/radiogroup.h"
+#include "core/windowkit.h"
 #include "masterdata/registerforms.h"
 #include "masterdata/stickerjob.h"
 #include "platform/db/query.h"
