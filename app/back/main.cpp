@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -34,6 +36,10 @@ int main(int argc, char **argv)
         return 1;
     // The two idle print forms of program begin; each only takes the connection settings.
     CreateStartupPrintForms(&app);
+    // Without a window manager (a bare X server, a kiosk session) showMaximized() leaves the
+    // designed size: fill the screen's work area first.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
