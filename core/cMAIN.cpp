@@ -140,12 +140,6 @@ const char *const kHelpTopics[] = {
 };
 } // namespace
 
-// Every handler first checks that a click could reach its item: a disabled item or one below a
-// disabled submenu does nothing, whoever calls the handler.
-#define MENU_GUARD(item)                                                                                               \
-    if (!itemReachable(QStringLiteral(item)))                                                                          \
-        return;
-
 TMAIN::TMAIN(const QString &workingDirectory, QWidget *parent)
     : QMainWindow(parent), m_workingDirectory(workingDirectory)
 {
@@ -438,7 +432,6 @@ void TMAIN::closeEvent(QCloseEvent *event)
 // ---- menu handlers -------------------------------------------------------------------------
 
 namespace {
-// Opens a document window and remembers it, so that the next click restores it.
 QMdiSubWindow *subWindowOf(QWidget *w)
 {
     for (QWidget *p = w; p; p = p->parentWidget())
@@ -446,414 +439,220 @@ QMdiSubWindow *subWindowOf(QWidget *w)
             return sub;
     return nullptr;
 }
+
+// What an item does when clicked.
+enum class Run {
+    Window,        // opens its window in the work area
+    Modal,         // runs its window to its end
+    Document,      // a document window: an open one is brought back, else opened and remembered
+    DocumentAlone, // a document window that may not open while one of its key is open
+    Login,         // the login window
+    HelpVideo,     // arg: the help topic
+    LocalPage,     // arg: a page of the program folder
+    VendorHelp,    // where to read about Thai fonts
+    Quit,
+};
+
+struct ItemAction {
+    const char *item;
+    Run run;
+    bool guarded;     // does nothing unless a click could reach the item
+    const char *arg;  // help topic or page
+    void (*prepare)(); // shared variables the window reads, set just before it opens
+};
+
+const ItemAction kActions[] = {
+    {"Serv", Run::LocalPage, false, "Product/product.html", nullptr},
+    {"mmlogin1", Run::Login, true, "", nullptr},
+    {"mmCheck_Head", Run::Window, true, "", nullptr},
+    {"mmcut", Run::Window, true, "", nullptr},
+    {"N17", Run::HelpVideo, false, "over_all", nullptr},
+    {"CannotReadThai1", Run::VendorHelp, false, "", nullptr},
+    {"BackupRestore1", Run::HelpVideo, false, "backup", nullptr},
+    {"mmEXIT", Run::Quit, false, "", nullptr},
+    {"mmsearch", Run::Window, true, "", nullptr},
+    {"mminstock", Run::Document, true, "", [] { DocumentKind = 3; }},
+    {"mmoutstock", Run::Document, true, "", [] { DocumentKind = 1; }},
+    {"mmcredit_note", Run::Document, true, "", [] { DocumentKind = 0; }},
+    {"mmorder", Run::DocumentAlone, true, "", [] { DocumentKind = 5; }},
+    {"mmquotation", Run::DocumentAlone, true, "", [] { DocumentKind = 7; }},
+    {"mmpbill", Run::Window, true, "", nullptr},
+    {"mmrbill", Run::Window, true, "", nullptr},
+    {"mmcash", Run::Window, true, "", nullptr},
+    {"mmref_product", Run::Window, true, "", [] { ProductRegisterMode = QStringLiteral("1"); }},
+    {"mmref_how", Run::Window, true, "", nullptr},
+    {"mmproduct_group", Run::Modal, true, "", nullptr},
+    {"mmref_customer", Run::Window, true, "", [] { CustomerRegisterMode = QStringLiteral("0"); }},
+    // The register's own mode is "0" outside a pick; the menu leaves it to the register.
+    {"mmref_supply", Run::Window, true, "", nullptr},
+    {"mmref_sale", Run::Window, true, "", [] { StaffRegisterMode = QStringLiteral("0"); }},
+    {"mmref_scale", Run::Window, true, "", nullptr},
+    {"mmref_scale_mix", Run::Window, true, "", nullptr},
+    {"mmref_short", Run::Window, true, "", nullptr},
+    {"mmref_print", Run::Window, true, "", nullptr},
+    {"mmref_office", Run::Window, true, "", nullptr},
+    {"mmref_sys", Run::Window, true, "", nullptr},
+    {"mmrep_pro", Run::Window, true, "", nullptr},
+    {"mmcost_product", Run::Window, true, "", nullptr},
+    {"N14", Run::Window, true, "", nullptr},
+    {"mmrep_pro_in", Run::Window, true, "", nullptr},
+    {"mmrep_best_buy", Run::Window, true, "", [] { BestKind = 0; }},
+    {"mmrep_best_sale", Run::Window, true, "", [] { BestKind = 1; }},
+    {"mmrep_point", Run::Window, true, "", nullptr},
+    {"mmrep_expire", Run::Window, true, "", nullptr},
+    {"mmrep_in_stock", Run::Window, true, "", [] { ReportBuyOrSale = QStringLiteral("0"); }},
+    {"mmrep_in_stock_sn", Run::Window, true, "", [] { ReportBuyOrSale = QStringLiteral("0"); }},
+    {"mmrep_tax_in_stock", Run::Window, true, "", [] { VatReportSide = 0; }},
+    {"mmrep_out_stock", Run::Window, true, "", [] { ReportBuyOrSale = QStringLiteral("1"); }},
+    {"mmrep_out_stock_sn", Run::Window, true, "", [] { ReportBuyOrSale = QStringLiteral("1"); }},
+    {"mmrep_tax_out_stock", Run::Window, true, "", [] { VatReportSide = 1; }},
+    {"mmrep_out_stock_date", Run::Window, true, "", [] { ReportByTimeMode = QStringLiteral("1"); }},
+    {"mmrep_cust", Run::Window, true, "", nullptr},
+    {"mmrep_supply", Run::Window, true, "", nullptr},
+    // A report, not a work window: its print preview is shown at once.
+    {"mmrep_sale_per", Run::Modal, true, "", nullptr},
+    {"mmsalecom", Run::Window, true, "", nullptr},
+    {"mmrep_in_out", Run::Window, true, "", nullptr},
+    {"mmrep_profit", Run::Window, true, "", nullptr},
+    {"mmrep_stockcard", Run::Window, true, "", nullptr},
+    {"mmrep_ana_name", Run::Window, true, "", nullptr},
+    {"mmrep_ana_cust", Run::Window, true, "", nullptr},
+    {"mmrep_ana_group_supply", Run::Window, true, "", nullptr},
+    {"mmrep_history_cust", Run::Window, true, "", nullptr},
+    {"mmrep_ana_group", Run::Window, true, "", nullptr},
+    {"mmprint_barcode", Run::Window, true, "", nullptr},
+    {"mmprint_cheque", Run::Window, true, "", nullptr},
+    {"mmbook", Run::LocalPage, false, "tandoro_book\\index.html", nullptr},
+    {"N881161", Run::LocalPage, false, "paper\\paper_long_6.html", nullptr},
+    {"N881131", Run::LocalPage, false, "paper\\paper_long_3.html", nullptr},
+    {"N88553A41", Run::LocalPage, false, "paper\\paper_short_3.html", nullptr},
+    {"mmlan", Run::LocalPage, true, "ODBC_SQLite\\index.html", nullptr},
+    {"mmabout_about", Run::Window, true, "", nullptr},
+};
 } // namespace
 
-void TMAIN::ServClick()
+void TMAIN::connectLogin(Tpassword_advance *login)
 {
-    openLocalPage(QStringLiteral("Product/product.html"));
+    connect(login, &Tpassword_advance::itemAllowedChanged, this, &TMAIN::setItemAllowed);
+    connect(login, &Tpassword_advance::helpVideoRequested, this, &TMAIN::ShowHelpVideo);
 }
 
-void TMAIN::mmlogin1Click()
+void TMAIN::runItem(const QString &item)
 {
-    MENU_GUARD("mmlogin1")
-    auto *login = new Tpassword_advance(this, this);
-    login->setAttribute(Qt::WA_DeleteOnClose);
-    login->exec();
-}
-
-void TMAIN::mmCheck_HeadClick()
-{
-    MENU_GUARD("mmCheck_Head")
-    openForm(QStringLiteral("Tcheck_head"));
-}
-
-void TMAIN::mmcutClick()
-{
-    MENU_GUARD("mmcut")
-    openForm(QStringLiteral("TCut_Lankor"));
-}
-
-void TMAIN::N17Click()
-{
-    ShowHelpVideo(QStringLiteral("over_all"));
-}
-
-void TMAIN::CannotReadThai1Click()
-{
-    Prompt::current().inform(QStringLiteral("Read help on Menu Technic at ") + kVendorHelpAddress);
-}
-
-void TMAIN::BackupRestore1Click()
-{
-    ShowHelpVideo(QStringLiteral("backup"));
-}
-
-void TMAIN::mmEXITClick()
-{
-    close();
-}
-
-void TMAIN::mmsearchClick()
-{
-    MENU_GUARD("mmsearch")
-    openForm(QStringLiteral("Tsearch"));
-}
-
-void TMAIN::mminstockClick()
-{
-    MENU_GUARD("mminstock")
-    if (restoreDocumentWindow(QStringLiteral("Tinstock")))
+    const ItemAction *action = nullptr;
+    for (const ItemAction &a : kActions)
+        if (item == QLatin1String(a.item))
+            action = &a;
+    if (!action || (action->guarded && !itemReachable(item)))
         return;
-    DocumentKind = 3;
-    m_documents.insert(QStringLiteral("Tinstock"), subWindowOf(openForm(QStringLiteral("Tinstock"))));
-}
-
-void TMAIN::mmoutstockClick()
-{
-    MENU_GUARD("mmoutstock")
-    if (restoreDocumentWindow(QStringLiteral("Tmobile")))
-        return;
-    DocumentKind = 1;
-    m_documents.insert(QStringLiteral("Tmobile"), subWindowOf(openForm(QStringLiteral("Tmobile"))));
-}
-
-void TMAIN::mmcredit_noteClick()
-{
-    MENU_GUARD("mmcredit_note")
-    if (restoreDocumentWindow(QStringLiteral("Tcreditnote1")))
-        return;
-    DocumentKind = 0;
-    m_documents.insert(QStringLiteral("Tcreditnote1"), subWindowOf(openForm(QStringLiteral("Tcreditnote1"))));
-}
-
-void TMAIN::mmorderClick()
-{
-    MENU_GUARD("mmorder")
-    if (openDocumentWindow(QStringLiteral("Tinstock"))) {
-        ShowDocumentOpenMessage();
-        return;
+    const QString key = formKeyOf(item);
+    const auto prepare = [action] {
+        if (action->prepare)
+            action->prepare();
+    };
+    switch (action->run) {
+    case Run::Window:
+    case Run::Modal:
+        prepare();
+        openForm(key, action->run == Run::Modal);
+        break;
+    case Run::Document:
+        if (restoreDocumentWindow(key))
+            return;
+        prepare();
+        m_documents.insert(key, subWindowOf(openForm(key)));
+        break;
+    case Run::DocumentAlone:
+        if (openDocumentWindow(key)) {
+            ShowDocumentOpenMessage();
+            return;
+        }
+        prepare();
+        m_documents.insert(key, subWindowOf(openForm(key)));
+        break;
+    case Run::Login: {
+        auto *login = new Tpassword_advance(this);
+        connectLogin(login);
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        login->exec();
+        break;
     }
-    DocumentKind = 5;
-    m_documents.insert(QStringLiteral("Tinstock"), subWindowOf(openForm(QStringLiteral("Tinstock"))));
-}
-
-void TMAIN::mmquotationClick()
-{
-    MENU_GUARD("mmquotation")
-    if (openDocumentWindow(QStringLiteral("Tmobile"))) {
-        ShowDocumentOpenMessage();
-        return;
+    case Run::HelpVideo:
+        ShowHelpVideo(QString::fromLatin1(action->arg));
+        break;
+    case Run::LocalPage:
+        openLocalPage(QString::fromLatin1(action->arg));
+        break;
+    case Run::VendorHelp:
+        Prompt::current().inform(QStringLiteral("Read help on Menu Technic at ") + kVendorHelpAddress);
+        break;
+    case Run::Quit:
+        close();
+        break;
     }
-    DocumentKind = 7;
-    m_documents.insert(QStringLiteral("Tmobile"), subWindowOf(openForm(QStringLiteral("Tmobile"))));
 }
 
-void TMAIN::mmpbillClick()
-{
-    MENU_GUARD("mmpbill")
-    openForm(QStringLiteral("TP_Bill2"));
-}
-
-void TMAIN::mmrbillClick()
-{
-    MENU_GUARD("mmrbill")
-    openForm(QStringLiteral("TR_Bill"));
-}
-
-void TMAIN::mmcashClick()
-{
-    MENU_GUARD("mmcash")
-    openForm(QStringLiteral("TPoke"));
-}
-
-void TMAIN::mmref_productClick()
-{
-    MENU_GUARD("mmref_product")
-    ProductRegisterMode = QStringLiteral("1");
-    openForm(QStringLiteral("TRef_Part_Sql"));
-}
-
-void TMAIN::mmref_howClick()
-{
-    MENU_GUARD("mmref_how")
-    openForm(QStringLiteral("TRef_How"));
-}
-
-void TMAIN::mmproduct_groupClick()
-{
-    MENU_GUARD("mmproduct_group")
-    openForm(QStringLiteral("Tfsuit_product"), true);
-}
-
-void TMAIN::mmref_customerClick()
-{
-    MENU_GUARD("mmref_customer")
-    CustomerRegisterMode = QStringLiteral("0");
-    openForm(QStringLiteral("TRef_Cust_Sql"));
-}
-
-void TMAIN::mmref_supplyClick()
-{
-    MENU_GUARD("mmref_supply")
-    // The register's own mode is "0" outside a pick; the menu leaves it to the register.
-    openForm(QStringLiteral("TRef_Supply_Sql"));
-}
-
-void TMAIN::mmref_saleClick()
-{
-    MENU_GUARD("mmref_sale")
-    StaffRegisterMode = QStringLiteral("0");
-    openForm(QStringLiteral("TRef_Sale_Sql"));
-}
-
-void TMAIN::mmref_scaleClick()
-{
-    MENU_GUARD("mmref_scale")
-    openForm(QStringLiteral("Tfscale"));
-}
-
-void TMAIN::mmref_scale_mixClick()
-{
-    MENU_GUARD("mmref_scale_mix")
-    openForm(QStringLiteral("Tfscale_mix"));
-}
-
-void TMAIN::mmref_shortClick()
-{
-    MENU_GUARD("mmref_short")
-    openForm(QStringLiteral("TRef_declare"));
-}
-
-void TMAIN::mmref_printClick()
-{
-    MENU_GUARD("mmref_print")
-    openForm(QStringLiteral("TRef_Print"));
-}
-
-void TMAIN::mmref_officeClick()
-{
-    MENU_GUARD("mmref_office")
-    openForm(QStringLiteral("TRef_Office_Sql"));
-}
-
-void TMAIN::mmref_sysClick()
-{
-    MENU_GUARD("mmref_sys")
-    openForm(QStringLiteral("TRef_Sys_Sql"));
-}
-
-void TMAIN::mmrep_proClick()
-{
-    MENU_GUARD("mmrep_pro")
-    openForm(QStringLiteral("Texport_product"));
-}
-
-void TMAIN::mmcost_productClick()
-{
-    MENU_GUARD("mmcost_product")
-    openForm(QStringLiteral("Trep_product_cost"));
-}
-
-void TMAIN::N14Click()
-{
-    MENU_GUARD("N14")
-    openForm(QStringLiteral("Trep_product_cost_temp"));
-}
-
-void TMAIN::mmrep_pro_inClick()
-{
-    MENU_GUARD("mmrep_pro_in")
-    openForm(QStringLiteral("Tfind_product_true"));
-}
-
-void TMAIN::mmrep_best_buyClick()
-{
-    MENU_GUARD("mmrep_best_buy")
-    BestKind = 0;
-    openForm(QStringLiteral("TBest_Buy"));
-}
-
-void TMAIN::mmrep_best_saleClick()
-{
-    MENU_GUARD("mmrep_best_sale")
-    BestKind = 1;
-    openForm(QStringLiteral("TBest_Buy"));
-}
-
-void TMAIN::mmrep_pointClick()
-{
-    MENU_GUARD("mmrep_point")
-    openForm(QStringLiteral("TPoint"));
-}
-
-void TMAIN::mmrep_expireClick()
-{
-    MENU_GUARD("mmrep_expire")
-    openForm(QStringLiteral("Texpire_product"));
-}
-
-void TMAIN::mmrep_in_stockClick()
-{
-    MENU_GUARD("mmrep_in_stock")
-    ReportBuyOrSale = QStringLiteral("0");
-    openForm(QStringLiteral("Trbuy_sale_lod"));
-}
-
-void TMAIN::mmrep_in_stock_snClick()
-{
-    MENU_GUARD("mmrep_in_stock_sn")
-    ReportBuyOrSale = QStringLiteral("0");
-    openForm(QStringLiteral("Trbuy_sale_lod_sn"));
-}
-
-void TMAIN::mmrep_tax_in_stockClick()
-{
-    MENU_GUARD("mmrep_tax_in_stock")
-    VatReportSide = 0;
-    openForm(QStringLiteral("TsTax"));
-}
-
-void TMAIN::mmrep_out_stockClick()
-{
-    MENU_GUARD("mmrep_out_stock")
-    ReportBuyOrSale = QStringLiteral("1");
-    openForm(QStringLiteral("Trbuy_sale_lod"));
-}
-
-void TMAIN::mmrep_out_stock_snClick()
-{
-    MENU_GUARD("mmrep_out_stock_sn")
-    ReportBuyOrSale = QStringLiteral("1");
-    openForm(QStringLiteral("Trbuy_sale_lod_sn"));
-}
-
-void TMAIN::mmrep_tax_out_stockClick()
-{
-    MENU_GUARD("mmrep_tax_out_stock")
-    VatReportSide = 1;
-    openForm(QStringLiteral("TsTax"));
-}
-
-void TMAIN::mmrep_out_stock_dateClick()
-{
-    MENU_GUARD("mmrep_out_stock_date")
-    ReportByTimeMode = QStringLiteral("1");
-    openForm(QStringLiteral("Trbuy_sale_name"));
-}
-
-void TMAIN::mmrep_custClick()
-{
-    MENU_GUARD("mmrep_cust")
-    openForm(QStringLiteral("Trepcust"));
-}
-
-void TMAIN::mmrep_supplyClick()
-{
-    MENU_GUARD("mmrep_supply")
-    openForm(QStringLiteral("Trepsupply"));
-}
-
-void TMAIN::mmrep_sale_perClick()
-{
-    MENU_GUARD("mmrep_sale_per")
-    // A report, not a work window: its print preview is shown at once.
-    openForm(QStringLiteral("TrepSale"), true);
-}
-
-void TMAIN::mmsalecomClick()
-{
-    MENU_GUARD("mmsalecom")
-    openForm(QStringLiteral("TfSaleR"));
-}
-
-void TMAIN::mmrep_in_outClick()
-{
-    MENU_GUARD("mmrep_in_out")
-    openForm(QStringLiteral("Tprofit"));
-}
-
-void TMAIN::mmrep_profitClick()
-{
-    MENU_GUARD("mmrep_profit")
-    openForm(QStringLiteral("Trep_profit"));
-}
-
-void TMAIN::mmrep_stockcardClick()
-{
-    MENU_GUARD("mmrep_stockcard")
-    openForm(QStringLiteral("TrStock_Card_All"));
-}
-
-void TMAIN::mmrep_ana_nameClick()
-{
-    MENU_GUARD("mmrep_ana_name")
-    openForm(QStringLiteral("Trep_history_pro"));
-}
-
-void TMAIN::mmrep_ana_custClick()
-{
-    MENU_GUARD("mmrep_ana_cust")
-    openForm(QStringLiteral("Trep_history_na"));
-}
-
-void TMAIN::mmrep_ana_group_supplyClick()
-{
-    MENU_GUARD("mmrep_ana_group_supply")
-    openForm(QStringLiteral("Trep_history_supply"));
-}
-
-void TMAIN::mmrep_history_custClick()
-{
-    MENU_GUARD("mmrep_history_cust")
-    openForm(QStringLiteral("Trep_history_cust"));
-}
-
-void TMAIN::mmrep_ana_groupClick()
-{
-    MENU_GUARD("mmrep_ana_group")
-    openForm(QStringLiteral("Trep_history_group"));
-}
-
-void TMAIN::mmprint_barcodeClick()
-{
-    MENU_GUARD("mmprint_barcode")
-    openForm(QStringLiteral("Tprint_barcode"));
-}
-
-void TMAIN::mmprint_chequeClick()
-{
-    MENU_GUARD("mmprint_cheque")
-    openForm(QStringLiteral("Tprn_cheque"));
-}
-
-void TMAIN::mmbookClick()
-{
-    openLocalPage(QStringLiteral("tandoro_book\\index.html"));
-}
-
-void TMAIN::N881161Click()
-{
-    openLocalPage(QStringLiteral("paper\\paper_long_6.html"));
-}
-
-void TMAIN::N881131Click()
-{
-    openLocalPage(QStringLiteral("paper\\paper_long_3.html"));
-}
-
-void TMAIN::N88553A41Click()
-{
-    openLocalPage(QStringLiteral("paper\\paper_short_3.html"));
-}
-
-void TMAIN::mmlanClick()
-{
-    MENU_GUARD("mmlan")
-    openLocalPage(QStringLiteral("ODBC_SQLite\\index.html"));
-}
-
-void TMAIN::mmabout_aboutClick()
-{
-    MENU_GUARD("mmabout_about")
-    openForm(QStringLiteral("TAboutMe"));
-}
+void TMAIN::ServClick() { runItem(QStringLiteral("Serv")); }
+void TMAIN::mmlogin1Click() { runItem(QStringLiteral("mmlogin1")); }
+void TMAIN::mmCheck_HeadClick() { runItem(QStringLiteral("mmCheck_Head")); }
+void TMAIN::mmcutClick() { runItem(QStringLiteral("mmcut")); }
+void TMAIN::N17Click() { runItem(QStringLiteral("N17")); }
+void TMAIN::CannotReadThai1Click() { runItem(QStringLiteral("CannotReadThai1")); }
+void TMAIN::BackupRestore1Click() { runItem(QStringLiteral("BackupRestore1")); }
+void TMAIN::mmEXITClick() { runItem(QStringLiteral("mmEXIT")); }
+void TMAIN::mmsearchClick() { runItem(QStringLiteral("mmsearch")); }
+void TMAIN::mminstockClick() { runItem(QStringLiteral("mminstock")); }
+void TMAIN::mmoutstockClick() { runItem(QStringLiteral("mmoutstock")); }
+void TMAIN::mmcredit_noteClick() { runItem(QStringLiteral("mmcredit_note")); }
+void TMAIN::mmorderClick() { runItem(QStringLiteral("mmorder")); }
+void TMAIN::mmquotationClick() { runItem(QStringLiteral("mmquotation")); }
+void TMAIN::mmpbillClick() { runItem(QStringLiteral("mmpbill")); }
+void TMAIN::mmrbillClick() { runItem(QStringLiteral("mmrbill")); }
+void TMAIN::mmcashClick() { runItem(QStringLiteral("mmcash")); }
+void TMAIN::mmref_productClick() { runItem(QStringLiteral("mmref_product")); }
+void TMAIN::mmref_howClick() { runItem(QStringLiteral("mmref_how")); }
+void TMAIN::mmproduct_groupClick() { runItem(QStringLiteral("mmproduct_group")); }
+void TMAIN::mmref_customerClick() { runItem(QStringLiteral("mmref_customer")); }
+void TMAIN::mmref_supplyClick() { runItem(QStringLiteral("mmref_supply")); }
+void TMAIN::mmref_saleClick() { runItem(QStringLiteral("mmref_sale")); }
+void TMAIN::mmref_scaleClick() { runItem(QStringLiteral("mmref_scale")); }
+void TMAIN::mmref_scale_mixClick() { runItem(QStringLiteral("mmref_scale_mix")); }
+void TMAIN::mmref_shortClick() { runItem(QStringLiteral("mmref_short")); }
+void TMAIN::mmref_printClick() { runItem(QStringLiteral("mmref_print")); }
+void TMAIN::mmref_officeClick() { runItem(QStringLiteral("mmref_office")); }
+void TMAIN::mmref_sysClick() { runItem(QStringLiteral("mmref_sys")); }
+void TMAIN::mmrep_proClick() { runItem(QStringLiteral("mmrep_pro")); }
+void TMAIN::mmcost_productClick() { runItem(QStringLiteral("mmcost_product")); }
+void TMAIN::N14Click() { runItem(QStringLiteral("N14")); }
+void TMAIN::mmrep_pro_inClick() { runItem(QStringLiteral("mmrep_pro_in")); }
+void TMAIN::mmrep_best_buyClick() { runItem(QStringLiteral("mmrep_best_buy")); }
+void TMAIN::mmrep_best_saleClick() { runItem(QStringLiteral("mmrep_best_sale")); }
+void TMAIN::mmrep_pointClick() { runItem(QStringLiteral("mmrep_point")); }
+void TMAIN::mmrep_expireClick() { runItem(QStringLiteral("mmrep_expire")); }
+void TMAIN::mmrep_in_stockClick() { runItem(QStringLiteral("mmrep_in_stock")); }
+void TMAIN::mmrep_in_stock_snClick() { runItem(QStringLiteral("mmrep_in_stock_sn")); }
+void TMAIN::mmrep_tax_in_stockClick() { runItem(QStringLiteral("mmrep_tax_in_stock")); }
+void TMAIN::mmrep_out_stockClick() { runItem(QStringLiteral("mmrep_out_stock")); }
+void TMAIN::mmrep_out_stock_snClick() { runItem(QStringLiteral("mmrep_out_stock_sn")); }
+void TMAIN::mmrep_tax_out_stockClick() { runItem(QStringLiteral("mmrep_tax_out_stock")); }
+void TMAIN::mmrep_out_stock_dateClick() { runItem(QStringLiteral("mmrep_out_stock_date")); }
+void TMAIN::mmrep_custClick() { runItem(QStringLiteral("mmrep_cust")); }
+void TMAIN::mmrep_supplyClick() { runItem(QStringLiteral("mmrep_supply")); }
+void TMAIN::mmrep_sale_perClick() { runItem(QStringLiteral("mmrep_sale_per")); }
+void TMAIN::mmsalecomClick() { runItem(QStringLiteral("mmsalecom")); }
+void TMAIN::mmrep_in_outClick() { runItem(QStringLiteral("mmrep_in_out")); }
+void TMAIN::mmrep_profitClick() { runItem(QStringLiteral("mmrep_profit")); }
+void TMAIN::mmrep_stockcardClick() { runItem(QStringLiteral("mmrep_stockcard")); }
+void TMAIN::mmrep_ana_nameClick() { runItem(QStringLiteral("mmrep_ana_name")); }
+void TMAIN::mmrep_ana_custClick() { runItem(QStringLiteral("mmrep_ana_cust")); }
+void TMAIN::mmrep_ana_group_supplyClick() { runItem(QStringLiteral("mmrep_ana_group_supply")); }
+void TMAIN::mmrep_history_custClick() { runItem(QStringLiteral("mmrep_history_cust")); }
+void TMAIN::mmrep_ana_groupClick() { runItem(QStringLiteral("mmrep_ana_group")); }
+void TMAIN::mmprint_barcodeClick() { runItem(QStringLiteral("mmprint_barcode")); }
+void TMAIN::mmprint_chequeClick() { runItem(QStringLiteral("mmprint_cheque")); }
+void TMAIN::mmbookClick() { runItem(QStringLiteral("mmbook")); }
+void TMAIN::N881161Click() { runItem(QStringLiteral("N881161")); }
+void TMAIN::N881131Click() { runItem(QStringLiteral("N881131")); }
+void TMAIN::N88553A41Click() { runItem(QStringLiteral("N88553A41")); }
+void TMAIN::mmlanClick() { runItem(QStringLiteral("mmlan")); }
+void TMAIN::mmabout_aboutClick() { runItem(QStringLiteral("mmabout_about")); }

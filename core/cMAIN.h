@@ -11,6 +11,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class Tpassword_advance;
 
 // The back office's main window: a multiple-document parent whose work windows open inside it.
 // Creating it runs the start-up; closing it runs the shutdown questions. Every menu item sets
@@ -43,6 +44,8 @@ public:
     static QString formKeyOf(const QString &item);
     static QStringList formKeys();
     static QStringList helpVideoTopics();
+    // The login window's rights and help requests reach this window's menu and help.
+    void connectLogin(Tpassword_advance *login);
 
 public slots:
     void FormCreate();
@@ -56,6 +59,10 @@ public slots:
     void ShowHelpVideo(const QString &topic);
 
     void ServClick();
+    // Every item's click, by the table of what items do. A guarded item does nothing unless a
+    // click could reach it (the item and every submenu above it enabled), whoever calls it.
+    void runItem(const QString &item);
+
     void mmlogin1Click();
     void mmCheck_HeadClick();
     void mmcutClick();

@@ -1,12 +1,12 @@
 #include "core/cpassword_advance.h"
 
 #include "core/messages.h"
-#include "core/cMAIN.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
 #include "core/userlistreport.h"
+#include "core/widgetfactory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,31 +38,9 @@ public:
     }
 };
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false); // Enter moves between boxes; it must not press a button
-    b->setDefault(false);
-    return b;
-}
-
-QLineEdit *makeEdit(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
-Tpassword_advance::Tpassword_advance(TMAIN *mainWindow, QWidget *parent) : QDialog(parent), m_main(mainWindow)
+Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("password_advance"));
     setModal(true);
@@ -94,19 +72,19 @@ void Tpassword_advance::buildUi()
     m_helpLogin = new QToolButton(m_loginPanel);
     m_helpLogin->setObjectName(QStringLiteral("ImageHelp"));
     m_helpLogin->setText(QStringLiteral("?"));
-    m_labelUser = makeLabel(QStringLiteral("LabelUser"), QStringLiteral("User Name"), m_loginPanel);
-    m_editUser = makeEdit(QStringLiteral("EditUser"), m_loginPanel);
-    m_labelPassword = makeLabel(QStringLiteral("LabelPassword"), QStringLiteral("Password"), m_loginPanel);
-    m_editPassword = makeEdit(QStringLiteral("EditPassword"), m_loginPanel);
+    m_labelUser = Widgets::label(m_loginPanel, QStringLiteral("LabelUser"), QStringLiteral("User Name"));
+    m_editUser = Widgets::lineEdit(m_loginPanel, QStringLiteral("EditUser"));
+    m_labelPassword = Widgets::label(m_loginPanel, QStringLiteral("LabelPassword"), QStringLiteral("Password"));
+    m_editPassword = Widgets::lineEdit(m_loginPanel, QStringLiteral("EditPassword"));
     m_editPassword->setEchoMode(QLineEdit::Password);
     m_editPassword->setStyle(xStyle);
-    m_buttonLogin = makeButton(QStringLiteral("ButtonLogin"), QStringLiteral("Login"), m_loginPanel);
-    m_labelHello = makeLabel(QStringLiteral("LabelHello"), QString(), m_loginPanel);
-    m_labelStaff = makeLabel(QStringLiteral("LabelStaff"), QString(), m_loginPanel);
+    m_buttonLogin = Widgets::dialogButton(m_loginPanel, QStringLiteral("ButtonLogin"), QStringLiteral("Login"));
+    m_labelHello = Widgets::label(m_loginPanel, QStringLiteral("LabelHello"), QString());
+    m_labelStaff = Widgets::label(m_loginPanel, QStringLiteral("LabelStaff"), QString());
     m_labelHello->setWordWrap(true);
     m_labelStaff->setWordWrap(true);
-    m_buttonGo = makeButton(QStringLiteral("ButtonGo"), QStringLiteral("เข้าที่ทำงาน"), m_loginPanel);
-    m_buttonLogout = makeButton(QStringLiteral("ButtonLogout"), QStringLiteral("Logout"), m_loginPanel);
+    m_buttonGo = Widgets::dialogButton(m_loginPanel, QStringLiteral("ButtonGo"), QStringLiteral("เข้าที่ทำงาน"));
+    m_buttonLogout = Widgets::dialogButton(m_loginPanel, QStringLiteral("ButtonLogout"), QStringLiteral("Logout"));
     lv->addWidget(m_helpLogin, 0, Qt::AlignHCenter);
     for (QWidget *w : {static_cast<QWidget *>(m_labelUser), static_cast<QWidget *>(m_editUser),
                        static_cast<QWidget *>(m_labelPassword), static_cast<QWidget *>(m_editPassword),
@@ -126,21 +104,21 @@ void Tpassword_advance::buildUi()
     m_helpEditor = new QToolButton(m_editorPanel);
     m_helpEditor->setObjectName(QStringLiteral("ImageHelpEditor"));
     m_helpEditor->setText(QStringLiteral("?"));
-    m_labelStaffNo = makeLabel(QStringLiteral("LabelStaffNo"), QStringLiteral("รหัสพนักงาน"), m_editorPanel);
-    m_labelStaffName = makeLabel(QStringLiteral("LabelStaffName"), QStringLiteral("ชื่อพนักงาน"), m_editorPanel);
-    m_labelUserName = makeLabel(QStringLiteral("LabelUserName"), QStringLiteral("User Name"), m_editorPanel);
-    m_labelPass1 = makeLabel(QStringLiteral("LabelPass1"), QStringLiteral("Password"), m_editorPanel);
-    m_labelPass2 = makeLabel(QStringLiteral("LabelPass2"), QStringLiteral("Password (อีกครั้ง)"), m_editorPanel);
-    m_editStaffNo = makeEdit(QStringLiteral("EditStaffNo"), m_editorPanel);
-    m_editStaffName = makeEdit(QStringLiteral("EditStaffName"), m_editorPanel);
-    m_editUserName = makeEdit(QStringLiteral("EditUserName"), m_editorPanel);
-    m_editPass1 = makeEdit(QStringLiteral("EditPass1"), m_editorPanel);
-    m_editPass2 = makeEdit(QStringLiteral("EditPass2"), m_editorPanel);
+    m_labelStaffNo = Widgets::label(m_editorPanel, QStringLiteral("LabelStaffNo"), QStringLiteral("รหัสพนักงาน"));
+    m_labelStaffName = Widgets::label(m_editorPanel, QStringLiteral("LabelStaffName"), QStringLiteral("ชื่อพนักงาน"));
+    m_labelUserName = Widgets::label(m_editorPanel, QStringLiteral("LabelUserName"), QStringLiteral("User Name"));
+    m_labelPass1 = Widgets::label(m_editorPanel, QStringLiteral("LabelPass1"), QStringLiteral("Password"));
+    m_labelPass2 = Widgets::label(m_editorPanel, QStringLiteral("LabelPass2"), QStringLiteral("Password (อีกครั้ง)"));
+    m_editStaffNo = Widgets::lineEdit(m_editorPanel, QStringLiteral("EditStaffNo"));
+    m_editStaffName = Widgets::lineEdit(m_editorPanel, QStringLiteral("EditStaffName"));
+    m_editUserName = Widgets::lineEdit(m_editorPanel, QStringLiteral("EditUserName"));
+    m_editPass1 = Widgets::lineEdit(m_editorPanel, QStringLiteral("EditPass1"));
+    m_editPass2 = Widgets::lineEdit(m_editorPanel, QStringLiteral("EditPass2"));
     for (QLineEdit *e : {m_editPass1, m_editPass2}) {
         e->setEchoMode(QLineEdit::Password);
         e->setStyle(xStyle);
     }
-    m_buttonSearch = makeButton(QStringLiteral("ButtonSearch"), QStringLiteral("ค้นหา"), m_editorPanel);
+    m_buttonSearch = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonSearch"), QStringLiteral("ค้นหา"));
     form->addWidget(m_helpEditor, 0, 3, 2, 1);
     form->addWidget(m_labelStaffNo, 0, 0);
     form->addWidget(m_editStaffNo, 0, 1);
@@ -181,14 +159,14 @@ void Tpassword_advance::buildUi()
     ev->addWidget(m_groupRights);
 
     auto *bar = new QHBoxLayout;
-    m_buttonAdd = makeButton(QStringLiteral("ButtonAdd"), QStringLiteral("เพิ่ม"), m_editorPanel);
-    m_buttonEdit = makeButton(QStringLiteral("ButtonEdit"), QStringLiteral("แก้ไข"), m_editorPanel);
-    m_buttonPrior = makeButton(QStringLiteral("ButtonPrior"), QStringLiteral("<"), m_editorPanel);
-    m_buttonNext = makeButton(QStringLiteral("ButtonNext"), QStringLiteral(">"), m_editorPanel);
-    m_buttonDelete = makeButton(QStringLiteral("ButtonDelete"), QStringLiteral("ลบ"), m_editorPanel);
-    m_buttonPrint = makeButton(QStringLiteral("ButtonPrint"), QStringLiteral("พิมพ์"), m_editorPanel);
-    m_buttonSave = makeButton(QStringLiteral("ButtonSave"), QStringLiteral("บันทึก"), m_editorPanel);
-    m_buttonCancel = makeButton(QStringLiteral("ButtonCancel"), QStringLiteral("ยกเลิก"), m_editorPanel);
+    m_buttonAdd = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonAdd"), QStringLiteral("เพิ่ม"));
+    m_buttonEdit = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonEdit"), QStringLiteral("แก้ไข"));
+    m_buttonPrior = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonPrior"), QStringLiteral("<"));
+    m_buttonNext = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonNext"), QStringLiteral(">"));
+    m_buttonDelete = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonDelete"), QStringLiteral("ลบ"));
+    m_buttonPrint = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonPrint"), QStringLiteral("พิมพ์"));
+    m_buttonSave = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonSave"), QStringLiteral("บันทึก"));
+    m_buttonCancel = Widgets::dialogButton(m_editorPanel, QStringLiteral("ButtonCancel"), QStringLiteral("ยกเลิก"));
     for (QPushButton *b : {m_buttonAdd, m_buttonEdit, m_buttonPrior, m_buttonNext, m_buttonDelete, m_buttonPrint,
                            m_buttonSave, m_buttonCancel})
         bar->addWidget(b);
@@ -206,7 +184,7 @@ void Tpassword_advance::buildUi()
     m_searchByName = new QRadioButton(QStringLiteral("ชื่อ"), m_searchPanel);
     m_searchByName->setObjectName(QStringLiteral("RadioSearchName"));
     m_searchByCode->setChecked(true);
-    m_editSearch = makeEdit(QStringLiteral("EditSearch"), m_searchPanel);
+    m_editSearch = Widgets::lineEdit(m_searchPanel, QStringLiteral("EditSearch"));
     keys->addWidget(m_searchByCode);
     keys->addWidget(m_searchByName);
     keys->addWidget(m_editSearch);
@@ -218,7 +196,7 @@ void Tpassword_advance::buildUi()
     m_gridStaff->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gridStaff->horizontalHeader()->setStretchLastSection(true);
     sv->addWidget(m_gridStaff);
-    m_buttonBack = makeButton(QStringLiteral("ButtonBack"), QStringLiteral("กลับ"), m_searchPanel);
+    m_buttonBack = Widgets::dialogButton(m_searchPanel, QStringLiteral("ButtonBack"), QStringLiteral("กลับ"));
     sv->addWidget(m_buttonBack);
     m_searchPanel->hide();
     outer->addWidget(m_editorPanel);
@@ -240,10 +218,7 @@ void Tpassword_advance::buildUi()
     connect(m_selectAll, &QCheckBox::clicked, this, &Tpassword_advance::CheckSelectAllClick);
     connect(m_searchByCode, &QRadioButton::toggled, m_editSearch, &QLineEdit::clear);
     auto help = [this](const char *topic) {
-        return [this, topic] {
-            if (m_main)
-                m_main->ShowHelpVideo(QString::fromLatin1(topic));
-        };
+        return [this, topic] { emit helpVideoRequested(QString::fromLatin1(topic)); };
     };
     connect(m_helpLogin, &QToolButton::clicked, this, help("login"));
     connect(m_helpEditor, &QToolButton::clicked, this, help("add_user"));
@@ -443,19 +418,17 @@ void Tpassword_advance::ButtonLoginClick()
 void Tpassword_advance::ApplyUserRights(const UserRow &row)
 {
     showRightBoxes(row);
-    if (m_main)
-        for (int n = 1; n <= MenuRights::Count; ++n)
-            for (const QString &item : MenuRights::itemsOfRight(n))
-                m_main->setItemAllowed(item, row.right(n) == 1);
+    for (int n = 1; n <= MenuRights::Count; ++n)
+        for (const QString &item : MenuRights::itemsOfRight(n))
+            emit itemAllowedChanged(item, row.right(n) == 1);
     CanEditSale = row.right(MenuRights::EditSaleRight) == 1;
 }
 
 void Tpassword_advance::RevokeMenuRights()
 {
-    if (m_main)
-        for (const QString &item : MenuRights::workItems())
-            if (item != QLatin1String("mmlan"))
-                m_main->setItemAllowed(item, false);
+    for (const QString &item : MenuRights::workItems())
+        if (item != QLatin1String("mmlan"))
+            emit itemAllowedChanged(item, false);
     // The next person at this seat must not inherit the right to change sales.
     CanEditSale = false;
 }

@@ -14,7 +14,6 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
-class TMAIN;
 
 // The login window: logs a user in against `market`, applies the user's rights to the main menu
 // and, for an administrator, widens into the user editor.
@@ -24,14 +23,21 @@ public:
     static constexpr int NarrowWidth = 204;
     static constexpr int WideWidth = 792;
 
-    // mainWindow: whose menu the rights apply to (may be nullptr in tests of the editor alone).
-    explicit Tpassword_advance(TMAIN *mainWindow, QWidget *parent = nullptr);
+    // The rights reach the main menu through itemAllowedChanged: whoever opens the window
+    // connects it (TMAIN::connectLogin).
+    explicit Tpassword_advance(QWidget *parent = nullptr);
     ~Tpassword_advance() override;
 
     QString UserEditState() const { return m_state; }
     bool editorVisible() const;
     const QList<UserRow> &rows() const { return m_rows; }
     int currentRow() const { return m_index; }
+
+signals:
+    // A main-menu item the logged-in user may or may not use.
+    void itemAllowedChanged(const QString &item, bool allowed);
+    // A help picture was clicked: the program's help video of topic.
+    void helpVideoRequested(const QString &topic);
 
 public slots:
     void FormActivate();
@@ -79,7 +85,6 @@ private:
     bool replaceInitialPassword(const UserStore &store, UserRow &row);
     void closeDown();
 
-    TMAIN *m_main = nullptr;
     Connection m_conn;
     QList<UserRow> m_rows;
     int m_index = -1;

@@ -19,6 +19,14 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QString &c
     return b;
 }
 
+QPushButton *dialogButton(QWidget *parent, const QString &objectName, const QString &caption)
+{
+    QPushButton *b = button(parent, objectName, caption);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
 void fitToCaption(QPushButton *button)
 {
     QString caption = button->text();
@@ -40,6 +48,13 @@ QLineEdit *lineEdit(QWidget *parent, const QString &objectName, int maxLength)
     e->setObjectName(objectName);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *readOnlyLineEdit(QWidget *parent, const QString &objectName)
+{
+    QLineEdit *e = lineEdit(parent, objectName);
+    e->setReadOnly(true);
     return e;
 }
 

@@ -16,12 +16,16 @@ class ThaiDateEdit;
 namespace Widgets {
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
+// A dialog's button that Enter does not press: there Enter moves between the boxes.
+QPushButton *dialogButton(QWidget *parent, const QString &objectName, const QString &caption);
 // A button of a long toolbar may shrink to its caption (the style's least width is wider): call
 // again after its caption changes.
 void fitToCaption(QPushButton *button);
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text);
 // maxLength 0: no limit.
 QLineEdit *lineEdit(QWidget *parent, const QString &objectName, int maxLength = 0);
+// A box that shows what the window fills in.
+QLineEdit *readOnlyLineEdit(QWidget *parent, const QString &objectName);
 ThaiDateEdit *dateEdit(QWidget *parent, const QString &objectName, const QDate &date);
 // A read-only list: whole rows selected one at a time, rows a line of text high.
 QTableView *grid(QWidget *parent, const QString &objectName);

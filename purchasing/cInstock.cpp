@@ -8,6 +8,7 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "core/tovifunc.h"
 #include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
@@ -45,21 +46,6 @@ namespace {
 Money boxMoney(const QLineEdit *e)
 {
     return Money::parse(e->text()).value_or(Money());
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit *edit(const QString &name, QWidget *parent, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    return e;
 }
 
 QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
@@ -109,21 +95,21 @@ void Tinstock::buildUi()
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto *tb = new QHBoxLayout(Panel2);
     tb->setContentsMargins(2, 2, 2, 2);
-    SpeedButton5 = button(QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"), Panel2);
-    SpeedButton1 = button(QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"), Panel2);
-    SpeedButton4 = button(QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"), Panel2);
-    SpeedButton3 = button(QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"), Panel2);
-    Button20 = button(QStringLiteral("Button20"), QStringLiteral("[<"), Panel2);
-    Button18 = button(QStringLiteral("Button18"), QStringLiteral("<"), Panel2);
-    Button19 = button(QStringLiteral("Button19"), QStringLiteral(">"), Panel2);
-    Button21 = button(QStringLiteral("Button21"), QStringLiteral(">]"), Panel2);
-    Button22 = button(QStringLiteral("Button22"), QStringLiteral("Refresh"), Panel2);
-    SpeedButton6 = button(QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), Panel2);
-    Button88 = button(QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), Panel2);
-    SpeedButton9 = button(QStringLiteral("SpeedButton9"), QStringLiteral("ใบนำเข้า"), Panel2);
-    SpeedButton10 = button(QStringLiteral("SpeedButton10"), QStringLiteral("------"), Panel2);
-    SpeedButton7 = button(QStringLiteral("SpeedButton7"), QStringLiteral("------"), Panel2);
-    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), Panel2);
+    SpeedButton5 = Widgets::button(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"));
+    SpeedButton1 = Widgets::button(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"));
+    SpeedButton4 = Widgets::button(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"));
+    SpeedButton3 = Widgets::button(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"));
+    Button20 = Widgets::button(Panel2, QStringLiteral("Button20"), QStringLiteral("[<"));
+    Button18 = Widgets::button(Panel2, QStringLiteral("Button18"), QStringLiteral("<"));
+    Button19 = Widgets::button(Panel2, QStringLiteral("Button19"), QStringLiteral(">"));
+    Button21 = Widgets::button(Panel2, QStringLiteral("Button21"), QStringLiteral(">]"));
+    Button22 = Widgets::button(Panel2, QStringLiteral("Button22"), QStringLiteral("Refresh"));
+    SpeedButton6 = Widgets::button(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"));
+    Button88 = Widgets::button(Panel2, QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"));
+    SpeedButton9 = Widgets::button(Panel2, QStringLiteral("SpeedButton9"), QStringLiteral("ใบนำเข้า"));
+    SpeedButton10 = Widgets::button(Panel2, QStringLiteral("SpeedButton10"), QStringLiteral("------"));
+    SpeedButton7 = Widgets::button(Panel2, QStringLiteral("SpeedButton7"), QStringLiteral("------"));
+    SpeedButton2 = Widgets::button(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
     for (QPushButton *b : {SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3, Button20, Button18, Button19, Button21,
                            Button22, SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton2})
         tb->addWidget(b);
@@ -143,31 +129,31 @@ void Tinstock::buildUi()
         m_labels.insert(name, l);
         return l;
     };
-    Edit2 = edit(QStringLiteral("Edit2"), TabSheet1);
+    Edit2 = Widgets::lineEdit(TabSheet1, QStringLiteral("Edit2"));
     Edit2->setMaxLength(13);
-    Button10 = button(QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"), TabSheet1);
-    Edit3 = edit(QStringLiteral("Edit3"), TabSheet1, true);
-    Edit4 = edit(QStringLiteral("Edit4"), TabSheet1, true);
-    Edit9 = edit(QStringLiteral("Edit9"), TabSheet1, true);
-    Edit11 = edit(QStringLiteral("Edit11"), TabSheet1, true);
-    Edit12 = edit(QStringLiteral("Edit12"), TabSheet1, true);
-    Edit13 = edit(QStringLiteral("Edit13"), TabSheet1, true);
-    Edit14 = edit(QStringLiteral("Edit14"), TabSheet1, true);
-    Edit23 = edit(QStringLiteral("Edit23"), TabSheet1, true);
-    Edit24 = edit(QStringLiteral("Edit24"), TabSheet1, true);
-    DBEdit2 = edit(QStringLiteral("DBEdit2"), TabSheet1, true);
-    DBEdit1 = edit(QStringLiteral("DBEdit1"), TabSheet1);
+    Button10 = Widgets::button(TabSheet1, QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"));
+    Edit3 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit3"));
+    Edit4 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit4"));
+    Edit9 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit9"));
+    Edit11 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit11"));
+    Edit12 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit12"));
+    Edit13 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit13"));
+    Edit14 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit14"));
+    Edit23 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit23"));
+    Edit24 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit24"));
+    DBEdit2 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("DBEdit2"));
+    DBEdit1 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit1"));
     ComboBox1 = new QComboBox(TabSheet1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    DBEdit4 = edit(QStringLiteral("DBEdit4"), TabSheet1, true);
-    DBEdit3 = edit(QStringLiteral("DBEdit3"), TabSheet1);
+    DBEdit4 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("DBEdit4"));
+    DBEdit3 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit3"));
     DBEdit3->setMaxLength(20);
     ComboBox3 = new QComboBox(TabSheet1);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->setEditable(true);
-    Button26 = button(QStringLiteral("Button26"), QStringLiteral("ค้น"), TabSheet1);
-    DBEdit6 = edit(QStringLiteral("DBEdit6"), TabSheet1);
+    Button26 = Widgets::button(TabSheet1, QStringLiteral("Button26"), QStringLiteral("ค้น"));
+    DBEdit6 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit6"));
 
     head->addWidget(lab(QStringLiteral("Label17"), QStringLiteral("รหัสผู้ขาย")), 0, 0);
     head->addWidget(Edit2, 0, 1);
@@ -218,9 +204,9 @@ void Tinstock::buildUi()
     auto *bottom = new QHBoxLayout;
     Panel9 = new QFrame(TabSheet1);
     auto *p9 = new QHBoxLayout(Panel9);
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("&1.เพิ่มรายการ"), Panel9);
-    BitBtn3 = button(QStringLiteral("BitBtn3"), QStringLiteral("&2.แก้ไขรายการ"), Panel9);
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("&3.ลบรายการ"), Panel9);
+    BitBtn1 = Widgets::button(Panel9, QStringLiteral("BitBtn1"), QStringLiteral("&1.เพิ่มรายการ"));
+    BitBtn3 = Widgets::button(Panel9, QStringLiteral("BitBtn3"), QStringLiteral("&2.แก้ไขรายการ"));
+    BitBtn2 = Widgets::button(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("&3.ลบรายการ"));
     p9->addWidget(BitBtn1);
     p9->addWidget(BitBtn3);
     p9->addWidget(BitBtn2);
@@ -265,31 +251,31 @@ void Tinstock::buildUi()
     auto *p8 = new QGridLayout(Panel8);
     auto *rg1 = new QGroupBox(QStringLiteral("ค้นหาโดย"), Panel8);
     RadioGroup1 = radioGroup(rg1, {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่มสินค้า")});
-    MaskEdit1 = edit(QStringLiteral("MaskEdit1"), Panel8);
+    MaskEdit1 = Widgets::lineEdit(Panel8, QStringLiteral("MaskEdit1"));
     DBGrid3 = new QTableView(Panel8);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBEdit17 = edit(QStringLiteral("DBEdit17"), Panel8);
+    DBEdit17 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit17"));
     DBEdit17->setMaxLength(20);
-    DBEdit18 = edit(QStringLiteral("DBEdit18"), Panel8);
+    DBEdit18 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit18"));
     DBEdit18->setMaxLength(20);
-    Button23 = button(QStringLiteral("Button23"), QStringLiteral("เปิด Lot-S/N"), Panel8);
+    Button23 = Widgets::button(Panel8, QStringLiteral("Button23"), QStringLiteral("เปิด Lot-S/N"));
     DBGrid6 = new QListWidget(Panel8);
     DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
-    Edit8 = edit(QStringLiteral("Edit8"), Panel8);
-    DBEdit19 = edit(QStringLiteral("DBEdit19"), Panel8);
-    Edit1 = edit(QStringLiteral("Edit1"), Panel8, true);
+    Edit8 = Widgets::lineEdit(Panel8, QStringLiteral("Edit8"));
+    DBEdit19 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit19"));
+    Edit1 = Widgets::readOnlyLineEdit(Panel8, QStringLiteral("Edit1"));
     Label15 = new QLabel(Panel8);
-    Edit5 = edit(QStringLiteral("Edit5"), Panel8);
-    Edit7 = edit(QStringLiteral("Edit7"), Panel8);
-    Edit10 = edit(QStringLiteral("Edit10"), Panel8);
-    Edit6 = edit(QStringLiteral("Edit6"), Panel8);
-    Edit16 = edit(QStringLiteral("Edit16"), Panel8);
-    Edit17 = edit(QStringLiteral("Edit17"), Panel8);
-    Edit20 = edit(QStringLiteral("Edit20"), Panel8);
-    Edit21 = edit(QStringLiteral("Edit21"), Panel8);
-    Edit22 = edit(QStringLiteral("Edit22"), Panel8);
+    Edit5 = Widgets::lineEdit(Panel8, QStringLiteral("Edit5"));
+    Edit7 = Widgets::lineEdit(Panel8, QStringLiteral("Edit7"));
+    Edit10 = Widgets::lineEdit(Panel8, QStringLiteral("Edit10"));
+    Edit6 = Widgets::lineEdit(Panel8, QStringLiteral("Edit6"));
+    Edit16 = Widgets::lineEdit(Panel8, QStringLiteral("Edit16"));
+    Edit17 = Widgets::lineEdit(Panel8, QStringLiteral("Edit17"));
+    Edit20 = Widgets::lineEdit(Panel8, QStringLiteral("Edit20"));
+    Edit21 = Widgets::lineEdit(Panel8, QStringLiteral("Edit21"));
+    Edit22 = Widgets::lineEdit(Panel8, QStringLiteral("Edit22"));
     Label59 = new QLabel(Panel8);
     Label61 = new QLabel(Panel8);
     Label63 = new QLabel(Panel8);
@@ -299,10 +285,10 @@ void Tinstock::buildUi()
     Shape4->setFixedSize(16, 16);
     Shape4->setAutoFillBackground(true);
     Label25 = new QLabel(Panel8);
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("ตกลง"), Panel8);
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"), Panel8);
-    Button11 = button(QStringLiteral("Button11"), QStringLiteral("Refresh"), Panel8);
-    Button12 = button(QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"), Panel8);
+    Button2 = Widgets::button(Panel8, QStringLiteral("Button2"), QStringLiteral("ตกลง"));
+    Button1 = Widgets::button(Panel8, QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"));
+    Button11 = Widgets::button(Panel8, QStringLiteral("Button11"), QStringLiteral("Refresh"));
+    Button12 = Widgets::button(Panel8, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"));
     auto pl = [&](const QString &name, const QString &caption) {
         auto *l = new QLabel(caption, Panel8);
         l->setObjectName(name);
@@ -361,8 +347,8 @@ void Tinstock::buildUi()
     auto *p18 = new QVBoxLayout(Panel18);
     DBGrid5 = new QListWidget(Panel18);
     DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
-    Button14 = button(QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"), Panel18);
-    Button13 = button(QStringLiteral("Button13"), QStringLiteral("ยกเลิก"), Panel18);
+    Button14 = Widgets::button(Panel18, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"));
+    Button13 = Widgets::button(Panel18, QStringLiteral("Button13"), QStringLiteral("ยกเลิก"));
     p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), Panel18));
     p18->addWidget(DBGrid5);
     p18->addWidget(Button14);
@@ -376,13 +362,13 @@ void Tinstock::buildUi()
     Panel17->setFrameShape(QFrame::Box);
     Panel17->setAutoFillBackground(true);
     auto *p17 = new QGridLayout(Panel17);
-    Edit18 = edit(QStringLiteral("Edit18"), Panel17);
-    Edit19 = edit(QStringLiteral("Edit19"), Panel17);
+    Edit18 = Widgets::lineEdit(Panel17, QStringLiteral("Edit18"));
+    Edit19 = Widgets::lineEdit(Panel17, QStringLiteral("Edit19"));
     Edit19->setEchoMode(QLineEdit::Password);
-    Button16 = button(QStringLiteral("Button16"), QStringLiteral("เข้าใช้งาน"), Panel17);
-    Button17 = button(QStringLiteral("Button17"), QStringLiteral("เลิก"), Panel17);
-    Button15 = button(QStringLiteral("Button15"),
-                      QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), Panel17);
+    Button16 = Widgets::button(Panel17, QStringLiteral("Button16"), QStringLiteral("เข้าใช้งาน"));
+    Button17 = Widgets::button(Panel17, QStringLiteral("Button17"), QStringLiteral("เลิก"));
+    Button15 = Widgets::button(Panel17, QStringLiteral("Button15"),
+                               QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
     p17->addWidget(new QLabel(QStringLiteral("ผู้มีอำนาจ"), Panel17), 0, 0);
     p17->addWidget(Edit18, 0, 1);
     p17->addWidget(new QLabel(QStringLiteral("รหัสผ่าน"), Panel17), 1, 0);
@@ -412,11 +398,11 @@ void Tinstock::buildUi()
     auto *l13 = new QLabel(QStringLiteral("ค้นหา ..."), Inv_Seek);
     m_labels.insert(QStringLiteral("Label13"), l13);
     seekRow->addWidget(l13);
-    Edit15 = edit(QStringLiteral("Edit15"), Inv_Seek);
+    Edit15 = Widgets::lineEdit(Inv_Seek, QStringLiteral("Edit15"));
     seekRow->addWidget(Edit15);
-    Button25 = button(QStringLiteral("Button25"), QStringLiteral("ดูรายการ"), Inv_Seek);
-    Button24 = button(QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"), Inv_Seek);
-    Button6 = button(QStringLiteral("Button6"), QStringLiteral("กลับ"), Inv_Seek);
+    Button25 = Widgets::button(Inv_Seek, QStringLiteral("Button25"), QStringLiteral("ดูรายการ"));
+    Button24 = Widgets::button(Inv_Seek, QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"));
+    Button6 = Widgets::button(Inv_Seek, QStringLiteral("Button6"), QStringLiteral("กลับ"));
     seekRow->addWidget(Button25);
     seekRow->addWidget(Button24);
     seekRow->addWidget(Button6);
@@ -440,10 +426,10 @@ void Tinstock::buildUi()
     auto *l43 = new QLabel(QStringLiteral("ค้นหา"), fine_cust_mobile);
     m_labels.insert(QStringLiteral("Label43"), l43);
     fcRow->addWidget(l43);
-    Edit26 = edit(QStringLiteral("Edit26"), fine_cust_mobile);
+    Edit26 = Widgets::lineEdit(fine_cust_mobile, QStringLiteral("Edit26"));
     fcRow->addWidget(Edit26);
-    Button7 = button(QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"), fine_cust_mobile);
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("ยกเลิก"), fine_cust_mobile);
+    Button7 = Widgets::button(fine_cust_mobile, QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"));
+    Button3 = Widgets::button(fine_cust_mobile, QStringLiteral("Button3"), QStringLiteral("ยกเลิก"));
     fcRow->addWidget(Button7);
     fcRow->addWidget(Button3);
     fc->addLayout(fcRow);
@@ -601,6 +587,7 @@ void Tinstock::FormActivate()
         setWindowTitle(tr2(QStringLiteral("ใบสั่งซื้อสินค้า"), QStringLiteral("Purchase Order")));
     SpeedButton9->setText(receipt ? tr2(QStringLiteral("ใบนำเข้า"), QStringLiteral("Purchase"))
                                   : tr2(QStringLiteral("ใบสั่งซื้อ"), QStringLiteral("Purchase Order")));
+    Widgets::fitToCaption(SpeedButton9);
     SpeedButton10->setText(QStringLiteral("------"));
     SpeedButton7->setText(QStringLiteral("------"));
     SpeedButton10->hide();

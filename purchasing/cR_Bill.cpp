@@ -145,7 +145,6 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(626, 427);
     const bool en = UiLanguage == QLatin1String("1");
     setWindowTitle(en ? QStringLiteral("Planning Bill") : QStringLiteral("  การรับวางบิล / จ่ายเงิน"));
 
@@ -194,6 +193,10 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
     }
     DBGrid2->setModel(m_billModel);
     DBGrid1->setModel(m_receiptModel);
+    // Room for a few rows of each list; the window grows from there with its frame.
+    DBGrid2->setMinimumHeight(120);
+    DBGrid1->setMinimumHeight(120);
+    DBGrid1->setMinimumWidth(540);
     auto *grandCaption = new QLabel(en ? QStringLiteral("Sum Total") : QStringLiteral("ยอดรวมทั้งหมด"), this);
     m_grandLabel = new QLabel(QStringLiteral("0.00"), this);
     BitBtn1 = new QPushButton(en ? QStringLiteral("&Edit") : QStringLiteral("แก้ไข"), this);

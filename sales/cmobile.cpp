@@ -9,6 +9,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
+#include "core/widgetfactory.h"
 #include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
 #include "printforms/tradedocumentprint.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlField>
@@ -92,7 +94,7 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
     m_conn.open(DatabaseKind, ConnectionString);
     buildUi();
     m_toolbar->hide();
-    m_pages->hide();
+    m_pageScroll->hide();
     // Search and browsing need the right to change sales.
     findChild<QPushButton *>(QStringLiteral("SpeedButton5"))->setVisible(CanEditSale);
     findChild<QWidget *>(QStringLiteral("DBNavigator1"))->setEnabled(CanEditSale);
@@ -105,31 +107,28 @@ Tmobile::~Tmobile()
     PickListTarget::clearIf(this);
 }
 
-QLineEdit *Tmobile::edit(const QString &name, QWidget *parent, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->installEventFilter(this);
-    return e;
-}
-
-QPushButton *Tmobile::button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void Tmobile::buildUi()
 {
+    // Every box of the window passes its Enter key through eventFilter.
+    const auto edit = [this](const QString &name, QWidget *parent, int maxLength = 0) {
+        QLineEdit *e = Widgets::lineEdit(parent, name, maxLength);
+        e->installEventFilter(this);
+        return e;
+    };
+    const auto button = [](const QString &name, const QString &caption, QWidget *parent) {
+        return Widgets::button(parent, name, caption);
+    };
     auto *root = new QVBoxLayout(this);
     m_toolbar = new QFrame(this);
     m_toolbar->setObjectName(QStringLiteral("Panel2"));
     m_toolbar->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
-    auto *tb = new QHBoxLayout(m_toolbar);
+    // Two rows: the work buttons, then the print buttons; one row is wider than a 1366 screen.
+    auto *toolRows = new QVBoxLayout(m_toolbar);
+    toolRows->setContentsMargins(4, 4, 4, 4);
+    auto *tb = new QHBoxLayout;
+    auto *printRow = new QHBoxLayout;
+    toolRows->addLayout(tb);
+    toolRows->addLayout(printRow);
     auto addTool = [&](const QString &name, const QString &caption, auto slot) {
         QPushButton *b = button(name, caption, m_toolbar);
         tb->addWidget(b);
@@ -163,19 +162,27 @@ void Tmobile::buildUi()
                                {"Button29", "ใ&บรับคืน"}}) {
         QPushButton *b = button(QLatin1String(n), QString::fromUtf8(c), m_toolbar);
         b->setProperty("printButton", true);
-        tb->addWidget(b);
+        printRow->addWidget(b);
     }
+    printRow->addStretch();
     findChild<QPushButton *>(QStringLiteral("SpeedButton7"))->setToolTip(QStringLiteral("สำหรับผู้ที่เพิ่มรูปแบบรายงาน เท่านั้น.."));
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton10")), &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton9")), &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton7")), &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
     connect(findChild<QPushButton *>(QStringLiteral("SpeedButton8")), &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
     addTool(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
+    tb->addStretch();
     root->addWidget(m_toolbar);
 
-    m_pages = new QStackedWidget(this);
+    // The pages scroll where the work area is lower or narrower than the form.
+    m_pageScroll = new QScrollArea(this);
+    m_pageScroll->setObjectName(QStringLiteral("PageScroll"));
+    m_pageScroll->setWidgetResizable(true);
+    m_pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pages = new QStackedWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    root->addWidget(m_pages, 1);
+    m_pageScroll->setWidget(m_pages);
+    root->addWidget(m_pageScroll, 1);
 
     // ---- main page ----
     m_mainPage = new QWidget(m_pages);
@@ -474,6 +481,8 @@ void Tmobile::buildUi()
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, &Tmobile::Timer1Timer);
+    // A large document form: it takes the whole work area.
+    Widgets::setOpensMaximised(this);
     resize(1000, 640);
 }
 
@@ -589,7 +598,7 @@ void Tmobile::FormActivate()
     btn("SpeedButton4")->setEnabled(m_list.hasRow());
     btn("SpeedButton3")->setEnabled(m_list.hasRow());
     m_toolbar->show();
-    m_pages->show();
+    m_pageScroll->show();
 }
 
 void Tmobile::ApplyEnglishCaptions()
@@ -1638,6 +1647,11 @@ void Tmobile::OpenLineEntryPanel(int mode)
                                            {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group"),
                                             QStringLiteral("pro_brand"), QStringLiteral("inven_no")}, this);
         m_productModel->setOrderColumn(QStringLiteral("pro_no"));
+        m_productModel->setHeaders({tr2(QStringLiteral("รหัสสินค้า"), QStringLiteral("Code")),
+                                    tr2(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Name")),
+                                    tr2(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group")),
+                                    tr2(QStringLiteral("ยี่ห้อ"), QStringLiteral("Brand")),
+                                    tr2(QStringLiteral("ที่จัดเก็บ"), QStringLiteral("Storage"))});
         m_productGrid->setModel(m_productModel);
     }
     auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSqlQueryModel;
 class QStackedWidget;
 class QTableView;
@@ -131,8 +132,6 @@ protected:
 
 private:
     void buildUi();
-    QLineEdit *edit(const QString &name, QWidget *parent, int maxLength = 0);
-    QPushButton *button(const QString &name, const QString &caption, QWidget *parent);
     void loadCustomer(const QSqlRecord &row, bool fromDocument);
     void clearCustomer();
     bool lookupCustomer(const QString &column, const QString &value);
@@ -191,6 +190,7 @@ private:
 
     // widgets
     QFrame *m_toolbar = nullptr;
+    QScrollArea *m_pageScroll = nullptr;
     QStackedWidget *m_pages = nullptr;
     QWidget *m_mainPage = nullptr, *m_searchPage = nullptr, *m_custPage = nullptr;
     QComboBox *m_term = nullptr;

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 // Windows whose layout is still to be reworked, by registry key (and, where only some rows fail,
@@ -44,14 +46,8 @@ struct ExpectedFault {
     const char *rows; // regular expression over the row name; empty: every row of the window
     const char *reason;
 };
-const ExpectedFault kExpectedLayoutFaults[] = {
-    {"Tmobile", "", "the trade-document form has no size of its own: it opens as a frame of about 120 x 40 "
-                    "with its controls cut off"},
-    {"Tinstock", "^mmorder .*English$", "the purchase form's SpeedButton9 \"Purchase Order\" is cut to 71 px "
-                                         "in English"},
-    {"TR_Bill", "", "the supplier-bill window's fixed 626 x 427 squeezes the three money-status radio buttons "
-                    "of RadioGroup3 to 1-14 px high"},
-};
+// None left: every registered window passes.
+const std::vector<ExpectedFault> kExpectedLayoutFaults = {};
 
 const ExpectedFault *expectedFault(const QString &key, const QString &row)
 {

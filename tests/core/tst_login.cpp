@@ -184,7 +184,8 @@ void TestLogin::login()
     QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
     prompt.clear();
 
-    Tpassword_advance w(main.get());
+    Tpassword_advance w;
+    main->connectLogin(&w);
     w.show();
     QVERIFY(!w.editorVisible());
     QCOMPARE(w.width(), Tpassword_advance::NarrowWidth);
@@ -260,7 +261,8 @@ void TestLogin::editorRefusals()
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
     auto main = inst.start();
-    Tpassword_advance w(main.get());
+    Tpassword_advance w;
+    main->connectLogin(&w);
     w.show();
     answerNewAdminPassword(prompt);
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
@@ -377,7 +379,8 @@ void TestLogin::deleteKeepsLastAdministrator()
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
     auto main = inst.start();
-    Tpassword_advance w(main.get());
+    Tpassword_advance w;
+    main->connectLogin(&w);
     w.show();
     answerNewAdminPassword(prompt);
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
@@ -422,7 +425,8 @@ void TestLogin::logoutAndFailedLoginRevoke()
     ScriptedPrompt prompt;
     auto main = inst.start();
     {
-        Tpassword_advance w(main.get());
+        Tpassword_advance w;
+        main->connectLogin(&w);
         w.show();
         answerNewAdminPassword(prompt);
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
@@ -438,7 +442,8 @@ void TestLogin::logoutAndFailedLoginRevoke()
         QVERIFY(main->menuItem(QStringLiteral("mmlan"))->isEnabled()); // keeps what the last login gave it
     }
     {
-        Tpassword_advance w(main.get());
+        Tpassword_advance w;
+        main->connectLogin(&w);
         w.show();
         logIn(w, QStringLiteral("somchai"), QStringLiteral("Secret1"));
         QVERIFY(CanEditSale);
@@ -503,7 +508,8 @@ void TestLogin::initialAdminPasswordIsReplaced()
     ScriptedPrompt prompt;
     auto main = inst.start();
     prompt.clear();
-    Tpassword_advance w(main.get());
+    Tpassword_advance w;
+    main->connectLogin(&w);
     w.show();
     for (const QVariant &a : answers)
         prompt.answerText(a.isValid() ? std::optional<QString>(a.toString()) : std::nullopt);
@@ -521,7 +527,8 @@ void TestLogin::initialAdminPasswordIsReplaced()
 
     // The next login: with the new password it asks nothing; refused, the built-in one asks again.
     prompt.clear();
-    Tpassword_advance again(main.get());
+    Tpassword_advance again;
+    main->connectLogin(&again);
     again.show();
     if (!loggedIn)
         answerNewAdminPassword(prompt);
@@ -544,7 +551,8 @@ void TestLogin::enterWalksToLogin()
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
     auto main = inst.start();
-    Tpassword_advance w(main.get());
+    Tpassword_advance w;
+    main->connectLogin(&w);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -586,7 +594,8 @@ void TestLogin::loginWithoutDatabaseSaysSo()
     TMAIN main(dir.path()); // no app_path.txt: start-up stops before the database
     UiLanguage = language;
     prompt.clear();
-    Tpassword_advance w(&main);
+    Tpassword_advance w;
+    main.connectLogin(&w);
     w.show();
     logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
     QCOMPARE(prompt.messages(), QStringList{message});

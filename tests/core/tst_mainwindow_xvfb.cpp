@@ -70,7 +70,8 @@ void TestMainWindowXvfb::thaiMenuThenEnglish()
         QVERIFY(main->grab().save(shotPath(QStringLiteral("tandoro_main_thai.png"))));
 
         // The administrator's login widens the window into the user editor.
-        Tpassword_advance login(main.get(), main.get());
+        Tpassword_advance login(main.get());
+        main->connectLogin(&login);
         login.show();
         QVERIFY(QTest::qWaitForWindowExposed(&login));
         login.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
