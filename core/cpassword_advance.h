@@ -21,7 +21,8 @@ class Tpassword_advance : public QDialog {
     Q_OBJECT
 public:
     static constexpr int NarrowWidth = 204;
-    static constexpr int WideWidth = 792;
+    // Wide enough for the longest rights caption in each of the three columns.
+    static constexpr int WideWidth = 880;
 
     // The rights reach the main menu through itemAllowedChanged: whoever opens the window
     // connects it (TMAIN::connectLogin).

@@ -2,6 +2,7 @@
 #include "core/cpassword_advance.h"
 #include "core/sharedvars.h"
 #include "menu_fixture.h"
+#include "support/layoutcheck.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -81,6 +82,9 @@ void TestMainWindowXvfb::thaiMenuThenEnglish()
         QVERIFY(login.editorVisible());
         QTest::qWait(50);
         QVERIFY(login.grab().save(shotPath(QStringLiteral("tandoro_login_admin.png"))));
+        // Every caption of the editor whole, the thirty rights included.
+        const QStringList cut = controlProblems(&login, &login);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QVERIFY(main->menuItem(QStringLiteral("mmoutstock"))->isEnabled());
         QVERIFY(main->grab().save(shotPath(QStringLiteral("tandoro_main_loggedin.png"))));
     }
