@@ -4,8 +4,7 @@
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "platform/db/dialect.h"
-#include "platform/db/query.h"
+#include "pos/poslists.h"
 #include "pos/posslip.h"
 #include "pos/postext.h"
 
@@ -784,15 +783,9 @@ void PosSaleScreen::reloadLines()
                 : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวน"),
                               QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"), QStringLiteral("เป็นเงิน")});
     m_lines->removeRows(0, m_lines->rowCount());
-    if (m_bill->hasHeader()) {
-        Query q(m_database1.db(), QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price "
-                                                 "from invoice1 where inv_no = :mInv_No order by auto"));
-        q.bind(QStringLiteral(":mInv_No"), m_bill->billNo());
-        if (q.exec()) {
-            while (q.next())
-                addLineRow({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)});
-        }
-    }
+    if (m_bill->hasHeader())
+        for (const SaleLineRow &line : PosLists::billLines(m_database1.db(), m_bill->billNo()))
+            addLineRow(line);
     showLastLine();
 }
 
@@ -1019,16 +1012,8 @@ void PosSaleScreen::ShowReprintList()
     if (m_bill && m_bill->hasCustomer())
         return; // an open bill stays on screen; the list is for bills already ended
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Dialect d = Dialect::of(m_database1.db());
     // Newest first, so the latest bill is the selected top row without reading the whole series.
-    QSqlQuery q(m_database1.db());
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.prepare(QStringLiteral("select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice where %1 = :mHead "
-                             "order by inv_no desc")
-                  .arg(d.substr(QStringLiteral("inv_no"), 1, 5)));
-    q.bindValue(QStringLiteral(":mHead"), m_settings.head());
-    q.exec();
-    m_headers->setQuery(std::move(q));
+    m_headers->setQuery(PosLists::reprintList(m_database1.db(), m_settings.head()));
     const bool english = UiLanguage != QLatin1String("0");
     const QStringList titles = english ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Bill Date"), QStringLiteral("Customer Name"),
                                                      QString(), QString(), QStringLiteral("Grand Total")}
@@ -1140,12 +1125,10 @@ void PosSaleScreen::ShowCustomerList()
 void PosSaleScreen::loadCustomerList()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString order = RadioGroup2[0]->isChecked() ? QStringLiteral(" order by cust_no ")
-                          : RadioGroup2[1]->isChecked() ? QStringLiteral(" order by cust_name ")
-                                                        : QStringLiteral(" order by cust_tel ");
-    QSqlQuery q(m_database1.db());
-    q.exec(QStringLiteral(" select cust_no, cust_name, cust_tel  from customer ") + order);
-    m_customers->setQuery(std::move(q));
+    const auto order = RadioGroup2[0]->isChecked()   ? PosLists::CustomerOrder::Code
+                       : RadioGroup2[1]->isChecked() ? PosLists::CustomerOrder::Name
+                                                     : PosLists::CustomerOrder::Telephone;
+    m_customers->setQuery(PosLists::customerList(m_database1.db(), order));
     const bool english = UiLanguage != QLatin1String("0");
     const QStringList titles = english ? QStringList{QStringLiteral("Customer No"), QStringLiteral("Customer Name"), QStringLiteral("Telephone")}
                                        : QStringList{QStringLiteral("รหัสลูกค้า"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์โทร")};

@@ -5,6 +5,7 @@
 #include "core/formregistry.h"
 #include "core/lang.h"
 #include "core/messages.h"
+#include "core/pricelevels.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
@@ -570,12 +571,8 @@ void Tinstock::FormActivate()
     m_store = std::make_unique<PurchaseHeaderStore>(db(), m_kind);
     m_lineStore = std::make_unique<PurchaseLineStore>(db(), m_kind, m_typeVat);
 
-    {
-        Query q(db());
-        if (q.exec(QStringLiteral(" select scale1,scale2,scale3,scale4,scale5 from scale")) && q.next())
-            for (int i = 0; i < 5; ++i)
-                m_scale[i] = Money::fromVariant(q.value(i));
-    }
+    if (const auto thresholds = PriceLevels::readThresholds(db()))
+        m_scale = *thresholds;
     InstockFormIsOpen = true;
 
     PageControl1->setCurrentWidget(TabSheet1);

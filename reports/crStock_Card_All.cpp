@@ -8,7 +8,6 @@
 #include "core/thaidateedit.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
-#include "platform/db/query.h"
 #include "platform/report/displaymask.h"
 #include "platform/report/reportform.h"
 
@@ -115,11 +114,7 @@ void TrStock_Card_All::FillProductCodeList()
 {
     ComboBox1->clear();
     ComboBox1->addItem(QString());
-    Query q(db());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral(" select distinct(pro_no) from invoice1") + QStringLiteral(" order by pro_no ")))
-        while (q.next())
-            ComboBox1->addItem(q.text(0));
+    ComboBox1->addItems(StockCard(db()).soldProductCodes());
     ComboBox1->setCurrentIndex(0);
 }
 

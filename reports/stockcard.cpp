@@ -445,3 +445,14 @@ void StockCard::applyReadBack(ResultTable &rows, const QString &packMode, const 
         }
     }
 }
+
+QStringList StockCard::soldProductCodes() const
+{
+    QStringList out;
+    Query q(m_db);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral(" select distinct(pro_no) from invoice1") + QStringLiteral(" order by pro_no ")))
+        while (q.next())
+            out << q.text(0);
+    return out;
+}

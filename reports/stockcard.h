@@ -79,6 +79,10 @@ public:
     // :mBegin (both the start bound) and :mEnd.
     static QString linesSql(const QSqlDatabase &db, bool sales);
 
+    // Every product code that has a sale line, in code order (the window's product list);
+    // nothing on a database error.
+    QStringList soldProductCodes() const;
+
 private:
     QSqlDatabase m_db;
 };

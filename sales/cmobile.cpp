@@ -15,6 +15,7 @@
 #include "printforms/tradedocumentprint.h"
 #include "sales/headersave.h"
 #include "sales/printdispatch.h"
+#include "sales/saleformreads.h"
 #include "sales/salesmessages.h"
 
 #include <QButtonGroup>
@@ -842,22 +843,10 @@ void Tmobile::loadCustomer(const QSqlRecord &row, bool fromDocument)
 
 bool Tmobile::lookupCustomer(const QString &column, const QString &value)
 {
-    const Dialect d = Dialect::of(db());
-    Query q(db(), d.limitSelect(QStringLiteral(" * from customer where %1 = :mValue order by cust_no ").arg(column), 1));
-    q.bind(QStringLiteral(":mValue"), value);
-    if (!q.exec() || !q.next())
+    const std::optional<QSqlRecord> row = SaleFormReads::customerRow(db(), column, value);
+    if (!row)
         return false;
-    // QSqlRecord names follow the driver's case; the loader looks columns up case-insensitively.
-    QSqlRecord rec = q.raw().record();
-    for (int i = 0; i < rec.count(); ++i)
-        rec.setValue(i, q.value(i));
-    QSqlRecord upper;
-    for (int i = 0; i < rec.count(); ++i) {
-        QSqlField f(rec.fieldName(i).toUpper());
-        f.setValue(rec.value(i));
-        upper.append(f);
-    }
-    loadCustomer(upper, false);
+    loadCustomer(*row, false);
     return true;
 }
 
@@ -979,11 +968,8 @@ void Tmobile::showTotals()
 
 void Tmobile::ReloadDocumentLines()
 {
-    Query q(db(), QStringLiteral(" select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
-                                 " where inv_no = :mInv_No order by auto ").arg(lineTableOfKind(m_kind)));
-    q.bind(QStringLiteral(":mInv_No"), findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
-    q.exec();
-    m_linesModel->setQuery(std::move(q.raw()));
+    m_linesModel->setQuery(
+        SaleFormReads::documentLines(db(), m_kind, findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text()));
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
     const bool en = UiLanguage == QLatin1String("1");
@@ -1003,32 +989,8 @@ void Tmobile::DataSource4DataChange()
     if (row < 0 || row >= m_linesModel->rowCount())
         return;
     const qint64 id = m_linesModel->index(row, 8).data().toLongLong();
-    Query q(db(), QStringLiteral(" select * from %1 where auto = :mAuto ").arg(lineTableOfKind(m_kind)));
-    q.bind(QStringLiteral(":mAuto"), id);
-    if (!q.exec() || !q.next())
-        return;
-    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
-    m_line.autoId = id;
-    m_line.inv_no = q.text(QStringLiteral("inv_no"));
-    m_line.pro_no = q.text(QStringLiteral("pro_no"));
-    m_line.pro_name = q.text(QStringLiteral("pro_name"));
-    m_line.pro_mix = q.text(QStringLiteral("pro_mix"));
-    m_line.attrib = q.text(QStringLiteral("attrib"));
-    m_line.attrib2 = q.text(QStringLiteral("attrib2"));
-    m_line.pro_qty = m("pro_qty");
-    m_line.pro_unit = q.text(QStringLiteral("pro_unit"));
-    m_line.unit_price = m("unit_price");
-    m_line.earn = m("earn");
-    m_line.warn_date = q.text(QStringLiteral("warn_date"));
-    m_line.discount = m("discount");
-    m_line.v_status = q.text(QStringLiteral("v_status"));
-    m_line.price = m("price");
-    m_line.s_price = m("s_price");
-    m_line.fg_bill = q.value(QStringLiteral("fg_bill")).toInt();
-    m_line.p_bill = q.text(QStringLiteral("p_bill"));
-    m_line.tax_rate = m("tax_rate");
-    m_line.cut_stock = q.text(QStringLiteral("cut_stock"));
-    m_line.stk_post = m("stk_post");
+    if (auto line = SaleFormReads::lineById(db(), m_kind, id))
+        m_line = std::move(*line);
 }
 
 void Tmobile::Data_MasterDataChange()
@@ -1333,9 +1295,7 @@ void Tmobile::Edit2KeyPress()
         m_toolbar->hide();
         m_pages->setCurrentWidget(m_custPage);
         m_custSearchBy->button(1)->setChecked(true);
-        Query q(db(), QStringLiteral(" select cust_no, cust_name from Customer  order by cust_name "));
-        q.exec();
-        m_custModel->setQuery(std::move(q.raw()));
+        m_custModel->setQuery(SaleFormReads::customersByName(db()));
         findChild<QLineEdit *>(QStringLiteral("Edit26"))->setFocus();
         return;
     }
@@ -1772,33 +1732,32 @@ bool Tmobile::PickProductForLine()
         findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(m_editedProNo);
         return false;
     }
-    Query q(db(), QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "));
-    q.bind(QStringLiteral(":m_Pro_No"), code);
-    if (!q.exec() || !q.next())
+    const std::optional<QSqlRecord> product = SaleFormReads::productRow(db(), code);
+    if (!product)
         return false;
-    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    auto m = [&product](const char *c) { return Money::fromVariant(product->value(QLatin1String(c))); };
+    auto text = [&product](const char *c) { return product->value(QLatin1String(c)).toString(); };
     const bool editingOwn = m_lineMode == QLatin1String("edit");
-    m_line.pro_no = q.text(QStringLiteral("pro_no"));
-    m_line.pro_name = q.text(QStringLiteral("pro_name"));
-    m_line.pro_mix = q.text(QStringLiteral("pro_mix"));
-    const QString lot = editingOwn ? m_line.attrib : q.text(QStringLiteral("lot_default"));
+    m_line.pro_no = text("pro_no");
+    m_line.pro_name = text("pro_name");
+    m_line.pro_mix = text("pro_mix");
+    const QString lot = editingOwn ? m_line.attrib : text("lot_default");
     m_line.attrib = lot;
     findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->setText(lot);
-    const QString cut = q.text(QStringLiteral("CUT_STOCK")).trimmed();
+    const QString cut = text("CUT_STOCK").trimmed();
     m_lineStockFlag = cut == QLatin1String("1") ? cut : QStringLiteral("0");
     showStockIndicator(m_lineStockFlag == QLatin1String("1"));
-    m_linePriceType = q.text(QStringLiteral("TYPE_PRICE")).trimmed();
+    m_linePriceType = text("TYPE_PRICE").trimmed();
     m_line.tax_rate = m("TAX_RATE");
     m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
     const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
     m_lineOldQty = editingOwn ? m_line.pro_qty : Money();
-    m_line.pro_unit = q.text(QStringLiteral("PRO_UNIT"));
+    m_line.pro_unit = text("PRO_UNIT");
     Money bprice = m("PRO_BPRICE");
     m_line.s_price = bprice.isNegative() ? Money() : bprice;
-    m_line.warn_term = q.text(QStringLiteral("WARN_TERM"));
+    m_line.warn_term = text("WARN_TERM");
     // Quotations offer the product's own level-1 price.
     Money price = m("PRO_SPRICE");
-    q.finish();
 
     if (m_kind == 1 || m_kind == 2) {
         // A quantity that is not a number offers 0; otherwise the price always has a level.
@@ -1823,26 +1782,7 @@ bool Tmobile::PickProductForLine()
 
 std::optional<Money> Tmobile::LotNetPurchasePrice(const QString &proNo, const QString &lot) const
 {
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");
-    Query q(db(), QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
-                      QStringLiteral(" and stk_post = 2 order by auto "));
-    q.bind(QStringLiteral(":qpro_no"), proNo);
-    if (!lot.isEmpty())
-        q.bind(QStringLiteral(":qlot_no"), lot);
-    if (!q.exec())
-        return std::nullopt;
-    Money sum;
-    qint64 rows = 0;
-    while (q.next()) {
-        const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
-        // unit x (1 - discount / 100), to four decimals
-        const Money net = Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
-        if (!lot.isEmpty())
-            return net;
-        sum += net;
-        ++rows;
-    }
-    return rows ? Money::fromRatio(sum.raw(), rows, 4) : Money();
+    return SaleFormReads::lotNetPurchasePrice(db(), proNo, lot);
 }
 
 bool Tmobile::LocateProductForLine()
@@ -1850,15 +1790,13 @@ bool Tmobile::LocateProductForLine()
     const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
     if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
         return false;
-    Query q(db(), QStringLiteral(" select pro_unit, warn_term from product where pro_no = :mPro_No "));
-    q.bind(QStringLiteral(":mPro_No"), m_line.pro_no);
-    if (!q.exec() || !q.next())
+    const auto product = SaleFormReads::unitAndWarranty(db(), m_line.pro_no);
+    if (!product)
         return false;
     const QString lot = findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text().trimmed();
     m_line.attrib = lot;
-    m_line.pro_unit = q.text(0);
-    m_line.warn_term = q.text(1);
-    q.finish();
+    m_line.pro_unit = product->pro_unit;
+    m_line.warn_term = product->warn_term;
     const bool editingOwn = m_lineMode == QLatin1String("edit") && m_line.pro_no == m_editedProNo;
     const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
     const auto cost = LotNetPurchasePrice(m_line.pro_no, lot);

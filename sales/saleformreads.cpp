@@ -1,0 +1,119 @@
+#include "sales/saleformreads.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "sales/documentheader.h"
+
+#include <QSqlField>
+
+namespace SaleFormReads {
+
+QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number)
+{
+    Query q(db, QStringLiteral(" select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
+                               " where inv_no = :mInv_No order by auto ").arg(lineTableOfKind(kind)));
+    q.bind(QStringLiteral(":mInv_No"), number);
+    q.exec();
+    return std::move(q.raw());
+}
+
+std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id)
+{
+    Query q(db, QStringLiteral(" select * from %1 where auto = :mAuto ").arg(lineTableOfKind(kind)));
+    q.bind(QStringLiteral(":mAuto"), id);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    DocumentLine line;
+    line.autoId = id;
+    line.inv_no = q.text(QStringLiteral("inv_no"));
+    line.pro_no = q.text(QStringLiteral("pro_no"));
+    line.pro_name = q.text(QStringLiteral("pro_name"));
+    line.pro_mix = q.text(QStringLiteral("pro_mix"));
+    line.attrib = q.text(QStringLiteral("attrib"));
+    line.attrib2 = q.text(QStringLiteral("attrib2"));
+    line.pro_qty = m("pro_qty");
+    line.pro_unit = q.text(QStringLiteral("pro_unit"));
+    line.unit_price = m("unit_price");
+    line.earn = m("earn");
+    line.warn_date = q.text(QStringLiteral("warn_date"));
+    line.discount = m("discount");
+    line.v_status = q.text(QStringLiteral("v_status"));
+    line.price = m("price");
+    line.s_price = m("s_price");
+    line.fg_bill = q.value(QStringLiteral("fg_bill")).toInt();
+    line.p_bill = q.text(QStringLiteral("p_bill"));
+    line.tax_rate = m("tax_rate");
+    line.cut_stock = q.text(QStringLiteral("cut_stock"));
+    line.stk_post = m("stk_post");
+    return line;
+}
+
+QSqlQuery customersByName(const QSqlDatabase &db)
+{
+    Query q(db, QStringLiteral(" select cust_no, cust_name from Customer  order by cust_name "));
+    q.exec();
+    return std::move(q.raw());
+}
+
+std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &column, const QString &value)
+{
+    const Dialect d = Dialect::of(db);
+    Query q(db, d.limitSelect(QStringLiteral(" * from customer where %1 = :mValue order by cust_no ").arg(column), 1));
+    q.bind(QStringLiteral(":mValue"), value);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    // QSqlRecord names follow the driver's case; the form's loader looks them up in capitals.
+    const QSqlRecord rec = q.record();
+    QSqlRecord upper;
+    for (int i = 0; i < rec.count(); ++i) {
+        QSqlField f(rec.fieldName(i).toUpper());
+        f.setValue(q.value(i));
+        upper.append(f);
+    }
+    return upper;
+}
+
+std::optional<QSqlRecord> productRow(const QSqlDatabase &db, const QString &proNo)
+{
+    Query q(db, QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "));
+    q.bind(QStringLiteral(":m_Pro_No"), proNo);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QString &proNo)
+{
+    Query q(db, QStringLiteral(" select pro_unit, warn_term from product where pro_no = :mPro_No "));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return UnitAndWarranty{q.text(0), q.text(1)};
+}
+
+std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
+{
+    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");
+    Query q(db, QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
+                    QStringLiteral(" and stk_post = 2 order by auto "));
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":qlot_no"), lot);
+    if (!q.exec())
+        return std::nullopt;
+    Money sum;
+    qint64 rows = 0;
+    while (q.next()) {
+        const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
+        // unit x (1 - discount / 100), to four decimals
+        const Money net = Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
+        if (!lot.isEmpty())
+            return net;
+        sum += net;
+        ++rows;
+    }
+    return rows ? Money::fromRatio(sum.raw(), rows, 4) : Money();
+}
+
+} // namespace SaleFormReads

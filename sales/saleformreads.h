@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/money.h"
+#include "sales/linesave.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+// What the trade-document form reads besides its header and its saves: the document's lines for
+// its grid, one line to edit, the customer list, the product a line is entered for.
+namespace SaleFormReads {
+
+// pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto of the
+// document's lines in entry order. The executed query, for a grid model.
+QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number);
+// The line of the kind's line table with the id; nullopt when there is none or on an error.
+std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id);
+// cust_no, cust_name of every customer by name. The executed query, for a grid model.
+QSqlQuery customersByName(const QSqlDatabase &db);
+// The first customer (by code) whose column (a column name of this program, never user text)
+// holds value, its field names in capitals; nullopt when there is none or on an error.
+std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &column, const QString &value);
+// The product row of the code; nullopt when there is none or on an error.
+std::optional<QSqlRecord> productRow(const QSqlDatabase &db, const QString &proNo);
+
+struct UnitAndWarranty {
+    QString pro_unit, warn_term;
+};
+std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QString &proNo);
+
+// Purchase price net of discount of the product's goods received under the lot: the lot's first
+// receipt; without lot the mean over the receipts without lot; 0 when none; nullopt on an error.
+std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot);
+
+} // namespace SaleFormReads
