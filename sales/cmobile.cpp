@@ -97,10 +97,10 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
     m_toolbar->hide();
     m_pageScroll->hide();
     // Search and browsing need the right to change sales.
-    findChild<QPushButton *>(QStringLiteral("SpeedButton5"))->setVisible(CanEditSale);
-    findChild<QWidget *>(QStringLiteral("DBNavigator1"))->setEnabled(CanEditSale);
+    m_searchButton->setVisible(CanEditSale);
+    m_navigator->setEnabled(CanEditSale);
     const bool loan = CustomerLayouts.split(u',').contains(QStringLiteral("loan-slip"));
-    findChild<QPushButton *>(QStringLiteral("SpeedButton8"))->setText(loan ? QStringLiteral("ใบยืมของ") : QStringLiteral("ใบ&รับมัดจำ"));
+    m_depositPrintButton->setText(loan ? QStringLiteral("ใบยืมของ") : QStringLiteral("ใบ&รับมัดจำ"));
 }
 
 Tmobile::~Tmobile()
@@ -111,13 +111,13 @@ Tmobile::~Tmobile()
 void Tmobile::buildUi()
 {
     // Every box of the window passes its Enter key through eventFilter.
-    const auto edit = [this](const QString &name, QWidget *parent, int maxLength = 0) {
-        QLineEdit *e = Widgets::lineEdit(parent, name, maxLength);
-        e->installEventFilter(this);
-        return e;
+    const auto edit = [this](QLineEdit *&member, const QString &name, QWidget *parent, int maxLength = 0) {
+        member = Widgets::lineEdit(parent, name, maxLength);
+        member->installEventFilter(this);
+        return member;
     };
-    const auto button = [](const QString &name, const QString &caption, QWidget *parent) {
-        return Widgets::button(parent, name, caption);
+    const auto button = [](QPushButton *&member, const QString &name, const QString &caption, QWidget *parent) {
+        return member = Widgets::button(parent, name, caption);
     };
     auto *root = new QVBoxLayout(this);
     m_toolbar = new QFrame(this);
@@ -130,48 +130,55 @@ void Tmobile::buildUi()
     auto *printRow = new QHBoxLayout;
     toolRows->addLayout(tb);
     toolRows->addLayout(printRow);
-    auto addTool = [&](const QString &name, const QString &caption, auto slot) {
-        QPushButton *b = button(name, caption, m_toolbar);
+    auto addTool = [&](QPushButton *&member, const QString &name, const QString &caption, auto slot) {
+        QPushButton *b = button(member, name, caption, m_toolbar);
         tb->addWidget(b);
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    addTool(QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"), &Tmobile::SpeedButton5Click)
+    addTool(m_searchButton, QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"), &Tmobile::SpeedButton5Click)
         ->setToolTip(QStringLiteral("ค้นหา / โอนใบเสนอราคา เป็นใบขาย"));
-    addTool(QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"), &Tmobile::SpeedButton1Click);
-    addTool(QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"), &Tmobile::SpeedButton4Click);
-    addTool(QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"), &Tmobile::SpeedButton3Click);
-    auto *nav = new QWidget(m_toolbar);
+    addTool(m_addButton, QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"), &Tmobile::SpeedButton1Click);
+    addTool(m_editButton, QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"), &Tmobile::SpeedButton4Click);
+    addTool(m_deleteButton, QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"), &Tmobile::SpeedButton3Click);
+    auto *nav = m_navigator = new QWidget(m_toolbar);
     nav->setObjectName(QStringLiteral("DBNavigator1"));
     auto *navl = new QHBoxLayout(nav);
     navl->setContentsMargins(0, 0, 0, 0);
-    const QStringList navNames = {QStringLiteral("Button20"), QStringLiteral("Button18"), QStringLiteral("Button19"), QStringLiteral("Button21")};
-    const QStringList navCaptions = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> navButtons[] = {
+        {&Tmobile::m_firstButton, "Button20", "|<"}, {&Tmobile::m_priorButton, "Button18", "<"},
+        {&Tmobile::m_nextButton, "Button19", ">"}, {&Tmobile::m_lastButton, "Button21", ">|"}};
     for (int i = 0; i < 4; ++i) {
-        QPushButton *b = button(navNames[i], navCaptions[i], nav);
+        const auto &[member, name, caption] = navButtons[i];
+        QPushButton *b = button(this->*member, QLatin1String(name), QLatin1String(caption), nav);
         navl->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { navigate(i); });
     }
     tb->addWidget(nav);
-    addTool(QStringLiteral("Button22"), QStringLiteral("Refresh"), &Tmobile::Button22Click);
-    addTool(QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), &Tmobile::SpeedButton6Click);
-    addTool(QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
+    addTool(m_refreshButton, QStringLiteral("Button22"), QStringLiteral("Refresh"), &Tmobile::Button22Click);
+    addTool(m_cancelButton, QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"), &Tmobile::SpeedButton6Click);
+    addTool(m_saveButton, QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
     // Print buttons. Debit notice and return receipt have no print form yet and stay disabled;
     // the others follow the toolbar state (SetToolbarState).
-    for (const auto &[n, c] : {std::pair{"SpeedButton8", "ใบ&รับมัดจำ"}, {"SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
-                               {"SpeedButton10", "ใบเสร็&จ/ใบกำกับ"}, {"SpeedButton7", "เอกสารชุด"}, {"Button31", "ใ&บแจ้งหนี้"},
-                               {"Button29", "ใ&บรับคืน"}}) {
-        QPushButton *b = button(QLatin1String(n), QString::fromUtf8(c), m_toolbar);
+    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> printButtons[] = {
+        {&Tmobile::m_depositPrintButton, "SpeedButton8", "ใบ&รับมัดจำ"},
+        {&Tmobile::m_deliveryPrintButton, "SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
+        {&Tmobile::m_receiptPrintButton, "SpeedButton10", "ใบเสร็&จ/ใบกำกับ"},
+        {&Tmobile::m_documentSetButton, "SpeedButton7", "เอกสารชุด"},
+        {&Tmobile::m_debitNoticeButton, "Button31", "ใ&บแจ้งหนี้"},
+        {&Tmobile::m_returnReceiptButton, "Button29", "ใ&บรับคืน"}};
+    for (const auto &[member, n, c] : printButtons) {
+        QPushButton *b = button(this->*member, QLatin1String(n), QString::fromUtf8(c), m_toolbar);
         b->setProperty("printButton", true);
         printRow->addWidget(b);
     }
     printRow->addStretch();
-    findChild<QPushButton *>(QStringLiteral("SpeedButton7"))->setToolTip(QStringLiteral("สำหรับผู้ที่เพิ่มรูปแบบรายงาน เท่านั้น.."));
-    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton10")), &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
-    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton9")), &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
-    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton7")), &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
-    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton8")), &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
-    addTool(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
+    m_documentSetButton->setToolTip(QStringLiteral("สำหรับผู้ที่เพิ่มรูปแบบรายงาน เท่านั้น.."));
+    connect(m_receiptPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
+    connect(m_deliveryPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
+    connect(m_documentSetButton, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
+    connect(m_depositPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
+    addTool(m_exitButton, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
     tb->addStretch();
     root->addWidget(m_toolbar);
 
@@ -191,31 +198,29 @@ void Tmobile::buildUi()
     auto *main = new QVBoxLayout(m_mainPage);
     auto *hdr = new QGridLayout;
     main->addLayout(hdr);
-    auto label = [](const QString &name, const QString &text) {
-        auto *l = new QLabel(text);
-        l->setObjectName(name);
-        return l;
+    auto label = [this](QLabel *&member, const QString &name, const QString &text) {
+        return member = Widgets::label(m_mainPage, name, text);
     };
     int row = 0;
-    hdr->addWidget(label(QStringLiteral("LabelCust"), QStringLiteral("รหัสลูกค้า")), row, 0);
-    hdr->addWidget(edit(QStringLiteral("Edit2"), m_mainPage, 13), row, 1);
-    QPushButton *b10 = button(QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"), m_mainPage);
+    hdr->addWidget(label(m_customerCodeLabel, QStringLiteral("LabelCust"), QStringLiteral("รหัสลูกค้า")), row, 0);
+    hdr->addWidget(edit(m_customerCodeBox, QStringLiteral("Edit2"), m_mainPage, 13), row, 1);
+    QPushButton *b10 = button(m_customerFindButton, QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"), m_mainPage);
     connect(b10, &QPushButton::clicked, this, &Tmobile::Button10Click);
     hdr->addWidget(b10, row, 2);
-    hdr->addWidget(label(QStringLiteral("LabelNo"), QStringLiteral("เลขที่")), row, 3);
-    hdr->addWidget(edit(QStringLiteral("DBEdit2"), m_mainPage, 11), row, 4);
+    hdr->addWidget(label(m_numberLabel, QStringLiteral("LabelNo"), QStringLiteral("เลขที่")), row, 3);
+    hdr->addWidget(edit(m_numberBox, QStringLiteral("DBEdit2"), m_mainPage, 11), row, 4);
     ++row;
-    hdr->addWidget(label(QStringLiteral("LabelName"), QStringLiteral("ชื่อลูกค้า")), row, 0);
-    hdr->addWidget(edit(QStringLiteral("Edit3"), m_mainPage), row, 1, 1, 2);
-    hdr->addWidget(label(QStringLiteral("LabelDate"), QStringLiteral("วันที่")), row, 3);
-    QLineEdit *date = edit(QStringLiteral("DBEdit1"), m_mainPage, 10);
+    hdr->addWidget(label(m_customerNameLabel, QStringLiteral("LabelName"), QStringLiteral("ชื่อลูกค้า")), row, 0);
+    hdr->addWidget(edit(m_customerNameBox, QStringLiteral("Edit3"), m_mainPage), row, 1, 1, 2);
+    hdr->addWidget(label(m_dateLabel, QStringLiteral("LabelDate"), QStringLiteral("วันที่")), row, 3);
+    QLineEdit *date = edit(m_dateBox, QStringLiteral("DBEdit1"), m_mainPage, 10);
     connect(date, &QLineEdit::editingFinished, this, &Tmobile::DBEdit1Exit);
     hdr->addWidget(date, row, 4);
     ++row;
-    hdr->addWidget(edit(QStringLiteral("Edit20"), m_mainPage, 1), row, 0);
-    hdr->addWidget(edit(QStringLiteral("Edit23"), m_mainPage), row, 1);
-    hdr->addWidget(edit(QStringLiteral("Edit24"), m_mainPage, 13), row, 2);
-    hdr->addWidget(label(QStringLiteral("LabelCredit"), QStringLiteral("กำหนดชำระ")), row, 3);
+    hdr->addWidget(edit(m_gradeBox, QStringLiteral("Edit20"), m_mainPage, 1), row, 0);
+    hdr->addWidget(edit(m_attentionBox, QStringLiteral("Edit23"), m_mainPage), row, 1);
+    hdr->addWidget(edit(m_cardBox, QStringLiteral("Edit24"), m_mainPage, 13), row, 2);
+    hdr->addWidget(label(m_creditLabel, QStringLiteral("LabelCredit"), QStringLiteral("กำหนดชำระ")), row, 3);
     m_term = new QComboBox(m_mainPage);
     m_term->setObjectName(QStringLiteral("ComboBox1"));
     m_term->setEditable(true);
@@ -224,33 +229,33 @@ void Tmobile::buildUi()
     connect(m_term, &QComboBox::activated, this, &Tmobile::ComboBox1Click);
     hdr->addWidget(m_term, row, 4);
     ++row;
-    hdr->addWidget(edit(QStringLiteral("Edit4"), m_mainPage), row, 0, 1, 2);
-    hdr->addWidget(edit(QStringLiteral("Edit9"), m_mainPage), row, 2);
-    hdr->addWidget(label(QStringLiteral("LabelDue"), QStringLiteral("ครบกำหนด")), row, 3);
-    hdr->addWidget(edit(QStringLiteral("DBEdit4"), m_mainPage, 10), row, 4);
+    hdr->addWidget(edit(m_address1Box, QStringLiteral("Edit4"), m_mainPage), row, 0, 1, 2);
+    hdr->addWidget(edit(m_address2Box, QStringLiteral("Edit9"), m_mainPage), row, 2);
+    hdr->addWidget(label(m_dueDateLabel, QStringLiteral("LabelDue"), QStringLiteral("ครบกำหนด")), row, 3);
+    hdr->addWidget(edit(m_dueDateBox, QStringLiteral("DBEdit4"), m_mainPage, 10), row, 4);
     ++row;
-    hdr->addWidget(edit(QStringLiteral("Edit11"), m_mainPage), row, 0);
-    hdr->addWidget(edit(QStringLiteral("Edit12"), m_mainPage, 5), row, 1);
-    hdr->addWidget(edit(QStringLiteral("Edit13"), m_mainPage, 25), row, 2);
-    hdr->addWidget(label(QStringLiteral("LabelSales"), QStringLiteral("พนักงานขาย")), row, 3);
-    hdr->addWidget(edit(QStringLiteral("ComboBox3"), m_mainPage, 80), row, 4);
-    QPushButton *b27 = button(QStringLiteral("Button27"), QStringLiteral("ค้น"), m_mainPage);
+    hdr->addWidget(edit(m_provinceBox, QStringLiteral("Edit11"), m_mainPage), row, 0);
+    hdr->addWidget(edit(m_zipBox, QStringLiteral("Edit12"), m_mainPage, 5), row, 1);
+    hdr->addWidget(edit(m_telBox, QStringLiteral("Edit13"), m_mainPage, 25), row, 2);
+    hdr->addWidget(label(m_salespersonLabel, QStringLiteral("LabelSales"), QStringLiteral("พนักงานขาย")), row, 3);
+    hdr->addWidget(edit(m_salespersonBox, QStringLiteral("ComboBox3"), m_mainPage, 80), row, 4);
+    QPushButton *b27 = button(m_staffFindButton, QStringLiteral("Button27"), QStringLiteral("ค้น"), m_mainPage);
     connect(b27, &QPushButton::clicked, this, &Tmobile::Button27Click);
     hdr->addWidget(b27, row, 5);
     ++row;
-    hdr->addWidget(edit(QStringLiteral("Edit14"), m_mainPage, 25), row, 0);
-    hdr->addWidget(edit(QStringLiteral("Edit21"), m_mainPage, 120), row, 1, 1, 2);
-    hdr->addWidget(label(QStringLiteral("LabelRef"), QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่")), row, 3);
-    hdr->addWidget(edit(QStringLiteral("DBEdit3"), m_mainPage, 50), row, 4);
-    QLineEdit *disc = edit(QStringLiteral("DBEdit6"), m_mainPage);
+    hdr->addWidget(edit(m_faxBox, QStringLiteral("Edit14"), m_mainPage, 25), row, 0);
+    hdr->addWidget(edit(m_remarkBox, QStringLiteral("Edit21"), m_mainPage, 120), row, 1, 1, 2);
+    hdr->addWidget(label(m_orderRefLabel, QStringLiteral("LabelRef"), QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่")), row, 3);
+    hdr->addWidget(edit(m_orderRefBox, QStringLiteral("DBEdit3"), m_mainPage, 50), row, 4);
+    QLineEdit *disc = edit(m_customerDiscountBox, QStringLiteral("DBEdit6"), m_mainPage);
     disc->hide();
     // The customer's boxes carry no captions of their own; say in each empty box what it holds.
-    for (const auto &[n, th, en] : {std::tuple{"Edit20", "เกรด", "Grade"}, {"Edit23", "ผู้ติดต่อ", "Attention"},
-                                    {"Edit24", "เลขบัตร", "Card No."}, {"Edit4", "ที่อยู่", "Address"},
-                                    {"Edit9", "ที่อยู่ (ต่อ)", "Address"}, {"Edit11", "จังหวัด", "Province"},
-                                    {"Edit12", "รหัสไปรษณีย์", "Zip"}, {"Edit13", "โทร", "Tel"},
-                                    {"Edit14", "แฟกซ์", "Fax"}, {"Edit21", "หมายเหตุ", "Remark"}}) {
-        QLineEdit *box = findChild<QLineEdit *>(QLatin1String(n));
+    for (const auto &[n, th, en] : {std::tuple{m_gradeBox, "เกรด", "Grade"}, {m_attentionBox, "ผู้ติดต่อ", "Attention"},
+                                    {m_cardBox, "เลขบัตร", "Card No."}, {m_address1Box, "ที่อยู่", "Address"},
+                                    {m_address2Box, "ที่อยู่ (ต่อ)", "Address"}, {m_provinceBox, "จังหวัด", "Province"},
+                                    {m_zipBox, "รหัสไปรษณีย์", "Zip"}, {m_telBox, "โทร", "Tel"},
+                                    {m_faxBox, "แฟกซ์", "Fax"}, {m_remarkBox, "หมายเหตุ", "Remark"}}) {
+        QLineEdit *box = n;
         box->setPlaceholderText(tr2(QString::fromUtf8(th), QString::fromUtf8(en)));
         box->setToolTip(box->placeholderText());
     }
@@ -278,40 +283,44 @@ void Tmobile::buildUi()
     linesRow->addWidget(m_linesGrid, 1);
     auto *lineButtons = new QVBoxLayout;
     linesRow->addLayout(lineButtons);
-    for (const auto &[n, c] : {std::pair{"BitBtn1", "เพิ่ม"}, {"BitBtn3", "แก้ไข"}, {"BitBtn2", "ลบ"}, {"BitBtn4", "เพิ่มสินค้าจัดชุด"},
-                               {"BitBtn5", "ใบปะหน้ากล่อง(สั้น)"}, {"BitBtn6", "ใบปะหน้ากล่อง(ยาว)"}}) {
-        QPushButton *b = button(QLatin1String(n), QString::fromUtf8(c), m_mainPage);
+    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> lineButtonDefs[] = {
+        {&Tmobile::m_lineAddButton, "BitBtn1", "เพิ่ม"}, {&Tmobile::m_lineEditButton, "BitBtn3", "แก้ไข"},
+        {&Tmobile::m_lineDeleteButton, "BitBtn2", "ลบ"}, {&Tmobile::m_productSetButton, "BitBtn4", "เพิ่มสินค้าจัดชุด"},
+        {&Tmobile::m_shortLabelButton, "BitBtn5", "ใบปะหน้ากล่อง(สั้น)"},
+        {&Tmobile::m_longLabelButton, "BitBtn6", "ใบปะหน้ากล่อง(ยาว)"}};
+    for (const auto &[member, n, c] : lineButtonDefs) {
+        QPushButton *b = button(this->*member, QLatin1String(n), QString::fromUtf8(c), m_mainPage);
         lineButtons->addWidget(b);
     }
     lineButtons->addStretch();
-    connect(findChild<QPushButton *>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
-    connect(findChild<QPushButton *>(QStringLiteral("BitBtn3")), &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
-    connect(findChild<QPushButton *>(QStringLiteral("BitBtn2")), &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
+    connect(m_lineAddButton, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
+    connect(m_lineEditButton, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
+    connect(m_lineDeleteButton, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
     // Product sets and box labels come with their own windows and print forms.
-    for (const char *n : {"BitBtn4", "BitBtn5", "BitBtn6"})
-        findChild<QPushButton *>(QLatin1String(n))->setEnabled(false);
+    for (QPushButton *n : {m_productSetButton, m_shortLabelButton, m_longLabelButton})
+        n->setEnabled(false);
 
     auto *bar = new QHBoxLayout;
     main->addLayout(bar);
-    bar->addWidget(label(QStringLiteral("Label56"), QStringLiteral("รวม")));
-    m_labelNet = label(QStringLiteral("Label55"), QString());
+    bar->addWidget(label(m_netCaption, QStringLiteral("Label56"), QStringLiteral("รวม")));
+    m_labelNet = label(m_labelNet, QStringLiteral("Label55"), QString());
     bar->addWidget(m_labelNet);
-    bar->addWidget(label(QStringLiteral("Label57"), QStringLiteral("ส่วนลดรวม(บาท)")));
-    QLineEdit *billDisc = edit(QStringLiteral("Edit8"), m_mainPage);
+    bar->addWidget(label(m_billDiscountCaption, QStringLiteral("Label57"), QStringLiteral("ส่วนลดรวม(บาท)")));
+    QLineEdit *billDisc = edit(m_billDiscountBox, QStringLiteral("Edit8"), m_mainPage);
     connect(billDisc, &QLineEdit::editingFinished, this, &Tmobile::Edit8Exit);
     bar->addWidget(billDisc);
-    m_labelVatCaption = label(QStringLiteral("Label60"), QStringLiteral("ภาษี"));
-    m_labelVat = label(QStringLiteral("Label16"), QString());
-    m_labelVatBaht = label(QStringLiteral("Label62"), QStringLiteral("บาท"));
+    m_labelVatCaption = label(m_labelVatCaption, QStringLiteral("Label60"), QStringLiteral("ภาษี"));
+    m_labelVat = label(m_labelVat, QStringLiteral("Label16"), QString());
+    m_labelVatBaht = label(m_labelVatBaht, QStringLiteral("Label62"), QStringLiteral("บาท"));
     bar->addWidget(m_labelVatCaption);
     bar->addWidget(m_labelVat);
     bar->addWidget(m_labelVatBaht);
-    bar->addWidget(label(QStringLiteral("Label58"), QStringLiteral("มัดจำ (บาท)")));
-    QLineEdit *dep = edit(QStringLiteral("Edit16"), m_mainPage);
+    bar->addWidget(label(m_depositCaption, QStringLiteral("Label58"), QStringLiteral("มัดจำ (บาท)")));
+    QLineEdit *dep = edit(m_depositBox, QStringLiteral("Edit16"), m_mainPage);
     connect(dep, &QLineEdit::editingFinished, this, &Tmobile::Edit16Exit);
     bar->addWidget(dep);
-    bar->addWidget(label(QStringLiteral("Label59"), QStringLiteral("รวมสุทธิ")));
-    m_labelDue = label(QStringLiteral("Label50"), QString());
+    bar->addWidget(label(m_dueCaption, QStringLiteral("Label59"), QStringLiteral("รวมสุทธิ")));
+    m_labelDue = label(m_labelDue, QStringLiteral("Label50"), QString());
     bar->addWidget(m_labelDue);
     // Room for the largest amount, so a total is never cut off by the entry boxes beside it.
     for (QLabel *amount : {m_labelNet, m_labelVat, m_labelDue}) {
@@ -338,10 +347,10 @@ void Tmobile::buildUi()
     connect(m_searchBy, &QButtonGroup::idClicked, this, &Tmobile::RadioGroup3Click);
     sp->addLayout(crit);
     auto *srow = new QHBoxLayout;
-    srow->addWidget(edit(QStringLiteral("Edit15"), m_searchPage));
-    QPushButton *b24 = button(QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"), m_searchPage);
-    QPushButton *b25 = button(QStringLiteral("Button25"), QStringLiteral("ดูรายการที่ค้นหา"), m_searchPage);
-    QPushButton *b6 = button(QStringLiteral("Button6"), QStringLiteral("กลับ"), m_searchPage);
+    srow->addWidget(edit(m_searchTextBox, QStringLiteral("Edit15"), m_searchPage));
+    QPushButton *b24 = button(m_showAllButton, QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"), m_searchPage);
+    QPushButton *b25 = button(m_showFoundButton, QStringLiteral("Button25"), QStringLiteral("ดูรายการที่ค้นหา"), m_searchPage);
+    QPushButton *b6 = button(m_searchBackButton, QStringLiteral("Button6"), QStringLiteral("กลับ"), m_searchPage);
     connect(b24, &QPushButton::clicked, this, &Tmobile::Button24Click);
     connect(b25, &QPushButton::clicked, this, &Tmobile::Button25Click);
     connect(b6, &QPushButton::clicked, this, &Tmobile::Button6Click);
@@ -373,13 +382,13 @@ void Tmobile::buildUi()
     byName->setChecked(true);
     ccrit->addWidget(byCode);
     ccrit->addWidget(byName);
-    ccrit->addWidget(edit(QStringLiteral("Edit26"), m_custPage));
-    QPushButton *b7 = button(QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"), m_custPage);
-    QPushButton *b3 = button(QStringLiteral("Button3"), QStringLiteral("ยกเลิก"), m_custPage);
+    ccrit->addWidget(edit(m_customerSearchBox, QStringLiteral("Edit26"), m_custPage));
+    QPushButton *b7 = button(m_useCustomerButton, QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"), m_custPage);
+    QPushButton *b3 = button(m_customerCancelButton, QStringLiteral("Button3"), QStringLiteral("ยกเลิก"), m_custPage);
     connect(b7, &QPushButton::clicked, this, &Tmobile::Button7Click);
     connect(b3, &QPushButton::clicked, this, &Tmobile::Button3Click);
     connect(m_custSearchBy, &QButtonGroup::idClicked, this, [this] {
-        auto *e = findChild<QLineEdit *>(QStringLiteral("Edit26"));
+        auto *e = m_customerSearchBox;
         e->clear();
         e->setFocus();
     });
@@ -394,7 +403,7 @@ void Tmobile::buildUi()
     m_custGrid->setModel(m_custModel);
     connect(m_custGrid, &QTableView::clicked, this, [this](const QModelIndex &i) {
         const int col = m_custSearchBy->checkedId() == 0 ? 0 : 1;
-        findChild<QLineEdit *>(QStringLiteral("Edit26"))->setText(m_custModel->index(i.row(), col).data().toString());
+        m_customerSearchBox->setText(m_custModel->index(i.row(), col).data().toString());
     });
     cp->addWidget(m_custGrid, 1);
     m_pages->addWidget(m_custPage);
@@ -419,13 +428,14 @@ void Tmobile::buildUi()
     m_productSearchBy->button(0)->setChecked(true);
     connect(m_productSearchBy, &QButtonGroup::idClicked, this, &Tmobile::RadioGroup1Click);
     lp->addLayout(modes, 0, 0, 1, 4);
-    QLineEdit *pbox = edit(QStringLiteral("MaskEdit1"), m_linePanel, 50);
+    QLineEdit *pbox = edit(m_productCodeBox, QStringLiteral("MaskEdit1"), m_linePanel, 50);
     pbox->setToolTip(QStringLiteral("กด Enter ในขณะที่ข้อมูล ว่าง เพื่อป้อนรายการสินค้าที่ไม่มีใน Stock"));
     lp->addWidget(pbox, 1, 0, 1, 2);
     auto *freeLabel = new QLabel(QStringLiteral("ชื่อสินค้าที่ไม่มีใน Stock"), m_linePanel);
     freeLabel->setObjectName(QStringLiteral("Label34"));
+    m_freeNameLabel = freeLabel;
     lp->addWidget(freeLabel, 1, 2);
-    lp->addWidget(edit(QStringLiteral("Edit17"), m_linePanel, 50), 1, 3);
+    lp->addWidget(edit(m_freeNameBox, QStringLiteral("Edit17"), m_linePanel, 50), 1, 3);
     m_productGrid = new QTableView(m_linePanel);
     m_productGrid->setObjectName(QStringLiteral("DBGrid3"));
     m_productGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -436,13 +446,16 @@ void Tmobile::buildUi()
     lp->addWidget(m_productGrid, 2, 0, 1, 4);
     const QStringList boxNames = {QStringLiteral("DBEdit17"), QStringLiteral("DBEdit18"), QStringLiteral("DBEdit19"), QStringLiteral("Edit1"),
                                   QStringLiteral("Edit5"), QStringLiteral("Edit7"), QStringLiteral("Edit10"), QStringLiteral("Edit6")};
+    QLineEdit *Tmobile::*const boxMembers[] = {&Tmobile::m_lotBox, &Tmobile::m_secondDescriptionBox, &Tmobile::m_purchasePriceBox,
+                                               &Tmobile::m_remainingBox, &Tmobile::m_quantityBox, &Tmobile::m_unitBox,
+                                               &Tmobile::m_unitPriceBox, &Tmobile::m_discountBox};
     const QStringList boxCaptions = {QStringLiteral("Lot No./SN"), QStringLiteral("รายละเอียด 2"), QStringLiteral("ราคาซื้อ"), QStringLiteral("คงเหลือ"),
                                      QStringLiteral("จำนวน"), QStringLiteral("หน่วย"), QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %")};
     for (int i = 0; i < boxNames.size(); ++i) {
         lp->addWidget(new QLabel(boxCaptions[i], m_linePanel), 3 + i / 2, (i % 2) * 2);
-        lp->addWidget(edit(boxNames[i], m_linePanel, i < 2 ? 40 : 0), 3 + i / 2, (i % 2) * 2 + 1);
+        lp->addWidget(edit(this->*boxMembers[i], boxNames[i], m_linePanel, i < 2 ? 40 : 0), 3 + i / 2, (i % 2) * 2 + 1);
     }
-    connect(findChild<QLineEdit *>(QStringLiteral("Edit5")), &QLineEdit::editingFinished, this, &Tmobile::Edit5Exit);
+    connect(m_quantityBox, &QLineEdit::editingFinished, this, &Tmobile::Edit5Exit);
     m_remainingLabel = new QLabel(m_linePanel);
     m_remainingLabel->setObjectName(QStringLiteral("Label15"));
     m_stockLabel = new QLabel(m_linePanel);
@@ -452,8 +465,8 @@ void Tmobile::buildUi()
     lp->addWidget(m_remainingLabel, 7, 0);
     lp->addWidget(m_stockLabel, 7, 1);
     lp->addWidget(m_vatLabel, 7, 2);
-    QPushButton *ok = button(QStringLiteral("Button2"), QStringLiteral("ตกลง"), m_linePanel);
-    QPushButton *close = button(QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"), m_linePanel);
+    QPushButton *ok = button(m_lineOkButton, QStringLiteral("Button2"), QStringLiteral("ตกลง"), m_linePanel);
+    QPushButton *close = button(m_lineCloseButton, QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"), m_linePanel);
     connect(ok, &QPushButton::clicked, this, &Tmobile::Button2Click);
     connect(close, &QPushButton::clicked, this, &Tmobile::Button1Click);
     lp->addWidget(ok, 8, 2);
@@ -465,11 +478,11 @@ void Tmobile::buildUi()
     m_supervisorPanel->setFrameShape(QFrame::Box);
     m_supervisorPanel->setAutoFillBackground(true);
     auto *sv = new QHBoxLayout(m_supervisorPanel);
-    sv->addWidget(edit(QStringLiteral("EditSupUser"), m_supervisorPanel));
-    QLineEdit *pw = edit(QStringLiteral("EditSupPass"), m_supervisorPanel);
+    sv->addWidget(edit(m_supervisorUserBox, QStringLiteral("EditSupUser"), m_supervisorPanel));
+    QLineEdit *pw = edit(m_supervisorPasswordBox, QStringLiteral("EditSupPass"), m_supervisorPanel);
     pw->setEchoMode(QLineEdit::Password);
     sv->addWidget(pw);
-    QPushButton *b17 = button(QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
+    QPushButton *b17 = button(m_supervisorCloseButton, QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
     connect(b17, &QPushButton::clicked, m_supervisorPanel, &QWidget::hide);
     sv->addWidget(b17);
     m_supervisorPanel->hide();
@@ -547,27 +560,26 @@ void Tmobile::FormActivate()
 
     const bool en = UiLanguage == QLatin1String("1");
     const bool thai = UiLanguage == QLatin1String("0");
-    auto btn = [this](const char *n) { return findChild<QPushButton *>(QLatin1String(n)); };
     if (m_kind == 1) {
         if (thai || en) {
             setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER") : QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
-            btn("SpeedButton9")->setText(en ? QStringLiteral("Delivery") : QStringLiteral("ใบส่งของ"));
-            btn("SpeedButton10")->setText(en ? QStringLiteral("Receive") : QStringLiteral("ใบเสร็จ"));
-            btn("SpeedButton7")->setText(QStringLiteral("------"));
+            m_deliveryPrintButton->setText(en ? QStringLiteral("Delivery") : QStringLiteral("ใบส่งของ"));
+            m_receiptPrintButton->setText(en ? QStringLiteral("Receive") : QStringLiteral("ใบเสร็จ"));
+            m_documentSetButton->setText(QStringLiteral("------"));
         }
     } else if (m_kind == 2) {
         if (thai || en) {
             setWindowTitle(en ? QStringLiteral("TAX INVOICE ") : QStringLiteral("ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE "));
-            btn("SpeedButton9")->setText(en ? QStringLiteral("Tax Invoice") : QStringLiteral("ใบส่งสินค้า/กำกับ"));
-            btn("SpeedButton10")->setText(en ? QStringLiteral("Receipt Tax") : QStringLiteral("ใบเสร็จ/กำกับ"));
-            btn("SpeedButton7")->setText(en ? QStringLiteral("Suite") : QStringLiteral("เอกสารชุด"));
+            m_deliveryPrintButton->setText(en ? QStringLiteral("Tax Invoice") : QStringLiteral("ใบส่งสินค้า/กำกับ"));
+            m_receiptPrintButton->setText(en ? QStringLiteral("Receipt Tax") : QStringLiteral("ใบเสร็จ/กำกับ"));
+            m_documentSetButton->setText(en ? QStringLiteral("Suite") : QStringLiteral("เอกสารชุด"));
         }
-        btn("Button29")->hide();
+        m_returnReceiptButton->hide();
     } else {
         setWindowTitle(en ? QStringLiteral("Quotation") : QStringLiteral("ใบเสนอราคา"));
-        btn("SpeedButton9")->setText(en ? QStringLiteral("Quotation") : QStringLiteral("ใบเสนอราคา"));
-        for (const char *n : {"SpeedButton10", "SpeedButton7", "SpeedButton8", "Button29"})
-            btn(n)->hide();
+        m_deliveryPrintButton->setText(en ? QStringLiteral("Quotation") : QStringLiteral("ใบเสนอราคา"));
+        for (QPushButton *n : {m_receiptPrintButton, m_documentSetButton, m_depositPrintButton, m_returnReceiptButton})
+            n->hide();
     }
     if (windowTitle().isEmpty())
         setWindowTitle(m_kind >= 7 ? QStringLiteral("ใบเสนอราคา") : QStringLiteral("ขายสินค้า"));
@@ -577,11 +589,11 @@ void Tmobile::FormActivate()
     m_labelVatBaht->setVisible(vat);
 
     SetToolbarState(4);
-    btn("Button10")->setEnabled(false);
-    btn("Button27")->setEnabled(false);
+    m_customerFindButton->setEnabled(false);
+    m_staffFindButton->setEnabled(false);
     m_bigTotal->show();
-    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setReadOnly(true);
-    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setReadOnly(true);
+    m_billDiscountBox->setReadOnly(true);
+    m_depositBox->setReadOnly(true);
     m_term->setEditText(QStringLiteral("    "));
     if (en) {
         m_term->clear();
@@ -589,15 +601,15 @@ void Tmobile::FormActivate()
         m_term->setCurrentIndex(0);
     }
     const bool staff = UserType.toInt() <= 3;
-    btn("SpeedButton3")->setVisible(staff);
-    btn("SpeedButton4")->setVisible(staff);
+    m_deleteButton->setVisible(staff);
+    m_editButton->setVisible(staff);
     if (CanEditSale) {
         OpenDocumentList();
         if (m_list.last())
             Data_MasterDataChange();
     }
-    btn("SpeedButton4")->setEnabled(m_list.hasRow());
-    btn("SpeedButton3")->setEnabled(m_list.hasRow());
+    m_editButton->setEnabled(m_list.hasRow());
+    m_deleteButton->setEnabled(m_list.hasRow());
     m_toolbar->show();
     m_pageScroll->show();
 }
@@ -606,45 +618,42 @@ void Tmobile::ApplyEnglishCaptions()
 {
     if (UiLanguage != QLatin1String("1"))
         return;
-    const std::pair<const char *, const char *> captions[] = {
-        {"SpeedButton1", "&Add"}, {"SpeedButton4", "&Edit"}, {"SpeedButton3", "&Delete"}, {"SpeedButton6", "&Cancel"},
-        {"Button88", "&Post"}, {"SpeedButton2", "E&xit"}, {"Button29", "Return Receipt"}, {"Button10", "&Search"},
-        {"Button27", "?"}, {"BitBtn1", "&1.Add"}, {"BitBtn3", "&2.Edit"}, {"BitBtn2", "&3.Delete"}, {"BitBtn4", "&4.Product Sets"},
-        {"BitBtn5", "&5.Packing Label(short)"}, {"BitBtn6", "&6.Packing Label(long)"}, {"Button24", "Show All"},
-        {"Button25", "Process"}, {"Button6", "Exit"}, {"Button7", "Use Data"}, {"Button3", "Cancel"}, {"Button2", "Post"},
-        {"Button1", "Cancel"}};
+    const std::pair<QPushButton *, const char *> captions[] = {
+        {m_addButton, "&Add"}, {m_editButton, "&Edit"}, {m_deleteButton, "&Delete"}, {m_cancelButton, "&Cancel"},
+        {m_saveButton, "&Post"}, {m_exitButton, "E&xit"}, {m_returnReceiptButton, "Return Receipt"}, {m_customerFindButton, "&Search"},
+        {m_staffFindButton, "?"}, {m_lineAddButton, "&1.Add"}, {m_lineEditButton, "&2.Edit"}, {m_lineDeleteButton, "&3.Delete"}, {m_productSetButton, "&4.Product Sets"},
+        {m_shortLabelButton, "&5.Packing Label(short)"}, {m_longLabelButton, "&6.Packing Label(long)"}, {m_showAllButton, "Show All"},
+        {m_showFoundButton, "Process"}, {m_searchBackButton, "Exit"}, {m_useCustomerButton, "Use Data"}, {m_customerCancelButton, "Cancel"}, {m_lineOkButton, "Post"},
+        {m_lineCloseButton, "Cancel"}};
     for (const auto &[n, c] : captions)
-        if (auto *b = findChild<QPushButton *>(QLatin1String(n)))
-            b->setText(QLatin1String(c));
-    const std::pair<const char *, const char *> labels[] = {
-        {"LabelCust", "Customer No."}, {"LabelName", "Customer Name"}, {"LabelNo", "Bill No."}, {"LabelDate", "Bill Date"},
-        {"LabelCredit", "Credit"}, {"LabelDue", "Due Date"}, {"LabelSales", "Sales"}, {"LabelRef", "Referenace"},
-        {"Label56", "Total"}, {"Label57", "Discount"}, {"Label60", "Tax"}, {"Label62", "Baht"}, {"Label58", "Earn"},
-        {"Label59", "Grand Total"}};
+        n->setText(QLatin1String(c));
+    const std::pair<QLabel *, const char *> labels[] = {
+        {m_customerCodeLabel, "Customer No."}, {m_customerNameLabel, "Customer Name"}, {m_numberLabel, "Bill No."}, {m_dateLabel, "Bill Date"},
+        {m_creditLabel, "Credit"}, {m_dueDateLabel, "Due Date"}, {m_salespersonLabel, "Sales"}, {m_orderRefLabel, "Referenace"},
+        {m_netCaption, "Total"}, {m_billDiscountCaption, "Discount"}, {m_labelVatCaption, "Tax"}, {m_labelVatBaht, "Baht"}, {m_depositCaption, "Earn"},
+        {m_dueCaption, "Grand Total"}};
     for (const auto &[n, c] : labels)
-        if (auto *l = findChild<QLabel *>(QLatin1String(n)))
-            l->setText(QLatin1String(c));
+        n->setText(QLatin1String(c));
 }
 
 void Tmobile::SetToolbarState(int state)
 {
-    auto btn = [this](const char *n) { return findChild<QPushButton *>(QLatin1String(n)); };
     const bool browse = state != 1;
-    for (const char *n : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "SpeedButton4", "SpeedButton3"})
-        btn(n)->setEnabled(browse);
-    btn("SpeedButton6")->setEnabled(!browse);
-    btn("Button88")->setEnabled(!browse);
-    findChild<QWidget *>(QStringLiteral("DBNavigator1"))->setEnabled(browse && CanEditSale);
+    for (QPushButton *n : {m_addButton, m_exitButton, m_searchButton, m_editButton, m_deleteButton})
+        n->setEnabled(browse);
+    m_cancelButton->setEnabled(!browse);
+    m_saveButton->setEnabled(!browse);
+    m_navigator->setEnabled(browse && CanEditSale);
     if (state == 1) {
-        btn("Button22")->setEnabled(false);
-        btn("Button10")->setEnabled(true);
-        btn("Button27")->setEnabled(true);
-        for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"})
-            btn(n)->hide();
+        m_refreshButton->setEnabled(false);
+        m_customerFindButton->setEnabled(true);
+        m_staffFindButton->setEnabled(true);
+        for (QPushButton *n : {m_lineAddButton, m_lineDeleteButton, m_lineEditButton, m_productSetButton, m_shortLabelButton, m_longLabelButton})
+            n->hide();
     } else {
-        btn("Button22")->setEnabled(true);
-        for (const char *n : {"BitBtn5", "BitBtn6"})
-            btn(n)->show();
+        m_refreshButton->setEnabled(true);
+        for (QPushButton *n : {m_shortLabelButton, m_longLabelButton})
+            n->show();
     }
     // Entry (Add, Edit) disables every print button: an unsaved document has no stored rows to
     // print. Browsing and saved: delivery and receipt on, the document set on tax invoices only.
@@ -656,26 +665,25 @@ void Tmobile::SetToolbarState(int state)
             b->setEnabled(false);
     if (state == 4 || state == 5) {
         const bool sale = m_kind == 1 || m_kind == 2;
-        btn("SpeedButton9")->setEnabled(sale);
-        btn("SpeedButton10")->setEnabled(sale);
-        btn("SpeedButton7")->setEnabled(m_kind == 2);
-        btn("SpeedButton8")->setEnabled(sale);
+        m_deliveryPrintButton->setEnabled(sale);
+        m_receiptPrintButton->setEnabled(sale);
+        m_documentSetButton->setEnabled(m_kind == 2);
+        m_depositPrintButton->setEnabled(sale);
     }
 }
 
 void Tmobile::LockHeaderFields()
 {
-    for (const char *n : {"Edit2", "Edit13", "Edit3", "Edit4", "Edit9", "Edit11", "Edit12", "Edit14", "Edit21", "DBEdit1", "DBEdit2",
-                          "DBEdit3", "DBEdit4", "DBEdit6", "Edit20", "Edit23", "Edit24", "ComboBox3"})
-        findChild<QLineEdit *>(QLatin1String(n))->setReadOnly(true);
+    for (QLineEdit *n : {m_customerCodeBox, m_telBox, m_customerNameBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_faxBox, m_remarkBox, m_dateBox, m_numberBox, m_orderRefBox, m_dueDateBox, m_customerDiscountBox, m_gradeBox, m_attentionBox, m_cardBox, m_salespersonBox})
+        n->setReadOnly(true);
 }
 
 void Tmobile::UnlockHeaderFields()
 {
-    for (const char *n : {"Edit2", "Edit13", "Edit21", "DBEdit1", "DBEdit3", "DBEdit6", "ComboBox3"})
-        findChild<QLineEdit *>(QLatin1String(n))->setReadOnly(false);
-    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setReadOnly(true);
-    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setReadOnly(true);
+    for (QLineEdit *n : {m_customerCodeBox, m_telBox, m_remarkBox, m_dateBox, m_orderRefBox, m_customerDiscountBox, m_salespersonBox})
+        n->setReadOnly(false);
+    m_numberBox->setReadOnly(true);
+    m_dueDateBox->setReadOnly(true);
 }
 
 void Tmobile::OpenDocumentList()
@@ -708,7 +716,7 @@ void Tmobile::SpeedButton7Click()
 
 void Tmobile::printDocument(int purpose)
 {
-    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    const QString number = m_numberBox->text().trimmed();
     // A document that was never saved has nothing stored to print.
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")))
         return;
@@ -761,7 +769,7 @@ void Tmobile::printDocument(int purpose)
 // Deposit receipt, or the loan slip under the option loan-slip; always previewed.
 void Tmobile::SpeedButton8Click()
 {
-    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    const QString number = m_numberBox->text().trimmed();
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || (m_kind != 1 && m_kind != 2))
         return;
     const QString layout = depositPrintClass(CustomerLayouts);
@@ -862,27 +870,27 @@ void Tmobile::acceptPick(const QString &registerName, const QString &mode, const
         loadCustomer(upper, false);
         m_term->setEditText(m_custCre);
         if (m_editMode == QLatin1String("add"))
-            findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+            m_orderRefBox->clear();
         ShowDocumentHeader();
     } else if (registerName == QLatin1String("staff")) {
         const int i = upper.indexOf(QStringLiteral("SALE_NAME"));
         const int n = upper.indexOf(QStringLiteral("SALE_NO"));
         m_staffName = i < 0 ? QString() : upper.value(i).toString();
         m_staffNo = n < 0 ? QString() : upper.value(n).toString();
-        findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setText(m_staffName);
+        m_salespersonBox->setText(m_staffName);
     }
 }
 
 void Tmobile::RefreshDueDate()
 {
-    m_docDate = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    m_docDate = m_dateBox->text();
     try {
         m_docDueDate = DueDateForTerm(m_docDate.trimmed(), m_term->currentText().trimmed());
     } catch (const ConversionError &) {
         m_docDueDate.clear();
     }
     m_record.due_date = m_docDueDate;
-    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setText(m_docDueDate);
+    m_dueDateBox->setText(m_docDueDate);
 }
 
 void Tmobile::showEmptyDocument()
@@ -900,46 +908,45 @@ void Tmobile::showChosenCustomer()
     m_term->setEditText(m_custCre);
     RefreshDueDate();
     if (m_editMode == QLatin1String("add"))
-        findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+        m_orderRefBox->clear();
     ShowDocumentHeader();
 }
 
 void Tmobile::showLineCodeBoxes()
 {
-    findChild<QLineEdit *>(QStringLiteral("Edit17"))->hide();
-    findChild<QLabel *>(QStringLiteral("Label34"))->hide();
-    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(true);
+    m_freeNameBox->hide();
+    m_freeNameLabel->hide();
+    for (QLineEdit *n : {m_productCodeBox, m_lotBox, m_purchasePriceBox, m_remainingBox})
+        n->setEnabled(true);
 }
 
 void Tmobile::ShowDocumentHeader()
 {
-    auto set = [this](const char *n, const QString &t) { findChild<QLineEdit *>(QLatin1String(n))->setText(t); };
     m_bigTotal->setText(QStringLiteral("0.00"));
-    set("Edit2", m_custNo); set("Edit3", m_custName); set("Edit20", m_custGroup); set("Edit23", m_custAttn);
-    set("Edit24", m_custCard); set("Edit4", m_custAdd1); set("Edit9", m_custAdd2); set("Edit11", m_custProvince);
-    set("Edit12", m_custZip); set("Edit13", m_custTel); set("Edit14", m_custFax);
-    set("Edit21", m_record.remark);
-    set("DBEdit2", m_docNumber);
-    set("DBEdit1", m_docDate);
-    set("DBEdit6", m_lineDiscount.toString(2));
+    m_customerCodeBox->setText(m_custNo); m_customerNameBox->setText(m_custName); m_gradeBox->setText(m_custGroup); m_attentionBox->setText(m_custAttn);
+    m_cardBox->setText(m_custCard); m_address1Box->setText(m_custAdd1); m_address2Box->setText(m_custAdd2); m_provinceBox->setText(m_custProvince);
+    m_zipBox->setText(m_custZip); m_telBox->setText(m_custTel); m_faxBox->setText(m_custFax);
+    m_remarkBox->setText(m_record.remark);
+    m_numberBox->setText(m_docNumber);
+    m_dateBox->setText(m_docDate);
+    m_customerDiscountBox->setText(m_lineDiscount.toString(2));
     if (m_editMode == QLatin1String("normal"))
         m_term->setEditText(m_record.cust_cre);
     else if (!m_custCre.isEmpty())
         m_term->setEditText(m_custCre);
     if (m_editMode == QLatin1String("normal"))
-        set("ComboBox3", m_staffName);
-    set("DBEdit4", m_docDueDate);
+        m_salespersonBox->setText(m_staffName);
+    m_dueDateBox->setText(m_docDueDate);
     if (m_editMode == QLatin1String("normal"))
-        set("DBEdit3", m_record.ref_order);
-    set("Edit8", m_typedBillDiscount.toString(2));
-    set("Edit16", m_deposit.toString(2));
+        m_orderRefBox->setText(m_record.ref_order);
+    m_billDiscountBox->setText(m_typedBillDiscount.toString(2));
+    m_depositBox->setText(m_deposit.toString(2));
     RecalculateDocumentTotals(m_docNumber);
 }
 
 void Tmobile::RecalculateDocumentTotals(const QString &number)
 {
-    m_docNumber = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    m_docNumber = m_numberBox->text();
     if (m_docNumber.isEmpty())
         m_docNumber = number;
     ReloadDocumentLines();
@@ -955,7 +962,7 @@ void Tmobile::RecalculateDocumentTotals(const QString &number)
 void Tmobile::showTotals()
 {
     m_labelNet->setText(m_totals.net.toDisplay());
-    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(m_totals.billDiscount.toString(2));
+    m_billDiscountBox->setText(m_totals.billDiscount.toString(2));
     m_labelVat->setText(m_totals.vat.toDisplay());
     m_labelDue->setText(m_amountDue.toDisplay());
     m_bigTotal->setText(m_labelDue->text());
@@ -969,7 +976,7 @@ void Tmobile::showTotals()
 void Tmobile::ReloadDocumentLines()
 {
     m_linesModel->setQuery(
-        SaleFormReads::documentLines(db(), m_kind, findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text()));
+        SaleFormReads::documentLines(db(), m_kind, m_numberBox->text()));
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
     const bool en = UiLanguage == QLatin1String("1");
@@ -1002,7 +1009,7 @@ void Tmobile::Data_MasterDataChange()
         return;
     }
     const QString number = m_list.current();
-    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(number);
+    m_numberBox->setText(number);
     const QString keepOffice = m_record.of_no;
     const auto rec = DocumentHeaderStore::load(db(), m_kind, number);
     m_record = rec ? *rec : DocumentHeaderRecord();
@@ -1038,8 +1045,8 @@ void Tmobile::Data_MasterDataChange()
 
 void Tmobile::setLinesEditable(bool on)
 {
-    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setReadOnly(!on || m_kind % 2 == 0);
-    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setReadOnly(!on);
+    m_billDiscountBox->setReadOnly(!on || m_kind % 2 == 0);
+    m_depositBox->setReadOnly(!on);
 }
 
 void Tmobile::NewDocument()
@@ -1050,15 +1057,14 @@ void Tmobile::NewDocument()
     m_staffNo.clear();
     UnlockHeaderFields();
     SetToolbarState(1);
-    for (const char *n : {"DBEdit2", "DBEdit1", "DBEdit3", "DBEdit4", "Edit21", "Edit2", "Edit3", "Edit20", "Edit23", "Edit24",
-                          "Edit4", "Edit9", "Edit11", "Edit12", "Edit13", "Edit14"})
-        findChild<QLineEdit *>(QLatin1String(n))->clear();
+    for (QLineEdit *n : {m_numberBox, m_dateBox, m_orderRefBox, m_dueDateBox, m_remarkBox, m_customerCodeBox, m_customerNameBox, m_gradeBox, m_attentionBox, m_cardBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_telBox, m_faxBox})
+        n->clear();
     clearCustomer();
-    findChild<QLineEdit *>(QStringLiteral("DBEdit6"))->setText(QStringLiteral("0"));
-    findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("0"));
-    findChild<QLineEdit *>(QStringLiteral("Edit16"))->setText(QStringLiteral("0"));
+    m_customerDiscountBox->setText(QStringLiteral("0"));
+    m_billDiscountBox->setText(QStringLiteral("0"));
+    m_depositBox->setText(QStringLiteral("0"));
     m_term->setEditText(QString());
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setText(LoginStaffName);
+    m_salespersonBox->setText(LoginStaffName);
     m_docTempNumber = DocumentNumbering::tempNumber();
     m_record = DocumentHeaderRecord();
     m_totals = DocumentTotals();
@@ -1067,8 +1073,8 @@ void Tmobile::NewDocument()
     m_typedBillDiscount = Money();
     m_lineDiscount = Money();
     m_docDate = FormatThaiDate(Clock::today());
-    findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(m_docTempNumber);
-    findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->setText(m_docDate);
+    m_numberBox->setText(m_docTempNumber);
+    m_dateBox->setText(m_docDate);
     RecalculateDocumentTotals(m_docTempNumber);
     m_docVatRate = m_kind % 2 == 0 ? Money::fromString(VatRateText) : Money();
     m_record.tax_rate = m_docVatRate;
@@ -1080,7 +1086,7 @@ void Tmobile::NewDocument()
     m_docNumber = m_docTempNumber;
     m_record.inv_no = m_docTempNumber;
     m_record.inv_type = QString::number(m_kind);
-    findChild<QLineEdit *>(QStringLiteral("Edit2"))->setFocus();
+    m_customerCodeBox->setFocus();
 }
 
 void Tmobile::SpeedButton1Click()
@@ -1102,7 +1108,7 @@ void Tmobile::SpeedButton4Click()
     m_editMode = QStringLiteral("edit");
     UnlockHeaderFields();
     setLinesEditable(true);
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    m_salespersonBox->setFocus();
 }
 
 void Tmobile::SpeedButton6Click()
@@ -1111,10 +1117,10 @@ void Tmobile::SpeedButton6Click()
     m_editMode = QStringLiteral("normal");
     LockHeaderFields();
     showMainPage();
-    findChild<QPushButton *>(QStringLiteral("Button10"))->setEnabled(false);
-    findChild<QPushButton *>(QStringLiteral("Button27"))->setEnabled(false);
-    for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"})
-        findChild<QPushButton *>(QLatin1String(n))->show();
+    m_customerFindButton->setEnabled(false);
+    m_staffFindButton->setEnabled(false);
+    for (QPushButton *n : {m_lineAddButton, m_lineDeleteButton, m_lineEditButton, m_productSetButton})
+        n->show();
     setLinesEditable(false);
     SetToolbarState(4);
     if (m_list.last()) {
@@ -1122,14 +1128,14 @@ void Tmobile::SpeedButton6Click()
     } else {
         showEmptyDocument();
     }
-    findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->setEnabled(m_list.hasRow());
+    m_editButton->setEnabled(m_list.hasRow());
 }
 
 void Tmobile::SpeedButton5Click()
 {
     m_toolbar->hide();
     m_pages->setCurrentWidget(m_searchPage);
-    auto *e = findChild<QLineEdit *>(QStringLiteral("Edit15"));
+    auto *e = m_searchTextBox;
     e->clear();
     e->setFocus();
 }
@@ -1148,7 +1154,7 @@ void Tmobile::Button22Click()
 
 void Tmobile::Button10Click()
 {
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    m_salespersonBox->setFocus();
     CustomerRegisterMode = QStringLiteral("1");
     PickListTarget::setActive(this);
     if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Cust_Sql"), this)) {
@@ -1159,7 +1165,7 @@ void Tmobile::Button10Click()
 
 void Tmobile::Button27Click()
 {
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    m_salespersonBox->setFocus();
     StaffRegisterMode = QStringLiteral("2");
     PickListTarget::setActive(this);
     if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Sale_Sql"), this)) {
@@ -1174,18 +1180,18 @@ void Tmobile::Button88Click()
     in.kind = m_kind;
     in.mode = m_editMode;
     in.record = m_record;
-    in.shownNumber = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
-    in.dateText = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    in.shownNumber = m_numberBox->text();
+    in.dateText = m_dateBox->text();
     in.termText = m_term->currentText();
-    in.salesName = findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->text();
+    in.salesName = m_salespersonBox->text();
     in.customerNo = m_custNo;
     in.customerName = m_custName;
     in.customerCard = m_custCard;
     in.customerDiscount = m_custDiscount;
-    in.orderRef = findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->text();
-    in.remark = findChild<QLineEdit *>(QStringLiteral("Edit21"))->text();
-    in.deposit = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit16"))->text());
-    in.billDiscount = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit8"))->text());
+    in.orderRef = m_orderRefBox->text();
+    in.remark = m_remarkBox->text();
+    in.deposit = Money::fromString(m_depositBox->text());
+    in.billDiscount = Money::fromString(m_billDiscountBox->text());
     in.typeVat = m_typeVat;
     in.officeCode = OfficeCode;
     in.vatRateText = VatRateText;
@@ -1239,10 +1245,10 @@ void Tmobile::Button88Click()
     m_quotationTransfer = false;
     m_editMode = QStringLiteral("normal");
     SetToolbarState(5);
-    findChild<QPushButton *>(QStringLiteral("Button10"))->setEnabled(false);
-    findChild<QPushButton *>(QStringLiteral("Button27"))->setEnabled(false);
-    for (const char *n : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"})
-        findChild<QPushButton *>(QLatin1String(n))->show();
+    m_customerFindButton->setEnabled(false);
+    m_staffFindButton->setEnabled(false);
+    for (QPushButton *n : {m_lineAddButton, m_lineDeleteButton, m_lineEditButton, m_productSetButton})
+        n->show();
     LockHeaderFields();
     setLinesEditable(false);
     OpenDocumentList();
@@ -1259,7 +1265,7 @@ void Tmobile::SpeedButton3Click()
     Prompt &p = Prompt::current();
     if (!p.askYesNo(SalesMsg::deleteAsk()))
         return;
-    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    const QString number = m_numberBox->text();
     if (DocumentDelete::lineCount(db(), m_kind, number) > 0) {
         p.warn(SalesMsg::deleteHasLines());
         SetToolbarState(4);
@@ -1282,21 +1288,21 @@ void Tmobile::SpeedButton3Click()
         }
     }
     SetToolbarState(4);
-    findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->setEnabled(m_list.hasRow());
+    m_editButton->setEnabled(m_list.hasRow());
 }
 
 void Tmobile::Edit2KeyPress()
 {
     if (m_editMode == QLatin1String("normal"))
         return;
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    auto *box = m_customerCodeBox;
     const QString code = box->text().trimmed();
     if (code.isEmpty()) {
         m_toolbar->hide();
         m_pages->setCurrentWidget(m_custPage);
         m_custSearchBy->button(1)->setChecked(true);
         m_custModel->setQuery(SaleFormReads::customersByName(db()));
-        findChild<QLineEdit *>(QStringLiteral("Edit26"))->setFocus();
+        m_customerSearchBox->setFocus();
         return;
     }
     if (!lookupCustomer(QStringLiteral("cust_no"), code)) {
@@ -1306,14 +1312,14 @@ void Tmobile::Edit2KeyPress()
         return;
     }
     showChosenCustomer();
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    m_salespersonBox->setFocus();
 }
 
 void Tmobile::Edit13KeyPress()
 {
     if (m_editMode == QLatin1String("normal"))
         return;
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit13"));
+    auto *box = m_telBox;
     const QString tel = box->text().trimmed();
     if (tel.isEmpty())
         return;
@@ -1323,24 +1329,24 @@ void Tmobile::Edit13KeyPress()
     } else {
         showChosenCustomer();
     }
-    findChild<QLineEdit *>(QStringLiteral("Edit14"))->setFocus();
+    m_faxBox->setFocus();
 }
 
 void Tmobile::ComboBox1Click()
 {
     if (m_editMode == QLatin1String("normal"))
         return;
-    m_staffName = findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->text();
+    m_staffName = m_salespersonBox->text();
     m_staffNo = HeaderSave::StaffNoByName(db(), m_staffName).value_or(QString());
     RefreshDueDate();
-    findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setFocus();
+    m_dueDateBox->setFocus();
 }
 
 void Tmobile::DBEdit1Exit()
 {
     if (m_editMode == QLatin1String("normal"))
         return;
-    m_record.inv_date = findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->text();
+    m_record.inv_date = m_dateBox->text();
     RefreshDueDate();
 }
 
@@ -1359,28 +1365,28 @@ std::optional<Money> Tmobile::typedAmount(QLineEdit *box)
 
 void Tmobile::Edit8Exit()
 {
-    const auto v = typedAmount(findChild<QLineEdit *>(QStringLiteral("Edit8")));
+    const auto v = typedAmount(m_billDiscountBox);
     if (!v)
         return;
     m_typedBillDiscount = v->isNegative() ? Money() : *v;
-    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+    RecalculateDocumentTotals(m_numberBox->text());
 }
 
 void Tmobile::Edit16Exit()
 {
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit16"));
+    auto *box = m_depositBox;
     const auto v = typedAmount(box);
     if (!v)
         return;
     m_deposit = v->isNegative() ? Money() : *v;
     if (v->isNegative())
         box->setText(QStringLiteral("0.00"));
-    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+    RecalculateDocumentTotals(m_numberBox->text());
 }
 
 void Tmobile::Edit26KeyPress()
 {
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit26"));
+    auto *box = m_customerSearchBox;
     const QString text = box->text();
     for (int r = 0; r < m_custModel->rowCount(); ++r) {
         const QString code = m_custModel->index(r, 0).data().toString();
@@ -1392,7 +1398,7 @@ void Tmobile::Edit26KeyPress()
             break;
         }
     }
-    findChild<QPushButton *>(QStringLiteral("Button7"))->setFocus();
+    m_useCustomerButton->setFocus();
 }
 
 void Tmobile::Button7Click()
@@ -1403,28 +1409,28 @@ void Tmobile::Button7Click()
     const QString code = row >= 0 ? m_custModel->index(row, 0).data().toString() : QString();
     if (code.isEmpty() || !lookupCustomer(QStringLiteral("cust_no"), code)) {
         Prompt::current().warn(SalesMsg::customerNotFoundSearch());
-        auto *box = findChild<QLineEdit *>(QStringLiteral("Edit2"));
+        auto *box = m_customerCodeBox;
         box->clear();
         box->setFocus();
         return;
     }
     m_term->setEditText(m_custCre);
     RefreshDueDate();
-    findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->clear();
+    m_orderRefBox->clear();
     ShowDocumentHeader();
-    findChild<QLineEdit *>(QStringLiteral("ComboBox3"))->setFocus();
+    m_salespersonBox->setFocus();
 }
 
 void Tmobile::Button3Click()
 {
     m_toolbar->show();
     showMainPage();
-    findChild<QLineEdit *>(QStringLiteral("Edit2"))->setFocus();
+    m_customerCodeBox->setFocus();
 }
 
 void Tmobile::RadioGroup3Click()
 {
-    auto *box = findChild<QLineEdit *>(QStringLiteral("Edit15"));
+    auto *box = m_searchTextBox;
     box->setText(m_searchBy->checkedId() == DocumentSearch::Number ? m_head : QString());
     box->setFocus();
 }
@@ -1439,7 +1445,7 @@ void Tmobile::Button24Click()
 
 void Tmobile::Button25Click()
 {
-    const QString text = findChild<QLineEdit *>(QStringLiteral("Edit15"))->text();
+    const QString text = m_searchTextBox->text();
     if (text.isEmpty()) {
         Prompt::current().warn(SalesMsg::noSearchData());
         return;
@@ -1451,7 +1457,7 @@ void Tmobile::Button25Click()
                                                                   : QVariant(DocumentSearch::pattern(c, text)));
     q.exec();
     m_searchModel->setQuery(std::move(q.raw()));
-    findChild<QPushButton *>(QStringLiteral("Button6"))->setFocus();
+    m_searchBackButton->setFocus();
 }
 
 void Tmobile::DBGrid4CellClick()
@@ -1459,7 +1465,7 @@ void Tmobile::DBGrid4CellClick()
     const int row = m_searchGrid->currentIndex().row();
     if (row < 0)
         return;
-    findChild<QLineEdit *>(QStringLiteral("Edit15"))->setText(m_searchModel->index(row, m_searchBy->checkedId()).data().toString());
+    m_searchTextBox->setText(m_searchModel->index(row, m_searchBy->checkedId()).data().toString());
 }
 
 void Tmobile::Button6Click()
@@ -1479,31 +1485,26 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            const QString n = watched->objectName();
-            auto focus = [this](const char *name) {
-                if (auto *w = findChild<QWidget *>(QLatin1String(name)))
-                    w->setFocus();
-            };
-            if (n == QLatin1String("Edit2")) Edit2KeyPress();
-            else if (n == QLatin1String("Edit13") || n == QLatin1String("Edit23")) Edit13KeyPress();
-            else if (n == QLatin1String("ComboBox1")) { ComboBox1Click(); return true; }
-            else if (n == QLatin1String("Edit26")) Edit26KeyPress();
-            else if (n == QLatin1String("Edit15")) focus("Button25");
-            else if (n == QLatin1String("MaskEdit1")) MaskEdit1KeyPress();
-            else if (n == QLatin1String("DBEdit17")) { LocateProductForLine(); focus("Edit5"); }
-            else if (n == QLatin1String("Edit5")) { Edit5Exit(); focus(m_lineStockFlag == QLatin1String("1") ? "Edit10" : "Edit7"); }
-            else if (n == QLatin1String("Edit6")) focus("Button2");
-            else if (n == QLatin1String("Edit3") || n == QLatin1String("Edit20")) focus("Edit4");
-            else if (n == QLatin1String("Edit4")) focus("Edit9");
-            else if (n == QLatin1String("Edit9")) focus("Edit11");
-            else if (n == QLatin1String("Edit11")) focus("Edit12");
-            else if (n == QLatin1String("Edit12")) focus("Edit13");
-            else if (n == QLatin1String("DBEdit2")) focus("DBEdit1");
-            else if (n == QLatin1String("DBEdit1")) { DBEdit1Exit(); m_term->setFocus(); }
-            else if (n == QLatin1String("DBEdit4")) focus("ComboBox3");
-            else if (n == QLatin1String("ComboBox3")) focus("DBEdit3");
-            else if ((n == QLatin1String("Edit16") || n == QLatin1String("DBEdit6")) && m_editMode != QLatin1String("normal")) focus("Button88");
-            else if (n == QLatin1String("Edit8") && m_editMode != QLatin1String("normal")) focus("Button88");
+            if (watched == m_customerCodeBox) Edit2KeyPress();
+            else if (watched == m_telBox || watched == m_attentionBox) Edit13KeyPress();
+            else if (watched == m_term) { ComboBox1Click(); return true; }
+            else if (watched == m_customerSearchBox) Edit26KeyPress();
+            else if (watched == m_searchTextBox) m_showFoundButton->setFocus();
+            else if (watched == m_productCodeBox) MaskEdit1KeyPress();
+            else if (watched == m_lotBox) { LocateProductForLine(); m_quantityBox->setFocus(); }
+            else if (watched == m_quantityBox) { Edit5Exit(); (m_lineStockFlag == QLatin1String("1") ? m_unitPriceBox : m_unitBox)->setFocus(); }
+            else if (watched == m_discountBox) m_lineOkButton->setFocus();
+            else if (watched == m_customerNameBox || watched == m_gradeBox) m_address1Box->setFocus();
+            else if (watched == m_address1Box) m_address2Box->setFocus();
+            else if (watched == m_address2Box) m_provinceBox->setFocus();
+            else if (watched == m_provinceBox) m_zipBox->setFocus();
+            else if (watched == m_zipBox) m_telBox->setFocus();
+            else if (watched == m_numberBox) m_dateBox->setFocus();
+            else if (watched == m_dateBox) { DBEdit1Exit(); m_term->setFocus(); }
+            else if (watched == m_dueDateBox) m_salespersonBox->setFocus();
+            else if (watched == m_salespersonBox) m_orderRefBox->setFocus();
+            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != QLatin1String("normal")) m_saveButton->setFocus();
+            else if (watched == m_billDiscountBox && m_editMode != QLatin1String("normal")) m_saveButton->setFocus();
             else return QWidget::eventFilter(watched, event);
             return true;
         }
@@ -1515,7 +1516,7 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
 
 void Tmobile::BitBtn1Click()
 {
-    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    const QString number = m_numberBox->text().trimmed();
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
         return;
     m_lineMode = QStringLiteral("add");
@@ -1530,9 +1531,9 @@ void Tmobile::BitBtn3Click()
         m_supervisorPanel->move(4, 4);
         m_supervisorPanel->show();
         m_supervisorPanel->raise();
-        findChild<QLineEdit *>(QStringLiteral("EditSupUser"))->clear();
-        findChild<QLineEdit *>(QStringLiteral("EditSupPass"))->clear();
-        findChild<QLineEdit *>(QStringLiteral("EditSupUser"))->setFocus();
+        m_supervisorUserBox->clear();
+        m_supervisorPasswordBox->clear();
+        m_supervisorUserBox->setFocus();
         return;
     }
     DataSource4DataChange();
@@ -1547,7 +1548,7 @@ void Tmobile::BitBtn3Click()
     }
     m_lineMode = QStringLiteral("edit");
     m_toolbar->setEnabled(false);
-    CurrentDocumentNo = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text().trimmed();
+    CurrentDocumentNo = m_numberBox->text().trimmed();
     OpenLineEntryPanel(1);
 }
 
@@ -1567,7 +1568,7 @@ void Tmobile::BitBtn2Click()
     }
     if (!p.askYesNo(SalesMsg::confirmDeleteLine()))
         return;
-    const QString number = findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text();
+    const QString number = m_numberBox->text();
     const LineSave::Result r = LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit);
     p.inform(r.message);
     RecalculateDocumentTotals(number);
@@ -1596,10 +1597,10 @@ void Tmobile::OpenLineEntryPanel(int mode)
     m_linePanel->adjustSize();
     m_linePanel->show();
     m_linePanel->raise();
-    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    auto *name = m_freeNameBox;
     name->clear();
     showLineCodeBoxes();
-    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
+    m_purchasePriceBox->setText(QStringLiteral("0"));
     m_productSearchBy->button(0)->setChecked(true);
     m_editedProNo = m_line.pro_no;
     if (!m_productModel) {
@@ -1614,20 +1615,20 @@ void Tmobile::OpenLineEntryPanel(int mode)
                                     tr2(QStringLiteral("ที่จัดเก็บ"), QStringLiteral("Storage"))});
         m_productGrid->setModel(m_productModel);
     }
-    auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
+    auto *box = m_productCodeBox;
     if (mode == 1) {
         box->setText(m_line.pro_no);
-        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(m_line.discount.toString(2));
+        m_discountBox->setText(m_line.discount.toString(2));
         m_productGrid->setEnabled(false);
         PickProductForLine();
     } else {
         box->clear();
-        for (const char *n : {"DBEdit17", "DBEdit18", "Edit10"})
-            findChild<QLineEdit *>(QLatin1String(n))->clear();
-        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
-        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
-        findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(m_custDiscount.toString(2));
-        findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("1"));
+        for (QLineEdit *n : {m_lotBox, m_secondDescriptionBox, m_unitPriceBox})
+            n->clear();
+        m_quantityBox->setText(QStringLiteral("1"));
+        m_unitPriceBox->setText(QStringLiteral("0"));
+        m_discountBox->setText(m_custDiscount.toString(2));
+        m_remainingBox->setText(QStringLiteral("1"));
         m_productGrid->setEnabled(true);
         m_line.warn_term.clear();
     }
@@ -1636,7 +1637,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
 
 void Tmobile::MaskEdit1KeyPress()
 {
-    auto *box = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
+    auto *box = m_productCodeBox;
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
         if (m_lineMode != QLatin1String("edit"))
@@ -1666,7 +1667,7 @@ void Tmobile::MaskEdit1KeyPress()
         }
         box->setText(code);
         PickProductForLine();
-        findChild<QLineEdit *>(QStringLiteral("Edit5"))->setFocus();
+        m_quantityBox->setFocus();
         return;
     }
     m_productModel->setOrderColumn(mode == 1 ? QStringLiteral("pro_name") : QStringLiteral("pro_group"));
@@ -1679,22 +1680,22 @@ void Tmobile::MaskEdit1KeyPress()
 // An item that is not kept in stock: typed name and unit, no stock effect on the product.
 void Tmobile::PrepareNonStockLine()
 {
-    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(QStringLiteral("0"));
-    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
-    for (const char *n : {"MaskEdit1", "DBEdit17", "DBEdit19", "Edit1"})
-        findChild<QLineEdit *>(QLatin1String(n))->setEnabled(false);
-    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    m_purchasePriceBox->setText(QStringLiteral("0"));
+    m_remainingBox->setText(QStringLiteral("0"));
+    for (QLineEdit *n : {m_productCodeBox, m_lotBox, m_purchasePriceBox, m_remainingBox})
+        n->setEnabled(false);
+    auto *name = m_freeNameBox;
     name->clear();
     name->show();
-    findChild<QLabel *>(QStringLiteral("Label34"))->show();
+    m_freeNameLabel->show();
     m_lineStockFlag = QStringLiteral("0");
     m_lineOldQty = Money();
     m_lineRemainingQty = Money();
     m_productGrid->setEnabled(false);
-    findChild<QLineEdit *>(QStringLiteral("Edit7"))->clear();
-    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
-    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(QStringLiteral("0"));
-    findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(QStringLiteral("0"));
+    m_unitBox->clear();
+    m_quantityBox->setText(QStringLiteral("1"));
+    m_unitPriceBox->setText(QStringLiteral("0"));
+    m_discountBox->setText(QStringLiteral("0"));
     m_line.pro_no.clear();
     m_line.tax_rate = Money::fromDouble(VatRate);
     m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
@@ -1707,10 +1708,10 @@ void Tmobile::DBGrid3CellClick()
     const int row = m_productGrid->currentIndex().row();
     if (row < 0 || !m_productModel)
         return;
-    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(m_productModel->keyAt(row));
+    m_productCodeBox->setText(m_productModel->keyAt(row));
     m_productSearchBy->button(0)->setChecked(true);
     PickProductForLine();
-    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setFocus();
+    m_quantityBox->setFocus();
 }
 
 void Tmobile::RadioGroup1Click()
@@ -1719,17 +1720,17 @@ void Tmobile::RadioGroup1Click()
         static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
         m_productModel->setOrderColumn(cols[qBound(0, m_productSearchBy->checkedId(), 2)]);
     }
-    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setFocus();
+    m_productCodeBox->setFocus();
 }
 
 bool Tmobile::PickProductForLine()
 {
-    m_custGroup = findChild<QLineEdit *>(QStringLiteral("Edit20"))->text().trimmed();
-    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    m_custGroup = m_gradeBox->text().trimmed();
+    const QString code = m_productCodeBox->text().trimmed();
     if (m_lineMode == QLatin1String("edit") && code != m_editedProNo) {
         // The line keeps its product: the pick of another one is refused.
         Prompt::current().warn(SalesMsg::otherProductOnEdit());
-        findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(m_editedProNo);
+        m_productCodeBox->setText(m_editedProNo);
         return false;
     }
     const std::optional<QSqlRecord> product = SaleFormReads::productRow(db(), code);
@@ -1743,7 +1744,7 @@ bool Tmobile::PickProductForLine()
     m_line.pro_mix = text("pro_mix");
     const QString lot = editingOwn ? m_line.attrib : text("lot_default");
     m_line.attrib = lot;
-    findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->setText(lot);
+    m_lotBox->setText(lot);
     const QString cut = text("CUT_STOCK").trimmed();
     m_lineStockFlag = cut == QLatin1String("1") ? cut : QStringLiteral("0");
     showStockIndicator(m_lineStockFlag == QLatin1String("1"));
@@ -1769,14 +1770,14 @@ bool Tmobile::PickProductForLine()
     const Money discount = editingOwn ? m_line.discount : m_custDiscount;
     m_lineRemainingQty = StockBalance::remainingWithOpening(db(), m_line.pro_no, lot).value_or(Money());
 
-    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(m_lineRemainingQty.toString(2));
+    m_remainingBox->setText(m_lineRemainingQty.toString(2));
     m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));
-    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(qty.toString(2));
-    findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(m_line.pro_unit);
-    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(plain(price));
-    findChild<QLineEdit *>(QStringLiteral("Edit6"))->setText(discount.toString(2));
-    findChild<QLineEdit *>(QStringLiteral("DBEdit18"))->setText(m_line.attrib2);
-    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(m_line.s_price.toString(2));
+    m_quantityBox->setText(qty.toString(2));
+    m_unitBox->setText(m_line.pro_unit);
+    m_unitPriceBox->setText(plain(price));
+    m_discountBox->setText(discount.toString(2));
+    m_secondDescriptionBox->setText(m_line.attrib2);
+    m_purchasePriceBox->setText(m_line.s_price.toString(2));
     return true;
 }
 
@@ -1787,13 +1788,13 @@ std::optional<Money> Tmobile::LotNetPurchasePrice(const QString &proNo, const QS
 
 bool Tmobile::LocateProductForLine()
 {
-    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    const QString code = m_productCodeBox->text().trimmed();
     if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
         return false;
     const auto product = SaleFormReads::unitAndWarranty(db(), m_line.pro_no);
     if (!product)
         return false;
-    const QString lot = findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text().trimmed();
+    const QString lot = m_lotBox->text().trimmed();
     m_line.attrib = lot;
     m_line.pro_unit = product->pro_unit;
     m_line.warn_term = product->warn_term;
@@ -1811,12 +1812,12 @@ bool Tmobile::LocateProductForLine()
     const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
     const Money price = r.ok && r.price ? *r.price : Money();
 
-    findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(m_lineRemainingQty.toString(2));
+    m_remainingBox->setText(m_lineRemainingQty.toString(2));
     m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));
-    findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(qty.toString(2));
-    findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(m_line.pro_unit);
-    findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(plain(price));
-    findChild<QLineEdit *>(QStringLiteral("DBEdit19"))->setText(m_line.s_price.toString(2));
+    m_quantityBox->setText(qty.toString(2));
+    m_unitBox->setText(m_line.pro_unit);
+    m_unitPriceBox->setText(plain(price));
+    m_purchasePriceBox->setText(m_line.s_price.toString(2));
     return true;
 }
 
@@ -1824,16 +1825,16 @@ void Tmobile::Edit5Exit()
 {
     if (!m_linePanel->isVisible())
         return;
-    const QString qtyText = findChild<QLineEdit *>(QStringLiteral("Edit5"))->text();
+    const QString qtyText = m_quantityBox->text();
     const auto qty = Money::parse(qtyText);
     if (!qty) {
         Prompt::current().warn(SalesMsg::notANumber());
         return;
     }
     if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") && (m_kind == 1 || m_kind == 2)) {
-        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text(),
+        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, m_lotBox->text(),
                                                      qtyText, m_thresholds, m_custGroup);
-        findChild<QLineEdit *>(QStringLiteral("Edit10"))->setText(r.ok && r.price ? plain(*r.price) : QString());
+        m_unitPriceBox->setText(r.ok && r.price ? plain(*r.price) : QString());
     }
 }
 
@@ -1841,9 +1842,9 @@ void Tmobile::Button2Click()
 {
     Prompt &p = Prompt::current();
     const bool talk = UiLanguage == QLatin1String("0") || UiLanguage == QLatin1String("1");
-    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    auto *name = m_freeNameBox;
     const bool nonStock = name->isVisible();
-    const QString code = findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text().trimmed();
+    const QString code = m_productCodeBox->text().trimmed();
     if ((code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0) && !nonStock) {
         // Nothing picked, or the box holds a code that was never picked.
         if (talk)
@@ -1855,10 +1856,10 @@ void Tmobile::Button2Click()
             p.warn(SalesMsg::noProduct());
         return;
     }
-    for (const char *n : {"Edit5", "Edit1", "Edit6", "Edit10"})
-        if (!IsNumeric(findChild<QLineEdit *>(QLatin1String(n))->text()))
+    for (QLineEdit *n : {m_quantityBox, m_remainingBox, m_discountBox, m_unitPriceBox})
+        if (!IsNumeric(n->text()))
             return;
-    const Money qty = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit5"))->text());
+    const Money qty = Money::fromString(m_quantityBox->text());
     if (!nonStock && (m_kind == 1 || m_kind == 2) && m_lineStockFlag == QLatin1String("1")) {
         const Money available = m_lineMode == QLatin1String("edit") ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
         if (available < qty) {
@@ -1883,11 +1884,11 @@ void Tmobile::Button2Click()
     in.deposit = m_deposit;
     in.line = m_line;
     in.line.pro_qty = qty;
-    in.line.pro_unit = findChild<QLineEdit *>(QStringLiteral("Edit7"))->text();
-    in.line.unit_price = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit10"))->text());
-    in.line.discount = Money::fromString(findChild<QLineEdit *>(QStringLiteral("Edit6"))->text());
-    in.line.attrib = findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->text();
-    in.line.attrib2 = findChild<QLineEdit *>(QStringLiteral("DBEdit18"))->text();
+    in.line.pro_unit = m_unitBox->text();
+    in.line.unit_price = Money::fromString(m_unitPriceBox->text());
+    in.line.discount = Money::fromString(m_discountBox->text());
+    in.line.attrib = m_lotBox->text();
+    in.line.attrib2 = m_secondDescriptionBox->text();
     try {
         in.line.warn_date = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), m_line.warn_term.trimmed());
     } catch (const ConversionError &) {
@@ -1912,7 +1913,7 @@ void Tmobile::Button2Click()
     m_savedNotice->raise();
     m_timer1->start();
     showLineCodeBoxes();
-    RecalculateDocumentTotals(findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->text());
+    RecalculateDocumentTotals(m_numberBox->text());
     if (m_lineMode == QLatin1String("add") && m_linesModel->rowCount() > 0)
         m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
     if (SkinRent == QLatin1String("1") && m_lineMode == QLatin1String("add")) {
@@ -1925,13 +1926,13 @@ void Tmobile::Button2Click()
         m_linePanel->hide();
         m_toolbar->setEnabled(true);
     }
-    findChild<QLineEdit *>(QStringLiteral("DBEdit17"))->clear();
+    m_lotBox->clear();
 }
 
 void Tmobile::Button1Click()
 {
     m_lineMode = QStringLiteral("normal");
-    auto *name = findChild<QLineEdit *>(QStringLiteral("Edit17"));
+    auto *name = m_freeNameBox;
     name->clear();
     showLineCodeBoxes();
     m_toolbar->setEnabled(true);
@@ -1942,6 +1943,6 @@ void Tmobile::Button1Click()
 void Tmobile::Timer1Timer()
 {
     m_savedNotice->hide();
-    findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->clear();
+    m_productCodeBox->clear();
     m_timer1->stop();
 }
