@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/widgetfactory.h"
 #include "pos/poslists.h"
 #include "pos/posslip.h"
 #include "pos/postext.h"
@@ -32,28 +33,10 @@
 
 namespace {
 
-QLineEdit *edit(QWidget *parent, const char *name, int maxLength = 0)
+// A caption the window changes for English: kept in its member.
+QLabel *caption(QLabel *&member, QWidget *parent, const char *name, const QString &text)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
+    return member = Widgets::label(parent, QLatin1String(name), text);
 }
 
 QString shown(Money m)
@@ -171,33 +154,33 @@ void PosSaleScreen::buildUi()
     auto *panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     auto *top = new QGridLayout(panel1);
-    Edit1 = edit(panel1, "Edit1", 25);
+    Edit1 = Widgets::lineEdit(panel1, QStringLiteral("Edit1"), 25);
     Edit1->setPlaceholderText(QStringLiteral("รหัสลูกค้า หรือ เบอร์โทรศัพท์"));
     Edit1->setToolTip(QStringLiteral("รหัสลูกค้า หรือ เบอร์โทรศัพท์"));
-    Edit2 = edit(panel1, "Edit2");
-    Edit3 = edit(panel1, "Edit3");
-    Edit8 = edit(panel1, "Edit8");
-    Edit12 = edit(panel1, "Edit12");
-    Button4 = button(panel1, "Button4", QStringLiteral("F5 &ค้นหา"));
-    Button1 = button(panel1, "Button1", QStringLiteral("&Print พิมพ์"));
-    Button14 = button(panel1, "Button14", QStringLiteral("ESC ลบใบสำคัญ"));
-    Button22 = button(panel1, "Button22", QStringLiteral("สด "));
-    Label1 = label(panel1, "Label1", QStringLiteral("0.00"));
+    Edit2 = Widgets::lineEdit(panel1, QStringLiteral("Edit2"));
+    Edit3 = Widgets::lineEdit(panel1, QStringLiteral("Edit3"));
+    Edit8 = Widgets::lineEdit(panel1, QStringLiteral("Edit8"));
+    Edit12 = Widgets::lineEdit(panel1, QStringLiteral("Edit12"));
+    Button4 = Widgets::button(panel1, QStringLiteral("Button4"), QStringLiteral("F5 &ค้นหา"));
+    Button1 = Widgets::button(panel1, QStringLiteral("Button1"), QStringLiteral("&Print พิมพ์"));
+    Button14 = Widgets::button(panel1, QStringLiteral("Button14"), QStringLiteral("ESC ลบใบสำคัญ"));
+    Button22 = Widgets::button(panel1, QStringLiteral("Button22"), QStringLiteral("สด "));
+    Label1 = Widgets::label(panel1, QStringLiteral("Label1"), QStringLiteral("0.00"));
     QFont big = Label1->font();
     big.setPixelSize(simple ? 48 : 80);
     big.setBold(true);
     Label1->setFont(big);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label23 = label(panel1, "Label23");
-    Label17 = label(panel1, "Label17", QStringLiteral("# 0"));
-    top->addWidget(label(panel1, "Label5", QStringLiteral("รหัสลูกค้า")), 0, 0);
+    Label23 = Widgets::label(panel1, QStringLiteral("Label23"), QString());
+    Label17 = Widgets::label(panel1, QStringLiteral("Label17"), QStringLiteral("# 0"));
+    top->addWidget(caption(m_customerNoCaption, panel1, "Label5", QStringLiteral("รหัสลูกค้า")), 0, 0);
     top->addWidget(Edit1, 0, 1);
     top->addWidget(Button4, 0, 2);
     top->addWidget(Button22, 0, 3);
-    top->addWidget(label(panel1, "Label3", QStringLiteral("ชื่อลูกค้า")), 1, 0);
+    top->addWidget(caption(m_customerNameCaption, panel1, "Label3", QStringLiteral("ชื่อลูกค้า")), 1, 0);
     top->addWidget(Edit2, 1, 1, 1, 3);
     top->addWidget(Edit12, 2, 1, 1, 3);
-    top->addWidget(label(panel1, "Label4", QStringLiteral("ที่อยู่")), 3, 0);
+    top->addWidget(caption(m_addressCaption, panel1, "Label4", QStringLiteral("ที่อยู่")), 3, 0);
     top->addWidget(Edit3, 3, 1, 1, 3);
     top->addWidget(Edit8, 4, 1, 1, 3);
     top->addWidget(Button1, 5, 1);
@@ -212,20 +195,20 @@ void PosSaleScreen::buildUi()
     auto *panel4 = new QWidget(this);
     panel4->setObjectName(QStringLiteral("Panel4"));
     auto *entry = new QHBoxLayout(panel4);
-    Edit4 = edit(panel4, "Edit4", 13);
-    Edit5 = edit(panel4, "Edit5");
-    Edit7 = edit(panel4, "Edit7");
-    Edit13 = edit(panel4, "Edit13", 20);
-    Edit9 = edit(panel4, "Edit9");
-    entry->addWidget(label(panel4, "Label20", QStringLiteral("รหัสสินค้า")));
+    Edit4 = Widgets::lineEdit(panel4, QStringLiteral("Edit4"), 13);
+    Edit5 = Widgets::lineEdit(panel4, QStringLiteral("Edit5"));
+    Edit7 = Widgets::lineEdit(panel4, QStringLiteral("Edit7"));
+    Edit13 = Widgets::lineEdit(panel4, QStringLiteral("Edit13"), 20);
+    Edit9 = Widgets::lineEdit(panel4, QStringLiteral("Edit9"));
+    entry->addWidget(caption(m_productNoCaption, panel4, "Label20", QStringLiteral("รหัสสินค้า")));
     entry->addWidget(Edit4, 3);
-    entry->addWidget(label(panel4, "Label6", QStringLiteral("F9, * จำนวน")));
+    entry->addWidget(caption(m_quantityCaption, panel4, "Label6", QStringLiteral("F9, * จำนวน")));
     entry->addWidget(Edit5, 1);
-    entry->addWidget(label(panel4, "Label40", QStringLiteral("F11, - ส่วนลด %")));
+    entry->addWidget(caption(m_discountCaption, panel4, "Label40", QStringLiteral("F11, - ส่วนลด %")));
     entry->addWidget(Edit7, 1);
-    entry->addWidget(label(panel4, "Label13", QStringLiteral("รายละเอียด (sn2)")));
+    entry->addWidget(caption(m_secondDescriptionCaption, panel4, "Label13", QStringLiteral("รายละเอียด (sn2)")));
     entry->addWidget(Edit13, 2);
-    entry->addWidget(label(panel4, "Label12", QStringLiteral("พนักงาน")));
+    entry->addWidget(caption(m_staffCaption, panel4, "Label12", QStringLiteral("พนักงาน")));
     entry->addWidget(Edit9, 2);
     root->addWidget(panel4);
 
@@ -260,7 +243,7 @@ void PosSaleScreen::buildUi()
     DBGrid1->verticalHeader()->setDefaultSectionSize(28);
     mainLayout->addWidget(DBGrid1);
     auto *mainButtons = new QHBoxLayout;
-    Button10 = button(pageMain, "Button10", QStringLiteral("F12  &จบการขาย"));
+    Button10 = Widgets::button(pageMain, QStringLiteral("Button10"), QStringLiteral("F12  &จบการขาย"));
     mainButtons->addStretch();
     mainButtons->addWidget(Button10);
     mainLayout->addLayout(mainButtons);
@@ -269,15 +252,15 @@ void PosSaleScreen::buildUi()
     pageCash = new QWidget;
     pageCash->setObjectName(QStringLiteral("cash"));
     auto *cash = new QGridLayout(pageCash);
-    cash->addWidget(label(pageCash, "Label26", QStringLiteral("รับเงิน - ทอนเงิน")), 0, 0, 1, 2);
-    cash->addWidget(label(pageCash, "Label35", QStringLiteral("รวมเงิน")), 1, 0);
-    Label30 = label(pageCash, "Label30", QStringLiteral("0.00"));
+    cash->addWidget(caption(m_cashTitleCaption, pageCash, "Label26", QStringLiteral("รับเงิน - ทอนเงิน")), 0, 0, 1, 2);
+    cash->addWidget(caption(m_cashTotalCaption, pageCash, "Label35", QStringLiteral("รวมเงิน")), 1, 0);
+    Label30 = Widgets::label(pageCash, QStringLiteral("Label30"), QStringLiteral("0.00"));
     cash->addWidget(Label30, 1, 1);
-    cash->addWidget(label(pageCash, "Label32", QStringLiteral("รับเงิน")), 2, 0);
-    Edit6 = edit(pageCash, "Edit6");
+    cash->addWidget(caption(m_cashReceivedCaption, pageCash, "Label32", QStringLiteral("รับเงิน")), 2, 0);
+    Edit6 = Widgets::lineEdit(pageCash, QStringLiteral("Edit6"));
     cash->addWidget(Edit6, 2, 1);
-    cash->addWidget(label(pageCash, "Label34", QStringLiteral("เงินทอน")), 3, 0);
-    Label33 = label(pageCash, "Label33");
+    cash->addWidget(caption(m_changeCaption, pageCash, "Label34", QStringLiteral("เงินทอน")), 3, 0);
+    Label33 = Widgets::label(pageCash, QStringLiteral("Label33"), QString());
     cash->addWidget(Label33, 3, 1);
     QFont cashFont = Label30->font();
     cashFont.setPixelSize(32);
@@ -301,10 +284,10 @@ void PosSaleScreen::buildUi()
         noteKeys << key;
     }
     cash->addLayout(notes, 4, 0, 1, 3);
-    Button20 = button(pageCash, "Button20", QStringLiteral("ตกลง"));
-    Button21 = button(pageCash, "Button21", QStringLiteral("ลบ"));
-    Button11 = button(pageCash, "Button11", QStringLiteral("<--- กลับ"));
-    Button12 = button(pageCash, "Button12", QStringLiteral("   ขอบคุณทุกท่านที่ใช้บริการ"));
+    Button20 = Widgets::button(pageCash, QStringLiteral("Button20"), QStringLiteral("ตกลง"));
+    Button21 = Widgets::button(pageCash, QStringLiteral("Button21"), QStringLiteral("ลบ"));
+    Button11 = Widgets::button(pageCash, QStringLiteral("Button11"), QStringLiteral("<--- กลับ"));
+    Button12 = Widgets::button(pageCash, QStringLiteral("Button12"), QStringLiteral("   ขอบคุณทุกท่านที่ใช้บริการ"));
     auto *cashButtons = new QHBoxLayout;
     for (QPushButton *b : {Button20, Button21, Button11, Button12})
         cashButtons->addWidget(b);
@@ -314,9 +297,9 @@ void PosSaleScreen::buildUi()
     pagePrint = new QWidget;
     pagePrint->setObjectName(QStringLiteral("print"));
     auto *print = new QVBoxLayout(pagePrint);
-    print->addWidget(label(pagePrint, "Label7",
+    print->addWidget(caption(m_reprintHintCaption, pagePrint, "Label7",
                            QStringLiteral("ในกรณีที่ขณะพิมพ์ใบสำคัญแล้วเกิดปัญหา เช่นไฟดับ กระดาษติดขัด หรือเครื่องพิมพ์มีปัญหา  ")));
-    print->addWidget(label(pagePrint, "Label28", QStringLiteral("สามารถค้นใบสำคัญที่ต้องการ แล้วสั่งพิมพ์ได้ที่นี่")));
+    print->addWidget(caption(m_reprintSearchCaption, pagePrint, "Label28", QStringLiteral("สามารถค้นใบสำคัญที่ต้องการ แล้วสั่งพิมพ์ได้ที่นี่")));
     DBGrid2 = new QTableView(pagePrint);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -327,8 +310,8 @@ void PosSaleScreen::buildUi()
     DBGrid2->setItemDelegateForColumn(5, new AmountDelegate(true, DBGrid2));
     DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     print->addWidget(DBGrid2);
-    Button2 = button(pagePrint, "Button2", QStringLiteral("พิมพ์ ใบสำคัญนี้"));
-    Button3 = button(pagePrint, "Button3", QStringLiteral("ปิด หน้านี้"));
+    Button2 = Widgets::button(pagePrint, QStringLiteral("Button2"), QStringLiteral("พิมพ์ ใบสำคัญนี้"));
+    Button3 = Widgets::button(pagePrint, QStringLiteral("Button3"), QStringLiteral("ปิด หน้านี้"));
     auto *printButtons = new QHBoxLayout;
     printButtons->addWidget(Button2);
     printButtons->addWidget(Button3);
@@ -339,7 +322,7 @@ void PosSaleScreen::buildUi()
     pageFindCust->setObjectName(QStringLiteral("find_cust"));
     auto *find = new QVBoxLayout(pageFindCust);
     auto *radios = new QHBoxLayout;
-    radios->addWidget(label(pageFindCust, "RadioGroup2", QStringLiteral("  ค้นหาโดย  ")));
+    radios->addWidget(Widgets::label(pageFindCust, QStringLiteral("RadioGroup2"), QStringLiteral("  ค้นหาโดย  ")));
     const char *radioTexts[] = {"รหัสลูกค้า", "ชื่อลูกค้า", "เบอร์โทร"};
     for (int i = 0; i < 3; ++i) {
         auto *r = new QRadioButton(QString::fromUtf8(radioTexts[i]), pageFindCust);
@@ -351,8 +334,8 @@ void PosSaleScreen::buildUi()
     RadioGroup2[1]->setChecked(true); // by name
     radios->addStretch();
     find->addLayout(radios);
-    find->addWidget(label(pageFindCust, "Label2", QStringLiteral("ข้อมูลที่ต้องการค้นหา")));
-    Edit10 = edit(pageFindCust, "Edit10");
+    find->addWidget(Widgets::label(pageFindCust, QStringLiteral("Label2"), QStringLiteral("ข้อมูลที่ต้องการค้นหา")));
+    Edit10 = Widgets::lineEdit(pageFindCust, QStringLiteral("Edit10"));
     find->addWidget(Edit10);
     DBGrid3 = new QTableView(pageFindCust);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
@@ -363,8 +346,8 @@ void PosSaleScreen::buildUi()
     DBGrid3->setModel(m_customers);
     DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     find->addWidget(DBGrid3);
-    Button9 = button(pageFindCust, "Button9", QStringLiteral("กลับ / ใช้งาน"));
-    Button17 = button(pageFindCust, "Button17", QStringLiteral("ESC ยกเลิก"));
+    Button9 = Widgets::button(pageFindCust, QStringLiteral("Button9"), QStringLiteral("กลับ / ใช้งาน"));
+    Button17 = Widgets::button(pageFindCust, QStringLiteral("Button17"), QStringLiteral("ESC ยกเลิก"));
     auto *findButtons = new QHBoxLayout;
     findButtons->addWidget(Button9);
     findButtons->addWidget(Button17);
@@ -376,20 +359,20 @@ void PosSaleScreen::buildUi()
     auto *panel8 = new QWidget(this);
     panel8->setObjectName(QStringLiteral("Panel8"));
     auto *bar = new QHBoxLayout(panel8);
-    Label39 = label(panel8, "Label39");
-    Label37 = label(panel8, "Label37");
-    Label14 = label(panel8, "Label14", QStringLiteral("0.00"));
-    Label11 = label(panel8, "Label11", QStringLiteral("0.00"));
-    Label15 = label(panel8, "Label15", QStringLiteral("0.00"));
-    bar->addWidget(label(panel8, "Label38", QStringLiteral("เครดิต")));
+    Label39 = Widgets::label(panel8, QStringLiteral("Label39"), QString());
+    Label37 = Widgets::label(panel8, QStringLiteral("Label37"), QString());
+    Label14 = Widgets::label(panel8, QStringLiteral("Label14"), QStringLiteral("0.00"));
+    Label11 = Widgets::label(panel8, QStringLiteral("Label11"), QStringLiteral("0.00"));
+    Label15 = Widgets::label(panel8, QStringLiteral("Label15"), QStringLiteral("0.00"));
+    bar->addWidget(caption(m_creditCaption, panel8, "Label38", QStringLiteral("เครดิต")));
     bar->addWidget(Label39);
-    bar->addWidget(label(panel8, "Label36", QStringLiteral("วันครบชำระ")));
+    bar->addWidget(caption(m_dueDateCaption, panel8, "Label36", QStringLiteral("วันครบชำระ")));
     bar->addWidget(Label37);
-    bar->addWidget(label(panel8, "Label8", QStringLiteral("ภาษี")));
+    bar->addWidget(caption(m_vatCaption, panel8, "Label8", QStringLiteral("ภาษี")));
     bar->addWidget(Label14);
-    bar->addWidget(label(panel8, "Label24", QStringLiteral("ลดเงินสด (บาท)")));
+    bar->addWidget(caption(m_cashDiscountCaption, panel8, "Label24", QStringLiteral("ลดเงินสด (บาท)")));
     bar->addWidget(Label11);
-    bar->addWidget(label(panel8, "Label16", QStringLiteral("รวมเงิน")));
+    bar->addWidget(caption(m_grandTotalCaption, panel8, "Label16", QStringLiteral("รวมเงิน")));
     bar->addWidget(Label15);
     root->addWidget(panel8);
 
@@ -405,9 +388,8 @@ void PosSaleScreen::buildUi()
         Edit7->hide();
         Edit13->hide();
         Edit9->hide();
-        for (const char *n : {"Label4", "Label40", "Label13", "Label12"})
-            if (auto *w = findChild<QWidget *>(QLatin1String(n)))
-                w->hide();
+        for (QLabel *w : {m_addressCaption, m_discountCaption, m_secondDescriptionCaption, m_staffCaption})
+            w->hide();
     } else {
         Button22->hide();
     }
@@ -521,17 +503,17 @@ void PosSaleScreen::FormActivate()
 
 void PosSaleScreen::applyEnglishCaptions()
 {
-    const std::pair<const char *, const char *> captions[] = {
-        {"Label5", "Customer No"}, {"Label3", "Customer Name"}, {"Label4", "Address"}, {"Label20", "Product No"},
-        {"Label6", "F9 Qty"}, {"Label40", "F11 Discount %"}, {"Label12", "Sale"}, {"Button4", "F5 Search"},
-        {"Button1", "&Print Bill"}, {"Button14", "ESC Delete Bill"}, {"Button10", "F12 Post Bill"},
-        {"Label38", "Credit"}, {"Label36", "Due Date"}, {"Label8", "Tax"}, {"Label24", "Discount Bath"},
-        {"Label16", "Grand Total"}, {"Label7", "During print bill if has a problem "},
-        {"Label28", "You can Search and Print bill again here."}, {"Button3", "Exit"}, {"Button2", "Print Bill"},
-        {"Label26", "CASH - CHANGE"}, {"Label35", "Total"}, {"Label32", "Cash"}, {"Label34", "Change"},
-        {"Button11", "Exit"}, {"Button21", "Delete"}, {"Button20", "Enter"}, {"Button12", "Thank you"}};
+    const std::pair<QWidget *, const char *> captions[] = {
+        {m_customerNoCaption, "Customer No"}, {m_customerNameCaption, "Customer Name"}, {m_addressCaption, "Address"}, {m_productNoCaption, "Product No"},
+        {m_quantityCaption, "F9 Qty"}, {m_discountCaption, "F11 Discount %"}, {m_staffCaption, "Sale"}, {Button4, "F5 Search"},
+        {Button1, "&Print Bill"}, {Button14, "ESC Delete Bill"}, {Button10, "F12 Post Bill"},
+        {m_creditCaption, "Credit"}, {m_dueDateCaption, "Due Date"}, {m_vatCaption, "Tax"}, {m_cashDiscountCaption, "Discount Bath"},
+        {m_grandTotalCaption, "Grand Total"}, {m_reprintHintCaption, "During print bill if has a problem "},
+        {m_reprintSearchCaption, "You can Search and Print bill again here."}, {Button3, "Exit"}, {Button2, "Print Bill"},
+        {m_cashTitleCaption, "CASH - CHANGE"}, {m_cashTotalCaption, "Total"}, {m_cashReceivedCaption, "Cash"}, {m_changeCaption, "Change"},
+        {Button11, "Exit"}, {Button21, "Delete"}, {Button20, "Enter"}, {Button12, "Thank you"}};
     for (const auto &[name, text] : captions) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(name));
+        QWidget *w = name;
         if (auto *l = qobject_cast<QLabel *>(w))
             l->setText(QLatin1String(text));
         else if (auto *b = qobject_cast<QPushButton *>(w))

@@ -87,6 +87,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Captions the window turns into English (object names in the comments).
+    QLabel *m_customerNoCaption = nullptr; // Label5
+    QLabel *m_customerNameCaption = nullptr; // Label3
+    QLabel *m_addressCaption = nullptr; // Label4
+    QLabel *m_productNoCaption = nullptr; // Label20
+    QLabel *m_quantityCaption = nullptr; // Label6
+    QLabel *m_discountCaption = nullptr; // Label40
+    QLabel *m_staffCaption = nullptr; // Label12
+    QLabel *m_secondDescriptionCaption = nullptr; // Label13
+    QLabel *m_creditCaption = nullptr; // Label38
+    QLabel *m_dueDateCaption = nullptr; // Label36
+    QLabel *m_vatCaption = nullptr; // Label8
+    QLabel *m_cashDiscountCaption = nullptr; // Label24
+    QLabel *m_grandTotalCaption = nullptr; // Label16
+    QLabel *m_reprintHintCaption = nullptr; // Label7
+    QLabel *m_reprintSearchCaption = nullptr; // Label28
+    QLabel *m_cashTitleCaption = nullptr; // Label26
+    QLabel *m_cashTotalCaption = nullptr; // Label35
+    QLabel *m_cashReceivedCaption = nullptr; // Label32
+    QLabel *m_changeCaption = nullptr; // Label34
     void buildUi();
     void applyEnglishCaptions();
     bool handleKey(int key, Qt::KeyboardModifiers mods);
