@@ -776,14 +776,13 @@ void Tmobile::SpeedButton8Click()
     if (layout == QLatin1String("TfPrnEARN8")) {
         // The receipt prints the stored deposit and balance: a deposit on screen that is not
         // saved would print beside figures it does not match.
-        Query q(db(), QStringLiteral("select EARN from invoice where INV_NO = :no"));
-        q.bind(QStringLiteral(":no"), number);
-        if (!q.exec()) {
-            Prompt::current().warn(q.errorText());
+        QString error;
+        const std::optional<Money> stored = SaleFormReads::storedDeposit(db(), number, &error);
+        if (!stored) {
+            Prompt::current().warn(error);
             return;
         }
-        const Money stored = q.next() ? Money::fromVariant(q.value(0)) : Money();
-        if (stored != m_deposit) {
+        if (*stored != m_deposit) {
             Prompt::current().warn(depositNotSavedMessage());
             return;
         }

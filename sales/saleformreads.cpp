@@ -92,6 +92,18 @@ std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QSt
     return UnitAndWarranty{q.text(0), q.text(1)};
 }
 
+std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error)
+{
+    Query q(db, QStringLiteral("select EARN from invoice where INV_NO = :no"));
+    q.bind(QStringLiteral(":no"), number);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    return q.next() ? Money::fromVariant(q.value(0)) : Money();
+}
+
 std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
 {
     const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");

@@ -31,6 +31,10 @@ struct UnitAndWarranty {
 };
 std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QString &proNo);
 
+// The deposit (EARN) stored with the sale document; 0 when there is no such document; nullopt
+// on a database error (error set).
+std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error = nullptr);
+
 // Purchase price net of discount of the product's goods received under the lot: the lot's first
 // receipt; without lot the mean over the receipts without lot; 0 when none; nullopt on an error.
 std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot);
