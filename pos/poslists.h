@@ -13,7 +13,7 @@ namespace PosLists {
 
 // The bill's lines in entry order; empty on a database error.
 QList<SaleLineRow> billLines(const QSqlDatabase &db, const QString &billNo);
-// Bills of the series head (inv_no characters 2-6), newest first: inv_no, inv_date, cust_name,
+// Bills whose number begins with the series head (its first five characters), newest first: inv_no, inv_date, cust_name,
 // cust_cre, due_date, sum_total. The executed query, for a grid model.
 QSqlQuery reprintList(const QSqlDatabase &db, const QString &head);
 enum class CustomerOrder { Code, Name, Telephone };

@@ -105,6 +105,8 @@ private slots:
     void awkwardTextsAndManyRows();
     void openingBoundsAndExactSums_data();
     void openingBoundsAndExactSums();
+    void soldProductCodes_data();
+    void soldProductCodes();
 };
 
 void TestStockCard::valueAndVat_data()
@@ -475,6 +477,25 @@ void TestStockCard::openingBoundsAndExactSums()
     QCOMPARE(run.openingOut.toString(4), QStringLiteral("1.3336"));
     QCOMPARE(run.rangeRows, 0);
     QCOMPARE(run.closing, run.opening);
+}
+
+void TestStockCard::soldProductCodes_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// The window's product list: each code with a sale line once, in code order, purchases aside.
+void TestStockCard::soldProductCodes()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    for (const char *code : {"P2", "P1", "P2"})
+        QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty) values ('1000110001', '%1', 1)")
+                           .arg(QLatin1String(code))));
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty) values ('1000310001', 'P0', 1)")));
+    QCOMPARE(StockCard(t.db()).soldProductCodes(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
 }
 
 QTEST_MAIN(TestStockCard)
