@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 class TestMobile : public QObject {
@@ -153,6 +154,12 @@ void TestMobile::saleEndToEnd()
     // A code that is not in the product list is refused; nothing is saved under another product.
     w<QPushButton>(f, "BitBtn1")->click();
     QCOMPARE(f->DocumentLineMode(), QStringLiteral("add"));
+    // The product grid is titled by what its columns hold, never by column names.
+    const QAbstractItemModel *products = w<QTableView>(f, "DBGrid3")->model();
+    QCOMPARE(products->headerData(0, Qt::Horizontal).toString(), QStringLiteral("รหัสสินค้า"));
+    for (int c = 0; c < products->columnCount(); ++c)
+        QVERIFY2(!products->headerData(c, Qt::Horizontal).toString().contains(u'_'),
+                 qPrintable(products->headerData(c, Qt::Horizontal).toString()));
     enter(f, "MaskEdit1", QStringLiteral("NOPE"));
     QCOMPARE(prompt.messages().last(), SalesMsg::productNotFound());
     w<QPushButton>(f, "Button2")->click();
