@@ -39,6 +39,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,7 +88,10 @@ Tinstock::~Tinstock()
 
 void Tinstock::buildUi()
 {
-    setFixedSize(1006, 645);
+    // A large document form: it takes the whole work area, and its pages scroll where the area
+    // is smaller than the form.
+    Widgets::setOpensMaximised(this);
+    resize(1006, 645);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
 
@@ -117,8 +121,13 @@ void Tinstock::buildUi()
     tb->addStretch();
     root->addWidget(Panel2);
 
-    PageControl1 = new QStackedWidget(this);
-    root->addWidget(PageControl1, 1);
+    auto *pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("PageScroll"));
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    PageControl1 = new QStackedWidget;
+    pageScroll->setWidget(PageControl1);
+    root->addWidget(pageScroll, 1);
 
     // document page
     TabSheet1 = new QWidget(PageControl1);

@@ -102,6 +102,20 @@ QStringList controlProblems(QWidget *window, QWidget *viewport)
                        .arg(full.width())
                        .arg(full.height());
     }
+    // Two controls of one panel drawn over each other: a layout that could not give both their room.
+    QList<QWidget *> shown;
+    for (QWidget *w : widgets)
+        if (w->isVisible() && !w->isWindow() && isControl(w) && !insideCompound(w, window))
+            shown << w;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            QWidget *a = shown.at(i), *b = shown.at(j);
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect both = a->geometry() & b->geometry();
+            if (both.width() > 2 && both.height() > 2)
+                out << QStringLiteral("overlaps: %1 and %2 share %3x%4").arg(describe(a), describe(b)).arg(both.width()).arg(both.height());
+        }
     for (QTableView *grid : window->findChildren<QTableView *>()) {
         // A date box's drop-down calendar is a table of days: no grid of data.
         if (!grid->model() || qobject_cast<QCalendarWidget *>(grid->parentWidget()))
