@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "platform/report/dataset.h"
 #include "platform/report/reportform.h"
-#include "purchasing/cR_Bill.h"
+#include "purchasing/supplierbills.h"
 
 #include <QList>
 #include <QString>

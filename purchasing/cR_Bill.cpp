@@ -7,6 +7,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
+#include "core/widgetfactory.h"
 #include "purchasing/cPbill1.h"
 
 #include <QApplication>
@@ -54,18 +55,20 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
 
     auto *monthLabel = new QLabel(en ? QStringLiteral("Month") : QStringLiteral("ครบชำระเดือน"), this);
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     for (int m = 1; m <= 12; ++m)
         ComboBox1->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     auto *yearLabel = new QLabel(en ? QStringLiteral("Year") : QStringLiteral("พ.ศ."), this);
     ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     for (int y = 2539; y <= 2555; ++y)
         ComboBox2->addItem(QString::number(y));
-    SpeedButton2 = new QPushButton(en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"), this);
-    BitBtn4 = new QPushButton(en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"), this);
-    SpeedButton1 = new QPushButton(en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"), this);
-    Image3 = new QLabel(QStringLiteral("?"), this);
+    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
+    BitBtn4 = Widgets::button(this, QStringLiteral("BitBtn4"), en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"));
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
+    Image3 = Widgets::label(this, QStringLiteral("Image3"), QStringLiteral("?"));
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->installEventFilter(this);
 
@@ -73,16 +76,20 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
                                        : QStringList{QStringLiteral("ยังไม่ดำเนินการ"), QStringLiteral("ได้รับเงินแล้ว"),
                                                      QStringLiteral("รอเรียกเก็บ")};
     RadioGroup2 = radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusItems, 3, &m_filter);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     const QStringList moneyItems = en ? statusItems
                                       : QStringList{QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"),
                                                     QStringLiteral("&2 : รอเรียกเก็บ")};
     RadioGroup3 = radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" สถานะเงิน "), moneyItems, 1, &m_status);
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
 
     DBGrid2 = new QTableView(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     m_billModel = new QStandardItemModel(0, 3, this);
     m_billModel->setHorizontalHeaderLabels(en ? QStringList{QStringLiteral("The bill No"), QStringLiteral("Supply Name"), QStringLiteral("Total")}
                                               : QStringList{QStringLiteral("เลขที่ใบรับวางบิล"), QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("รวมเงิน")});
     DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_receiptModel = new QStandardItemModel(0, 5, this);
     m_receiptModel->setHorizontalHeaderLabels(
         en ? QStringList{QStringLiteral("Invoice No"), QStringLiteral("Date"), QStringLiteral("Due Date"), QStringLiteral("Total"),
@@ -103,9 +110,9 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
     DBGrid1->setMinimumWidth(540);
     auto *grandCaption = new QLabel(en ? QStringLiteral("Sum Total") : QStringLiteral("ยอดรวมทั้งหมด"), this);
     m_grandLabel = new QLabel(QStringLiteral("0.00"), this);
-    BitBtn1 = new QPushButton(en ? QStringLiteral("&Edit") : QStringLiteral("แก้ไข"), this);
-    BitBtn3 = new QPushButton(en ? QStringLiteral("&Cancel") : QStringLiteral("ยกเลิก"), this);
-    BitBtn2 = new QPushButton(en ? QStringLiteral("&Save") : QStringLiteral("บันทึก"), this);
+    BitBtn1 = Widgets::button(this, QStringLiteral("BitBtn1"), en ? QStringLiteral("&Edit") : QStringLiteral("แก้ไข"));
+    BitBtn3 = Widgets::button(this, QStringLiteral("BitBtn3"), en ? QStringLiteral("&Cancel") : QStringLiteral("ยกเลิก"));
+    BitBtn2 = Widgets::button(this, QStringLiteral("BitBtn2"), en ? QStringLiteral("&Save") : QStringLiteral("บันทึก"));
 
     auto *top = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{monthLabel, ComboBox1, yearLabel, ComboBox2, SpeedButton2, BitBtn4, SpeedButton1, Image3})
