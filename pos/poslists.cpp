@@ -3,7 +3,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
-namespace PosLists {
+namespace PosLists
+{
 
 QList<SaleLineRow> billLines(const QSqlDatabase &db, const QString &billNo)
 {
@@ -22,8 +23,9 @@ QSqlQuery reprintList(const QSqlDatabase &db, const QString &head)
     const Dialect d = Dialect::of(db);
     QSqlQuery q(db);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.prepare(QStringLiteral("select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice where %1 = :mHead "
-                             "order by inv_no desc")
+    q.prepare(QStringLiteral(
+                  "select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice where %1 = :mHead "
+                  "order by inv_no desc")
                   .arg(d.substr(QStringLiteral("inv_no"), 1, 5)));
     q.bindValue(QStringLiteral(":mHead"), head);
     q.exec();

@@ -26,10 +26,11 @@ QString SupplierBills::billListSql(const QSqlDatabase &db)
     const QString key = QStringLiteral("p_bill");
     // One grouped statement gives each key once with the sum of its receipts of the status: the
     // same figures as summing each bill row by itself, without a query per row.
-    return QStringLiteral("select p_bill, min(cust_no) as cust_no, min(cust_name) as cust_name, sum(sum_total) as mmsum_total"
-                          " from order0 where ")
-        + d.concat({d.substr(key, 2, 2), d.substr(key, 4, 2)}) + QStringLiteral(" = :mYearMonth and ")
-        + d.substr(key, 6, 1) + QStringLiteral(" = :mSeries and fg_ok = :mFg_Ok group by p_bill order by p_bill");
+    return QStringLiteral(
+               "select p_bill, min(cust_no) as cust_no, min(cust_name) as cust_name, sum(sum_total) as mmsum_total"
+               " from order0 where ") +
+           d.concat({d.substr(key, 2, 2), d.substr(key, 4, 2)}) + QStringLiteral(" = :mYearMonth and ") +
+           d.substr(key, 6, 1) + QStringLiteral(" = :mSeries and fg_ok = :mFg_Ok group by p_bill order by p_bill");
 }
 
 bool SupplierBills::loadBills(const QSqlDatabase &db, const QString &yearMonth, QChar series, int status,
@@ -38,7 +39,8 @@ bool SupplierBills::loadBills(const QSqlDatabase &db, const QString &yearMonth, 
     out.clear();
     grandTotal = Money();
     Query q(db, billListSql(db));
-    q.bind(QStringLiteral(":mYearMonth"), yearMonth).bind(QStringLiteral(":mSeries"), QString(series))
+    q.bind(QStringLiteral(":mYearMonth"), yearMonth)
+        .bind(QStringLiteral(":mSeries"), QString(series))
         .bind(QStringLiteral(":mFg_Ok"), status);
     if (!q.exec()) {
         if (error)

@@ -27,7 +27,8 @@ struct BillReceiptRow {
 
 // Supplier bills of a due month and the money status of their goods receipts. The key is
 // "0" + Buddhist year (2 digits) + due month (2) + series digit + supplier code.
-class SupplierBills {
+class SupplierBills
+{
 public:
     // "3" when HaveVat is "0", "4" when it is "1".
     static QChar seriesDigit(const QString &haveVat);

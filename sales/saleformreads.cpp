@@ -6,12 +6,15 @@
 
 #include <QSqlField>
 
-namespace SaleFormReads {
+namespace SaleFormReads
+{
 
 QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number)
 {
-    Query q(db, QStringLiteral(" select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
-                               " where inv_no = :mInv_No order by auto ").arg(lineTableOfKind(kind)));
+    Query q(db, QStringLiteral(
+                    " select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
+                    " where inv_no = :mInv_No order by auto ")
+                    .arg(lineTableOfKind(kind)));
     q.bind(QStringLiteral(":mInv_No"), number);
     q.exec();
     return std::move(q.raw());
@@ -106,7 +109,8 @@ std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number
 
 std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
 {
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");
+    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ")
+                                            : QStringLiteral(" and attrib = :qlot_no ");
     Query q(db, QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
                     QStringLiteral(" and stk_post = 2 order by auto "));
     q.bind(QStringLiteral(":qpro_no"), proNo);
@@ -119,7 +123,8 @@ std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &
     while (q.next()) {
         const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
         // unit x (1 - discount / 100), to four decimals
-        const Money net = Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
+        const Money net =
+            Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
         if (!lot.isEmpty())
             return net;
         sum += net;

@@ -11,7 +11,8 @@
 
 // What the trade-document form reads besides its header and its saves: the document's lines for
 // its grid, one line to edit, the customer list, the product a line is entered for.
-namespace SaleFormReads {
+namespace SaleFormReads
+{
 
 // pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto of the
 // document's lines in entry order. The executed query, for a grid model.

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // What the sale screens list, read through their plain lists, on both databases.
-class TestPosLists : public QObject {
+class TestPosLists : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { ResetSharedVariables(); }
@@ -27,15 +28,17 @@ void TestPosLists::lists()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     for (const char *line : {"'2000120001', 'B', 'ข'", "'2000120002', 'X', 'x'", "'2000120001', 'A', 'ก'"})
-        QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, price) values (%1, 1, 10)")
-                           .arg(QString::fromUtf8(line))));
+        QVERIFY(
+            t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, price) values (%1, 1, 10)")
+                       .arg(QString::fromUtf8(line))));
     const QList<SaleLineRow> lines = PosLists::billLines(t.db(), QStringLiteral("2000120001"));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).proNo, QStringLiteral("B"));
     QCOMPARE(lines.at(1).proName, QStringLiteral("ก"));
 
     for (const char *bill : {"2000120001", "2000120003", "3000120002"})
-        QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, sum_total) values ('%1', 5)").arg(QLatin1String(bill))));
+        QVERIFY(t.exec(
+            QStringLiteral("insert into invoice (inv_no, sum_total) values ('%1', 5)").arg(QLatin1String(bill))));
     QSqlQuery bills = PosLists::reprintList(t.db(), QStringLiteral("20001"));
     QStringList numbers;
     while (bills.next())

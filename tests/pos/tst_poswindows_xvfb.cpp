@@ -18,7 +18,8 @@
 
 // The counter's windows on the shop's 1366 x 768 till screen: each shown whole, every visible
 // control inside it and none squeezed, on every page of its panels, in Thai and in English.
-class TestPosWindowsXvfb : public QObject {
+class TestPosWindowsXvfb : public QObject
+{
     Q_OBJECT
 private slots:
     void everyWindowFits_data();

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // What the trade-document form reads through its plain reads, on both databases.
-class TestSaleFormReads : public QObject {
+class TestSaleFormReads : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { ResetSharedVariables(); }
@@ -15,7 +16,8 @@ private slots:
     void customerRowAndDeposit();
 };
 
-namespace {
+namespace
+{
 Money M(const char *t)
 {
     return Money::fromString(QLatin1String(t));
@@ -30,12 +32,24 @@ void TestSaleFormReads::lotNetPurchasePrice_data()
     QTest::addColumn<QString>("lot");
     QTest::addColumn<QString>("expected");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&b](const char *name) { return &(QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b); };
-        *row("the lot's first receipt, net of its discount") << "L1:100@10/2;L1:50@0/2;:7@0/2" << "L1" << "90.0000";
-        *row("without lot: the mean over receipts without lot") << "L1:100@0/2;:10@0/2;:21@0/2;:99@0/1" << "" << "15.5000";
-        *row("a receipt not posted is no price") << ":10@0/1" << "" << "0.0000";
-        *row("no receipt of the lot") << ":10@0/2" << "L9" << "0.0000";
-        *row("four decimals of a discount") << "L2:3.33@33.33/2" << "L2" << "2.2201";
+        auto row = [&b](const char *name) {
+            return &(QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b);
+        };
+        *row("the lot's first receipt, net of its discount") << "L1:100@10/2;L1:50@0/2;:7@0/2"
+                                                             << "L1"
+                                                             << "90.0000";
+        *row("without lot: the mean over receipts without lot") << "L1:100@0/2;:10@0/2;:21@0/2;:99@0/1"
+                                                                << ""
+                                                                << "15.5000";
+        *row("a receipt not posted is no price") << ":10@0/1"
+                                                 << ""
+                                                 << "0.0000";
+        *row("no receipt of the lot") << ":10@0/2"
+                                      << "L9"
+                                      << "0.0000";
+        *row("four decimals of a discount") << "L2:3.33@33.33/2"
+                                            << "L2"
+                                            << "2.2201";
     }
 }
 
@@ -49,9 +63,10 @@ void TestSaleFormReads::lotNetPurchasePrice()
     for (const QString &r : receipts.split(u';', Qt::SkipEmptyParts)) {
         const QString l = r.section(u':', 0, 0), unit = r.section(u':', 1).section(u'@', 0, 0),
                       disc = r.section(u'@', 1).section(u'/', 0, 0), post = r.section(u'/', 1);
-        QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) "
-                                      "values ('1000310001', 'P1', '%1', 1, %2, %3, %4)")
-                           .arg(l, unit, disc, post)));
+        QVERIFY(t.exec(
+            QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) "
+                           "values ('1000310001', 'P1', '%1', 1, %2, %3, %4)")
+                .arg(l, unit, disc, post)));
     }
     const std::optional<Money> price = SaleFormReads::lotNetPurchasePrice(t.db(), QStringLiteral("P1"), lot);
     QVERIFY(price);
@@ -71,8 +86,10 @@ void TestSaleFormReads::customerRowAndDeposit()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(t.exec(QStringLiteral("insert into customer (cust_no, cust_name, cust_tel) values ('00012', 'ร้านสมใจ', '0812345678')")));
-    QVERIFY(t.exec(QStringLiteral("insert into customer (cust_no, cust_name, cust_tel) values ('00013', 'ร้านสมใจ 2', '0812345678')")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into customer (cust_no, cust_name, cust_tel) values ('00012', 'ร้านสมใจ', '0812345678')")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into customer (cust_no, cust_name, cust_tel) values ('00013', 'ร้านสมใจ 2', '0812345678')")));
     const auto byTel = SaleFormReads::customerRow(t.db(), QStringLiteral("cust_tel"), QStringLiteral("0812345678"));
     QVERIFY(byTel);
     QCOMPARE(byTel->value(QStringLiteral("CUST_NO")).toString(), QStringLiteral("00012")); // the first by code

@@ -13,15 +13,16 @@
 #include <QTabBar>
 #include <QTableView>
 
-namespace {
+namespace
+{
 
 bool isControl(const QWidget *w)
 {
     if (auto *l = qobject_cast<const QLabel *>(w))
         return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-           || qobject_cast<const QAbstractScrollArea *>(w);
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w);
 }
 
 QString describe(const QWidget *w)
@@ -60,9 +61,9 @@ bool looksLikeColumnName(const QString &title)
 bool insideCompound(const QWidget *w, const QWidget *window)
 {
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QComboBox *>(p)
-            || qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QLineEdit *>(p)
-            || qobject_cast<const QTabBar *>(p))
+        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QComboBox *>(p) ||
+            qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QLineEdit *>(p) ||
+            qobject_cast<const QTabBar *>(p))
             return true;
     return false;
 }
@@ -85,8 +86,8 @@ QStringList controlProblems(QWidget *window, QWidget *viewport)
                           b->fontMetrics().height());
         }
         const auto *label = qobject_cast<const QLabel *>(w);
-        if ((qobject_cast<const QAbstractButton *>(w) || (label && !label->wordWrap()))
-            && (w->width() < least.width() - 2 || w->height() < least.height() - 2))
+        if ((qobject_cast<const QAbstractButton *>(w) || (label && !label->wordWrap())) &&
+            (w->width() < least.width() - 2 || w->height() < least.height() - 2))
             out << QStringLiteral("squeezed: %1 is %2x%3, needs %4x%5")
                        .arg(describe(w))
                        .arg(w->width())
@@ -114,7 +115,10 @@ QStringList controlProblems(QWidget *window, QWidget *viewport)
                 continue;
             const QRect both = a->geometry() & b->geometry();
             if (both.width() > 2 && both.height() > 2)
-                out << QStringLiteral("overlaps: %1 and %2 share %3x%4").arg(describe(a), describe(b)).arg(both.width()).arg(both.height());
+                out << QStringLiteral("overlaps: %1 and %2 share %3x%4")
+                           .arg(describe(a), describe(b))
+                           .arg(both.width())
+                           .arg(both.height());
         }
     for (QTableView *grid : window->findChildren<QTableView *>()) {
         // A date box's drop-down calendar is a table of days: no grid of data.
@@ -127,7 +131,10 @@ QStringList controlProblems(QWidget *window, QWidget *viewport)
                 continue;
             const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
             if (looksLikeColumnName(title))
-                out << QStringLiteral("grid %1 column %2 has no caption: \"%3\"").arg(grid->objectName()).arg(c).arg(title);
+                out << QStringLiteral("grid %1 column %2 has no caption: \"%3\"")
+                           .arg(grid->objectName())
+                           .arg(c)
+                           .arg(title);
         }
     }
     return out;
