@@ -27,8 +27,25 @@ const Column kColumns[] = {
     {"Total_price", nullptr, true},       {"tax", "l.tax", true},
     {"total", "l.total", true},           {"REF_ORDER", "h.ref_order", false},
     {"mvat", nullptr, true},              {"Total_rate_vat", nullptr, true},
+    {"S_PRICE", "l.s_price", true},       // the serial-number listing only
 };
-constexpr int kColumnCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
+constexpr int kAllColumns = int(sizeof(kColumns) / sizeof(kColumns[0]));
+constexpr int kColumnCount = kAllColumns - 1; // the plain listing stops before S_PRICE
+
+// Result positions of the serial-number listing: the plain order without the two serial
+// numbers, then ATTRIB, ATTRIB2 and S_PRICE; entries index kColumns.
+const QList<int> &serialOrder()
+{
+    static const QList<int> order = [] {
+        QList<int> o, serials;
+        for (int c = 0; c < kColumnCount; ++c) {
+            const QLatin1String f(kColumns[c].field);
+            (f == QLatin1String("ATTRIB") || f == QLatin1String("ATTRIB2") ? serials : o) << c;
+        }
+        return o << serials << kColumnCount;
+    }();
+    return order;
+}
 
 QString headerTable(bool sales) { return sales ? QStringLiteral("invoice") : QStringLiteral("order0"); }
 QString lineTable(bool sales) { return sales ? QStringLiteral("invoice1") : QStringLiteral("order1"); }
@@ -56,11 +73,16 @@ void bindConditions(Query &q, const LineListingParams &p)
 
 } // namespace
 
-QStringList LineListing::fields()
+QStringList LineListing::fields(bool serialListing)
 {
     QStringList out;
-    for (const Column &c : kColumns)
-        out << QString::fromLatin1(c.field);
+    if (serialListing) {
+        for (int c : serialOrder())
+            out << QString::fromLatin1(kColumns[c].field);
+        return out;
+    }
+    for (int c = 0; c < kColumnCount; ++c)
+        out << QString::fromLatin1(kColumns[c].field);
     return out;
 }
 
@@ -68,13 +90,16 @@ QString LineListing::lineSql(const QSqlDatabase &db, const LineListingParams &p)
 {
     const Dialect d = Dialect::of(db);
     QStringList cols;
-    for (const Column &c : kColumns)
-        if (c.expr)
-            cols << QString::fromLatin1(c.expr);
+    for (int c = 0; c < (p.serialListing ? kAllColumns : kColumnCount); ++c)
+        if (kColumns[c].expr)
+            cols << QString::fromLatin1(kColumns[c].expr);
+    QString where = conditions(d, p, QStringLiteral("l.of_no"));
+    if (p.serialListing && p.serialOnly && p.sales)
+        where += QStringLiteral(" and l.attrib2 = :mAttrib2");
     // Lines of one document keep the order they were entered in.
     return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + headerTable(p.sales)
         + QStringLiteral(" h inner join ") + lineTable(p.sales) + QStringLiteral(" l on l.inv_no = h.inv_no")
-        + conditions(d, p, QStringLiteral("l.of_no")) + QStringLiteral(" order by h.inv_no, l.auto");
+        + where + QStringLiteral(" order by h.inv_no, l.auto");
 }
 
 QString LineListing::discountSql(const QSqlDatabase &db, const LineListingParams &p)
@@ -115,7 +140,7 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
     if (cancelled)
         *cancelled = false;
     totals = LineListingTotals();
-    out.setFields(fields());
+    out.setFields(fields(p.serialListing));
     auto fail = [&](const QString &text) {
         out.clearRows();
         totals = LineListingTotals();
@@ -129,22 +154,32 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
     if (!q.prepare(lineSql(db, p)))
         return fail(q.errorText());
     bindConditions(q, p);
+    if (p.serialListing && p.serialOnly && p.sales)
+        q.bind(QStringLiteral(":mAttrib2"), p.serial2.trimmed());
     if (!q.exec())
         return fail(q.errorText());
 
-    const int ttPrice = out.fieldIndex(QStringLiteral("tt_price"));
-    const int totalPrice = out.fieldIndex(QStringLiteral("Total_price"));
-    const int rateVat = out.fieldIndex(QStringLiteral("Total_rate_vat"));
-    const int qty = out.fieldIndex(QStringLiteral("PRO_QTY"));
-    const int unitPrice = out.fieldIndex(QStringLiteral("UNIT_PRICE"));
-    const int price = out.fieldIndex(QStringLiteral("price"));
-    const int tax = out.fieldIndex(QStringLiteral("tax"));
+    // Rows are built in the order of kColumns, then put in the result's own order.
+    const int columns = p.serialListing ? kAllColumns : kColumnCount;
+    auto at = [](const char *name) {
+        for (int c = 0; c < kAllColumns; ++c)
+            if (qstrcmp(kColumns[c].field, name) == 0)
+                return c;
+        return -1;
+    };
+    const int ttPrice = at("tt_price");
+    const int totalPrice = at("Total_price");
+    const int rateVat = at("Total_rate_vat");
+    const int qty = at("PRO_QTY");
+    const int unitPrice = at("UNIT_PRICE");
+    const int price = at("price");
+    const int tax = at("tax");
     const bool vatColumn = p.haveVat == QLatin1String("1");
 
     qint64 n = 0;
     while (q.next()) {
-        QList<QVariant> row(kColumnCount);
-        for (int c = 0, src = 0; c < kColumnCount; ++c)
+        QList<QVariant> row(columns);
+        for (int c = 0, src = 0; c < columns; ++c)
             if (kColumns[c].expr)
                 row[c] = ResultTable::columnValue(q.value(src++), kColumns[c].numeric);
         // Calculated fields: the gross amount keeps four decimals; the VAT column is the stored
@@ -157,7 +192,15 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
         row[rateVat] = QVariant::fromValue(lineVat);
         totals.sum += lineAmount;
         totals.vat += lineVat;
-        out.appendRow(std::move(row));
+        if (p.serialListing) {
+            QList<QVariant> ordered;
+            ordered.reserve(columns);
+            for (int c : serialOrder())
+                ordered << row[c];
+            out.appendRow(std::move(ordered));
+        } else {
+            out.appendRow(std::move(row));
+        }
         if ((++n & 255) == 0 && !reportStep(progress, n)) {
             if (cancelled)
                 *cancelled = true;

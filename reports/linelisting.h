@@ -18,6 +18,11 @@ struct LineListingParams {
     QString office;           // office value; empty = all offices
     QString vatFlag;          // have_vat of the settings row, read by the window: picks the series
     QString haveVat;          // the shared HaveVat: whether the VAT column is filled
+    // The serial-number listing: its own field order with S_PRICE, and on sales optionally only
+    // the lines of one second serial number (the text is trimmed; the discount total ignores it).
+    bool serialListing = false;
+    bool serialOnly = false;
+    QString serial2;
 };
 
 struct LineListingTotals {
@@ -31,7 +36,7 @@ struct LineListingTotals {
 class LineListing {
 public:
     // The result fields in their fixed order: the CSV columns.
-    static QStringList fields();
+    static QStringList fields(bool serialListing = false);
     static QString lineSql(const QSqlDatabase &db, const LineListingParams &p);
     static QString discountSql(const QSqlDatabase &db, const LineListingParams &p);
 

@@ -26,7 +26,7 @@ struct DocSums {
     QString invNo, invDate;
 };
 
-QList<Col> columnsOf(int button, bool sales)
+QList<Col> columnsOf(int button, bool sales, bool serialNumbers)
 {
     const QString party = sales ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย");
     const QString partyEn = sales ? QStringLiteral("Cust.") : QStringLiteral("Supp.");
@@ -38,6 +38,14 @@ QList<Col> columnsOf(int button, bool sales)
     const Col amount{QStringLiteral("Total_price"), QStringLiteral("รวม"), QStringLiteral("Sub Total"), 20, true};
     const Col vat{QStringLiteral("Total_rate_vat"), QStringLiteral("ภาษี"), QStringLiteral("Tax"), 17, true};
     const Col net{QStringLiteral("total"), QStringLiteral("รวมสุทธิ"), QStringLiteral("Total"), 20, true};
+    if (serialNumbers)
+        return {office,
+                {QStringLiteral("inv_no"), QStringLiteral("ใบสำคัญ"), QStringLiteral("Bill No."), 23, false},
+                date,
+                {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 33, false},
+                {QStringLiteral("ATTRIB"), QStringLiteral("S/N 1"), QStringLiteral("S/N 1"), 20, false},
+                {QStringLiteral("ATTRIB2"), QStringLiteral("S/N 2"), QStringLiteral("S/N 2"), 20, false},
+                qty, amount, vat, net};
     switch (button) {
     case 3:
     case 4:
@@ -76,7 +84,7 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     report.printDateTime = in.printedAt;
     report.setDataSet(in.rows);
     const double width = report.page.contentRectMm().width();
-    const QList<Col> cols = columnsOf(button, in.sales);
+    const QList<Col> cols = columnsOf(button, in.sales, in.serialNumbers);
     QList<double> xs;
     double x = 0;
     for (const Col &c : cols) {

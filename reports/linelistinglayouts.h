@@ -15,6 +15,7 @@ struct LineListingLayoutInput {
     bool sales = false;
     QString vatFlag;          // picks the totals shown in layouts 1 to 4
     QDateTime printedAt;
+    bool serialNumbers = false; // layouts 1 and 2 of the serial-number listing
 };
 
 // Builds layout `button` (1..5) into an empty report.

@@ -3,11 +3,16 @@
 #include "core/formregistry.h"
 #include "reports/crStock_Card_All.h"
 #include "reports/crbuy_sale_lod.h"
+#include "reports/crbuy_sale_lod_sn.h"
+#include "reports/crbuy_sale_name.h"
 
 void registerReportForms()
 {
     FormRegistry &r = FormRegistry::instance();
     // Reads ReportBuyOrSale ("0" purchases, "1" sales) when it is created.
     r.add(QStringLiteral("Trbuy_sale_lod"), [](QWidget *parent) { return new Trbuy_sale_lod(parent); });
+    r.add(QStringLiteral("Trbuy_sale_lod_sn"), [](QWidget *parent) { return new Trbuy_sale_lod_sn(parent); });
+    // Reads ReportByTimeMode at its first activation.
+    r.add(QStringLiteral("Trbuy_sale_name"), [](QWidget *parent) { return new Trbuy_sale_name(parent); });
     r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
 }
