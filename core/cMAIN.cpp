@@ -509,8 +509,8 @@ const ItemAction kActions[] = {
     {"mmrep_out_stock_date", Run::Window, true, "", [] { ReportByTimeMode = QStringLiteral("1"); }},
     {"mmrep_cust", Run::Window, true, "", nullptr},
     {"mmrep_supply", Run::Window, true, "", nullptr},
-    // A report, not a work window: its print preview is shown at once.
-    {"mmrep_sale_per", Run::Modal, true, "", nullptr},
+    // Opens straight into its print preview, inside the work area like every window.
+    {"mmrep_sale_per", Run::Window, true, "", nullptr},
     {"mmsalecom", Run::Window, true, "", nullptr},
     {"mmrep_in_out", Run::Window, true, "", nullptr},
     {"mmrep_profit", Run::Window, true, "", nullptr},

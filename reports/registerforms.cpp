@@ -5,6 +5,8 @@
 #include "reports/crbuy_sale_lod.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
+#include "reports/cSaleR.h"
+#include "reports/crepSale.h"
 
 void registerReportForms()
 {
@@ -14,5 +16,7 @@ void registerReportForms()
     r.add(QStringLiteral("Trbuy_sale_lod_sn"), [](QWidget *parent) { return new Trbuy_sale_lod_sn(parent); });
     // Reads ReportByTimeMode at its first activation.
     r.add(QStringLiteral("Trbuy_sale_name"), [](QWidget *parent) { return new Trbuy_sale_name(parent); });
+    r.add(QStringLiteral("TfSaleR"), [](QWidget *parent) { return new TfSaleR(parent); });
+    r.add(QStringLiteral("TrepSale"), [](QWidget *parent) { return new TrepSale(parent); });
     r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
 }
