@@ -7,6 +7,7 @@
 #include "reports/crbuy_sale_name.h"
 #include "reports/cSaleR.h"
 #include "reports/crepSale.h"
+#include "reports/crep_history.h"
 
 void registerReportForms()
 {
@@ -18,5 +19,10 @@ void registerReportForms()
     r.add(QStringLiteral("Trbuy_sale_name"), [](QWidget *parent) { return new Trbuy_sale_name(parent); });
     r.add(QStringLiteral("TfSaleR"), [](QWidget *parent) { return new TfSaleR(parent); });
     r.add(QStringLiteral("TrepSale"), [](QWidget *parent) { return new TrepSale(parent); });
+    r.add(QStringLiteral("Trep_history_na"), [](QWidget *parent) { return new Trep_history_na(parent); });
+    r.add(QStringLiteral("Trep_history_pro"), [](QWidget *parent) { return new Trep_history_pro(parent); });
+    r.add(QStringLiteral("Trep_history_supply"), [](QWidget *parent) { return new Trep_history_supply(parent); });
+    r.add(QStringLiteral("Trep_history_cust"), [](QWidget *parent) { return new Trep_history_cust(parent); });
+    r.add(QStringLiteral("Trep_history_group"), [](QWidget *parent) { return new Trep_history_group(parent); });
     r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
 }
