@@ -109,7 +109,7 @@ bool Commission::run(const QSqlDatabase &db, const CommissionParams &p, ResultTa
     q.bind(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
     q.bind(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
     if (p.oneSalesperson)
-        q.bind(QStringLiteral(":mSale_Name"), p.salesperson);
+        q.bind(QStringLiteral(":mSale_Name"), ReportSql::textParam(p.salesperson));
     if (!q.exec())
         return fail(q.errorText());
     const int total = out.fieldIndex(QStringLiteral("TOTAL")), rate = out.fieldIndex(QStringLiteral("SALE_COM"));

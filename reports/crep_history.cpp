@@ -63,6 +63,8 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     m_label2 = Widgets::label(top, QStringLiteral("Label2"), QStringLiteral("สิ้นสุด"));
     m_picker2 = Widgets::dateEdit(top, QStringLiteral("Picker2"), ReportDates::monthEnd(today));
     m_picker1->installEventFilter(this);
+    for (ThaiDateEdit *d : {m_picker1, m_picker2})
+        d->setMinimumWidth(120);
     grid->addWidget(m_label1, 0, 0);
     grid->addWidget(m_picker1, 0, 1);
     grid->addWidget(m_label2, 1, 0);

@@ -190,7 +190,7 @@ bool History::run(const QSqlDatabase &db, const HistoryParams &p, ResultTable &o
     if (!p.office.isEmpty())
         q.bind(QStringLiteral(":mOf_No"), p.office);
     if (p.one)
-        q.bind(QStringLiteral(":mFilter"), p.kind == HistoryKind::PartyName ? p.filterText : p.filterText.trimmed());
+        q.bind(QStringLiteral(":mFilter"), ReportSql::textParam(p.kind == HistoryKind::PartyName ? p.filterText : p.filterText.trimmed()));
     if (!q.exec())
         return fail(q.errorText());
     QList<bool> numeric;

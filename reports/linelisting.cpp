@@ -155,7 +155,7 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
         return fail(q.errorText());
     bindConditions(q, p);
     if (p.serialListing && p.serialOnly && p.sales)
-        q.bind(QStringLiteral(":mAttrib2"), p.serial2.trimmed());
+        q.bind(QStringLiteral(":mAttrib2"), ReportSql::textParam(p.serial2.trimmed()));
     if (!q.exec())
         return fail(q.errorText());
 

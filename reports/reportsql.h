@@ -28,6 +28,13 @@ QString seriesIs(const Dialect &dialect, const QString &docNoColumn, QChar digit
 // a null QChar for any other flag (no series condition).
 QChar seriesDigit(bool sales, const QString &vatFlag);
 
+// A typed text as a statement parameter: an empty box is the empty text, never NULL (a null
+// QString would bind as NULL and match nothing).
+inline QString textParam(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace ReportSql
 
 // The office text of a report's office box -> the office value: "ทั้งหมด" or "All" give the empty

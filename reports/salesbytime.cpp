@@ -122,7 +122,7 @@ QList<std::pair<QString, QVariant>> SalesByTime::bindings(const SalesByTimeParam
     if (!p.office.isEmpty())
         out.append({QStringLiteral(":mOf_No"), p.office});
     if (p.staffBy == 1)
-        out.append({QStringLiteral(":mSale"), p.staffText});
+        out.append({QStringLiteral(":mSale"), ReportSql::textParam(p.staffText)});
     else if (p.staffBy == 2)
         out.append({QStringLiteral(":mSale"), p.staffText + u'%'});
     return out;
