@@ -139,6 +139,12 @@ TfSaleR::TfSaleR(QWidget *parent) : ReportWindow(parent)
     setWindowTitle(QStringLiteral("ผลงานพนักงานขาย"));
 }
 
+// The views go before the result they show: the table is a member, the models and views children.
+TfSaleR::~TfSaleR()
+{
+    m_grid->setModel(nullptr);
+}
+
 void TfSaleR::FormActivate()
 {
     if (UiLanguage == QLatin1String("1")) {

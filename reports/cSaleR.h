@@ -17,6 +17,7 @@ class TfSaleR : public ReportWindow {
     Q_OBJECT
 public:
     explicit TfSaleR(QWidget *parent = nullptr);
+    ~TfSaleR() override;
 
     const ResultTable &result() const { return m_result; }
     const CommissionTotals &totals() const { return m_totals; }

@@ -137,6 +137,12 @@ Trbuy_sale_lod_sn::Trbuy_sale_lod_sn(QWidget *parent) : ReportWindow(parent)
     setWindowTitle(m_sales ? QStringLiteral("รายการขาย-จำหน่าย - S/N") : QStringLiteral("รายการซื้อ-นำเข้า - S/N"));
 }
 
+// The views go before the result they show: the table is a member, the models and views children.
+Trbuy_sale_lod_sn::~Trbuy_sale_lod_sn()
+{
+    m_grid->setModel(nullptr);
+}
+
 void Trbuy_sale_lod_sn::FormActivate()
 {
     const bool english = UiLanguage == QLatin1String("1");

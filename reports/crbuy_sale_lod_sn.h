@@ -20,6 +20,7 @@ class Trbuy_sale_lod_sn : public ReportWindow {
     Q_OBJECT
 public:
     explicit Trbuy_sale_lod_sn(QWidget *parent = nullptr);
+    ~Trbuy_sale_lod_sn() override;
 
     bool isSales() const { return m_sales; }
     const ResultTable &result() const { return m_result; }

@@ -146,6 +146,12 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(parent)
     setWindowTitle(QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
 }
 
+// The views go before the result they show: the table is a member, the models and views children.
+Trbuy_sale_name::~Trbuy_sale_name()
+{
+    m_grid->setModel(nullptr);
+}
+
 void Trbuy_sale_name::FormActivate()
 {
     m_mode = ReportByTimeMode;

@@ -20,6 +20,7 @@ class Trbuy_sale_name : public ReportWindow {
     Q_OBJECT
 public:
     explicit Trbuy_sale_name(QWidget *parent = nullptr);
+    ~Trbuy_sale_name() override;
 
     const ResultTable &result() const { return m_result; }
     const SalesByTimeTotals &totals() const { return m_totals; }

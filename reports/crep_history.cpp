@@ -200,6 +200,13 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid1CellClick(i.row()); });
 }
 
+// The views go before the result they show: the table is a member, the models and views children.
+HistoryWindow::~HistoryWindow()
+{
+    m_grid->setModel(nullptr);
+    m_list->setModel(nullptr);
+}
+
 QStringList HistoryWindow::modeItems(bool english) const
 {
     return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")} : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")};

@@ -23,6 +23,7 @@ class ThaiDateEdit;
 class HistoryWindow : public ReportWindow {
     Q_OBJECT
 public:
+    ~HistoryWindow() override;
     HistoryKind kind() const { return m_kind; }
     int side() const { return m_side; }
     int resultSide() const { return m_resultSide; }
