@@ -198,12 +198,12 @@ void buildCommissionLayout(ReportForm &report, const CommissionLayoutInput &in)
     };
     const QList<Col> cols = {
         {QStringLiteral("INV_NO"), QStringLiteral("เลขใบสำคัญ"), QStringLiteral("Bill No."), 24, {}, 11},
-        {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("Customer Name"), 42, {}, 11},
-        {QStringLiteral("SALE_NAME"), QStringLiteral("ชื่อพนักงานขาย"), QStringLiteral("Sales"), 34, {}, 11},
+        {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("Customer Name"), 36, {}, 11},
+        {QStringLiteral("SALE_NAME"), QStringLiteral("ชื่อพนักงานขาย"), QStringLiteral("Sales"), 30, {}, 11},
         {QStringLiteral("TOTAL"), QStringLiteral("จำนวนเงิน"), QStringLiteral("Price"), 22, QStringLiteral("##,###,##0.00"), 14},
         {QStringLiteral("SALE_COM"), QStringLiteral("อัตราคอมฯ"), QStringLiteral("Com.%"), 16, QStringLiteral("###,###,##0.00"), 14},
         {QStringLiteral("Value_Com"), QStringLiteral("เงินค่าคอมฯ"), QStringLiteral("Commission"), 22, QStringLiteral("###,###,##0.00"), 14},
-        {QString(), QStringLiteral("หมายเหตุ"), QStringLiteral("Remark"), 36, {}, 14},
+        {QString(), QStringLiteral("หมายเหตุ"), QStringLiteral("Remark"), 46, {}, 14},
     };
     ReportBand &head = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 26);
     head.addLabel(QStringLiteral("QRLabelTitle"), {0, 1, width, 9}, english ? QStringLiteral("Report Commission") : QStringLiteral("ผลงานพนักงานขาย"),
@@ -220,7 +220,7 @@ void buildCommissionLayout(ReportForm &report, const CommissionLayoutInput &in)
     head.addHorLine(QStringLiteral("QRShapeHeadTop"), {0, 18, width, 0.4});
     double x = 0;
     for (const Col &c : cols) {
-        head.addLabel(QStringLiteral("QRLabelHead%1").arg(int(x)), {x, 19, c.width, 6}, english ? c.english : c.thai,
+        head.addLabel(QStringLiteral("QRLabelHead%1").arg(int(x)), {c.field.isEmpty() ? x + 4 : x, 19, c.width, 6}, english ? c.english : c.thai,
                       ReportFont(kEucrosia, 14, true), c.mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight);
         x += c.width;
     }
@@ -230,8 +230,8 @@ void buildCommissionLayout(ReportForm &report, const CommissionLayoutInput &in)
     x = 0;
     for (const Col &c : cols) {
         if (c.field.isEmpty())
-            detail.addLabel(QStringLiteral("QRLabelRemark"), {x + 2, 0.5, c.width - 2, 6}, QStringLiteral("____________________________________"),
-                            ReportFont(kEucrosia, 10));
+            detail.addLabel(QStringLiteral("QRLabelRemark"), {x + 4, 0.5, c.width - 4, 6}, QStringLiteral("____________________________________"),
+                            ReportFont(kEucrosia, 8));
         else
             detail.addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width, 6}, c.field, c.mask, ReportFont(kEucrosia, c.pt),
                             c.mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight);
@@ -288,7 +288,10 @@ void buildStaffRegisterLayout(ReportForm &report, const ResultTable &rows)
                                  [&report] { return QString::number(report.detailNumber()); }, ReportFont(kEucrosia, 14), Qt::AlignRight);
         else if (c.field == QLatin1String("SALE_COM"))
             detail.addExpression(QStringLiteral("QRDBText_SALE_COM"), {x, 0.5, c.width - 2, 6},
-                                 [&report] { return plainNumber(Money::fromVariant(report.value(QStringLiteral("SALE_COM")))); },
+                                 [&report] {
+                                     const QVariant rate = report.value(QStringLiteral("SALE_COM"));
+                                     return rate.isNull() ? QString() : plainNumber(Money::fromVariant(rate));
+                                 },
                                  ReportFont(kEucrosia, 14), Qt::AlignRight);
         else
             detail.addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width - 2, 6}, c.field, QString(), ReportFont(kEucrosia, 14));

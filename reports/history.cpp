@@ -386,8 +386,8 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
         cols = {{QStringLiteral("CUST_GROUP"), QStringLiteral("กลุ่ม"), QStringLiteral("Group"), 12, false},
                 {QStringLiteral("cust_no"), {}, {}, 16, false},
                 {QStringLiteral("cust_name"), {}, {}, 30, false},
-                {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 38, false},
-                {in.kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"), lot.thai, lot.english, 20, false},
+                {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 33, false},
+                {in.kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"), lot.thai, lot.english, 25, false},
                 w(bill, 22), w(date, 17), qty, w(amount, 24)};
         spans = {{1, english ? partyEn : (buy ? QStringLiteral("รหัสผู้ขาย - ชื่อผู้ขาย") : QStringLiteral("รหัสลูกค้า - ชื่อลูกค้า"))}};
         break;
