@@ -92,7 +92,7 @@ void explain(Shop *s, const QString &backend)
     const SalesByTimeParams t = byTime(s, false);
     printPlan(s, backend, QStringLiteral("sales by time, a month"), SalesByTime::lineSql(s->db->db(), t), SalesByTime::bindings(t));
     printPlan(s, backend, QStringLiteral("commission by due date, a month"),
-              Commission::sql(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo}), range(kMonthFrom, kMonthTo));
+              Commission::sql(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}), range(kMonthFrom, kMonthTo));
     printPlan(s, backend, QStringLiteral("history by name, sales of a year"), History::sql(s->db->db(), historyName()),
               range(kYearFrom, kYearTo));
     auto g = range(kYearFrom, kYearTo);
@@ -196,7 +196,7 @@ qint64 runCommission(Shop *s, QString *error)
 {
     ResultTable out;
     CommissionTotals totals;
-    return Commission::run(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo}, out, totals, {}, error) ? out.rowCount() : -1;
+    return Commission::run(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}, out, totals, {}, error) ? out.rowCount() : -1;
 }
 
 qint64 handCommission(Shop *s, QString *error)

@@ -22,9 +22,9 @@ struct HistoryParams {
     int side = 0;          // 0 purchases, 1 sales (fixed by the group-of-parties kinds)
     QDate from;
     QDate to;
-    QString office;        // empty: all offices
+    QString office = {};   // empty: all offices
     bool one = false;      // one party / product / group
-    QString filterText;    // party names are compared as typed; products and groups trimmed
+    QString filterText = {}; // party names are compared as typed; products and groups trimmed
     int sort = 0;
 };
 

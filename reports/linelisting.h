@@ -22,7 +22,7 @@ struct LineListingParams {
     // the lines of one second serial number (the text is trimmed; the discount total ignores it).
     bool serialListing = false;
     bool serialOnly = false;
-    QString serial2;
+    QString serial2 = {};
 };
 
 struct LineListingTotals {

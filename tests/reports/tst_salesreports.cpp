@@ -579,7 +579,11 @@ void TestSalesReports::staffRegister()
     QCOMPARE(pg.findItem(QStringLiteral("QRExprItem")).size(), 3);
     QCOMPARE(pg.findItem(QStringLiteral("QRExprItem")).at(0).item->text, QStringLiteral("1"));
     QCOMPARE(pg.findItem(QStringLiteral("QRExprItem")).at(2).item->text, QStringLiteral("3"));
-    QCOMPARE(pg.findItem(QStringLiteral("QRDBText_SALE_COM")).at(1).item->text, QStringLiteral("2.5"));
+    // A salesperson without a rate prints no rate.
+    const QList<TextHit> rates = pg.findItem(QStringLiteral("QRDBText_SALE_COM"));
+    QVERIFY(rates.size() == 2 || (rates.size() == 3 && rates.at(0).item->text.isEmpty()));
+    QCOMPARE(rates.at(rates.size() - 2).item->text, QStringLiteral("2.5"));
+    QCOMPARE(rates.last().item->text, QStringLiteral("50"));
     QVERIFY(pg.texts(0).contains(QStringLiteral("รายงานพนักงานขาย")));
     keepPdf(*w->report(), QStringLiteral("staff.pdf"));
     QString how;
