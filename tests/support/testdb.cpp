@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 #include <cstdlib>
 
@@ -223,4 +224,16 @@ QString TestDb::odbcConnectionString() const
 bool TestDb::exec(const QString &sql)
 {
     return runSqlText(db(), sql, &m_error);
+}
+
+void addBackendRows()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+QTestData &backendRow(const QString &backend, const QString &name)
+{
+    return QTest::newRow(qPrintable(backend + QStringLiteral(": ") + name));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTestData>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     Connection m_conn;
 };
+
+// The per-database rows of a data function: the "backend" column with one row per database.
+void addBackendRows();
+// A row of one database in a larger table, named "<backend>: <name>".
+QTestData &backendRow(const QString &backend, const QString &name);
 
 #define TANDORO_OPEN_DB(var, backend)                                                             \
     if ((backend) == QLatin1String("postgres") && !TestDb::postgresAvailable()) {                  \

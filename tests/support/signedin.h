@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+class TestDb;
+
+// The shared variables of a back office or counter that an administrator has signed in to:
+// branch and office 000, VAT 7 %, Thai captions, sale editing allowed, and the clock stopped at
+// `at`. Starts from ResetSharedVariables(), so a test sets only what it changes afterwards.
+struct SignedIn {
+    QDateTime at = QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0));
+    QString staffNo;                              // LoginStaffNo
+    QString staffName = QStringLiteral("สมชาย"); // LoginStaffName
+};
+void signIn(const SignedIn &s = {});
+// Points the shared variables at the test database (kind, connection, application folder with a
+// trailing "/").
+void useDatabase(const TestDb &t);
+
+// The administrator the counter tests sign in as: staff 00000000 "ผู้ดูแลระบบ", the VAT-registered
+// shop with the cash drawer off, on the test database.
+void signInAtCounter(const TestDb &t);
