@@ -2,6 +2,7 @@
 #include "core/documentnumbering.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
+#include "support/signedin.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "sales/documentlist.h"
@@ -38,13 +39,6 @@ private slots:
 };
 
 namespace {
-void backends()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
-
 QString que(const QSqlDatabase &db, int kind)
 {
     return DocumentNumbering::readLast(db, kind).value_or(QStringLiteral("?"));
@@ -58,10 +52,7 @@ bool setQue(const QSqlDatabase &db, int kind, const QString &value)
 
 void TestHeaderSave::init()
 {
-    ResetSharedVariables();
-    UiLanguage = QStringLiteral("0");
-    VatRateText = QStringLiteral("7");
-    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(9, 5, 3)));
+    signIn({.at = QDateTime(QDate(2024, 7, 15), QTime(9, 5, 3))});
 }
 
 // The series table: what the save stores as the new number and the series for each starting point.
@@ -223,7 +214,7 @@ void TestHeaderSave::roundTrip()
     QCOMPARE(r.saved.due_date, back->due_date);
 }
 
-void TestHeaderSave::editKeepsStoredColumns_data() { backends(); }
+void TestHeaderSave::editKeepsStoredColumns_data() { addBackendRows(); }
 
 // Editing keeps the number, time, branch and the columns this form does not edit, and writes the
 // totals of the stored lines.
@@ -260,7 +251,7 @@ void TestHeaderSave::editKeepsStoredColumns()
     QCOMPARE(que(t.db(), 1), QStringLiteral("0")); // editing never moves the series
 }
 
-void TestHeaderSave::failureRollsBackWhole_data() { backends(); }
+void TestHeaderSave::failureRollsBackWhole_data() { addBackendRows(); }
 
 // A failure between begin and commit leaves neither a header nor a moved series; a number that is
 // already stored fails on the key and is reported as a lock, never overwritten.
@@ -298,7 +289,7 @@ void TestHeaderSave::failureRollsBackWhole()
     QCOMPARE(que(t.db(), 1), QStringLiteral("IVAA1000041"));
 }
 
-void TestHeaderSave::deleteResetsSeries_data() { backends(); }
+void TestHeaderSave::deleteResetsSeries_data() { addBackendRows(); }
 
 void TestHeaderSave::deleteResetsSeries()
 {
@@ -329,7 +320,7 @@ void TestHeaderSave::deleteResetsSeries()
     QCOMPARE(r.saved.inv_no, QStringLiteral("IVAA1000003"));
 }
 
-void TestHeaderSave::concurrentSaves_data() { backends(); }
+void TestHeaderSave::concurrentSaves_data() { addBackendRows(); }
 
 // Eight tills save 50 headers each into one series at once: all 400 stored, numbers distinct and
 // consecutive, the series at the highest. A save that meets a lock is tried again, as the user would.
@@ -382,7 +373,7 @@ void TestHeaderSave::concurrentSaves()
     qInfo("retried saves: %d", failures.load());
 }
 
-void TestHeaderSave::documentList_data() { backends(); }
+void TestHeaderSave::documentList_data() { addBackendRows(); }
 
 // Browsing stays inside the series: a kind-2 list never shows kind-1 numbers.
 void TestHeaderSave::documentList()

@@ -11,6 +11,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "helper_salesfixture.h"
+#include "support/builders.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "sales/documentheader.h"
@@ -575,13 +576,13 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
     m_mixChecked = 0;
     const QSqlDatabase db = t.db();
     QVERIFY(SalesFixture::seed(db));
-    QVERIFY(SalesFixture::addProduct(db, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
-    QVERIFY(SalesFixture::addProduct(db, QStringLiteral("P2"), QStringLiteral("1"), QStringLiteral("0"), {"20", "19", "18", "17", "16"}));
-    QVERIFY(SalesFixture::addProduct(db, QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"), {"4", "4", "4", "4", "4"}));
-    QVERIFY(SalesFixture::addProduct(db, QStringLiteral("MA"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9.5", "9", "8.5", "8"}, QLatin1String(kMixGroup)));
-    QVERIFY(SalesFixture::addProduct(db, QStringLiteral("MB"), QStringLiteral("0"), QStringLiteral("0"), {"12", "11", "10", "9", "8"}, QLatin1String(kMixGroup)));
-    QVERIFY(SalesFixture::receive(db, QStringLiteral("P1"), QString(), QStringLiteral("10000000")));
-    QVERIFY(SalesFixture::receive(db, QStringLiteral("P2"), QString(), QStringLiteral("60")));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P2"), QStringLiteral("1"), QStringLiteral("0"), {"20", "19", "18", "17", "16"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"), {"4", "4", "4", "4", "4"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MA"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9.5", "9", "8.5", "8"}, QLatin1String(kMixGroup))));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MB"), QStringLiteral("0"), QStringLiteral("0"), {"12", "11", "10", "9", "8"}, QLatin1String(kMixGroup))));
+    QVERIFY(Build::receiptWithLines(db, {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("10000000"))}));
+    QVERIFY(Build::receiptWithLines(db, {Build::received(QStringLiteral("P2"), QString(), QStringLiteral("60"))}));
     QVERIFY(t.exec(QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values ('MX', 3, 6, 12)")));
     for (const Doc &d : kDocs) {
         const bool even = d.kind % 2 == 0;

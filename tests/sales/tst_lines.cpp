@@ -3,6 +3,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "helper_salesfixture.h"
+#include "support/builders.h"
 #include "platform/db/query.h"
 #include "sales/documentheader.h"
 #include "sales/lineamounts.h"
@@ -33,12 +34,6 @@ private slots:
 
 namespace {
 Money M(const char *t) { return Money::fromString(QLatin1String(t)); }
-void backends()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
 LineSaveInput lineInput(int kind, const QString &doc, const QString &pro, const char *qty, const char *price)
 {
     LineSaveInput in;
@@ -158,14 +153,14 @@ void TestLines::priceLevels()
     QFETCH(QString, qty);
     QFETCH(QString, grade);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"35", "34", "33", "32", "31"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QString(), QStringLiteral("5"), {"40", "39", "38", "37", "36"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QString(), QStringLiteral("5"), {"43", "42", "41", "40", "39"}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"})}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"35", "34", "33", "32", "31"})}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QString(), QStringLiteral("5"), {"40", "39", "38", "37", "36"})}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QString(), QStringLiteral("5"), {"43", "42", "41", "40", "39"})}));
     const auto th = PriceLevels::readThresholds(t.db());
     QVERIFY(th);
     const PriceLevels::Result r = PriceLevels::PriceForQuantity(t.db(), product, lot, qty, *th, grade);
@@ -174,7 +169,7 @@ void TestLines::priceLevels()
     QVERIFY(!PriceLevels::PriceForQuantity(t.db(), QStringLiteral("Q"), {}, QStringLiteral("abc"), *th, {}).ok);
 }
 
-void TestLines::saveWithStockCheck_data() { backends(); }
+void TestLines::saveWithStockCheck_data() { addBackendRows(); }
 
 // Lines of a stock-kept product: the balance is checked again inside the save, the stock effect is
 // stored, and the header totals follow every line.
@@ -182,11 +177,10 @@ void TestLines::saveWithStockCheck()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"},
-                                     {}, QStringLiteral("2")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("N1"), QStringLiteral("7"), QStringLiteral("0"), {"4", "4", "4", "4", "4"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("3")));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("100")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}, {}, QStringLiteral("2"))));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("N1"), QStringLiteral("7"), QStringLiteral("0"), {"4", "4", "4", "4", "4"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("3"))}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("100"))}));
     QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no) values ('IVAA2000001')")));
     QVERIFY(t.exec(QStringLiteral("insert into quotation (inv_no) values ('QTAA8000001')")));
     QCOMPARE(*StockBalance::remaining(t.db(), QStringLiteral("P1"), QString()), Money::fromInt(3));
@@ -251,7 +245,7 @@ void TestLines::saveWithStockCheck()
     QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total, Money());
 }
 
-void TestLines::mixRepricing_data() { backends(); }
+void TestLines::mixRepricing_data() { addBackendRows(); }
 
 // Group with tiers 3, 6, 12: G = 4 -> price1_mix (9), G = 6 -> price2_mix (8) for every line of the
 // group; down to G = 2 every line returns to its level price (level 1 below the first threshold).
@@ -259,9 +253,9 @@ void TestLines::mixRepricing()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9.5", "9", "8.5", "8"}, QStringLiteral("M1")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("0"), {"12", "11", "10", "9", "8"}, QStringLiteral("M1")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("C"), QStringLiteral("0"), QStringLiteral("0"), {"5", "5", "5", "5", "5"}, QStringLiteral("M2")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9.5", "9", "8.5", "8"}, QStringLiteral("M1"))));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("0"), {"12", "11", "10", "9", "8"}, QStringLiteral("M1"))));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("C"), QStringLiteral("0"), QStringLiteral("0"), {"5", "5", "5", "5", "5"}, QStringLiteral("M2"))));
     QVERIFY(t.exec(QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values ('M1', 3, 6, 12)")));
     QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no) values ('IVAA1000001')")));
     auto save = [&](const char *pro, const char *qty) {
@@ -289,14 +283,14 @@ void TestLines::mixRepricing()
     QCOMPARE(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000001"))->sum_total.toString(2), QStringLiteral("49.00"));
 }
 
-void TestLines::failedSaveRollsBack_data() { backends(); }
+void TestLines::failedSaveRollsBack_data() { addBackendRows(); }
 
 // A failure at any statement of the line save leaves no line and unchanged header totals.
 void TestLines::failedSaveRollsBack()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("0"), QStringLiteral("0"), {"10"}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("0"), QStringLiteral("0"), {"10"})));
     QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, sum_total) values ('IVAA1000001', 0)")));
     LineSave::Result r;
     auto save = [&] {

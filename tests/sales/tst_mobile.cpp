@@ -1,6 +1,8 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
+#include "support/signedin.h"
+#include "support/builders.h"
 #include "platform/db/query.h"
 #include "sales/cmobile.h"
 #include "sales/documentheader.h"
@@ -56,15 +58,7 @@ void setup(TestDb &t)
 
 void TestMobile::init()
 {
-    ResetSharedVariables();
-    UiLanguage = QStringLiteral("0");
-    VatRateText = QStringLiteral("7");
-    VatRate = 7;
-    OfficeCode = BranchCode = QStringLiteral("000");
-    UserType = QStringLiteral("1");
-    CanEditSale = true;
-    LoginStaffName = QStringLiteral("สมชาย");
-    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
+    signIn();
 }
 
 void TestMobile::opensInKind_data()
@@ -109,9 +103,7 @@ void TestMobile::opensInKind()
 
 void TestMobile::saleEndToEnd_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Add, customer by code, first number through the prompt, then lines by product code.
@@ -120,8 +112,8 @@ void TestMobile::saleEndToEnd()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("4")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("4"))}));
     setup(t);
     DocumentKind = 1;
     ScriptedPrompt prompt;
@@ -202,8 +194,8 @@ void TestMobile::lineSaveKeepsBillDiscount()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0';")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("10")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("10"))}));
     setup(t);
     DocumentKind = 1;
     ScriptedPrompt prompt;
@@ -267,10 +259,10 @@ void TestMobile::pickOffersLevelOnePrice()
     QFETCH(QString, qty);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(SalesFixture::addCustomer(t.db(), QStringLiteral("00013"), QStringLiteral("ร้านใหม่"), QStringLiteral("30 ว."), QString()));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"}));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "00013", .name = "ร้านใหม่", .card = "1234567890123", .attn = "HQ", .term = "30 ว.", .discount = "0"}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"})));
     setup(t);
     DocumentKind = 1;
     ScriptedPrompt prompt;
@@ -317,9 +309,9 @@ void TestMobile::lotBoxRereadsProduct()
     QFETCH(QString, remaining);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("S"), QString(), QStringLiteral("4")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"})}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QString(), QStringLiteral("4"))}));
     const QString received = QStringLiteral(
         "insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
         "values ('RCAA3000002', 'S', '%1', %2, 20, 10, 2, %3, 0, 0, 0, 0)");

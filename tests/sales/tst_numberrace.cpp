@@ -153,9 +153,7 @@ private slots:
 
 void TestNumberRace::savesAndDeletionsKeepSeries_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestNumberRace::savesAndDeletionsKeepSeries()

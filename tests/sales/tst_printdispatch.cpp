@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
+#include "support/signedin.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printformbase.h"
 #include "sales/cmobile.h"
@@ -73,16 +74,8 @@ private slots:
 
 void TestPrintDispatch::init()
 {
-    ResetSharedVariables();
+    signIn();
     PrintFormBase::setPrinterSetup({});
-    UiLanguage = QStringLiteral("0");
-    VatRateText = QStringLiteral("7");
-    VatRate = 7;
-    OfficeCode = BranchCode = QStringLiteral("000");
-    UserType = QStringLiteral("1");
-    CanEditSale = true;
-    LoginStaffName = QStringLiteral("สมชาย");
-    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
 }
 
 void TestPrintDispatch::cleanup()
