@@ -8,7 +8,8 @@
 #include "platform/db/transaction.h"
 #include "pos/posbill.h"
 #include "pos/posstartup.h"
-#include "posfixture.h"
+#include "support/builders.h"
+#include "support/signedin.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -17,7 +18,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace posfixture;
+using namespace Build;
 
 namespace {
 
@@ -100,9 +101,7 @@ private slots:
 
 void TestPosBill::backends_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The point of sale numbers its bills in the same series as the back office's sales: the first
@@ -111,7 +110,7 @@ void TestPosBill::numberingSharedWithBackOffice()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     ScriptedPrompt prompt;
     const PosScreenSettings s = settingsOf(t.db());
     QCOMPARE(s.kind, 2); // the seed shop is VAT-registered
@@ -168,7 +167,7 @@ void TestPosBill::concurrentTills()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     const PosScreenSettings s = settingsOf(t.db());
     QVERIFY(DocumentNumbering::store(t.db(), 2, s.head() + QStringLiteral("000100")));
     const auto walkIn = *PosBill::findCustomer(t.db(), QStringLiteral("0"));
@@ -259,7 +258,7 @@ void TestPosBill::linePricing()
     QFETCH(QString, qty);
     QFETCH(QString, discount);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
     QVERIFY(setSetting(t.db(), QStringLiteral("TYPE_VAT"), typeVat));
     QVERIFY(t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 10, SCALE3 = 20, SCALE4 = 30, SCALE5 = 40")));
@@ -268,7 +267,7 @@ void TestPosBill::linePricing()
     p.typePrice = typePrice;
     p.cutStock = QStringLiteral("0");
     QVERIFY(addProduct(t.db(), p));
-    QVERIFY(addCustomer(t.db(), QStringLiteral("C1"), QStringLiteral("ลูกค้า"), grade));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("C1"), .name = QStringLiteral("ลูกค้า"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .fax = "", .term = "สด", .discount = QStringLiteral("0"), .grade = grade}));
     auto bill = openBill(t, PosScreen::Detailed, QStringLiteral("C1"));
     QVERIFY(bill);
     // A line at the highest level first: the next line must not inherit its price or thresholds.
@@ -305,15 +304,15 @@ void TestPosBill::stockCheck()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     ScriptedPrompt prompt;
     QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
     Product p;
     p.no = QStringLiteral("S1");
     p.total = QStringLiteral("2");
     QVERIFY(addProduct(t.db(), p));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("S1"), QStringLiteral("5"), QStringLiteral("4")));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("S1"), QStringLiteral("3"), QStringLiteral("4"), {}, QStringLiteral("0"))); // not posted
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("S1"), QStringLiteral("5"), QStringLiteral("4"))}));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("S1"), QStringLiteral("3"), QStringLiteral("4"), {}, QStringLiteral("0"))})); // not posted
     Product free = p;
     free.no = QStringLiteral("S0");
     free.cutStock = QStringLiteral("0");
@@ -350,7 +349,7 @@ void TestPosBill::unknownCodeAndBadNumbers()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     Product p;
     p.no = QStringLiteral("8850000000017");
     p.cutStock = QStringLiteral("0");
@@ -400,7 +399,7 @@ void TestPosBill::lineOnDeletedBill()
     QFETCH(QString, language);
     QFETCH(QString, message);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
     Product p;
     p.no = QStringLiteral("G1");
@@ -433,20 +432,20 @@ void TestPosBill::lineCost()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     Product lot;
     lot.no = QStringLiteral("L1");
     lot.lot = QStringLiteral("LOT-A");
     lot.cutStock = QStringLiteral("0");
     QVERIFY(addProduct(t.db(), lot));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("LOT-A"), QStringLiteral("2"), QStringLiteral("10")));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("LOT-B")));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("LOT-A"), QStringLiteral("2"), QStringLiteral("10"))}));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("LOT-B"))}));
     Product avg;
     avg.no = QStringLiteral("A1");
     QVERIFY(addProduct(t.db(), avg));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("3")));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("4")));
-    QVERIFY(addReceiptLine(t.db(), QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("X"))); // another lot
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("3"))}));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("4"))}));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("X"))})); // another lot
     Product bought;
     bought.no = QStringLiteral("B1");
     bought.cutStock = QStringLiteral("0");
@@ -519,7 +518,7 @@ void TestPosBill::failedSavesLoseNothing()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     Product p;
     p.no = QStringLiteral("F1");
     QVERIFY(addProduct(t.db(), p));
@@ -571,7 +570,7 @@ void TestPosBill::deleteBill()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     ScriptedPrompt prompt;
     Product p;
     p.no = QStringLiteral("D1");
@@ -648,7 +647,7 @@ void TestPosBill::login()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('cash', 'secret', 'แคชเชียร์', '00000001', '2', 1)")));
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
     QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('00000001', 'สมศรี')")));

@@ -12,7 +12,8 @@
 #include "core/stockbalance.h"
 #include "platform/db/connection.h"
 #include "pos/posbill.h"
-#include "posfixture.h"
+#include "support/builders.h"
+#include "support/signedin.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -26,7 +27,7 @@
 #include <iostream>
 #include <string>
 
-using namespace posfixture;
+using namespace Build;
 
 namespace {
 
@@ -98,16 +99,14 @@ private slots:
 
 void TestPosLastUnit::lastUnitSoldOnce_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPosLastUnit::lastUnitSoldOnce()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
     const PosScreenSettings s = [&] { PosScreenSettings x; PosScreenSettings::load(t.db(), &x); return x; }();
     QVERIFY(DocumentNumbering::store(t.db(), s.kind, s.head() + QStringLiteral("000100")));
@@ -119,7 +118,7 @@ void TestPosLastUnit::lastUnitSoldOnce()
         p.total = i % 2 ? QStringLiteral("1") : QStringLiteral("0");
         QVERIFY(addProduct(t.db(), p));
         if (!(i % 2))
-            QVERIFY(addReceiptLine(t.db(), p.no, QStringLiteral("1"), QStringLiteral("4")));
+            QVERIFY(receiptWithLines(t.db(), {receivedAt(p.no, QStringLiteral("1"), QStringLiteral("4"))}));
         codes << p.no;
     }
 

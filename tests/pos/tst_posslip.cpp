@@ -3,7 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/report/reportoutput.h"
 #include "pos/posslip.h"
-#include "posfixture.h"
+#include "support/builders.h"
+#include "support/signedin.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -13,7 +14,7 @@
 #include <QPainter>
 #include <QtTest>
 
-using namespace posfixture;
+using namespace Build;
 
 namespace {
 
@@ -87,7 +88,7 @@ void TestPosSlip::titles()
     QFETCH(QString, lang);
     QFETCH(bool, fullCustomer);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ATTN, CUST_CARD) values ('C1', 'บริษัท', 'สนง.ใหญ่', '%1')")
                        .arg(fullCustomer ? QStringLiteral("0105500000001") : QString())));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("C1"), QStringLiteral("0"), {}));
@@ -126,7 +127,7 @@ void TestPosSlip::content()
     QFETCH(QString, typeVat);
     QFETCH(QString, lang);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("TYPE_VAT"), typeVat));
     QVERIFY(t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านทดสอบ', OF_ADD1 = '1 ถนนหนึ่ง', OF_ADD2 = '', OF_ADD4 = 'ขอนแก่น', "
                                   "OF_TEL = '043-1', OF_TAXID = '0405559000123', LINE4 = '1', PRN_TOP = 3, PRN_LEFT = 2")));
@@ -189,7 +190,7 @@ void TestPosSlip::pdfSmoke()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านสุขใจพาณิชย์', OF_ADD1 = '99/9 หมู่ 3 ถนนมิตรภาพ', OF_ADD2 = 'ต.ในเมือง', "
                                   "OF_ADD4 = 'ขอนแก่น', OF_TEL = '043-123456', OF_TAXID = '0405559000123', LINE4 = '1', TYPE_VAT = '1'")));
     // A logo beside the program: printed because LINE4 is "1".
@@ -244,7 +245,7 @@ void TestPosSlip::printSlipChoosesByLine6()
     QFETCH(int, slips);
     QFETCH(int, purpose);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '%1', VIEW1 = '%2', POS_PRINT = '%3'").arg(line6, view1, posPrint)));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("0"), QStringLiteral("0"), {{"1", "x", "5", "0", "7", "5"}}));
     int made = 0;
@@ -270,7 +271,7 @@ void TestPosSlip::printSlipChoosesByLine6()
 void TestPosSlip::printsOnThePrinterAndReleases()
 {
     TANDORO_OPEN_DB(t, TestDb::backends().first());
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '4', VIEW1 = '1'")));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000003"), QStringLiteral("0"), QStringLiteral("0"), {{"1", "x", "5", "0", "7", "5"}}));
     const QString pdf = t.folder() + QStringLiteral("/printed.pdf");

@@ -5,7 +5,8 @@
 #include "pos/corbel_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
-#include "posfixture.h"
+#include "support/builders.h"
+#include "support/signedin.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "support/ptypair.h"
 #include "support/requiretool.h"
@@ -18,7 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-using namespace posfixture;
+using namespace Build;
 
 namespace {
 
@@ -53,7 +54,7 @@ int lines(const QSqlDatabase &db, const QString &bill)
 
 void shopWithProducts(TestDb &t)
 {
-    startedOn(t);
+    signInAtCounter(t);
     Product water;
     water.no = QStringLiteral("8851234000012");
     water.name = QStringLiteral("น้ำดื่ม");
@@ -66,8 +67,7 @@ void shopWithProducts(TestDb &t)
     rice.prices[0] = QStringLiteral("189");
     QVERIFY(addProduct(t.db(), rice));
     QVERIFY(t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 100, SCALE3 = 200, SCALE4 = 300, SCALE5 = 400")));
-    QVERIFY(addCustomer(t.db(), QStringLiteral("00000007"), QStringLiteral("คุณสมชาย"), QStringLiteral("A"),
-                        QStringLiteral("0891234567"), QStringLiteral("10")));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000007"), .name = QStringLiteral("คุณสมชาย"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .tel = QStringLiteral("0891234567"), .fax = "", .term = "สด", .discount = QStringLiteral("10"), .grade = QStringLiteral("A")}));
 }
 
 // Sale screens hold connections: they go before the test database does.
@@ -114,9 +114,7 @@ void TestPosWindow::cleanup()
 
 void TestPosWindow::backends_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The start form: a wrong password is refused with a message, a user without the counter right
@@ -125,7 +123,7 @@ void TestPosWindow::login()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    startedOn(t);
+    signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
     QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('00000000', 'ผู้ดูแลระบบ')")));
     ScriptedPrompt prompt;
@@ -359,7 +357,7 @@ void TestPosWindow::deleteAndReprint()
     Tpos_sql *w = owner.get();
     w->show();
     // A first bill for a customer picked from the list (F5), searched by the start of the name.
-    QVERIFY(addCustomer(t.db(), QStringLiteral("00000008"), QStringLiteral("Somsak"), QStringLiteral("B")));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000008"), .name = QStringLiteral("Somsak"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .fax = "", .term = "สด", .discount = QStringLiteral("0"), .grade = QStringLiteral("B")}));
     QTest::keyClick(w->Edit1, Qt::Key_F5);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageFindCust);
     QTest::keyClicks(w->Edit10, QStringLiteral("som"));
