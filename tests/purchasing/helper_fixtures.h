@@ -1,23 +1,17 @@
 #pragma once
 
 #include "purchasing/purchaseheader.h"
+#include "support/builders.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 class TestDb;
 
-// Small builders for the purchase tests.
+// The purchase document the purchase tests start from.
 namespace Fx {
-bool addProduct(TestDb &t, const QString &code, const QString &name, const QString &typePrice = QStringLiteral("0"),
-                const QString &openingQty = QStringLiteral("0"), const QString &group = QStringLiteral("G1"));
-bool addSupplier(TestDb &t, const QString &no, const QString &name, const QString &term = QStringLiteral("30 ว."),
-                 const QString &disc = QStringLiteral("5"));
-bool addStaff(TestDb &t, const QString &no, const QString &name);
-bool addUser(TestDb &t, const QString &user, const QString &password, int ac9, int ac1 = 1);
-// A sale line of the product and lot that takes stock (stk_post 1).
-bool addSaleLine(TestDb &t, const QString &proNo, const QString &lot, const QString &qty);
-bool setSetting(TestDb &t, const QString &column, const QString &value);
+// Supplier with the full address the purchase header copies.
+Build::Party supplier(const QString &no, const QString &name, const QString &term = QStringLiteral("30 ว."),
+                      const QString &disc = QStringLiteral("5"));
 QString queValue(TestDb &t, const QString &column);
 QString productValue(TestDb &t, const QString &proNo, const QString &column);
 // A filled header as the form would save it.

@@ -1,4 +1,6 @@
 #include "helper_fixtures.h"
+#include "support/builders.h"
+#include "support/signedin.h"
 
 #include "core/clock.h"
 #include "core/formregistry.h"
@@ -40,23 +42,11 @@ private:
     Tinstock *open(TestDb &t, int menuKind);
 };
 
-static void backendRows()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
-
 void TestInstock::init()
 {
-    ResetSharedVariables();
-    UiLanguage = QStringLiteral("0");
-    OfficeCode = QStringLiteral("000");
-    UserType = QStringLiteral("1");
-    LoginStaffName = QStringLiteral("สมชาย");
+    signIn({.at = QDateTime(QDate(2025, 3, 1), QTime(9, 5, 3))});
+    CanEditSale = false; // editing a stored receipt asks the supervisor
     SkinRent = QStringLiteral("0");
-    VatRateText = QStringLiteral("7");
-    Clock::setFixed(QDateTime(QDate(2025, 3, 1), QTime(9, 5, 3)));
 }
 
 void TestInstock::cleanup()
@@ -101,7 +91,7 @@ void TestInstock::activationByKind()
     QFETCH(int, kind);
     QFETCH(QString, caption);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), haveVat));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
     PurchaseHeaderStore s(t.db(), kind);
     PurchaseHeader a = Fx::header(kind), b = Fx::header(kind);
     QCOMPARE(s.saveNew(a, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
@@ -137,7 +127,7 @@ void TestInstock::activationByKind()
 
 void TestInstock::addSaveAndCancel_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Add, pick the supplier by number, save with the first-number prompt; a wrong first number
@@ -146,9 +136,9 @@ void TestInstock::addSaveAndCancel()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
-    QVERIFY(Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")));
-    QVERIFY(Fx::addStaff(t, QStringLiteral("E01"), QStringLiteral("สมชาย")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
     QVERIFY(w->DBEdit2->text().isEmpty());
@@ -245,14 +235,14 @@ void TestInstock::addSaveAndCancel()
 
 void TestInstock::navigation_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestInstock::navigation()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
     PurchaseHeaderStore s(t.db(), 6);
     QStringList numbers;
     for (int i = 0; i < 3; ++i) {
@@ -295,7 +285,7 @@ void TestInstock::navigation()
 
 void TestInstock::lineEntryAndSupervisor_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A goods-receipt line through the panel updates the product; a duplicate lot is refused with the
@@ -304,12 +294,12 @@ void TestInstock::lineEntryAndSupervisor()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("1"), QStringLiteral("3")));
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P2"), QStringLiteral("น้ำปลา")));
-    QVERIFY(Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")));
-    QVERIFY(Fx::addUser(t, QStringLiteral("boss"), QStringLiteral("s3cret"), 1, 4));
-    QVERIFY(Fx::addUser(t, QStringLiteral("clerk"), QStringLiteral("s3cret"), 0, 1));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("1"), QStringLiteral("3"))));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P2"), QStringLiteral("น้ำปลา"))));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
+    QVERIFY(Build::addUser(t.db(), QStringLiteral("boss"), QStringLiteral("s3cret"), 1, 4));
+    QVERIFY(Build::addUser(t.db(), QStringLiteral("clerk"), QStringLiteral("s3cret"), 0, 1));
     PurchaseHeaderStore s(t.db(), 3);
     PurchaseHeader h = Fx::header(3);
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
@@ -384,7 +374,7 @@ void TestInstock::lineEntryAndSupervisor()
     QVERIFY(w->Button15->isVisible());
 
     // deleting the line while 8 of its 10 went out is refused
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8"))}));
     prompt.clear();
     w->BitBtn2->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ")});
@@ -416,7 +406,7 @@ void TestInstock::lineEntryAndSupervisor()
 
 void TestInstock::supplierPick_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // The supplier register hands its row back: the supplier boxes fill and the due date follows the
@@ -425,9 +415,9 @@ void TestInstock::supplierPick()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
-    QVERIFY(Fx::addSupplier(t, QStringLiteral("S02"), QStringLiteral("ผู้ขาย ข"), QStringLiteral("1 ด."), QStringLiteral("0")));
-    QVERIFY(Fx::addStaff(t, QStringLiteral("E02"), QStringLiteral("สมหญิง")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S02"), QStringLiteral("ผู้ขาย ข"), QStringLiteral("1 ด."), QStringLiteral("0"))));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("E02"), QStringLiteral("สมหญิง")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
     w->SpeedButton1->click();

@@ -1,4 +1,5 @@
 #include "helper_fixtures.h"
+#include "support/builders.h"
 
 #include "core/documentnumbering.h"
 #include "platform/db/connection.h"
@@ -30,16 +31,9 @@ private slots:
     void billingKeyAndTerms();
 };
 
-static void backendRows()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
-
 void TestPurchaseHeader::numberingPerKind_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A new series takes the typed first counter, then counts on; 5 and 6 share the PREFIX5 head but
@@ -48,10 +42,10 @@ void TestPurchaseHeader::numberingPerKind()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX3"), QStringLiteral("RCFT")));
-    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX4"), QStringLiteral("RCVT")));
-    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX5"), QStringLiteral("POAA")));
-    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX6"), QStringLiteral("XXXX"))); // never read
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX3"), QStringLiteral("RCFT")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX4"), QStringLiteral("RCVT")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX5"), QStringLiteral("POAA")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX6"), QStringLiteral("XXXX"))); // never read
     const QMap<int, QString> heads = {{3, QStringLiteral("RCFT3")}, {4, QStringLiteral("RCVT4")},
                                       {5, QStringLiteral("POAA5")}, {6, QStringLiteral("POAA6")}};
     for (int kind = 3; kind <= 6; ++kind) {
@@ -76,7 +70,7 @@ void TestPurchaseHeader::numberingPerKind()
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000042"));
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_v")), QStringLiteral("POAA6000042"));
 
-    QVERIFY(Fx::setSetting(t, QStringLiteral("PREFIX4"), QStringLiteral("RCNW")));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX4"), QStringLiteral("RCNW")));
     PurchaseHeaderStore changed(t.db(), 4);
     QVERIFY(changed.seriesIsNew());
     PurchaseHeader h = Fx::header(4);
@@ -85,7 +79,7 @@ void TestPurchaseHeader::numberingPerKind()
 
 void TestPurchaseHeader::saveLoadRoundTrip_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Every column the save writes comes back; an edit keeps what it does not own and recomputes the
@@ -132,7 +126,7 @@ void TestPurchaseHeader::saveLoadRoundTrip()
 
 void TestPurchaseHeader::duplicateNumberFailsCleanly_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A counter behind the stored numbers: the insert hits the key on inv_no, nothing is changed.
@@ -170,7 +164,7 @@ void TestPurchaseHeader::duplicateNumberFailsCleanly()
 
 void TestPurchaseHeader::concurrentSaves_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // While one user's save holds the series, another user's save waits and then takes the next number.
@@ -229,7 +223,7 @@ void TestPurchaseHeader::concurrentSaves()
 
 void TestPurchaseHeader::deletionResetsCounters_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Deleting the highest number gives it out again; deleting the only document empties the series;
@@ -277,7 +271,7 @@ void TestPurchaseHeader::deletionResetsCounters()
 
 void TestPurchaseHeader::navigationAndSearch_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestPurchaseHeader::navigationAndSearch()

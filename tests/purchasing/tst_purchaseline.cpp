@@ -1,4 +1,5 @@
 #include "helper_fixtures.h"
+#include "support/builders.h"
 
 #include "platform/db/query.h"
 #include "purchasing/purchaseline.h"
@@ -29,13 +30,6 @@ private slots:
     void supervisor_data();
     void supervisor();
 };
-
-static void backendRows()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
 
 // A saved header of the kind with supplier S01, and the line store for it.
 static QString savedHeader(TestDb &t, int kind, const QString &first = QStringLiteral("000001"))
@@ -70,7 +64,7 @@ static PurchaseLine line(const QString &invNo, const QString &proNo, const QStri
 
 void TestPurchaseLine::receiptLineUpdatesProduct_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A received line: stk_post 2, the product's buying price, five sale prices, price type and
@@ -79,7 +73,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
     const QString inv = savedHeader(t, 4);
     QVERIFY(!inv.isEmpty());
     PurchaseLineStore store(t.db(), 4, QStringLiteral("0"));
@@ -107,7 +101,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
 
     // Stock of the trade-document form (receipts less sales) and of the register (+ opening).
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QStringLiteral("L1")), Money::fromInt(10));
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4"))}));
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QStringLiteral("L1")), Money::fromInt(6));
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QString()), Money());
 
@@ -124,7 +118,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
 
 void TestPurchaseLine::failedSaveRollsBackWhole_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Whichever statement fails, neither the line, nor the product, nor the header totals change.
@@ -132,7 +126,7 @@ void TestPurchaseLine::failedSaveRollsBackWhole()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
     const QString inv = savedHeader(t, 3);
     PurchaseLineStore store(t.db(), 3, QStringLiteral("0"));
     PurchaseLine first = line(inv, QStringLiteral("P1"), QString(), 1, 5);
@@ -159,7 +153,7 @@ void TestPurchaseLine::failedSaveRollsBackWhole()
 
 void TestPurchaseLine::orderLineLeavesProduct_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Purchase-order lines move no stock, carry no lot and leave the product as it was.
@@ -167,7 +161,7 @@ void TestPurchaseLine::orderLineLeavesProduct()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
     const QString inv = savedHeader(t, 6);
     PurchaseLineStore store(t.db(), 6, QStringLiteral("1"));
     PurchaseLine l = line(inv, QStringLiteral("P1"), QStringLiteral("L1"), 1, 107);
@@ -187,7 +181,7 @@ void TestPurchaseLine::orderLineLeavesProduct()
 
 void TestPurchaseLine::lineChecks_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A lot received before is refused on adding, accepted on editing; an edit may not take away
@@ -196,13 +190,13 @@ void TestPurchaseLine::lineChecks()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P2"), QStringLiteral("น้ำปลา"))); // same name, another product
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P2"), QStringLiteral("น้ำปลา")))); // same name, another product
     const QString inv = savedHeader(t, 3);
     PurchaseLineStore store(t.db(), 3, QStringLiteral("0"));
     PurchaseLine l = line(inv, QStringLiteral("P1"), QStringLiteral("L1"), 10, 5);
     QVERIFY(store.save(true, l, QStringLiteral("L1"), Money()));
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("7")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("7"))}));
     using C = PurchaseLineStore::Check;
     const Money ten = Money::fromInt(10), one = Money::fromInt(1);
     QCOMPARE(store.check(true, QString(), QString(), one, Money(), one), C::NoProduct);
@@ -224,7 +218,7 @@ void TestPurchaseLine::lineChecks()
 
 void TestPurchaseLine::deleteNeedsStock_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // A received line of 10 of which 8 went out stays; once the sale is gone it can be deleted, and
@@ -233,14 +227,14 @@ void TestPurchaseLine::deleteNeedsStock()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
     const QString inv = savedHeader(t, 3);
     PurchaseLineStore store(t.db(), 3, QStringLiteral("0"));
     PurchaseLine a = line(inv, QStringLiteral("P1"), QStringLiteral("L1"), 10, 5);
     PurchaseLine b = line(inv, QStringLiteral("P1"), QStringLiteral("L2"), 2, 5);
     QVERIFY(store.save(true, a, QStringLiteral("L1"), Money()));
     QVERIFY(store.save(true, b, QStringLiteral("L2"), Money()));
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8"))}));
     QCOMPARE(store.remove(a.autoId, inv, Money()), PurchaseLineStore::DeleteResult::NotEnoughStock);
     QCOMPARE(store.lines(inv).size(), 2);
     QCOMPARE(store.remove(a.autoId, QStringLiteral("RCAA3999999"), Money()), PurchaseLineStore::DeleteResult::NotFound);
@@ -268,14 +262,14 @@ void TestPurchaseLine::deleteNeedsStock()
 
 void TestPurchaseLine::oldPricesOfSupplier_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestPurchaseLine::oldPricesOfSupplier()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
     const QString inv = savedHeader(t, 3);
     PurchaseLineStore store(t.db(), 3, QStringLiteral("0"));
     for (int price : {12, 10, 12}) {
@@ -336,7 +330,7 @@ void TestPurchaseLine::totals()
 
 void TestPurchaseLine::supervisor_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 // Only a user with the editing right and the right password unlocks line changes.
@@ -344,8 +338,8 @@ void TestPurchaseLine::supervisor()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(Fx::addUser(t, QStringLiteral("boss"), QStringLiteral("s3cret"), 1));
-    QVERIFY(Fx::addUser(t, QStringLiteral("clerk"), QStringLiteral("s3cret"), 0));
+    QVERIFY(Build::addUser(t.db(), QStringLiteral("boss"), QStringLiteral("s3cret"), 1));
+    QVERIFY(Build::addUser(t.db(), QStringLiteral("clerk"), QStringLiteral("s3cret"), 0));
     using R = SupervisorApproval::Result;
     const QString folder = t.folder();
     QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("s3cret")), R::Approved);

@@ -1,4 +1,5 @@
 #include "helper_fixtures.h"
+#include "support/builders.h"
 
 #include "core/stockbalance.h"
 #include "purchasing/purchaseheader.h"
@@ -101,7 +102,7 @@ void TestStockFollow::balancesFollowReceivedLines()
     QFETCH(int, orderKind);
     TANDORO_OPEN_DB(t, backend);
     // Opening quantity 3: the register and the sales panel add it, the document forms do not.
-    QVERIFY(Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("0"), QStringLiteral("3")));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("0"), QStringLiteral("3"))));
     const QString rc = savedHeader(t, receiptKind);
     QVERIFY(!rc.isEmpty());
     PurchaseLineStore store(t.db(), receiptKind, QStringLiteral("0"));
@@ -142,7 +143,7 @@ void TestStockFollow::balancesFollowReceivedLines()
 
     // A sale of lot L1 lowers the document forms' balance of that lot and the register's; the
     // received line it drew on can no longer be deleted.
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4"))}));
     CHECK_FIGURES(8, 0, 11);
     QCOMPARE(store.remove(withLot.autoId, rc, Money()), PurchaseLineStore::DeleteResult::NotEnoughStock);
     CHECK_FIGURES(8, 0, 11);

@@ -96,9 +96,7 @@ void TestSupplierBills::dueYearMonth()
 
 void TestSupplierBills::billsAndReceipts_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestSupplierBills::billsAndReceipts()
@@ -130,9 +128,7 @@ void TestSupplierBills::billsAndReceipts()
 
 void TestSupplierBills::statusSavedWhole_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestSupplierBills::statusSavedWhole()
@@ -169,9 +165,7 @@ void TestSupplierBills::statusSavedWhole()
 
 void TestSupplierBills::windowAndReport_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestSupplierBills::windowAndReport()
