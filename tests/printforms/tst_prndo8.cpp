@@ -22,7 +22,7 @@ constexpr double px(double p)
     return p * 25.4 / 96.0;
 }
 
-QList<DocLine> workedLines()
+QList<Build::SaleLine> workedLines()
 {
     return {{"P0001", "น้ำปลาตราปลาหมึก 700 มล.", "3", "ขวด", "100", "10", "270", "LOT-A1", "SN-778899"}};
 }
@@ -74,9 +74,7 @@ void TestPrnDO8::init()
 
 #define OPEN_DOC(t, backend, cust, lines)                                                          \
     TANDORO_OPEN_DB(t, backend);                                                                   \
-    QVERIFY(addCustomers(t));                                                                      \
-    QVERIFY(standardSettings(t));                                                                  \
-    QVERIFY(addDocument(t, DocNo, 2, cust, lines));                                                \
+    QVERIFY(storeDocument(t, DocNo, 2, cust, lines));                                              \
     useDatabase(t)
 
 void TestPrnDO8::titlesByKindAndPurpose_data()
@@ -211,7 +209,7 @@ void TestPrnDO8::officeCustomerLinesAndTotals()
 {
     QFETCH(QString, backend);
     QFETCH(QString, lang);
-    QList<DocLine> lines = workedLines();
+    QList<Build::SaleLine> lines = workedLines();
     lines.append({"P0002", "ข้าวหอมมะลิ 5 กก.", "1.5", "ถุง", "1234.5", "0", "1851.75", "", "", "7"});
     OPEN_DOC(t, backend, "C001", lines);
     UiLanguage = lang;
@@ -339,7 +337,7 @@ void TestPrnDO8::stationeryDocumentSetAndDates()
     QFETCH(bool, captions);
     QFETCH(bool, title);
     OPEN_DOC(t, backend, "C001", workedLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1', HIDE_DATE = '%2', OF_TAXID = ''").arg(line1, hideDate)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1', HIDE_DATE = '%2', OF_TAXID = ''").arg(line1, hideDate)));
     auto f = prepared(workedRequest(DocNo, 2, purpose));
     const PageList &pl = f->pages();
     for (const char *s : {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6"})
@@ -384,7 +382,7 @@ void TestPrnDO8::logo()
     QFETCH(QString, file);
     QFETCH(bool, shown);
     OPEN_DOC(t, backend, "C001", workedLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE4 = '%1', PRN_LEFT = 0").arg(line4)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE4 = '%1', PRN_LEFT = 0").arg(line4)));
     const QString path = QDir(t.folder()).filePath("logo.bmp");
     if (file == "picture") {
         QImage img(120, 120, QImage::Format_RGB32);
@@ -433,10 +431,10 @@ void TestPrnDO8::lotAndSerialLines()
     QFETCH(QString, attrib);
     QFETCH(QString, attrib2);
     QFETCH(double, height);
-    QList<DocLine> lines = {{"P1", "มีล็อต", "1", "ชิ้น", "10", "0", "10", attrib, attrib2},
+    QList<Build::SaleLine> lines = {{"P1", "มีล็อต", "1", "ชิ้น", "10", "0", "10", attrib, attrib2},
                             {"P2", "ถัดไป", "1", "ชิ้น", "10", "0", "10", "", ""}};
     OPEN_DOC(t, backend, "C001", lines);
-    QVERIFY(setSettings(t, QStringLiteral("FG_SN = '%1'").arg(fgSn)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("FG_SN = '%1'").arg(fgSn)));
     auto f = prepared(workedRequest(DocNo, 2, 1));
     const PageList &pl = f->pages();
     const QList<TextHit> codes = pl.findItem("PRO_NO");
@@ -470,7 +468,7 @@ void TestPrnDO8::longEmptyAndMissingDocuments()
     QVERIFY(addCustomers(t));
     QVERIFY(standardSettings(t));
     if (stored)
-        QVERIFY(addDocument(t, DocNo, 2, "C001", manyLines(lines)));
+        QVERIFY(Build::saleWithLines(t.db(), {DocNo, 2, "C001"}, manyLines(lines)));
     useDatabase(t);
     PrintRequest r = workedRequest(DocNo, 2, 1);
     if (lines == 0)
@@ -523,7 +521,7 @@ void TestPrnDO8::callerProtocol()
     QFETCH(QString, view1);
     OPEN_DOC(t, backend, "C001", workedLines());
     // The setting changes after the document form took its copy: the form must still go.
-    QVERIFY(setSettings(t, QStringLiteral("VIEW1 = '%1'").arg(view1 == "0" ? "1" : "0")));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("VIEW1 = '%1'").arg(view1 == "0" ? "1" : "0")));
     const QString pdf = QDir(t.folder()).filePath("printed.pdf");
     PrintFormBase::setPrinterSetup([pdf](QPrinter &p) {
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -565,9 +563,7 @@ void TestPrnDO8::callerProtocol()
 
 void TestPrnDO8::failedQueryReleasesForm_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPrnDO8::failedQueryReleasesForm()
@@ -585,9 +581,7 @@ void TestPrnDO8::failedQueryReleasesForm()
 
 void TestPrnDO8::startupFormsAndReceiptTotals_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPrnDO8::startupFormsAndReceiptTotals()
@@ -626,11 +620,11 @@ void TestPrnDO8::pdfSmoke()
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(addCustomers(t));
     QVERIFY(standardSettings(t));
-    QVERIFY(setSettings(t, QStringLiteral("LINE4 = '1', PRN_LEFT = 0")));
-    QList<DocLine> lines = workedLines();
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE4 = '1', PRN_LEFT = 0")));
+    QList<Build::SaleLine> lines = workedLines();
     lines.append({"P0002", "ข้าวหอมมะลิ 5 กก.", "2", "ถุง", "185", "0", "370", "", ""});
     lines.append({"P0003", "น้ำดื่ม 600 มล. แพ็ค 12", "4", "แพ็ค", "52.5", "5", "199.5", "LOT-240301", ""});
-    QVERIFY(addDocument(t, DocNo, 2, "C001", lines));
+    QVERIFY(Build::saleWithLines(t.db(), {DocNo, 2, "C001"}, lines));
     useDatabase(t);
     QImage logo(240, 240, QImage::Format_RGB32);
     logo.fill(Qt::white);

@@ -17,7 +17,7 @@ namespace {
 const QString DocNo = QStringLiteral("IVAA2000123");
 const QString None = QStringLiteral("<none>");
 
-QList<DocLine> workedLines()
+QList<Build::SaleLine> workedLines()
 {
     return {{"P0001", "น้ำปลาตราปลาหมึก 700 มล.", "3", "ขวด", "100", "10", "270", "LOT-A1", "SN-778899"},
             {"P0002", "ข้าวหอมมะลิ", "0", "ถุง", "0", "0", "0", "", ""}};
@@ -97,9 +97,7 @@ void TestSalesLayouts::init()
 
 #define OPEN_DOC(t, backend, kind, lines)                                                          \
     TANDORO_OPEN_DB(t, backend);                                                                   \
-    QVERIFY(addCustomers(t));                                                                      \
-    QVERIFY(standardSettings(t));                                                                  \
-    QVERIFY(addDocument(t, DocNo, kind, "C001", lines));                                           \
+    QVERIFY(storeDocument(t, DocNo, kind, "C001", lines));                                         \
     QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = '', EARN = 10, SUM_TOTAL = 289.44")));   \
     useDatabase(t)
 
@@ -276,10 +274,10 @@ void TestSalesLayouts::workedCases()
     QFETCH(QStringList, expected);
     const QStringList l = line.split(';');
     const QString amount = (Money::fromString(l[0]) * Money::fromString(l[1])).toString(4);
-    const QList<DocLine> lines = {{"P0001", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]},
+    const QList<Build::SaleLine> lines = {{"P0001", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]},
                                   {"P0002", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]}};
     OPEN_DOC(t, backend, kind, (l[0] == "3" ? lines.mid(0, 1) + lines.mid(0, 1) + lines.mid(0, 1) : lines.mid(0, 1)));
-    QVERIFY(setSettings(t, QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
     if (!header.isEmpty())
         QVERIFY(t.exec(QStringLiteral("update invoice set ") + header));
     HaveVat = QStringLiteral("0");
@@ -437,7 +435,7 @@ void TestSalesLayouts::halfLetterLinesAndStationery()
     QFETCH(QString, headerDiscount);
     QFETCH(QStringList, expected);
     OPEN_DOC(t, backend, kind, workedLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1'").arg(line1)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1'").arg(line1)));
     QVERIFY(t.exec(QStringLiteral("update invoice set DISCOUNT = %1").arg(headerDiscount)));
     HaveVat = haveVat;
     PrintRequest r = screenRequest(kind, purpose);
@@ -507,7 +505,7 @@ void TestSalesLayouts::customerDeliveryAndDocumentSet()
     QFETCH(QString, remark);
     QFETCH(QStringList, expected);
     OPEN_DOC(t, backend, kind, workedLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1', FG_SN = '0'").arg(line1)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1', FG_SN = '0'").arg(line1)));
     Query q(t.db());
     QVERIFY(q.prepare(QStringLiteral("update invoice set REMARK = :r")));
     q.bind(QStringLiteral(":r"), remark);
@@ -544,7 +542,7 @@ void TestSalesLayouts::logoAndRelease()
     QFETCH(QString, form);
     QFETCH(QString, line4);
     OPEN_DOC(t, backend, 2, workedLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE4 = '%1'").arg(line4)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE4 = '%1'").arg(line4)));
     QImage img(50, 50, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
     QVERIFY(img.save(QDir(t.folder()).filePath("logo.bmp"), "BMP"));
@@ -581,10 +579,10 @@ void TestSalesLayouts::pdfOfEveryMember()
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(addCustomers(t));
     QVERIFY(standardSettings(t));
-    QVERIFY(setSettings(t, QStringLiteral("LINE4 = '1', PRN_LEFT = 0")));
-    QList<DocLine> lines = workedLines().mid(0, 1);
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE4 = '1', PRN_LEFT = 0")));
+    QList<Build::SaleLine> lines = workedLines().mid(0, 1);
     lines += manyLines(12);
-    QVERIFY(addDocument(t, DocNo, 2, "C001", lines));
+    QVERIFY(Build::saleWithLines(t.db(), {DocNo, 2, "C001"}, lines));
     QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', EARN = 100, SUM_TOTAL = 289.44, REMARK = 'ส่งก่อนเที่ยง'")));
     useDatabase(t);
     QImage logo(240, 240, QImage::Format_RGB32);
