@@ -42,10 +42,10 @@ Product boughtProduct(const QString &no, const QString &name, const QString &typ
 
 // A customer (table customer) or a supplier (table supply): the two registers have the same columns.
 struct Party {
-    QString no, name, card, attn, add1, add2, add3, add4, zip, tel, fax;
-    QString term;     // cust_cre
-    QString discount; // cust_disc
-    QString grade;    // cust_group (customers only)
+    QString no{}, name{}, card{}, attn{}, add1{}, add2{}, add3{}, add4{}, zip{}, tel{}, fax{};
+    QString term{};     // cust_cre
+    QString discount{}; // cust_disc
+    QString grade{};    // cust_group (customers only)
 };
 bool addCustomer(const QSqlDatabase &db, const Party &c);
 bool addSupplier(const QSqlDatabase &db, const Party &s);
