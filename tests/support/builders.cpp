@@ -98,6 +98,16 @@ Product pricedProduct(const QString &no, const QString &cutStock, const QString 
     return p;
 }
 
+Product bareProduct(const QString &no, const QString &name)
+{
+    Product p;
+    p.no = no;
+    p.name = name;
+    p.unit = p.buyPrice = p.typePrice = p.cutStock = p.taxRate = p.lot = p.total = p.mix = QString();
+    p.prices.clear();
+    return p;
+}
+
 Product boughtProduct(const QString &no, const QString &name, const QString &typePrice, const QString &opening,
                       const QString &group)
 {

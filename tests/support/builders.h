@@ -36,6 +36,8 @@ bool addProduct(const QSqlDatabase &db, const Product &p);
 Product pricedProduct(const QString &no, const QString &cutStock, const QString &typePrice, const QStringList &prices,
                       const QString &mix = {}, const QString &opening = QStringLiteral("0"),
                       const QString &lotDefault = {});
+// Only the code and the name: every other column NULL (set the fields a test needs).
+Product bareProduct(const QString &no, const QString &name);
 // The product of the purchase tests: bought at 10, sold at 20/19/18/17/16, lot "OLD".
 Product boughtProduct(const QString &no, const QString &name, const QString &typePrice = QStringLiteral("0"),
                       const QString &opening = QStringLiteral("0"), const QString &group = QStringLiteral("G1"));
