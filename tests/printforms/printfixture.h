@@ -38,6 +38,12 @@ inline bool storeDocument(TestDb &t, const QString &no, int kind, const QString 
     return addCustomers(t) && standardSettings(t) && Build::saleWithLines(t.db(), {no, kind, custNo}, lines);
 }
 
+// Opens a database of backend `backend` as `t` holding the stored document and points the shared variables at it.
+#define OPEN_STORED_DOC(t, backend, no, kind, cust, lines)                                         \
+    TANDORO_OPEN_DB(t, backend);                                                                   \
+    QVERIFY(storeDocument(t, no, kind, cust, lines));                                              \
+    useDatabase(t)
+
 inline QList<Build::SaleLine> manyLines(int n)
 {
     QList<Build::SaleLine> out;

@@ -72,10 +72,7 @@ void TestPrnDO8::init()
     PrintFormBase::setPrinterSetup({});
 }
 
-#define OPEN_DOC(t, backend, cust, lines)                                                          \
-    TANDORO_OPEN_DB(t, backend);                                                                   \
-    QVERIFY(storeDocument(t, DocNo, 2, cust, lines));                                              \
-    useDatabase(t)
+#define OPEN_DOC(t, backend, cust, lines) OPEN_STORED_DOC(t, backend, DocNo, 2, cust, lines)
 
 void TestPrnDO8::titlesByKindAndPurpose_data()
 {

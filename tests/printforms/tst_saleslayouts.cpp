@@ -96,10 +96,8 @@ void TestSalesLayouts::init()
 }
 
 #define OPEN_DOC(t, backend, kind, lines)                                                          \
-    TANDORO_OPEN_DB(t, backend);                                                                   \
-    QVERIFY(storeDocument(t, DocNo, kind, "C001", lines));                                         \
-    QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = '', EARN = 10, SUM_TOTAL = 289.44")));   \
-    useDatabase(t)
+    OPEN_STORED_DOC(t, backend, DocNo, kind, "C001", lines);                                       \
+    QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = '', EARN = 10, SUM_TOTAL = 289.44")))
 
 // Each member by kind, purpose and language: its title, the first column and where every money
 // figure comes from (the form's figures 270.50 / 18.94 / 279.44 due, or its own 270.00 / 18.90 / 288.90).
