@@ -9,6 +9,7 @@
 #include "masterdata/stickerjob.h"
 #include "platform/db/query.h"
 #include "support/scriptedprompt.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -68,14 +69,9 @@ void useDb(TestDb &t)
 
 void addProduct(TestDb &t, const QString &code, const QString &name, const QString &price)
 {
-    Query q(t.db(), QStringLiteral("insert into product (pro_no, pro_name, pro_sprice) values (:n, :m, :p)"));
-    q.bind(QStringLiteral(":n"), code).bind(QStringLiteral(":m"), name).bind(QStringLiteral(":p"), price);
-    QVERIFY2(q.exec(), qPrintable(q.errorText()));
-}
-
-void backendRows()
-{
-    QTest::addColumn<QString>("backend");
+    Build::Product p = Build::bareProduct(code, name);
+    p.prices = {price};
+    QVERIFY(Build::addProduct(t.db(), p));
 }
 
 QPushButton *buttonOf(Tprint_barcode &w, StickerButton b)
@@ -129,9 +125,7 @@ void TestLabelDialogs::registeredForTheMenu()
 
 void TestLabelDialogs::listAndSearch_data()
 {
-    backendRows();
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestLabelDialogs::listAndSearch()

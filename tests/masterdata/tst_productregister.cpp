@@ -35,7 +35,6 @@ private slots:
     void searchWithQuotes();
 
 private:
-    static void backendRows();
 };
 
 namespace {
@@ -87,13 +86,6 @@ ProductRecord sample(const QString &code)
 
 } // namespace
 
-void TestProductRegister::backendRows()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
-
 void TestProductRegister::init()
 {
     ResetSharedVariables();
@@ -128,7 +120,7 @@ void TestProductRegister::checkDigit()
 
 void TestProductRegister::saveWritesTheColumnsAndRenames_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestProductRegister::saveWritesTheColumnsAndRenames()
@@ -273,7 +265,7 @@ void TestProductRegister::deleteTakesLinesOrNothing()
 
 void TestProductRegister::windowAddCopyEdit_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestProductRegister::windowAddCopyEdit()
@@ -350,7 +342,7 @@ void TestProductRegister::windowAddCopyEdit()
 
 void TestProductRegister::searchWithQuotes_data()
 {
-    backendRows();
+    addBackendRows();
 }
 
 void TestProductRegister::searchWithQuotes()

@@ -296,9 +296,7 @@ void TestRegisters::nextCustomerCode()
 
 void TestRegisters::walkInCustomer_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestRegisters::walkInCustomer()
@@ -536,9 +534,7 @@ void TestRegisters::cancelAndPickList()
 
 void TestRegisters::searchWithQuotes_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestRegisters::searchWithQuotes()
@@ -575,9 +571,7 @@ void TestRegisters::searchWithQuotes()
 
 void TestRegisters::prints_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestRegisters::prints()
