@@ -121,9 +121,7 @@ private slots:
 
 void TestCsvExport::exportQuery_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestCsvExport::exportQuery()

@@ -182,9 +182,7 @@ void TestDataReduction::lineTax()
 
 void TestDataReduction::workedCases_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Stock at the cut-off = opening quantity + bought - sold; documents dated up to the cut-off go,

@@ -44,9 +44,7 @@ void TestDocumentNumbering::nextNumber()
 
 void TestDocumentNumbering::storeAndReset_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Credit notes and tax invoices share one column; the reset takes the highest number still stored

@@ -8,6 +8,7 @@
 #include "menu_fixture.h"
 #include "platform/db/query.h"
 #include "support/scriptedprompt.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QAction>
@@ -65,9 +66,9 @@ void answerNewAdminPassword(ScriptedPrompt &prompt)
 // a user "nostaff" whose staff number has no staff row, and the seed's administrator.
 void addUsers(TestDb &t)
 {
-    QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('S001', 'สมชาย ใจดี')")));
-    QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('S002', 'สมหญิง')")));
-    QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('S003', 'Anan')")));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("S001"), QStringLiteral("สมชาย ใจดี")));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("S002"), QStringLiteral("สมหญิง")));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("S003"), QStringLiteral("Anan")));
     UserStore store(t.db(), t.folder());
     QCOMPARE(int(store.save(UserStore::EditState::Add,
                             user(QStringLiteral("S001"), QStringLiteral("Somchai"), QStringLiteral("somchai"),
@@ -93,34 +94,27 @@ private slots:
 
     void login_data();
     void login();
-    void plainPasswordIsRehashedOnce_data() { backends(); }
+    void plainPasswordIsRehashedOnce_data() { addBackendRows(); }
     void plainPasswordIsRehashedOnce();
-    void adminPasswordSetting_data() { backends(); }
+    void adminPasswordSetting_data() { addBackendRows(); }
     void adminPasswordSetting();
-    void editorRefusals_data() { backends(); }
+    void editorRefusals_data() { addBackendRows(); }
     void editorRefusals();
-    void editKeepsOrChangesPassword_data() { backends(); }
+    void editKeepsOrChangesPassword_data() { addBackendRows(); }
     void editKeepsOrChangesPassword();
-    void deleteKeepsLastAdministrator_data() { backends(); }
+    void deleteKeepsLastAdministrator_data() { addBackendRows(); }
     void deleteKeepsLastAdministrator();
-    void usersListPrintsNoPassword_data() { backends(); }
+    void usersListPrintsNoPassword_data() { addBackendRows(); }
     void usersListPrintsNoPassword();
-    void logoutAndFailedLoginRevoke_data() { backends(); }
+    void logoutAndFailedLoginRevoke_data() { addBackendRows(); }
     void logoutAndFailedLoginRevoke();
     void initialAdminPasswordIsReplaced_data();
     void initialAdminPasswordIsReplaced();
-    void enterWalksToLogin_data() { backends(); }
+    void enterWalksToLogin_data() { addBackendRows(); }
     void enterWalksToLogin();
     void loginWithoutDatabaseSaysSo_data();
     void loginWithoutDatabaseSaysSo();
 
-private:
-    static void backends()
-    {
-        QTest::addColumn<QString>("backend");
-        for (const QString &b : TestDb::backends())
-            QTest::newRow(qPrintable(b)) << b;
-    }
 };
 
 void TestLogin::login_data()

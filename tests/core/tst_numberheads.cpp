@@ -130,9 +130,7 @@ void TestNumberHeads::process()
 
 void TestNumberHeads::documentSavedAfterOpening_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // A document saved between opening the window and Process is counted: the numbers are found

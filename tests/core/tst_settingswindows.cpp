@@ -258,9 +258,7 @@ void TestSettingsWindows::systemSaveIsReadAtNextStart()
 
 void TestSettingsWindows::systemFailedSaveChangesNothing_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The update fails: the row and both files stay as they were and the window stays open in edit.

@@ -83,28 +83,19 @@ class TstSchema : public QObject {
     Q_OBJECT
 
 private:
-    static void backends_data();
-
 private slots:
-    void seedRows_data() { backends_data(); }
+    void seedRows_data() { addBackendRows(); }
     void seedRows();
-    void demoData_data() { backends_data(); }
+    void demoData_data() { addBackendRows(); }
     void demoData();
     void sameColumnsInEveryDialect();
-    void duplicateDocumentNumberRefused_data() { backends_data(); }
+    void duplicateDocumentNumberRefused_data() { addBackendRows(); }
     void duplicateDocumentNumberRefused();
-    void longValuesFit_data() { backends_data(); }
+    void longValuesFit_data() { addBackendRows(); }
     void longValuesFit();
-    void dateIndexUsed_data() { backends_data(); }
+    void dateIndexUsed_data() { addBackendRows(); }
     void dateIndexUsed();
 };
-
-void TstSchema::backends_data()
-{
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
-}
 
 void TstSchema::seedRows()
 {
