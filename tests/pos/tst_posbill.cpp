@@ -650,7 +650,7 @@ void TestPosBill::login()
     signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('cash', 'secret', 'แคชเชียร์', '00000001', '2', 1)")));
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
-    QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('00000001', 'สมศรี')")));
+    QVERIFY(addStaff(t.db(), QStringLiteral("00000001"), QStringLiteral("สมศรี")));
     LoginStaffNo.clear();
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash"), QStringLiteral("wrong")), PosLogin::Result::WrongPassword);
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash' --"), QStringLiteral("x' or '1'='1")), PosLogin::Result::WrongPassword);

@@ -125,7 +125,7 @@ void TestPosWindow::login()
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
-    QVERIFY(t.exec(QStringLiteral("insert into sale (sale_no, sale_name) values ('00000000', 'ผู้ดูแลระบบ')")));
+    QVERIFY(addStaff(t.db(), QStringLiteral("00000000"), QStringLiteral("ผู้ดูแลระบบ")));
     ScriptedPrompt prompt;
     TOrbelPOS form(t.folder(), false);
     form.show();
