@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "core/formregistry.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -68,9 +69,7 @@ QStringList docNumbers(const ResultTable &t)
 void setSession(const TestDb &t)
 {
     ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
+    useDatabase(t);
     UiLanguage = QStringLiteral("0");
     HaveVat = QStringLiteral("1");
     VatType = QStringLiteral("0");
@@ -230,9 +229,7 @@ void TestLineListing::statementsKeepTheDateIndex()
 
 void TestLineListing::windowRunsAndExports_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestLineListing::windowRunsAndExports()
@@ -315,9 +312,7 @@ void TestLineListing::windowRunsAndExports()
 
 void TestLineListing::layoutPages_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestLineListing::layoutPages()

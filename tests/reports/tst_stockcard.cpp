@@ -10,6 +10,7 @@
 #include "reports/crStock_Card_All.h"
 #include "reports/stockcard.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -59,9 +60,7 @@ QDate g(int y, int m, int d) { return QDate(y, m, d); }
 void setSession(const TestDb &t, const QString &haveVat, const QString &vatType)
 {
     ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
+    useDatabase(t);
     UiLanguage = QStringLiteral("0");
     HaveVat = haveVat;
     VatType = vatType;
@@ -218,9 +217,7 @@ void TestStockCard::balancesAndTotals()
 
 void TestStockCard::concurrentRunsStayApart_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestStockCard::concurrentRunsStayApart()
@@ -257,9 +254,7 @@ void TestStockCard::concurrentRunsStayApart()
 
 void TestStockCard::windowPrintoutAndCsv_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestStockCard::windowPrintoutAndCsv()
@@ -344,9 +339,7 @@ void TestStockCard::windowPrintoutAndCsv()
 
 void TestStockCard::awkwardTextsAndManyRows_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Texts that would break a list of values written by hand (quotes, backslashes, commas, braces,
@@ -410,9 +403,7 @@ void TestStockCard::awkwardTextsAndManyRows()
 
 void TestStockCard::openingBoundsAndExactSums_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The opening balance takes exactly the lines dated before the start: fractional quantities add
