@@ -71,9 +71,7 @@ void TestFaultSweep::firedTellsWhetherTheStatementWasReached()
 
 void TestFaultSweep::sweepFindsEachPositionThenTheSave_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestFaultSweep::sweepFindsEachPositionThenTheSave()

@@ -46,9 +46,7 @@ bool insert(const QSqlDatabase &db, const QString &no, const QVariant &name, con
 
 void TestQuery::backends_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestQuery::reuseBindsAfresh()

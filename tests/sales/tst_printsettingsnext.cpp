@@ -25,9 +25,7 @@ private slots:
 
 void TestPrintSettingsNext::nextPrintFollowsTheSave_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPrintSettingsNext::nextPrintFollowsTheSave()
