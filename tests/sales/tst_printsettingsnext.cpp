@@ -3,6 +3,7 @@
 #include "core/sharedvars.h"
 #include "core/windowkit.h"
 #include "helper_salesfixture.h"
+#include "support/signedin.h"
 #include "printforms/printformbase.h"
 #include "sales/cmobile.h"
 #include "support/scriptedprompt.h"
@@ -31,12 +32,7 @@ void TestPrintSettingsNext::nextPrintFollowsTheSave_data()
 void TestPrintSettingsNext::nextPrintFollowsTheSave()
 {
     QFETCH(QString, backend);
-    ResetSharedVariables();
-    UiLanguage = QStringLiteral("0");
-    OfficeCode = BranchCode = QStringLiteral("000");
-    UserType = QStringLiteral("1");
-    CanEditSale = true;
-    Clock::setFixed(QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0)));
+    signIn();
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
     QVERIFY(t.exec(QStringLiteral(
@@ -47,9 +43,7 @@ void TestPrintSettingsNext::nextPrintFollowsTheSave()
         "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 0, 300, 7, 1)")));
     // Layout 1 and "do not print": the document-set button prints nothing and says nothing.
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '1', VIEW1 = '2'")));
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QStringLiteral("/");
+    useDatabase(t);
     ScriptedPrompt prompt;
     DocumentKind = 1;
     auto *sale = new Tmobile;
