@@ -16,6 +16,7 @@
 #include "platform/shell/shell.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -65,9 +66,7 @@ QByteArray readFile(const QString &path)
 // The program folder is the test's scratch folder, with the one-value files start-up reads.
 QString pointAt(TestDb &t)
 {
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QStringLiteral("/");
+    useDatabase(t);
     writeFile(AppFolder + QStringLiteral("App_Database.txt"), t.databaseKind().toUtf8());
     writeFile(AppFolder + QStringLiteral("App_Branch.txt"), "001\n");
     writeFile(AppFolder + QStringLiteral("App_Cash.txt"), "1\r\n");
