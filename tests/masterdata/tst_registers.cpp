@@ -13,6 +13,7 @@
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -82,13 +83,12 @@ QString nameCol(const QString &reg)
 
 void insertRow(TestDb &t, const QString &reg, const QString &code, const QString &name)
 {
-    Query q(t.db());
-    if (reg == QLatin1String("staff"))
-        q.prepare("insert into sale (sale_no, sale_name, salary, sale_com) values (:k, :n, 1000, 2)");
-    else
-        q.prepare(QStringLiteral("insert into %1 (cust_no, cust_name, cust_cre, cust_disc, cust_attn, cust_tel) "
-                                 "values (:k, :n, 'สด', 5, 'สนง.ใหญ่', '02-1')")
-                      .arg(table(reg)));
+    if (reg != QLatin1String("staff")) {
+        const Build::Party p{.no = code, .name = name, .attn = "สนง.ใหญ่", .tel = "02-1", .term = "สด", .discount = "5"};
+        QVERIFY(reg == QLatin1String("customer") ? Build::addCustomer(t.db(), p) : Build::addSupplier(t.db(), p));
+        return;
+    }
+    Query q(t.db(), "insert into sale (sale_no, sale_name, salary, sale_com) values (:k, :n, 1000, 2)");
     q.bind(":k", code).bind(":n", name);
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
 }
