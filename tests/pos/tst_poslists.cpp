@@ -1,5 +1,6 @@
 #include "core/sharedvars.h"
 #include "pos/poslists.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -16,9 +17,7 @@ private slots:
 
 void TestPosLists::lists_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // A bill's lines in entry order and no other bill's; the reprint list of the series only, newest
@@ -45,9 +44,9 @@ void TestPosLists::lists()
         numbers << bills.value(0).toString();
     QCOMPARE(numbers, (QStringList{QStringLiteral("2000120003"), QStringLiteral("2000120001")}));
 
-    QVERIFY(t.exec(QStringLiteral("insert into customer (cust_no, cust_name, cust_tel) values ('002', 'ก', '9')")));
-    QVERIFY(t.exec(QStringLiteral("insert into customer (cust_no, cust_name, cust_tel) values ('001', 'ข', '8')")));
-    QVERIFY(t.exec(QStringLiteral("insert into customer (cust_no, cust_name, cust_tel) values ('003', 'ค', '7')")));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "002", .name = "ก", .tel = "9"}));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "001", .name = "ข", .tel = "8"}));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "003", .name = "ค", .tel = "7"}));
     // The installation's own walk-in customer is listed too; only the three added are compared.
     const auto codes = [&t](PosLists::CustomerOrder order) {
         QSqlQuery q = PosLists::customerList(t.db(), order);

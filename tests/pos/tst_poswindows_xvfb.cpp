@@ -2,9 +2,9 @@
 #include "pos/corbel_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
-#include "posfixture.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
+#include "support/signedin.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -45,7 +45,7 @@ void TestPosWindowsXvfb::everyWindowFits()
     if (screen.width() < till.width() || screen.height() < till.height())
         QSKIP("the X server's screen is smaller than 1366 x 768");
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
-    posfixture::startedOn(t);
+    signInAtCounter(t);
     UiLanguage = language;
     ScriptedPrompt prompt;
     std::unique_ptr<QWidget> w;
