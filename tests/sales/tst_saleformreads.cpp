@@ -1,5 +1,6 @@
 #include "core/sharedvars.h"
 #include "sales/saleformreads.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -77,19 +78,15 @@ void TestSaleFormReads::lotNetPurchasePrice()
 // reads); the deposit the deposit receipt compares with is the stored one.
 void TestSaleFormReads::customerRowAndDeposit_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestSaleFormReads::customerRowAndDeposit()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(t.exec(QStringLiteral(
-        "insert into customer (cust_no, cust_name, cust_tel) values ('00012', 'ร้านสมใจ', '0812345678')")));
-    QVERIFY(t.exec(QStringLiteral(
-        "insert into customer (cust_no, cust_name, cust_tel) values ('00013', 'ร้านสมใจ 2', '0812345678')")));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "00012", .name = "ร้านสมใจ", .tel = "0812345678"}));
+    QVERIFY(Build::addCustomer(t.db(), {.no = "00013", .name = "ร้านสมใจ 2", .tel = "0812345678"}));
     const auto byTel = SaleFormReads::customerRow(t.db(), QStringLiteral("cust_tel"), QStringLiteral("0812345678"));
     QVERIFY(byTel);
     QCOMPARE(byTel->value(QStringLiteral("CUST_NO")).toString(), QStringLiteral("00012")); // the first by code
