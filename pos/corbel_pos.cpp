@@ -7,6 +7,7 @@
 #include "core/sharedvars.h"
 #include "platform/db/connection.h"
 #include "platform/shell/shell.h"
+#include "printforms/cfPrnDO8new.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
 #include "pos/posstartup.h"
@@ -82,6 +83,9 @@ void TOrbelPOS::FormCreate()
 {
     setWorkButtons(false);
     m_startUpOk = m_runStartUp ? PosStartUp::run(m_workingDirectory) : true;
+    // The paged Letter layout is created once, idle, with the connection just read; it never prints.
+    if (m_startUpOk)
+        new TfPrnDO8new(this);
     Edit1->setFocus();
 }
 

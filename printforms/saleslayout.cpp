@@ -147,6 +147,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
         show(QStringLiteral("DUE_DATE"), false);
     }
     bindFields();
+    afterSetUp();
     report.setDataSet(m_data.lines);
 }
 
@@ -411,6 +412,9 @@ void SalesLayoutForm::applyAmountInWords()
     case WordsSource::AmountDue: m_amountText = fmt(r.amountDue); break;
     case WordsSource::GrandTotalIfPositive: m_amountText = r.grandTotal > Money() ? fmt(r.grandTotal) : QString(); break;
     case WordsSource::RecomputedGrand: m_amountText = fmt(m_totals.grandTotal); break;
+    case WordsSource::RecomputedGrandAbsolute:
+        m_amountText = fmt(m_totals.grandTotal < Money() ? Money() - m_totals.grandTotal : m_totals.grandTotal);
+        break;
     }
     setText(l.wordsItem, AmountInWordsLabel(m_amountText));
 }

@@ -26,7 +26,8 @@ enum class GrandSource { AmountDue, GrandTotal, Recomputed };
 // HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; HalfLetterRecomputed:
 // the recomputed VAT on a VAT-registered shop, beside the recomputed total and grand total.
 enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterRecomputed };
-enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand };
+// RecomputedGrandAbsolute: the words of the recomputed grand total's absolute value, always made.
+enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand, RecomputedGrandAbsolute };
 enum class PageNumbers { None, Hidden, PageOfCount };
 
 // One row of a title table: what the title step sets for a kind and purpose.
@@ -146,6 +147,8 @@ protected:
     void QuickRep1BeforePrint(ReportForm &report, bool &printReport) override;
     // Runs after the stationery step and before the document-set step.
     virtual void afterStationery() {}
+    // Runs once the whole set-up is done, before the report takes the lines.
+    virtual void afterSetUp() {}
     void setText(const QString &name, const QString &text);
     void show(const QString &name, bool on);
     void showAll(const QStringList &names, bool on);
@@ -193,3 +196,5 @@ private:
 // Builders of the two page sizes the family prints on.
 void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout);
 void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout);
+// The values-only stationery layout of one shop.
+void BuildDunmoorLayout(ReportForm &report, const SalesLayout &layout);

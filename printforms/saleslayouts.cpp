@@ -472,12 +472,129 @@ SalesLayout prnDO4sf()
     return l;
 }
 
+// The paged Letter document: "Page n/N", the figures on the last page, the remark over the
+// closing line.
+QList<SalesTitleRow> pagedLetterTitles()
+{
+    QList<SalesTitleRow> t = letterTitles(false, true);
+    for (SalesTitleRow &r : t) {
+        if (r.kind == 1 && r.purpose == 1) {
+            r.subtitle = r.subtitleEn = QString();
+            r.title = QStringLiteral("ใบส่งของ");
+            r.titleEn = QStringLiteral("DELIVERY ORDER");
+            r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
+            r.signaturesEn[3] = QStringLiteral("Authorized");
+        } else if (r.kind == 1 && r.purpose == 2) {
+            r.extra = {{"QRLabel18", "เลขประจำตัวผู้เสียภาษี"}};
+            r.extraEn = {{"QRLabel18", "Tax  ID."}};
+        }
+    }
+    return t;
+}
+
+SalesLayout prnDO8new()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO8new"));
+    SalesLayout::Letter &g = l.letter;
+    g.fontFamily = g.captionFamily = g.figureFamily = QStringLiteral("CordiaUPC");
+    g.officeTaxCaption = true;
+    g.boxRow = true;
+    g.pageLabel = true;
+    g.salesperson = QStringLiteral("SALE_NO");
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel18", "Tax  ID."}});
+    l.titles = pagedLetterTitles();
+    l.line1ZeroHide = l.line1ZeroHide + BoxRow;
+    l.line1ZeroShow << QStringLiteral("QRLabel18");
+    l.documentSetHide = l.documentSetHide + BoxRow;
+    l.documentSetShow << QStringLiteral("QRLabel18");
+    l.taxLineBare = true;
+    l.oneAddressLine = true;
+    l.remarkOverStatement = true;
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {"CUST_NAME", "CUST_CARD", "CUST_ATTN"};
+    l.pages = PageNumbers::PageOfCount;
+    l.pageItem = QStringLiteral("QRLabel43");
+    l.lastPageFigures = {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel23"};
+    return l;
+}
+
+// The big-font document set: the paged Letter document in larger type, the VAT total of the
+// form, no remark. Its bands and detail rule are those of TfPrnDO8Xnew_page, so both break
+// pages at the same lines.
+SalesLayout prnDO8Xnew()
+{
+    SalesLayout l = prnDO8new();
+    l.className = QStringLiteral("TfPrnDO8Xnew");
+    SalesLayout::Letter &g = l.letter;
+    g.dataPt = 14;
+    g.linePt = 12;
+    g.lineBold = true;
+    g.figuresBold = true;
+    l.remarkOverStatement = false;
+    l.vat = VatSource::TotalVat;
+    return l;
+}
+
+// A shop's own Letter layout: its own totals from the lines, figures and words on every page,
+// the office tax-ID line with its caption, no subtitle; the three small boxes stay on stationery.
+SalesLayout prnDO89Taluga()
+{
+    SalesLayout l = letterBase(QStringLiteral("TfPrnDO89_Taluga"));
+    SalesLayout::Letter &g = l.letter;
+    g.dataPt = 13;
+    g.figurePt = 14;
+    g.linePt = 14;
+    g.boxRow = true;
+    g.salesperson = QStringLiteral("SALE_NO");
+    QList<SalesTitleRow> t = pagedLetterTitles();
+    for (SalesTitleRow &r : t) {
+        if (r.kind == 1 && r.purpose == 1)
+            r.subtitle = QStringLiteral("DELIVERY ORDER");
+        else if (r.kind == 1 && r.purpose == 2) {
+            r.title = QStringLiteral("ใบแจ้งหนี้/ใบเสร็จรับเงิน/ใบกำกับสินค้า");
+            r.extra = r.extraEn = {};
+        }
+    }
+    l.titles = t;
+    l.oneAddressLine = true;
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::Recomputed;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrandAbsolute;
+    l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {"CUST_NAME", "CUST_CARD", "CUST_ATTN"};
+    return l;
+}
+
+// Values only, into the fields of one shop's stationery: number, date, the customer memo, the
+// lines and the grand total with its words on the last page. No logo, office or captions.
+SalesLayout prnDODunmoor8Xnew()
+{
+    SalesLayout l;
+    l.className = QStringLiteral("TfPrnDODunmoor8Xnew");
+    l.paper = SalesPaper::Letter;
+    l.marginSumMm = 12.5;
+    l.build = &BuildDunmoorLayout;
+    l.englishCaptions = {};
+    l.titles = {};
+    l.statementItem.clear();
+    l.lotLines = LotLines::BySwitch;
+    l.grand = GrandSource::AmountDue;
+    l.words = WordsSource::AmountDueIfGrandPositive;
+    l.pages = PageNumbers::PageOfCount;
+    l.lastPageFigures = {"QRLabel53", "QRLabel23"};
+    l.headerFields = {"INV_DATE", "REF_ORDER", "CUST_CRE"};
+    l.customerFields = {};
+    return l;
+}
+
 const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
         QHash<QString, SalesLayout> h;
         for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
-                                     prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik()})
+                                     prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
+                                     prnDO89Taluga(), prnDODunmoor8Xnew()})
             h.insert(l.className, l);
         return h;
     }();

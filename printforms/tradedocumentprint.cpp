@@ -12,6 +12,10 @@
 #include "printforms/cfPrnNalvo8new.h"
 #include "printforms/cfPrnEARN8.h"
 #include "printforms/cfPrnDO8new_Wendrik.h"
+#include "printforms/cfPrnDO8new.h"
+#include "printforms/cfPrnDO8Xnew.h"
+#include "printforms/cfPrnDO89_Taluga.h"
+#include "printforms/cfPrnDODunmoor8Xnew.h"
 
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
@@ -39,6 +43,14 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrnEARN8(parent);
     if (className == QLatin1String("TfPrnDO8new_Wendrik"))
         return new TfPrnDO8new_Wendrik(parent);
+    if (className == QLatin1String("TfPrnDO8new"))
+        return new TfPrnDO8new(parent);
+    if (className == QLatin1String("TfPrnDO8Xnew"))
+        return new TfPrnDO8Xnew(parent);
+    if (className == QLatin1String("TfPrnDO89_Taluga"))
+        return new TfPrnDO89_Taluga(parent);
+    if (className == QLatin1String("TfPrnDODunmoor8Xnew"))
+        return new TfPrnDODunmoor8Xnew(parent);
     return nullptr;
 }
 

@@ -113,7 +113,8 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
 bool isBuiltTradePrintForm(const QString &className)
 {
     static const QStringList built = {DO8, "TfprnDO4s_cus", "TfprnDO4s", "TfPrnDO9", "TfPrnDO8b", "TfPrnDO8Xnew_page",
-                                      "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik"};
+                                      "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik",
+                                      "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew"};
     return built.contains(className);
 }
 

@@ -117,9 +117,9 @@ void TestPrintDispatch::layoutTable_data()
     row("7 delivery") << 2 << 1 << "7" << "" << "print" << "TfPos_Slip_Sum" << "" << "" << 2 << DO8;
     row("7 set: message") << 2 << 0 << "7" << "" << "message" << "" << "" << "" << 2 << "";
     row("8 receipt counted") << 2 << 2 << "8" << "" << "print" << "TfPrnDO8Xnew_page" << "" << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew_page";
-    row("8 set counts with the paged layout") << 2 << 0 << "8" << "" << "print" << "TfPrnDO8Xnew" << "" << "TfPrnDO8Xnew_page" << 2 << DO8;
-    row("9 delivery") << 1 << 1 << "9" << "" << "print" << "TfPrnDO8new" << "0" << "" << 1 << DO8;
-    row("9 receipt") << 1 << 2 << "9" << "" << "print" << "TfPrnDO8new" << "" << "" << 1 << DO8;
+    row("8 set counts with the paged layout") << 2 << 0 << "8" << "" << "print" << "TfPrnDO8Xnew" << "" << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew";
+    row("9 delivery") << 1 << 1 << "9" << "" << "print" << "TfPrnDO8new" << "0" << "" << 1 << "TfPrnDO8new";
+    row("9 receipt") << 1 << 2 << "9" << "" << "print" << "TfPrnDO8new" << "" << "" << 1 << "TfPrnDO8new";
     row("10 delivery counted") << 2 << 1 << "10" << "" << "print" << "TfprnDO4sf_page" << "" << "TfprnDO4sf_page" << 2 << "TfprnDO4sf_page";
     row("10 receipt") << 2 << 2 << "10" << "" << "print" << "TfprnDO4sf" << "" << "" << 2 << "TfprnDO4sf";
     row("11 delivery") << 2 << 1 << "11" << "" << "print" << "TfPrnDO8b" << "" << "" << 2 << "TfPrnDO8b";
@@ -128,6 +128,10 @@ void TestPrintDispatch::layoutTable_data()
     row("12 receipt, no options") << 2 << 2 << "12" << "" << "nothing" << "" << "" << "" << 2 << "";
     row("12 delivery, first option wins") << 2 << 1 << "12" << "delivery-c,delivery-b" << "print" << "TfPrnDO8new_Wendrik"
                                           << "" << "" << 2 << "TfPrnDO8new_Wendrik";
+    row("12 delivery-a") << 1 << 1 << "12" << "delivery-a" << "print" << "TfPrnDO89_Taluga" << "" << "" << 1
+                         << "TfPrnDO89_Taluga";
+    row("12 delivery-c") << 2 << 1 << "12" << "delivery-c" << "print" << "TfPrnDODunmoor8Xnew" << "" << "" << 2
+                         << "TfPrnDODunmoor8Xnew";
     row("12 delivery, no options") << 2 << 1 << "12" << "set-a" << "nothing" << "" << "" << "" << 2 << "";
     row("12 set-a") << 2 << 0 << "12" << "set-a" << "print" << "TfPrnNalvo8new" << "" << "" << 2 << "TfPrnNalvo8new";
     row("12 set, no options: message") << 2 << 0 << "12" << "" << "message" << "" << "" << "" << 2 << "";

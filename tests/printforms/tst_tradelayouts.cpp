@@ -1,0 +1,551 @@
+#include <QPrinter>
+#include <QtTest>
+
+#include "core/tovifunc.h"
+#include "printfixture.h"
+#include "printforms/saleslayout.h"
+#include "printforms/tradedocumentprint.h"
+
+// The paged Letter document, the big-font document set and the shops' own layouts, read back
+// from the pages they lay out.
+
+namespace
+{
+
+const QString DocNo = QStringLiteral("IVAA2000123");
+const QString None = QStringLiteral("<none>");
+
+QList<DocLine> twoLines()
+{
+    return {{"P0001", "น้ำปลาตราปลาหมึก 700 มล.", "3", "ขวด", "100", "10", "270", "LOT-A1", "SN-778899"},
+            {"P0002", "ข้าวหอมมะลิ", "2.5", "ถุง", "40", "0", "100", "", ""}};
+}
+
+// The figures the trade-document form shows; they differ from any recomputation of the lines.
+PrintRequest screenRequest(int kind, int purpose)
+{
+    PrintRequest r;
+    r.documentNo = DocNo;
+    r.documentKind = kind;
+    r.purpose = purpose;
+    r.totalBeforeVat = Money::fromString("270.5");
+    r.totalAfterDiscount = Money::fromString("270.5");
+    r.totalVat = Money::fromString("18.95");
+    r.vatText = QStringLiteral("18.94");
+    r.grandTotal = Money::fromString("289.44");
+    r.setAmountDue(Money::fromString("279.44"));
+    return r;
+}
+
+std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form)
+{
+    r.applyToPrintVariables();
+    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
+    if (!f)
+        qWarning() << "no print form" << form;
+    else if (!f->prepare())
+        qWarning() << "prepare failed:" << f->errorText();
+    return f;
+}
+
+QString words(const QString &amount)
+{
+    return QLatin1Char('<') + (UiLanguage == "1" ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) +
+           QLatin1Char('>');
+}
+
+QStringList perPage(const PageList &pl, const char *item)
+{
+    QStringList out;
+    for (int p = 0; p < pl.pageCount(); ++p)
+        out << textOn(pl, item, p);
+    return out;
+}
+
+QStringList allTexts(const PageList &pl, const char *item)
+{
+    QStringList out;
+    for (const TextHit &h : pl.findItem(item))
+        out << h.item->text;
+    return out;
+}
+
+QList<DocLine> lotLines(int n)
+{
+    QList<DocLine> out = manyLines(n);
+    for (int i = 0; i < out.size(); i += 2)
+        out[i].attrib = QStringLiteral("LOT-%1").arg(i);
+    for (int i = 0; i < out.size(); i += 3)
+        out[i].attrib2 = QStringLiteral("SN-%1").arg(i);
+    return out;
+}
+
+} // namespace
+
+class TestTradeLayouts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void titles_data();
+    void titles();
+    void settings_data();
+    void settings();
+    void paging_data();
+    void paging();
+    void documentSetBreaksWithItsCountingLayout_data();
+    void documentSetBreaksWithItsCountingLayout();
+    void ownTotals_data();
+    void ownTotals();
+    void stationeryMemoAndQuantities_data();
+    void stationeryMemoAndQuantities();
+    void pdfOfEachLayout();
+};
+
+void TestTradeLayouts::init()
+{
+    ResetSharedVariables();
+    PrintFormBase::setPrinterSetup({});
+    HaveVat = QStringLiteral("1");
+}
+
+#define OPEN_DOC(t, backend, kind, cust, lines)                                                                        \
+    TANDORO_OPEN_DB(t, backend);                                                                                       \
+    QVERIFY(addCustomers(t));                                                                                          \
+    QVERIFY(standardSettings(t));                                                                                      \
+    QVERIFY(addDocument(t, DocNo, kind, cust, lines));                                                                 \
+    QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = ''")));                                \
+    useDatabase(t)
+
+// Layout x kind x purpose x language: title, subtitle, closing line and the fourth signature;
+// C001 has contact and tax number (full tax invoice), C002 no contact (abbreviated).
+void TestTradeLayouts::titles_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("cust");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("sig4");
+    QTest::addColumn<QString>("vat");
+    const QString got = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
+    const QString gotEn = QStringLiteral("** Received above goods in good order and condition");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("DO8new delivery order") << "TfPrnDO8new" << 1 << 1 << "0"
+                                     << "C001"
+                                     << "ใบส่งของ" << None << got << "ผู้มีอำนาจ" << None;
+        row("DO8new receipt") << "TfPrnDO8new" << 1 << 2 << "0"
+                              << "C001"
+                              << "ใบเสร็จรับเงิน"
+                              << "RECEIPT" << got << "ผู้จัดการ" << None;
+        row("DO8new return") << "TfPrnDO8new" << 1 << 3 << "0"
+                             << "C001"
+                             << "ใบรับคืนสินค้า" << None << "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว"
+                             << "ผู้จัดการ" << None;
+        row("DO8new full tax invoice") << "TfPrnDO8new" << 2 << 1 << "0"
+                                       << "C001"
+                                       << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                       << "TAX INVOICE" << got << "ผู้จัดการ"
+                                       << "18.94";
+        row("DO8new abbreviated tax invoice") << "TfPrnDO8new" << 2 << 1 << "0"
+                                              << "C002"
+                                              << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ"
+                                              << "TAX INVOICE" << got << "ผู้จัดการ"
+                                              << "18.94";
+        row("DO8new abbreviated receipt") << "TfPrnDO8new" << 2 << 2 << "0"
+                                          << "C002"
+                                          << "ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ"
+                                          << "RECEIPT/TAX INVOICE" << got << "ผู้จัดการ"
+                                          << "18.94";
+        row("DO8new english delivery") << "TfPrnDO8new" << 1 << 1 << "1"
+                                       << "C001"
+                                       << "DELIVERY ORDER" << None << gotEn << "Authorized" << None;
+        row("DO8new english receipt/tax invoice") << "TfPrnDO8new" << 2 << 2 << "1"
+                                                  << "C001"
+                                                  << "RECEIPT/TAX INVOICE" << None << gotEn << "Manager"
+                                                  << "18.94";
+        row("DO8new lao: thai captions") << "TfPrnDO8new" << 2 << 1 << "2"
+                                         << "C001"
+                                         << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                         << "TAX INVOICE" << got << "ผู้จัดการ"
+                                         << "18.94";
+        row("DO8new document set") << "TfPrnDO8new" << 2 << 0 << "0"
+                                   << "C001" << None << None << None << None << "18.94";
+        row("DO8Xnew document set: the VAT total") << "TfPrnDO8Xnew" << 2 << 0 << "0"
+                                                   << "C001" << None << None << None << None << "18.95";
+        row("DO8Xnew tax invoice") << "TfPrnDO8Xnew" << 2 << 1 << "0"
+                                   << "C002"
+                                   << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ"
+                                   << "TAX INVOICE" << got << "ผู้จัดการ"
+                                   << "18.95";
+        // its own VAT: 270.00 x 7 % and 100.00 x 7 %
+        row("Taluga delivery: no subtitle") << "TfPrnDO89_Taluga" << 1 << 1 << "0"
+                                            << "C001"
+                                            << "ใบส่งของ" << None << got << "ผู้มีอำนาจ" << None;
+        row("Taluga receipt without VAT") << "TfPrnDO89_Taluga" << 1 << 2 << "0"
+                                          << "C001"
+                                          << "ใบแจ้งหนี้/ใบเสร็จรับเงิน/ใบกำกับสินค้า" << None << got << "ผู้จัดการ" << None;
+        row("Taluga english receipt") << "TfPrnDO89_Taluga" << 1 << 2 << "1"
+                                      << "C001"
+                                      << "RECEIPT" << None << gotEn << "Manager" << None;
+        row("Taluga abbreviated tax invoice") << "TfPrnDO89_Taluga" << 2 << 1 << "0"
+                                              << "C002"
+                                              << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ" << None << got << "ผู้จัดการ"
+                                              << "25.90";
+        // values only, whatever is asked
+        row("Dunmoor ignores kind and purpose") << "TfPrnDODunmoor8Xnew" << 2 << 2 << "0"
+                                                << "C001" << None << None << None << None << None;
+        row("Dunmoor english") << "TfPrnDODunmoor8Xnew" << 1 << 1 << "1"
+                               << "C001" << None << None << None << None << None;
+    }
+}
+
+void TestTradeLayouts::titles()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, form);
+    QFETCH(int, kind);
+    QFETCH(int, purpose);
+    QFETCH(QString, lang);
+    QFETCH(QString, cust);
+    OPEN_DOC(t, backend, kind, cust, twoLines());
+    UiLanguage = lang;
+    auto f = prepared(screenRequest(kind, purpose), form);
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    QCOMPARE(pl.pageCount(), 1);
+    QTEST(textOn(pl, "QRLabel1"), "title");
+    QTEST(textOn(pl, "QRLabel27"), "subtitle");
+    QTEST(textOn(pl, "QRLabel48"), "closing");
+    QTEST(textOn(pl, "QRLabel58"), "sig4");
+    QTEST(textOn(pl, "QRLabel54"), "vat");
+    QCOMPARE(textOn(pl, "QRLabel57"), QStringLiteral("IVAA-2-000123"));
+}
+
+// Stationery, document set, logo, dates and the detail heights by lot texts.
+void TestTradeLayouts::settings_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("DO8new plain paper") << "TfPrnDO8new" << 1 << "LINE1 = '1'"
+                                  << QStringList{"QRShape10", "QRShape4", "QRShape9",  "QRLabel2", "QRLabel7",
+                                                 "QRShape5",  "QRLabel1", "QRLabel18", "INV_DATE", "DUE_DATE"}
+                                  << QStringList{"QRImage1"};
+        row("DO8new stationery") << "TfPrnDO8new" << 1 << "LINE1 = '0'"
+                                 << QStringList{"QRLabel1", "QRLabel20", "QRLabel30", "QRLabel25", "QRLabel48"}
+                                 << QStringList{"QRShape10", "QRShape4", "QRShape9", "QRShape1",
+                                                "QRLabel2",  "QRLabel7", "QRShape5", "QRLabel28"};
+        row("DO8new document set") << "TfPrnDO8new" << 0 << "LINE1 = '1'"
+                                   << QStringList{"QRLabel20", "QRLabel18", "QRLabel30",
+                                                  "QRLabel43", "TAX_RATE",  "QRLabel53"}
+                                   << QStringList{"QRLabel1",  "QRShape10", "QRShape9",  "QRLabel7",
+                                                  "QRLabel48", "QRLabel25", "QRLabel26", "QRLabel32"};
+        row("DO8new logo shown but missing still prints")
+            << "TfPrnDO8new" << 1 << "LINE4 = '1'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
+        row("DO8new dates hidden") << "TfPrnDO8new" << 1 << "HIDE_DATE = '0'" << QStringList{"QRLabel57"}
+                                   << QStringList{"INV_DATE", "DUE_DATE"};
+        row("DO8Xnew logo shown but missing still prints")
+            << "TfPrnDO8Xnew" << 0 << "LINE4 = '1'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
+        row("Taluga stationery keeps its three boxes")
+            << "TfPrnDO89_Taluga" << 1 << "LINE1 = '0'" << QStringList{"QRShape1", "QRShape8", "QRShape9", "QRLabel1"}
+            << QStringList{"QRShape10", "QRShape4", "QRShape6", "QRLabel27"};
+        row("Taluga logo shown but missing still prints")
+            << "TfPrnDO89_Taluga" << 1 << "LINE4 = '1'" << QStringList{"QRLabel53"} << QStringList{"QRImage1"};
+        row("Dunmoor reads no logo, prints values")
+            << "TfPrnDODunmoor8Xnew" << 1 << "LINE4 = '1', LINE1 = '1'"
+            << QStringList{"QRLabel57", "INV_DATE", "QRMemo1", "QRLabel3", "QRLabel53"}
+            << QStringList{"QRImage1", "QRLabel1", "QRLabel20", "PRO_NO", "DISCOUNT"};
+        row("Dunmoor date hidden") << "TfPrnDODunmoor8Xnew" << 1 << "HIDE_DATE = '0'" << QStringList{"QRLabel57"}
+                                   << QStringList{"INV_DATE"};
+    }
+}
+
+void TestTradeLayouts::settings()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, form);
+    QFETCH(int, purpose);
+    QFETCH(QString, settings);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    OPEN_DOC(t, backend, 2, "C001", twoLines());
+    QVERIFY(setSettings(t, settings));
+    auto f = prepared(screenRequest(2, purpose), form);
+    QVERIFY(f);
+    QCOMPARE(f->errorText(), QString());
+    const PageList &pl = f->pages();
+    QCOMPARE(pl.pageCount(), 1);
+    for (const QString &s : shown)
+        QVERIFY2(printed(pl, s), qPrintable(s));
+    for (const QString &a : absent)
+        QVERIFY2(!printed(pl, a), qPrintable(a));
+}
+
+// Lines with both lot texts, one and none are 16.9, 11.6 and 5.3 mm apart; FG_SN "0" keeps
+// every line to 5.3 mm.
+void TestTradeLayouts::paging_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("stale"); // PrintPageCount left by another document
+    QTest::addColumn<QStringList>("pageLabels");
+    QTest::addColumn<bool>("everyPage"); // figures on every page
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("DO8new one page after a three-page count") << "TfPrnDO8new" << 10 << 3 << QStringList{"Page 1/1"} << false;
+        row("DO8new one page, no count at all") << "TfPrnDO8new" << 10 << 0 << QStringList{"Page 1/1"} << false;
+        row("DO8new three pages after a one-page count")
+            << "TfPrnDO8new" << 40 << 1 << QStringList{"Page 1/3", "Page 2/3", "Page 3/3"} << false;
+        row("DO8Xnew three pages") << "TfPrnDO8Xnew" << 40 << 0 << QStringList{"Page 1/3", "Page 2/3", "Page 3/3"}
+                                   << false;
+        row("Dunmoor one page after a three-page count")
+            << "TfPrnDODunmoor8Xnew" << 10 << 3 << QStringList{None} << false;
+        row("Dunmoor three pages") << "TfPrnDODunmoor8Xnew" << 60 << 1 << QStringList{None, None, None} << false;
+        row("Taluga three pages: figures on each")
+            << "TfPrnDO89_Taluga" << 40 << 0 << QStringList{None, None, None} << true;
+    }
+}
+
+void TestTradeLayouts::paging()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, form);
+    QFETCH(int, lines);
+    QFETCH(int, stale);
+    QFETCH(QStringList, pageLabels);
+    QFETCH(bool, everyPage);
+    OPEN_DOC(t, backend, 2, "C001", manyLines(lines));
+    QVERIFY(t.exec(QStringLiteral("update invoice set REMARK = 'ส่งก่อนเที่ยง'")));
+    PrintPageCount = stale;
+    auto f = prepared(screenRequest(2, 1), form);
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    const int pages = pageLabels.size();
+    QCOMPARE(pl.pageCount(), pages);
+    QCOMPARE(perPage(pl, "QRLabel43"), pageLabels);
+    const bool taluga = form == QLatin1String("TfPrnDO89_Taluga");
+    // Taluga's own figures: 40 x 10.00 at 7 %
+    const QString grand = taluga ? QStringLiteral("428.00") : QStringLiteral("279.44");
+    const QString w = words(taluga ? QStringLiteral("428.00") : QStringLiteral("279.44"));
+    QStringList grands, wordsShown;
+    for (int p = 0; p < pages; ++p) {
+        const bool on = everyPage || p == pages - 1;
+        grands << (on ? grand : None);
+        wordsShown << (on ? w : None);
+    }
+    QCOMPARE(perPage(pl, "QRLabel53"), grands);
+    QCOMPARE(perPage(pl, "QRLabel23"), wordsShown);
+    if (form == QLatin1String("TfPrnDO8new")) {
+        // the remark stands over the closing line on every page; the captions print on each
+        QCOMPARE(perPage(pl, "QRLabel48"), QStringList(pages, QStringLiteral("--- ส่งก่อนเที่ยง")));
+        QCOMPARE(perPage(pl, "QRLabel19"), QStringList(pages, QStringLiteral("รวมเงินทั้งสิ้น")));
+    }
+    if (form == QLatin1String("TfPrnDO8Xnew"))
+        QCOMPARE(perPage(pl, "QRLabel48"), QStringList(pages, QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว")));
+}
+
+// The document set breaks where its counting layout does, for documents of several lengths with
+// and without lot lines: the count it is handed is its own page count.
+void TestTradeLayouts::documentSetBreaksWithItsCountingLayout_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("lots");
+    for (const QString &b : TestDb::backends())
+        for (int n : {1, 19, 20, 21, 45, 80})
+            for (bool lots : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2 lines%3").arg(b).arg(n).arg(lots ? ", lots" : "")))
+                    << b << n << lots;
+}
+
+void TestTradeLayouts::documentSetBreaksWithItsCountingLayout()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, lines);
+    QFETCH(bool, lots);
+    OPEN_DOC(t, backend, 2, "C001", lots ? lotLines(lines) : manyLines(lines));
+    const PrintRequest r = screenRequest(2, 0);
+    r.applyToPrintVariables();
+    const int counted = CountPrintPages([] { return CreatePrintForm(QStringLiteral("TfPrnDO8Xnew_page")); });
+    QVERIFY(counted >= 1);
+    QCOMPARE(PrintPageCount, counted);
+    auto f = prepared(r, QStringLiteral("TfPrnDO8Xnew"));
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    QCOMPARE(pl.pageCount(), counted);
+    QCOMPARE(textOn(pl, "QRLabel43", counted - 1), QStringLiteral("Page %1/%1").arg(counted));
+    // the same lines on the same pages
+    auto counting = prepared(r, QStringLiteral("TfPrnDO8Xnew_page"));
+    for (int p = 0; p < counted; ++p) {
+        QStringList a, b;
+        for (const TextHit &h : pl.findItem(QStringLiteral("PRO_NO")))
+            if (h.page == p)
+                a << h.item->text;
+        for (const TextHit &h : counting->pages().findItem(QStringLiteral("PRO_NO")))
+            if (h.page == p)
+                b << h.item->text;
+        QCOMPARE(a, b);
+    }
+}
+
+// The shop layout's own totals: fixed point, the words of the absolute value, on every kind.
+void TestTradeLayouts::ownTotals_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typeVat");
+    QTest::addColumn<QString>("discount");     // header DISCOUNT
+    QTest::addColumn<QString>("lines");        // qty;price;disc%;rate|...
+    QTest::addColumn<QStringList>("expected"); // total, bill discount, after discount, VAT, grand, words of
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("kind 1: 48.50 less 5.00") << 1 << "0"
+                                       << "5"
+                                       << "3;10;5;7|1;20;0;7"
+                                       << QStringList{"48.50", "5.00", "43.50", None, "43.50", "43.50"};
+        row("kind 2 exclusive: 100.00 + 7.00, header discount ignored")
+            << 2 << "0"
+            << "10"
+            << "1;100;0;7" << QStringList{"100.00", None, "100.00", "7.00", "107.00", "107.00"};
+        row("kind 2 inclusive 107.00") << 2 << "1"
+                                       << "0"
+                                       << "1;107;0;7"
+                                       << QStringList{"100.00", None, "100.00", "7.00", "107.00", "107.00"};
+        row("kind 2 rate-0 line adds no VAT")
+            << 2 << "0"
+            << "0"
+            << "1;100;0;7|1;50;0;0" << QStringList{"150.00", None, "150.00", "7.00", "157.00", "157.00"};
+        row("kind 1 negative grand total")
+            << 1 << "0"
+            << "30"
+            << "1;10;0;0" << QStringList{"10.00", "30.00", "-20.00", None, "-20.00", "20.00"};
+        // each line 0.5 x 0.0025 = 0.00125 keeps 0.0012 (ties to even), four make 0.0048: 0.00, not 0.01
+        row("kind 1 halves to even at four places") << 1 << "0"
+                                                    << "0"
+                                                    << "0.5;0.0025;0;0|0.5;0.0025;0;0|0.5;0.0025;0;0|0.5;0.0025;0;0"
+                                                    << QStringList{"0.00", None, "0.00", None, "0.00", "0.00"};
+        row("grand total 0: the words of zero") << 1 << "0"
+                                                << "0"
+                                                << "1;0;0;0" << QStringList{"0.00", None, "0.00", None, "0.00", "0.00"};
+    }
+}
+
+void TestTradeLayouts::ownTotals()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, kind);
+    QFETCH(QString, typeVat);
+    QFETCH(QString, discount);
+    QFETCH(QString, lines);
+    QFETCH(QStringList, expected);
+    QList<DocLine> doc;
+    for (const QString &l : lines.split('|')) {
+        const QStringList v = l.split(';');
+        doc.append({"P1", "สินค้า", v[0], "ชิ้น", v[1], v[2], "999", "", "", v[3]});
+    }
+    OPEN_DOC(t, backend, kind, "C001", doc);
+    QVERIFY(setSettings(t, QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
+    QVERIFY(t.exec(QStringLiteral("update invoice set DISCOUNT = ") + discount));
+    auto f = prepared(screenRequest(kind, 1), QStringLiteral("TfPrnDO89_Taluga"));
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    const QStringList got = {textOn(pl, "QRLabel56"), textOn(pl, "QRLabel55"), textOn(pl, "QRLabel59"),
+                             textOn(pl, "QRLabel54"), textOn(pl, "QRLabel53"), textOn(pl, "QRLabel23")};
+    QStringList want = expected.mid(0, 5);
+    want << words(expected[5]);
+    QCOMPARE(got, want);
+}
+
+// The values-only stationery: the customer memo and the plain quantities.
+void TestTradeLayouts::stationeryMemoAndQuantities_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("customer"); // update of C001
+    QTest::addColumn<QString>("memo");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("contact, no second address line, telephone and tax number")
+            << "CUST_ADD2 = ''"
+            << "บริษัท ทดสอบ จำกัด (คุณสมชาย)\n 99/9 ถนนพหลโยธิน \nโทร. 053-123456 TaxID. 0105551234567";
+        row("four lines") << "CUST_ZIP = '50000'"
+                          << "บริษัท ทดสอบ จำกัด (คุณสมชาย)\n 99/9 ถนนพหลโยธิน \nตำบลในเมือง  เชียงใหม่ 50000\n"
+                             "โทร. 053-123456 TaxID. 0105551234567";
+        row("telephone only, no contact") << "CUST_ATTN = '', CUST_CARD = '', CUST_ADD1 = ''"
+                                          << "บริษัท ทดสอบ จำกัด\nตำบลในเมือง  เชียงใหม่ 50000\nโทร. 053-123456";
+        row("tax number only") << "CUST_TEL = '', CUST_ADD1 = '', CUST_ADD2 = ''"
+                               << "บริษัท ทดสอบ จำกัด (คุณสมชาย)\nTaxID. 0105551234567";
+    }
+}
+
+void TestTradeLayouts::stationeryMemoAndQuantities()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, customer);
+    QFETCH(QString, memo);
+    QList<DocLine> lines = {{"P1", "น้ำดื่ม", "12", "ขวด", "10", "0", "120", "LOT-1", "SN-1"},
+                            {"P2", "น้ำตาล", "2.5", "กก.", "20", "0", "50", "", ""},
+                            {"P3", "เกลือ", "1", "ถุง", "5", "0", "5", "LOT-3", ""},
+                            {"P4", "พริก", "1", "ถุง", "5", "0", "5", "", ""}};
+    OPEN_DOC(t, backend, 2, "C001", lines);
+    QVERIFY(t.exec(QStringLiteral("update customer set ") + customer + QStringLiteral(" where CUST_NO = 'C001'")));
+    auto f = prepared(screenRequest(2, 1), QStringLiteral("TfPrnDODunmoor8Xnew"));
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    QCOMPARE(textOn(pl, "QRMemo1"), memo);
+    QCOMPARE(allTexts(pl, "QRLabel99"), (QStringList{"12 ขวด", "2.5 กก.", "1 ถุง", "1 ถุง"}));
+    QCOMPARE(textOn(pl, "QRLabel53"), QStringLiteral("279.44"));
+    // band heights: both lot texts, none, one, then the last line
+    QList<double> tops;
+    for (const TextHit &h : pl.findItem(QStringLiteral("PRO_NAME")))
+        tops << h.rect.top();
+    QCOMPARE(tops.size(), 4);
+    QVERIFY2(qAbs(tops[1] - tops[0] - 16.9) < 0.05, qPrintable(QString::number(tops[1] - tops[0])));
+    QVERIFY2(qAbs(tops[2] - tops[1] - 5.3) < 0.05, qPrintable(QString::number(tops[2] - tops[1])));
+    QVERIFY2(qAbs(tops[3] - tops[2] - 11.6) < 0.05, qPrintable(QString::number(tops[3] - tops[2])));
+    QCOMPARE(allTexts(pl, "QRLabel40"), (QStringList{"LOT-1", "LOT-3"}));
+    // the lot switch off: one-line items whatever is stored
+    QVERIFY(setSettings(t, QStringLiteral("FG_SN = '0'")));
+    auto g = prepared(screenRequest(2, 1), QStringLiteral("TfPrnDO8new"));
+    tops.clear();
+    for (const TextHit &h : g->pages().findItem(QStringLiteral("PRO_NAME")))
+        tops << h.rect.top();
+    QCOMPARE(tops.size(), 4);
+    QVERIFY(qAbs(tops[1] - tops[0] - 5.3) < 0.05);
+    QVERIFY(!printed(g->pages(), "QRLabel40"));
+}
+
+// Each layout as a PDF page image, for a person to look at (kept under the test folder).
+void TestTradeLayouts::pdfOfEachLayout()
+{
+    const QString out = qEnvironmentVariable("TANDORO_PDF_DIR");
+    if (out.isEmpty())
+        QSKIP("TANDORO_PDF_DIR not set");
+    OPEN_DOC(t, QStringLiteral("sqlite"), 2, "C001", twoLines());
+    QVERIFY(t.exec(QStringLiteral("update invoice set REMARK = 'ส่งก่อนเที่ยง'")));
+    for (const char *form : {"TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew"}) {
+        const QString file = out + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".pdf");
+        PrintFormBase::setPrinterSetup([file](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+        });
+        screenRequest(2, QByteArray(form) == "TfPrnDO8Xnew" ? 0 : 1).applyToPrintVariables();
+        QVERIFY(!RunPrintForm([form] { return CreatePrintForm(QLatin1String(form)); }, "1"));
+        QVERIFY(QFileInfo(file).size() > 1000);
+    }
+    PrintFormBase::setPrinterSetup({});
+}
+
+QTEST_MAIN(TestTradeLayouts)
+#include "tst_tradelayouts.moc"
