@@ -198,3 +198,6 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout);
 void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout);
 // The values-only stationery layout of one shop.
 void BuildDunmoorLayout(ReportForm &report, const SalesLayout &layout);
+// The goods-out papers without money, half letter and Letter.
+void BuildStoreHalfLetterLayout(ReportForm &report, const SalesLayout &layout);
+void BuildStoreLetterLayout(ReportForm &report, const SalesLayout &layout);

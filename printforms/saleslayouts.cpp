@@ -588,13 +588,110 @@ SalesLayout prnDODunmoor8Xnew()
     return l;
 }
 
+// Goods-out papers: quantities only, no price, amount, total, VAT or words anywhere.
+SalesTitleRow storeRow(int kind, int purpose, const QString &title, const QString &titleEn, const QString &name,
+                       const QStringList &sig, const QStringList &sigEn)
+{
+    SalesTitleRow r = titleRow(kind, purpose, title, {}, titleEn, {});
+    r.extra = {{"QRLabel4", name}};
+    r.extraEn = {{"QRLabel4", "Name"}};
+    r.statementSet = false;
+    r.signatures = sig;
+    r.signaturesEn = sigEn;
+    return r;
+}
+
+SalesLayout prnSTORE9s()
+{
+    SalesLayout l;
+    l.className = QStringLiteral("TfPrnSTORE9s");
+    l.paper = SalesPaper::HalfLetter;
+    l.marginSumMm = 22;
+    l.build = &BuildStoreHalfLetterLayout;
+    l.half.remark = false;
+    l.englishCaptions = {{"QRLabel2", "No."},   {"QRLabel3", "Date"},        {"QRLabel4", "Name"}, {"QRLabel5", "Address"},
+                         {"QRLabel7", "Code"},  {"QRLabel9", "Description"}, {"QRLabel8", "Qty"},  {"QRLabel6", "Unit"}};
+    const QStringList deliver = {"ผู้ส่งของ", "ผู้รับของ"}, draw = {"เจ้าหน้าที่", "ผู้เบิก"};
+    const QStringList drawEn = {"Officer", "Predecessor"};
+    l.titles = {storeRow(1, 1, "ใบส่งของ", "REQUISITION", "ชื่อลูกค้า", deliver, drawEn),
+                storeRow(1, 2, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+                storeRow(2, 1, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+                storeRow(2, 2, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+                storeRow(2, 0, {}, {}, "ชื่อลูกค้า", {}, {})};
+    l.subtitleItem.clear();
+    l.statementItem.clear();
+    l.signatureCaptions = {"QRLabel24", "QRLabel25"};
+    l.signatureLines = {"QRShape15", "QRShape5"};
+    const QStringList frames = {"QRShape10", "QRShape1", "QRShape9", "QRShape6"};
+    const QStringList lines = {"QRShape15", "QRShape5"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
+    const QStringList office = {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30"};
+    l.line1ZeroHide = frames + lines + captions;
+    l.line1ZeroShow = QStringList{"QRLabel1"} + office + l.signatureCaptions;
+    l.line1OneShow = frames + lines + captions + QStringList{"QRLabel1"} + office + l.signatureCaptions;
+    l.documentSetHide = frames + lines + captions + QStringList{"QRLabel1"} + l.signatureCaptions;
+    l.documentSetShow = office;
+    l.logoShifted = {"QRLabel20", "QRLabel21", "QRLabel18"};
+    l.logoBeside = 63;
+    l.logoEdge = 11;
+    l.wordsItem.clear();
+    l.afterDiscountItem.clear();
+    l.headerFields = {"INV_DATE", "CUST_NAME"};
+    l.customerFields = {};
+    return l;
+}
+
+SalesLayout prnSTORE8()
+{
+    SalesLayout l;
+    l.className = QStringLiteral("TfPrnSTORE8");
+    l.paper = SalesPaper::Letter;
+    l.marginSumMm = 12.5;
+    l.build = &BuildStoreLetterLayout;
+    l.englishCaptions = {{"QRLabel2", "No."},   {"QRLabel3", "Date"}, {"QRLabel6", "Cust No"},    {"QRLabel4", "Cust Name"},
+                         {"QRLabel5", "Address"}, {"QRLabel14", "Ref."}, {"QRLabel17", "Sale"},  {"QRLabel7", "Code"},
+                         {"QRLabel9", "Description"}, {"QRLabel8", "Qty"}, {"QRLabel37", "Unit"}};
+    // by purpose, whatever the kind; the officer caption of the English text stays hidden
+    const QString received = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
+    const QString receivedEn = QStringLiteral("** Received above goods in good order and condition");
+    for (int kind : {1, 2})
+        for (int purpose : {1, 2, 0}) {
+            const QString title = purpose == 2 ? QStringLiteral("ใบเบิก") : QStringLiteral("ใบส่งของ");
+            const QStringList sig = purpose == 1 ? QStringList{"ผู้รับของ", "", "", "ผู้ส่งของ"}
+                                                 : QStringList{"ผู้เบิก", "", "", "เจ้าหน้าที่"};
+            SalesTitleRow r = titleRow(kind, purpose, title, {}, "REQUISITION", {});
+            r.extraEn = {{"QRLabel4", "Name"}, {"QRLabel44", "Officer"}};
+            r.statement = received;
+            r.statementEn = receivedEn;
+            r.signatures = sig;
+            r.signaturesEn = {"", "", "", "Predecessor"};
+            l.titles << r;
+        }
+    l.signatureCaptions = SignatureCaptions;
+    l.signatureLines = SignatureLines;
+    const QStringList frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape7"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel14", "QRLabel17",
+                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel37"};
+    l.line1ZeroHide = frames + SignatureLines + captions;
+    l.line1ZeroShow = Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30"};
+    l.line1OneShow = frames + captions + QStringList{"QRLabel18"};
+    l.documentSetHide = frames + SignatureLines + captions + Titles;
+    l.documentSetShow = {};
+    l.logoShifted = {"QRLabel20"};
+    l.wordsItem.clear();
+    l.afterDiscountItem.clear();
+    l.headerFields = {"INV_DATE", "CUST_NAME", "CUST_NO", "REF_ORDER", "SALE_NO"};
+    l.customerFields = {};
+    return l;
+}
+
 const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
         QHash<QString, SalesLayout> h;
         for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
                                      prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
-                                     prnDO89Taluga(), prnDODunmoor8Xnew()})
+                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8()})
             h.insert(l.className, l);
         return h;
     }();

@@ -16,6 +16,8 @@
 #include "printforms/cfPrnDO8Xnew.h"
 #include "printforms/cfPrnDO89_Taluga.h"
 #include "printforms/cfPrnDODunmoor8Xnew.h"
+#include "printforms/cfPrnSTORE9s.h"
+#include "printforms/cfPrnSTORE8.h"
 
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
@@ -51,6 +53,10 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrnDO89_Taluga(parent);
     if (className == QLatin1String("TfPrnDODunmoor8Xnew"))
         return new TfPrnDODunmoor8Xnew(parent);
+    if (className == QLatin1String("TfPrnSTORE9s"))
+        return new TfPrnSTORE9s(parent);
+    if (className == QLatin1String("TfPrnSTORE8"))
+        return new TfPrnSTORE8(parent);
     return nullptr;
 }
 

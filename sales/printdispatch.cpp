@@ -114,7 +114,8 @@ bool isBuiltTradePrintForm(const QString &className)
 {
     static const QStringList built = {DO8, "TfprnDO4s_cus", "TfprnDO4s", "TfPrnDO9", "TfPrnDO8b", "TfPrnDO8Xnew_page",
                                       "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik",
-                                      "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew"};
+                                      "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew",
+                                      "TfPrnSTORE9s", "TfPrnSTORE8"};
     return built.contains(className);
 }
 

@@ -99,6 +99,8 @@ private slots:
     void ownTotals();
     void stationeryMemoAndQuantities_data();
     void stationeryMemoAndQuantities();
+    void goodsOutPapers_data();
+    void goodsOutPapers();
     void pdfOfEachLayout();
 };
 
@@ -526,6 +528,115 @@ void TestTradeLayouts::stationeryMemoAndQuantities()
     QVERIFY(!printed(g->pages(), "QRLabel40"));
 }
 
+// The goods-out papers: captions by kind, purpose and language, stationery and document set, and
+// not one figure of the priced document anywhere on the page.
+void TestTradeLayouts::goodsOutPapers_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QStringList>("expected"); // item=text, "<none>" for not printed
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("STORE9s delivery note") << "TfPrnSTORE9s" << 1 << 1 << "0"
+                                     << "1"
+                                     << QStringList{"QRLabel1=ใบส่งของ",
+                                                    "QRLabel4=ชื่อลูกค้า",
+                                                    "QRLabel24=ผู้ส่งของ",
+                                                    "QRLabel25=ผู้รับของ",
+                                                    "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง เชียงใหม่ 50000",
+                                                    "QRLabel17=น้ำปลาตราปลาหมึก 700 มล. SN-778899",
+                                                    "QRLabel30=เลขประจำตัวผู้เสียภาษี  0505551000001",
+                                                    "QRLabel18=Tel. 053-111111 Email : shop@example.com",
+                                                    "PRO_NO=P0001",
+                                                    "QRLabel57=IVAA-2-000123"};
+        row("STORE9s requisition, english")
+            << "TfPrnSTORE9s" << 2 << 2 << "1"
+            << "1" << QStringList{"QRLabel1=REQUISITION",  "QRLabel4=Name",    "QRLabel24=Officer",
+                                  "QRLabel25=Predecessor", "QRLabel5=Address", "QRLabel8=Qty"};
+        row("STORE9s requisition of kind 1")
+            << "TfPrnSTORE9s" << 1 << 2 << "0"
+            << "1" << QStringList{"QRLabel1=ใบเบิกสินค้า", "QRLabel4=ผู้เบิก", "QRLabel24=เจ้าหน้าที่"};
+        row("STORE9s stationery") << "TfPrnSTORE9s" << 2 << 1 << "0"
+                                  << "0"
+                                  << QStringList{"QRLabel1=ใบเบิกสินค้า",      "QRLabel4=<none>", "QRLabel2=<none>",
+                                                 "QRShape10=<none>",        "QRShape5=<none>", "QRLabel24=เจ้าหน้าที่",
+                                                 "QRLabel20=ร้านทันโดโร่ จำกัด"};
+        row("STORE9s document set") << "TfPrnSTORE9s" << 2 << 0 << "0"
+                                    << "1"
+                                    << QStringList{
+                                           "QRLabel1=<none>",       "QRLabel4=<none>",
+                                           "QRLabel24=<none>",      "QRLabel7=<none>",
+                                           "QRShape10=<none>",      "QRLabel30=เลขประจำตัวผู้เสียภาษี  0505551000001",
+                                           "CUST_NAME=ชื่อในหัวเอกสาร"};
+        row("STORE8 delivery note") << "TfPrnSTORE8" << 1 << 1 << "0"
+                                    << "1"
+                                    << QStringList{"QRLabel1=ใบส่งของ",
+                                                   "QRLabel48=** ได้รับสินค้าตามรายการข้างบนนี้แล้ว",
+                                                   "QRLabel25=ผู้รับของ",
+                                                   "QRLabel58=ผู้ส่งของ",
+                                                   "QRLabel44=<none>",
+                                                   "QRLabel24=<none>",
+                                                   "QRShape11=<none>",
+                                                   "CUST_NO=C001",
+                                                   "SALE_NO=S07",
+                                                   "REF_ORDER=PO-778",
+                                                   "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง",
+                                                   "QRLabel18= เชียงใหม่ 50000 Tel. 053-123456",
+                                                   "QRLabel40=LOT-A1",
+                                                   "QRLabel41=SN-778899"};
+        row("STORE8 requisition, any kind")
+            << "TfPrnSTORE8" << 2 << 2 << "0"
+            << "1" << QStringList{"QRLabel1=ใบเบิก", "QRLabel25=ผู้เบิก", "QRLabel58=เจ้าหน้าที่"};
+        row("STORE8 english") << "TfPrnSTORE8" << 2 << 1 << "1"
+                              << "1" << QStringList{"QRLabel1=REQUISITION",
+                                                    "QRLabel4=Name",
+                                                    "QRLabel58=Predecessor",
+                                                    "QRLabel44=<none>",
+                                                    "QRLabel6=Cust No",
+                                                    "QRLabel48=** Received above goods in good order and condition"};
+        row("STORE8 document set") << "TfPrnSTORE8" << 2 << 0 << "0"
+                                   << "1"
+                                   << QStringList{"QRLabel1=<none>", "QRLabel7=<none>",          "QRShape4=<none>",
+                                                  "QRShape5=<none>", "QRLabel20=ร้านทันโดโร่ จำกัด", "PRO_NO=P0001"};
+    }
+}
+
+void TestTradeLayouts::goodsOutPapers()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, form);
+    QFETCH(int, kind);
+    QFETCH(int, purpose);
+    QFETCH(QString, lang);
+    QFETCH(QString, line1);
+    QFETCH(QStringList, expected);
+    OPEN_DOC(t, backend, kind, "C001", twoLines());
+    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1'").arg(line1)));
+    QVERIFY(t.exec(QStringLiteral("update invoice set DISCOUNT = 15, REMARK = 'หมายเหตุ'")));
+    UiLanguage = lang;
+    auto f = prepared(screenRequest(kind, purpose), form);
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    QCOMPARE(pl.pageCount(), 1);
+    for (const QString &e : expected) {
+        const int eq = e.indexOf('=');
+        QCOMPARE(e.left(eq) + '=' + textOn(pl, e.left(eq)), e);
+    }
+    // the priced document: stored prices and amounts, the form's figures, words
+    const QStringList texts = pl.pages[0].texts();
+    for (const QString &figure :
+         {"100.00", "40.00", "270.00", "270.50", "18.94", "279.44", "289.44", "15.00", "บาท", "<"})
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(figure), qPrintable(text));
+    QVERIFY(textOn(pl, "PRO_QTY") == QStringLiteral("3.00"));
+    for (const char *money : {"UNIT_PRICE", "PRICE", "DISCOUNT", "QRLabel53", "QRLabel56", "QRLabel23", "QRLabel54"})
+        QVERIFY2(!printed(pl, money), money);
+}
+
 // Each layout as a PDF page image, for a person to look at (kept under the test folder).
 void TestTradeLayouts::pdfOfEachLayout()
 {
@@ -534,7 +645,8 @@ void TestTradeLayouts::pdfOfEachLayout()
         QSKIP("TANDORO_PDF_DIR not set");
     OPEN_DOC(t, QStringLiteral("sqlite"), 2, "C001", twoLines());
     QVERIFY(t.exec(QStringLiteral("update invoice set REMARK = 'ส่งก่อนเที่ยง'")));
-    for (const char *form : {"TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew"}) {
+    for (const char *form :
+         {"TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew", "TfPrnSTORE9s", "TfPrnSTORE8"}) {
         const QString file = out + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".pdf");
         PrintFormBase::setPrinterSetup([file](QPrinter &p) {
             p.setOutputFormat(QPrinter::PdfFormat);

@@ -110,8 +110,8 @@ void TestPrintDispatch::layoutTable_data()
     row("2 set") << 2 << 0 << "2" << "" << "print" << "TfprnDO4s" << "0" << "" << 2 << "TfprnDO4s";
     row("3 delivery: DO8 with codes") << 2 << 1 << "3" << "" << "print" << DO8 << "0" << "" << 2 << DO8;
     row("3 receipt") << 1 << 2 << "3" << "" << "print" << "TfPrnDO9" << "" << "" << 1 << "TfPrnDO9";
-    row("4 delivery") << 2 << 1 << "4" << "" << "print" << "TfPrnSTORE9s" << "" << "" << 2 << DO8;
-    row("5 set") << 2 << 0 << "5" << "" << "print" << "TfPrnSTORE8" << "" << "" << 2 << DO8;
+    row("4 delivery") << 2 << 1 << "4" << "" << "print" << "TfPrnSTORE9s" << "" << "" << 2 << "TfPrnSTORE9s";
+    row("5 set") << 2 << 0 << "5" << "" << "print" << "TfPrnSTORE8" << "" << "" << 2 << "TfPrnSTORE8";
     row("6 receipt") << 1 << 2 << "6" << "" << "print" << "TfPos_Slip_Detail" << "" << "" << 1 << DO8;
     row("6 set: message") << 2 << 0 << "6" << "" << "message" << "" << "" << "" << 2 << "";
     row("7 delivery") << 2 << 1 << "7" << "" << "print" << "TfPos_Slip_Sum" << "" << "" << 2 << DO8;
