@@ -201,3 +201,6 @@ void BuildDunmoorLayout(ReportForm &report, const SalesLayout &layout);
 // The goods-out papers without money, half letter and Letter.
 void BuildStoreHalfLetterLayout(ReportForm &report, const SalesLayout &layout);
 void BuildStoreLetterLayout(ReportForm &report, const SalesLayout &layout);
+// The two box labels: the short address label and the way bill.
+void BuildBoxLabelLayout(ReportForm &report, const SalesLayout &layout);
+void BuildWayBillLayout(ReportForm &report, const SalesLayout &layout);

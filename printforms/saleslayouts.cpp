@@ -685,13 +685,72 @@ SalesLayout prnSTORE8()
     return l;
 }
 
+// The two box labels; neither prints money.
+SalesLayout prncover4s()
+{
+    SalesLayout l;
+    l.className = QStringLiteral("Tfprncover4s");
+    l.paper = SalesPaper::HalfLetter;
+    l.marginSumMm = 22;
+    l.build = &BuildBoxLabelLayout;
+    l.half.remark = false;
+    l.englishCaptions = {{"QRLabel4", "Cust Name"}, {"QRLabel1", "Address"}, {"QRLabel11", "Province"},
+                         {"QRLabel2", "Tel."},      {"QRLabel3", "Sender"},  {"QRLabel6", "Tel."},
+                         {"QRLabel5", "Pieces"}};
+    l.subtitleItem.clear();
+    l.titleItem.clear();
+    l.statementItem.clear();
+    l.line1ZeroHide = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7"};
+    l.line1OneShow = l.line1ZeroHide;
+    l.wordsItem.clear();
+    l.afterDiscountItem.clear();
+    l.headerFields = {"CUST_NAME", "SALE_NAME", "REMARK"};
+    l.customerFields = {"CUST_ADD4", "CUST_TEL"};
+    return l;
+}
+
+SalesLayout prncover8()
+{
+    SalesLayout l;
+    l.className = QStringLiteral("Tfprncover8");
+    l.paper = SalesPaper::Letter;
+    l.marginSumMm = 22;
+    l.build = &BuildWayBillLayout;
+    l.englishCaptions = {{"QRLabel2", "No."}, {"QRLabel3", "Date"},        {"QRLabel4", "Cust Name"}, {"QRLabel5", "Address"},
+                         {"QRLabel7", "No"},  {"QRLabel9", "Description"}, {"QRLabel8", "Qty"},       {"QRLabel6", "Unit"}};
+    SalesTitleRow r = titleRow(1, 1, "ใบส่งของชั่วคราว", {}, "Way Bill", {});
+    r.extra = {{"QRLabel4", "ชื่อผู้รับ"}};
+    r.extraEn = {{"QRLabel4", "Cust Name"}};
+    r.statementSet = false;
+    r.signatures = {"ผู้ส่งสินค้า", "ผู้รับสินค้า"};
+    r.signaturesEn = {"Delivered By", "Receiver"};
+    l.titles = {r};
+    l.subtitleItem.clear();
+    l.statementItem.clear();
+    l.signatureCaptions = {"QRLabel24", "QRLabel25"};
+    l.signatureLines = {"QRShape15", "QRShape5"};
+    const QStringList rules = {"QRShape10", "QRShape1", "QRShape9", "QRShape6", "QRShape15", "QRShape5"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
+    l.line1ZeroHide = rules + captions;
+    l.line1ZeroShow = {"QRLabel1", "QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30", "QRLabel24", "QRLabel25"};
+    l.line1OneShow = rules + captions + l.line1ZeroShow;
+    l.logoShifted = {"QRLabel20", "QRLabel21", "QRLabel18"};
+    l.logoBeside = 63;
+    l.logoEdge = 11;
+    l.wordsItem.clear();
+    l.afterDiscountItem.clear();
+    l.headerFields = {"INV_DATE", "CUST_NAME", "REF_ORDER"};
+    l.customerFields = {};
+    return l;
+}
+
 const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
         QHash<QString, SalesLayout> h;
         for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
                                      prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
-                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8()})
+                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8(), prncover4s(), prncover8()})
             h.insert(l.className, l);
         return h;
     }();

@@ -18,6 +18,8 @@
 #include "printforms/cfPrnDODunmoor8Xnew.h"
 #include "printforms/cfPrnSTORE9s.h"
 #include "printforms/cfPrnSTORE8.h"
+#include "printforms/cfprncover4s.h"
+#include "printforms/cfprncover8.h"
 
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
@@ -57,6 +59,10 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrnSTORE9s(parent);
     if (className == QLatin1String("TfPrnSTORE8"))
         return new TfPrnSTORE8(parent);
+    if (className == QLatin1String("Tfprncover4s"))
+        return new Tfprncover4s(parent);
+    if (className == QLatin1String("Tfprncover8"))
+        return new Tfprncover8(parent);
     return nullptr;
 }
 

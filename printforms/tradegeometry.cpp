@@ -172,3 +172,96 @@ void BuildStoreLetterLayout(ReportForm &report, const SalesLayout &)
         f.addLabel(caps[i], M(sx[i], 42.0, 42.3, 6.6), thai[i], caption, Qt::AlignHCenter);
     }
 }
+
+// The short box label on a half-letter page: recipient, sender and the number of pieces, all in
+// the page header; the detail and footer bands print nothing.
+void BuildBoxLabelLayout(ReportForm &report, const SalesLayout &)
+{
+    const ReportFont big(QStringLiteral("EucrosiaUPC"), 16, true);
+    report.page = PageSetup::halfLetter();
+    report.firstPageHeader = true;
+    report.lastPageFooter = true;
+    ReportBand &h = report.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 57.9);
+    const auto caption = [&](const char *name, double left, double top, const char *text) {
+        h.addLabel(QLatin1String(name), M(left, top, 40.0 - left, 7.4), QString::fromUtf8(text), big, Qt::AlignRight);
+    };
+    caption("QRLabel4", 2.0, 8.2, "ชื่อผู้รับ");
+    h.addLabel(QStringLiteral("CUST_NAME"), M(42.3, 8.2, 138.6, 7.4), {}, big).setWordWrap(true, true);
+    caption("QRLabel1", 2.0, 15.6, "ที่อยู่");
+    h.addLabel(QStringLiteral("QRLabel8"), M(42.3, 15.6, 155.0, 7.4), {}, big);
+    caption("QRLabel11", 2.0, 22.5, "จังหวัด");
+    h.addLabel(QStringLiteral("CUST_ADD4"), M(42.3, 22.5, 67.5, 7.4), {}, big);
+    h.addLabel(QStringLiteral("QRLabel2"), M(112.4, 22.5, 17.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
+    h.addLabel(QStringLiteral("CUST_TEL"), M(129.6, 22.5, 67.5, 7.4), {}, big);
+    h.addHorLine(QStringLiteral("QRShape1"), M(23.5, 29.6, 179.4, 1.0));
+    caption("QRLabel3", 2.0, 34.1, "ชื่อผู้ส่ง");
+    h.addLabel(QStringLiteral("SALE_NAME"), M(42.3, 34.1, 67.2, 7.4), {}, big);
+    h.addLabel(QStringLiteral("QRLabel6"), M(112.7, 34.4, 17.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel7"), M(129.9, 34.4, 74.3, 7.4), {}, big);
+    caption("QRLabel5", 2.0, 43.9, "จำนวน");
+    h.addLabel(QStringLiteral("REMARK"), M(42.3, 43.9, 102.1, 7.4), {}, big);
+    report.addBand(BandType::Detail, QStringLiteral("QRBand2"), 5.3);
+    report.addBand(BandType::PageFooter, QStringLiteral("QRBand1"), 31.5);
+}
+
+// The long box label: the way bill with the shop's header and the goods in the parcel.
+void BuildWayBillLayout(ReportForm &report, const SalesLayout &)
+{
+    const QString cordia = QStringLiteral("CordiaUPC");
+    const ReportFont data(cordia, 12);
+    const ReportFont caption(cordia, 12, true);
+    const ReportFont line(cordia, 12);
+    report.page = PageSetup::letter();
+    report.firstPageHeader = true;
+    report.lastPageFooter = true;
+
+    ReportBand &h = report.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 63.2);
+    h.addPicture(QStringLiteral("QRImage1"), M(1.1, 0.5, 11.6, 11.6)).keepAspect = true;
+    h.addLabel(QStringLiteral("QRLabel20"), M(16.7, 0.0, 120.0, 7.0), {}, ReportFont(cordia, 16, true));
+    h.addLabel(QStringLiteral("QRLabel21"), M(16.7, 6.6, 120.0, 5.0), {}, data);
+    h.addLabel(QStringLiteral("QRLabel18"), M(16.7, 11.4, 120.0, 5.0), {}, data);
+    h.addLabel(QStringLiteral("QRLabel30"), M(16.7, 16.2, 120.0, 5.0), {}, data);
+    h.addLabel(QStringLiteral("QRLabel1"), M(138.0, 0.0, 67.0, 8.0), QStringLiteral("ใบส่งของชั่วคราว"),
+               ReportFont(cordia, 18, true, true), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel2"), M(146.0, 8.5, 20.0, 5.3), QStringLiteral("เลขที่ INV"), caption);
+    h.addLabel(QStringLiteral("QRLabel57"), M(166.0, 8.5, 39.0, 5.3), {}, data, Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel3"), M(146.0, 13.8, 20.0, 5.3), QStringLiteral("วันที่"), caption);
+    h.addLabel(QStringLiteral("INV_DATE"), M(166.0, 13.8, 39.0, 5.3), {}, data, Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel23"), M(146.0, 19.1, 20.0, 5.3), QStringLiteral("อ้างถึง PO"), caption);
+    h.addLabel(QStringLiteral("REF_ORDER"), M(166.0, 19.1, 39.0, 5.3), {}, data, Qt::AlignRight);
+    h.addHorLine(QStringLiteral("QRShape10"), M(0.0, 26.0, 205.0, 1.0));
+    h.addLabel(QStringLiteral("QRLabel4"), M(1.6, 28.0, 22.0, 6.0), QStringLiteral("ชื่อผู้รับ"),
+               ReportFont(cordia, 14, true));
+    h.addLabel(QStringLiteral("CUST_NAME"), M(24.0, 28.0, 180.0, 6.0), {}, ReportFont(cordia, 14));
+    h.addLabel(QStringLiteral("QRLabel5"), M(1.6, 35.0, 22.0, 6.0), QStringLiteral("ที่อยู่"),
+               ReportFont(cordia, 14, true));
+    h.addLabel(QStringLiteral("QRLabel13"), M(24.0, 35.0, 180.0, 12.0), {}, ReportFont(cordia, 14)).setWordWrap(true);
+    h.addHorLine(QStringLiteral("QRShape1"), M(0.0, 54.5, 205.0, 1.0));
+    h.addLabel(QStringLiteral("QRLabel7"), M(1.6, 56.0, 30.0, 5.3), QStringLiteral("รหัสสินค้า"), caption);
+    h.addLabel(QStringLiteral("QRLabel9"), M(34.0, 56.0, 110.0, 5.3), QStringLiteral("ชื่อสินค้า"), caption);
+    h.addLabel(QStringLiteral("QRLabel8"), M(146.0, 56.0, 28.0, 5.3), QStringLiteral("จำนวน"), caption, Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel6"), M(176.0, 56.0, 28.0, 5.3), QStringLiteral("หน่วย"), caption, Qt::AlignRight);
+    h.addHorLine(QStringLiteral("QRShape9"), M(0.0, 62.0, 205.0, 1.0));
+
+    ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("QRBand2"), 5.3);
+    d.addField(QStringLiteral("PRO_NO"), M(1.6, 0.0, 31.0, 5.3), QStringLiteral("PRO_NO"), {}, line);
+    d.addLabel(QStringLiteral("QRLabel17"), M(34.0, 0.0, 110.0, 5.3), {}, line);
+    d.addField(QStringLiteral("PRO_QTY"), M(146.0, 0.0, 28.0, 5.3), QStringLiteral("PRO_QTY"), Money3, line,
+               Qt::AlignRight);
+    d.addField(QStringLiteral("PRO_UNIT"), M(176.0, 0.0, 28.0, 5.3), QStringLiteral("PRO_UNIT"), {}, line,
+               Qt::AlignRight);
+
+    ReportBand &f = report.addBand(BandType::PageFooter, QStringLiteral("QRBand1"), 33.9);
+    f.addHorLine(QStringLiteral("QRShape6"), M(0.0, 0.5, 205.0, 1.0));
+    f.addLabel(QStringLiteral("QRLabel10"), M(1.6, 2.0, 130.0, 5.3),
+               QStringLiteral("อย่ารับสินค้า ถ้าภาชนะบรรจุฉีกขาดหรือไม่มีใบแสดงสินค้าปะหน้ากล่อง"), data);
+    f.addLabel(QStringLiteral("QRLabel11"), M(1.6, 7.3, 130.0, 5.3),
+               QStringLiteral("โปรดแจ้งบริษัท ฯ ทราบภายใน 7 วัน มิฉะนั้นจะถือว่าได้รับสินค้าถูกต้อง"), data);
+    f.addLabel(QStringLiteral("QRLabel12"), M(134.0, 2.0, 71.0, 5.3), QStringLiteral("สินค้ามีปัญหา กรุณาแจ้งกลับบริษัท ฯ ด่วน"),
+               caption, Qt::AlignRight);
+    f.addHorLine(QStringLiteral("QRShape15"), M(60.0, 24.0, 50.0, 1.0));
+    f.addLabel(QStringLiteral("QRLabel24"), M(60.0, 26.0, 50.0, 5.3), QStringLiteral("ผู้บบรจุ"), data, Qt::AlignHCenter);
+    f.addHorLine(QStringLiteral("QRShape5"), M(140.0, 24.0, 50.0, 1.0));
+    f.addLabel(QStringLiteral("QRLabel25"), M(140.0, 26.0, 50.0, 5.3), QStringLiteral("ผู้ตรวจสอบ"), data,
+               Qt::AlignHCenter);
+}

@@ -296,9 +296,11 @@ void Tmobile::buildUi()
     connect(m_lineAddButton, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
     connect(m_lineEditButton, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
     connect(m_lineDeleteButton, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
-    // Product sets and box labels come with their own windows and print forms.
+    // Product sets come with their own window; the box labels wait for a document with lines.
     for (QPushButton *n : {m_productSetButton, m_shortLabelButton, m_longLabelButton})
         n->setEnabled(false);
+    connect(m_shortLabelButton, &QPushButton::clicked, this, &Tmobile::BitBtn5Click);
+    connect(m_longLabelButton, &QPushButton::clicked, this, &Tmobile::BitBtn6Click);
 
     auto *bar = new QHBoxLayout;
     main->addLayout(bar);
@@ -801,6 +803,31 @@ void Tmobile::SpeedButton8Click()
     m_lastPrint = PrintTradeDocument(r, QStringLiteral("0"), layout, nullptr);
 }
 
+// The box labels act on the document shown (CurrentDocumentNo as the loader or the last save
+// left it) and always preview; the label releases itself when its preview closes.
+void Tmobile::BitBtn5Click()
+{
+    const int rows = m_linesModel->rowCount();
+    if (rows == 0)
+        return;
+    int row = m_linesGrid->currentIndex().row();
+    if (row < 0 || row >= rows)
+        row = 0;
+    PrintDocumentKind = 1;
+    PrintPurpose = 1;
+    PrintSelectedLine = m_linesModel->index(row, 8).data().toInt();
+    m_lastPrint = RunPrintForm([] { return CreatePrintForm(QStringLiteral("Tfprncover4s")); }, QStringLiteral("0"));
+}
+
+void Tmobile::BitBtn6Click()
+{
+    if (m_linesModel->rowCount() == 0)
+        return;
+    PrintDocumentKind = 1;
+    PrintPurpose = 1;
+    m_lastPrint = RunPrintForm([] { return CreatePrintForm(QStringLiteral("Tfprncover8")); }, QStringLiteral("0"));
+}
+
 void Tmobile::navigate(int step)
 {
     bool moved = false;
@@ -986,6 +1013,8 @@ void Tmobile::ReloadDocumentLines()
     for (int i = 0; i < 8; ++i)
         m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
     m_linesGrid->setColumnHidden(8, true);
+    for (QPushButton *n : {m_shortLabelButton, m_longLabelButton})
+        n->setEnabled(m_linesModel->rowCount() > 0);
 }
 
 void Tmobile::DataSource4DataChange()

@@ -89,6 +89,8 @@ public slots:
     void SpeedButton9Click();  // delivery order / tax invoice (quotation on kinds 7, 8)
     void SpeedButton7Click();  // document set of a tax invoice
     void SpeedButton8Click();  // deposit receipt, or the loan slip
+    void BitBtn5Click();       // short box label of the current line's document
+    void BitBtn6Click();       // way bill of the document
 
     void Edit2KeyPress();
     void Edit13KeyPress();

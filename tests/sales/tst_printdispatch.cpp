@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
+#include "platform/db/query.h"
 #include "support/signedin.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printformbase.h"
@@ -14,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -70,6 +72,8 @@ private slots:
     void depositButton_data();
     void depositButton();
     void buttonsByKindAndState();
+    void boxLabelButtons_data();
+    void boxLabelButtons();
 };
 
 void TestPrintDispatch::init()
@@ -407,6 +411,78 @@ void TestPrintDispatch::depositButton()
     f->close();
     form->previewDialog()->reject();
     QTRY_VERIFY(form.isNull());   // released after the preview that ran
+}
+
+void TestPrintDispatch::boxLabelButtons_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QString>("created");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("short label of the current line") << "BitBtn5" << true << "Tfprncover4s";
+        row("way bill") << "BitBtn6" << true << "Tfprncover8";
+        row("short label: no lines, nothing") << "BitBtn5" << false << "";
+        row("way bill: no lines, nothing") << "BitBtn6" << false << "";
+    }
+}
+
+// The box labels: on a document with lines, previewed whatever VIEW1 says and released once
+// their preview closes, never while it is open; on one without lines, nothing.
+void TestPrintDispatch::boxLabelButtons()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, button);
+    QFETCH(bool, lines);
+    QFETCH(QString, created);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(addSavedSale(t));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
+                                  "price, tax_rate, stk_post) values ('IVAA2000003', 'P2', 'น้ำตาล', 1, 'ถุง', 20, 0, 20, 7, 1)")));
+    if (!lines)
+        QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set VIEW1 = '1', LINE5 = '1'")));
+    QVERIFY(t.exec(QStringLiteral("update invoice set REMARK = '2 กล่อง'")));
+    setup(t);
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(1);
+    QPushButton *b = w(f, qPrintable(button));
+    QCOMPARE(b->isEnabled(), lines);
+    auto *grid = w<QTableView>(f, "DBGrid2");
+    if (lines) {
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        b->click();
+    } else {
+        QMetaObject::invokeMethod(f, button == "BitBtn5" ? "BitBtn5Click" : "BitBtn6Click");
+        QVERIFY(!f->lastPrintForm());
+        QVERIFY(prompt.messages().isEmpty());
+        f->close();
+        return;
+    }
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
+    QPointer<PrintFormBase> form = f->lastPrintForm();
+    QVERIFY(form);
+    QCOMPARE(form->className(), created);
+    QCOMPARE(PrintDocumentKind, 1);
+    QCOMPARE(PrintPurpose, 1);
+    QCOMPARE(CurrentDocumentNo, DocNo);
+    if (button == "BitBtn5") {
+        Query q(t.db(), QStringLiteral("select auto from invoice1 where pro_no = 'P2'"));
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(PrintSelectedLine, q.value(0).toInt());
+        QVERIFY(form->pages().findText(QStringLiteral("2 กล่อง")).found());
+    } else {
+        QVERIFY(form->pages().findText(QStringLiteral("น้ำตาล ")).found());
+    }
+    QCOMPARE(form->pages().pageCount(), 1);
+    QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
+    // alive while its preview is open, also after the window that made it has closed
+    f->close();
+    QTest::qWait(50);
+    QVERIFY(form);
+    form->previewDialog()->reject();
+    QTRY_VERIFY(form.isNull());
 }
 
 QTEST_MAIN(TestPrintDispatch)
