@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/tovifunc.h"
+#include "platform/db/query.h"
 #include "printfixture.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
@@ -101,6 +102,10 @@ private slots:
     void stationeryMemoAndQuantities();
     void goodsOutPapers_data();
     void goodsOutPapers();
+    void boxLabels_data();
+    void boxLabels();
+    void wayBillInEntryOrder_data();
+    void wayBillInEntryOrder();
     void pdfOfEachLayout();
 };
 
@@ -637,6 +642,131 @@ void TestTradeLayouts::goodsOutPapers()
         QVERIFY2(!printed(pl, money), money);
 }
 
+// The short label: recipient, address, province and telephone, sender and salesperson's
+// telephone, the remark as stored; pre-printed label stock keeps two captions.
+void TestTradeLayouts::boxLabels_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<bool>("lineGone"); // the selected line deleted since
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
+        row("plain label")
+            << "1"
+            << "0"
+            << " 3 กล่อง " << false
+            << QStringList{"QRLabel4=ชื่อผู้รับ",        "CUST_NAME=ชื่อในหัวเอกสาร", "QRLabel8=99/9 ถนนพหลโยธิน ตำบลในเมือง",
+                           "CUST_ADD4=เชียงใหม่",     "CUST_TEL=053-123456",    "SALE_NAME=สมหญิง",
+                           "QRLabel7=081-555-0101", "QRLabel5=จำนวน",         "REMARK= 3 กล่อง ",
+                           "QRLabel2=เบอร์โทร."};
+        row("label stock: two captions, no salesperson telephone")
+            << "0"
+            << "0"
+            << "2" << false << QStringList{"QRLabel1=ที่อยู่",    "QRLabel11=จังหวัด", "QRLabel2=<none>", "QRLabel3=<none>",
+                                           "QRLabel4=<none>", "QRLabel5=<none>", "QRLabel6=<none>", "QRLabel7=<none>",
+                                           "REMARK=2",        "SALE_NAME=สมหญิง"};
+        row("empty remark leaves the caption alone") << "1"
+                                                     << "0"
+                                                     << "" << false << QStringList{"QRLabel5=จำนวน", "REMARK=<none>"};
+        row("english recipient caption") << "1"
+                                         << "1"
+                                         << "1" << false << QStringList{"QRLabel4=Cust Name"};
+        row("the line deleted since: the label all the same")
+            << "1"
+            << "0"
+            << "1" << true << QStringList{"CUST_NAME=ชื่อในหัวเอกสาร", "REMARK=1"};
+    }
+}
+
+void TestTradeLayouts::boxLabels()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, line1);
+    QFETCH(QString, lang);
+    QFETCH(QString, remark);
+    QFETCH(bool, lineGone);
+    QFETCH(QStringList, expected);
+    OPEN_DOC(t, backend, 1, "C001", manyLines(60));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into sale (SALE_NO, SALE_NAME, SALE_TEL) values ('S07', 'สมหญิง', '081-555-0101')")));
+    Query u(t.db());
+    u.prepare(QStringLiteral("update invoice set REMARK = :r"));
+    u.bind(":r", remark);
+    QVERIFY(u.exec());
+    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1', LINE4 = '1'").arg(line1)));
+    Query q(t.db(), QStringLiteral("select max(auto) from invoice1"));
+    QVERIFY(q.exec() && q.next());
+    PrintSelectedLine = q.value(0).toInt();
+    if (lineGone)
+        QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
+    UiLanguage = lang;
+    PrintRequest r = screenRequest(1, 1);
+    auto f = prepared(r, QStringLiteral("Tfprncover4s"));
+    QVERIFY(f);
+    QCOMPARE(f->errorText(), QString());
+    const PageList &pl = f->pages();
+    QCOMPARE(pl.pageCount(), 1); // one label, whatever the document holds
+    for (const QString &e : expected) {
+        const int eq = e.indexOf('=');
+        QCOMPARE(e.left(eq) + '=' + textOn(pl, e.left(eq)), e);
+    }
+}
+
+// The way bill: every line in entry order, over as many pages as it takes, each with the header
+// and the footer; no money.
+void TestTradeLayouts::wayBillInEntryOrder_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("signatures");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": thai")) << b << "0"
+                                                << "ใบส่งของชั่วคราว" << QStringList{"ผู้ส่งสินค้า", "ผู้รับสินค้า"};
+        QTest::newRow(qPrintable(b + ": english")) << b << "1"
+                                                   << "Way Bill" << QStringList{"Delivered By", "Receiver"};
+    }
+}
+
+void TestTradeLayouts::wayBillInEntryOrder()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QStringList, signatures);
+    const int n = 70;
+    OPEN_DOC(t, backend, 1, "C001", manyLines(n));
+    // rewritten rows move to the end of the table's storage: only the entry order keeps them first
+    QVERIFY(t.exec(QStringLiteral("update invoice1 set attrib2 = 'SN-1' where pro_no = 'P0001'")));
+    QVERIFY(t.exec(QStringLiteral("update invoice1 set pro_unit = 'ชิ้น' where pro_no = 'P0002'")));
+    UiLanguage = lang;
+    auto f = prepared(screenRequest(1, 1), QStringLiteral("Tfprncover8"));
+    QVERIFY(f);
+    const PageList &pl = f->pages();
+    QVERIFY2(pl.pageCount() >= 2, qPrintable(QString::number(pl.pageCount())));
+    QStringList codes, want;
+    for (const TextHit &h : pl.findItem(QStringLiteral("PRO_NO")))
+        codes << h.item->text;
+    for (int i = 1; i <= n; ++i)
+        want << QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+    QCOMPARE(codes, want);
+    const QStringList names = allTexts(pl, "QRLabel17");
+    QCOMPARE(names.value(0), QStringLiteral("สินค้าทดสอบ 1 SN-1"));
+    QCOMPARE(names.value(1), QStringLiteral("สินค้าทดสอบ 2 "));
+    for (int p = 0; p < pl.pageCount(); ++p) {
+        QCOMPARE(textOn(pl, "QRLabel1", p), title);
+        QCOMPARE(textOn(pl, "QRLabel57", p), QStringLiteral("IVAA-2-000123"));
+        QCOMPARE(textOn(pl, "QRLabel24", p), signatures[0]);
+        QCOMPARE(textOn(pl, "QRLabel25", p), signatures[1]);
+        QCOMPARE(textOn(pl, "QRLabel23", p), QStringLiteral("อ้างถึง PO"));
+    }
+    for (const char *money : {"UNIT_PRICE", "PRICE", "QRLabel53", "QRLabel56"})
+        QVERIFY(!printed(pl, money));
+}
+
 // Each layout as a PDF page image, for a person to look at (kept under the test folder).
 void TestTradeLayouts::pdfOfEachLayout()
 {
@@ -645,8 +775,8 @@ void TestTradeLayouts::pdfOfEachLayout()
         QSKIP("TANDORO_PDF_DIR not set");
     OPEN_DOC(t, QStringLiteral("sqlite"), 2, "C001", twoLines());
     QVERIFY(t.exec(QStringLiteral("update invoice set REMARK = 'ส่งก่อนเที่ยง'")));
-    for (const char *form :
-         {"TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew", "TfPrnSTORE9s", "TfPrnSTORE8"}) {
+    for (const char *form : {"TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew", "TfPrnSTORE9s",
+                             "TfPrnSTORE8", "Tfprncover4s", "Tfprncover8"}) {
         const QString file = out + QLatin1Char('/') + QLatin1String(form) + QStringLiteral(".pdf");
         PrintFormBase::setPrinterSetup([file](QPrinter &p) {
             p.setOutputFormat(QPrinter::PdfFormat);
