@@ -126,8 +126,8 @@ QString tradePrintStandIn(const QString &className)
     // The quotation layout reads the quotation tables; no sales layout can stand in for it.
     if (className == QLatin1String("TfPrnQUO3"))
         return {};
-    // The Letter, customer and no-money layouts and the counter slips are not written yet: the
-    // letter-size sales layout prints the same document with every kind and purpose meanwhile.
+    // The counter slips are not written yet: the letter-size sales layout prints the same
+    // document with every kind and purpose meanwhile.
     return DO8;
 }
 

@@ -8,6 +8,7 @@
 #include "support/builders.h"
 #include "support/signedin.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
+#include "printforms/cfPrnDO8new.h"
 #include "support/ptypair.h"
 #include "support/requiretool.h"
 #include "support/scriptedprompt.h"
@@ -130,6 +131,10 @@ void TestPosWindow::login()
     TOrbelPOS form(t.folder(), false);
     form.show();
     QVERIFY(!form.Button1->isEnabled() && !form.Button4->isEnabled());
+    // the paged Letter layout, created idle at the start and never laid out
+    QVERIFY(fPrnDO8new && fPrnDO8new->parent() == &form);
+    QCOMPARE(fPrnDO8new->pages().pageCount(), 0);
+    QVERIFY(!fPrnDO8new->isReleased());
 
     QTest::keyClicks(form.Edit1, QStringLiteral("admin"));
     QTest::keyClick(form.Edit1, Qt::Key_Return);
