@@ -16,7 +16,7 @@ namespace
 const QString DocNo = QStringLiteral("IVAA2000123");
 const QString None = QStringLiteral("<none>");
 
-QList<DocLine> twoLines()
+QList<Build::SaleLine> twoLines()
 {
     return {{"P0001", "น้ำปลาตราปลาหมึก 700 มล.", "3", "ขวด", "100", "10", "270", "LOT-A1", "SN-778899"},
             {"P0002", "ข้าวหอมมะลิ", "2.5", "ถุง", "40", "0", "100", "", ""}};
@@ -71,9 +71,9 @@ QStringList allTexts(const PageList &pl, const char *item)
     return out;
 }
 
-QList<DocLine> lotLines(int n)
+QList<Build::SaleLine> lotLines(int n)
 {
-    QList<DocLine> out = manyLines(n);
+    QList<Build::SaleLine> out = manyLines(n);
     for (int i = 0; i < out.size(); i += 2)
         out[i].attrib = QStringLiteral("LOT-%1").arg(i);
     for (int i = 0; i < out.size(); i += 3)
@@ -118,9 +118,7 @@ void TestTradeLayouts::init()
 
 #define OPEN_DOC(t, backend, kind, cust, lines)                                                                        \
     TANDORO_OPEN_DB(t, backend);                                                                                       \
-    QVERIFY(addCustomers(t));                                                                                          \
-    QVERIFY(standardSettings(t));                                                                                      \
-    QVERIFY(addDocument(t, DocNo, kind, cust, lines));                                                                 \
+    QVERIFY(storeDocument(t, DocNo, kind, cust, lines));                                                               \
     QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = ''")));                                \
     useDatabase(t)
 
@@ -287,7 +285,7 @@ void TestTradeLayouts::settings()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, absent);
     OPEN_DOC(t, backend, 2, "C001", twoLines());
-    QVERIFY(setSettings(t, settings));
+    QVERIFY(Build::setSettings(t.db(), settings));
     auto f = prepared(screenRequest(2, purpose), form);
     QVERIFY(f);
     QCOMPARE(f->errorText(), QString());
@@ -457,13 +455,13 @@ void TestTradeLayouts::ownTotals()
     QFETCH(QString, discount);
     QFETCH(QString, lines);
     QFETCH(QStringList, expected);
-    QList<DocLine> doc;
+    QList<Build::SaleLine> doc;
     for (const QString &l : lines.split('|')) {
         const QStringList v = l.split(';');
         doc.append({"P1", "สินค้า", v[0], "ชิ้น", v[1], v[2], "999", "", "", v[3]});
     }
     OPEN_DOC(t, backend, kind, "C001", doc);
-    QVERIFY(setSettings(t, QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
     QVERIFY(t.exec(QStringLiteral("update invoice set DISCOUNT = ") + discount));
     auto f = prepared(screenRequest(kind, 1), QStringLiteral("TfPrnDO89_Taluga"));
     QVERIFY(f);
@@ -501,7 +499,7 @@ void TestTradeLayouts::stationeryMemoAndQuantities()
     QFETCH(QString, backend);
     QFETCH(QString, customer);
     QFETCH(QString, memo);
-    QList<DocLine> lines = {{"P1", "น้ำดื่ม", "12", "ขวด", "10", "0", "120", "LOT-1", "SN-1"},
+    QList<Build::SaleLine> lines = {{"P1", "น้ำดื่ม", "12", "ขวด", "10", "0", "120", "LOT-1", "SN-1"},
                             {"P2", "น้ำตาล", "2.5", "กก.", "20", "0", "50", "", ""},
                             {"P3", "เกลือ", "1", "ถุง", "5", "0", "5", "LOT-3", ""},
                             {"P4", "พริก", "1", "ถุง", "5", "0", "5", "", ""}};
@@ -523,7 +521,7 @@ void TestTradeLayouts::stationeryMemoAndQuantities()
     QVERIFY2(qAbs(tops[3] - tops[2] - 11.6) < 0.05, qPrintable(QString::number(tops[3] - tops[2])));
     QCOMPARE(allTexts(pl, "QRLabel40"), (QStringList{"LOT-1", "LOT-3"}));
     // the lot switch off: one-line items whatever is stored
-    QVERIFY(setSettings(t, QStringLiteral("FG_SN = '0'")));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("FG_SN = '0'")));
     auto g = prepared(screenRequest(2, 1), QStringLiteral("TfPrnDO8new"));
     tops.clear();
     for (const TextHit &h : g->pages().findItem(QStringLiteral("PRO_NAME")))
@@ -620,7 +618,7 @@ void TestTradeLayouts::goodsOutPapers()
     QFETCH(QString, line1);
     QFETCH(QStringList, expected);
     OPEN_DOC(t, backend, kind, "C001", twoLines());
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1'").arg(line1)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1'").arg(line1)));
     QVERIFY(t.exec(QStringLiteral("update invoice set DISCOUNT = 15, REMARK = 'หมายเหตุ'")));
     UiLanguage = lang;
     auto f = prepared(screenRequest(kind, purpose), form);
@@ -696,7 +694,7 @@ void TestTradeLayouts::boxLabels()
     u.prepare(QStringLiteral("update invoice set REMARK = :r"));
     u.bind(":r", remark);
     QVERIFY(u.exec());
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '%1', LINE4 = '1'").arg(line1)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1', LINE4 = '1'").arg(line1)));
     Query q(t.db(), QStringLiteral("select max(auto) from invoice1"));
     QVERIFY(q.exec() && q.next());
     PrintSelectedLine = q.value(0).toInt();
