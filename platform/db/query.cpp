@@ -65,6 +65,13 @@ bool sameHandle(const QVariant &a, const QVariant &b)
            *static_cast<void *const *>(a.constData()) == *static_cast<void *const *>(b.constData());
 }
 
+// The native statement a result holds (SQLite: its sqlite3_stmt), null once finalized. The variant
+// itself stays valid after a finalize, holding a null pointer.
+bool nativeStatement(const QVariant &h)
+{
+    return h.isValid() && h.constData() && *static_cast<void *const *>(h.constData()) != nullptr;
+}
+
 // Caller holds g_mutex. Returns the cache of this driver, emptied when its native connection has
 // changed (closed and opened again: the server forgot the statements).
 DriverCache &cacheFor(QSqlDriver *driver)
@@ -185,7 +192,7 @@ bool Query::prepare(const QString &sql)
             DriverCache &cache = cacheFor(m_driver);
             auto it = cache.statements.find(sql);
             if (it != cache.statements.end() && m_driver->dbmsType() == QSqlDriver::SQLite && !it.value()->busy &&
-                !it.value()->query.result()->handle().data()) {
+                !nativeStatement(it.value()->query.result()->handle())) {
                 cache.statements.erase(it); // finalized by a close of the connection
                 it = cache.statements.end();
             }
