@@ -139,6 +139,39 @@ Money Money::fromRatio(__int128 num, __int128 den, int decimals, Rounding mode)
     return fromRaw(qint64(divRound(num, den * unit, mode) * unit));
 }
 
+Money Money::mulDiv(Money a, Money b, Money divisor, int decimals, Rounding mode)
+{
+    // raw of (a/S * b/S) / (c/S) is a*b/c
+    return fromRatio(__int128(a.m_raw) * b.m_raw, divisor.m_raw, decimals, mode);
+}
+
+Money Money::product(Money a, Money b, int decimals, Rounding mode)
+{
+    return fromRatio(__int128(a.m_raw) * b.m_raw, Scale, decimals, mode);
+}
+
+Money Money::percentOf(Money a, Money pct, int decimals, Rounding mode)
+{
+    return fromRatio(__int128(a.m_raw) * pct.m_raw, __int128(Scale) * 100, decimals, mode);
+}
+
+Money Money::vatInside(Money a, Money rate, int decimals, Rounding mode)
+{
+    return fromRatio(__int128(a.m_raw) * rate.m_raw, __int128(100) * Scale + rate.m_raw, decimals, mode);
+}
+
+Money Money::withoutVat(Money a, Money rate, int decimals, Rounding mode)
+{
+    return fromRatio(__int128(a.m_raw) * 100 * Scale, __int128(100) * Scale + rate.m_raw, decimals, mode);
+}
+
+Money Money::netOfDiscount(Money q, Money u, Money pct, int decimals, Rounding mode)
+{
+    // q*u*(100 - pct)/100 in raw units: (q*u/1e4) * (100e4 - pct) / 100e4
+    const __int128 hundred = __int128(100) * Scale;
+    return fromRatio(__int128(q.m_raw) * u.m_raw * (hundred - pct.m_raw), __int128(Scale) * hundred, decimals, mode);
+}
+
 Money Money::rounded(int decimals, Rounding mode) const
 {
     if (decimals >= 4)

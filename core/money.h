@@ -38,6 +38,23 @@ public:
     static Money fromRatio(__int128 num, __int128 den, int decimals = 4,
                            Rounding mode = Rounding::HalfAwayFromZero);
 
+    // Exact products and quotients of amounts, each rounded once to `decimals` (0..4): rounding
+    // first to four decimals and then to two moves a few results by a satang.
+    // a x b / divisor; 0 when divisor is 0.
+    static Money mulDiv(Money a, Money b, Money divisor, int decimals = 4,
+                        Rounding mode = Rounding::HalfAwayFromZero);
+    // a x b.
+    static Money product(Money a, Money b, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
+    // a x pct / 100.
+    static Money percentOf(Money a, Money pct, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
+    // The VAT inside an amount that includes it: a x rate / (100 + rate); 0 for a rate of -100.
+    static Money vatInside(Money a, Money rate, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
+    // The amount without the VAT it includes: a x 100 / (100 + rate); 0 for a rate of -100.
+    static Money withoutVat(Money a, Money rate, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
+    // q x u less pct percent of it, as one exact value.
+    static Money netOfDiscount(Money q, Money u, Money pct, int decimals,
+                               Rounding mode = Rounding::HalfAwayFromZero);
+
     constexpr qint64 raw() const { return m_raw; }
     Money rounded(int decimals = 2, Rounding mode = Rounding::HalfAwayFromZero) const;
     Money truncated(int decimals) const;

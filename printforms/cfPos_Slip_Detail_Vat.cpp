@@ -30,12 +30,6 @@ QString plainNumber(const QVariant &v)
 }
 
 
-// a x b / den exactly in raw units, rounded to four decimals.
-Money mulDiv(Money a, Money b, qint64 den)
-{
-    return Money::fromRatio(__int128(a.raw()) * b.raw(), den);
-}
-
 } // namespace
 
 TfPos_Slip_Detail_Vat::TfPos_Slip_Detail_Vat(QObject *parent)
@@ -77,9 +71,9 @@ TfPos_Slip_Detail_Vat::Totals TfPos_Slip_Detail_Vat::ComputeSlipTotals(const QLi
         if (vatKind) {
             if (l.taxRate > Money()) {
                 if (typeVat == QLatin1String("0"))
-                    t.vatSum += mulDiv(net, l.taxRate, 100 * Money::Scale);
+                    t.vatSum += Money::percentOf(net, l.taxRate, 4);
                 else if (typeVat == QLatin1String("1"))
-                    t.vatSum += mulDiv(net, l.taxRate, (hundred + l.taxRate).raw());
+                    t.vatSum += Money::vatInside(net, l.taxRate, 4);
             }
         }
         t.lineSum += net;

@@ -29,16 +29,6 @@ const char *const kRangeColumns[] = {"h.inv_no",    "h.inv_date", "h.due_date", 
                                      "h.sum_total", "h.fg_ok",    "l.inv_time",  "l.pro_no",   "l.pro_name",
                                      "l.pro_qty",   "l.pro_unit", "l.unit_price", "l.tax_rate", "l.price"};
 
-__int128 divRound(__int128 a, __int128 b)
-{
-    if (b < 0) {
-        a = -a;
-        b = -b;
-    }
-    const __int128 halfB = b / 2;
-    return a >= 0 ? (a + halfB) / b : -((-a + halfB) / b);
-}
-
 QChar seriesOf(const QString &invNo)
 {
     return invNo.size() >= 5 ? invNo.at(4) : QChar();
@@ -86,10 +76,9 @@ Money StockCard::netValue(const Money &amount, const Money &rate, const QString 
 {
     if (haveVat != QLatin1String("1") || vatType != QLatin1String("1"))
         return amount;
-    const __int128 base = __int128(100) * Money::Scale + rate.raw();
-    if (base <= 0)
+    if (!(rate > Money::fromInt(-100)))
         return amount;
-    return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * 100 * Money::Scale, base)));
+    return Money::withoutVat(amount, rate, 4);
 }
 
 Money StockCard::vatOf(const Money &amount, const Money &rate, QChar series, const QString &vatType)
@@ -97,12 +86,11 @@ Money StockCard::vatOf(const Money &amount, const Money &rate, QChar series, con
     if (series != u'2' && series != u'4')
         return {};
     if (vatType == QLatin1String("1")) {
-        const __int128 base = __int128(100) * Money::Scale + rate.raw();
-        if (base <= 0)
+        if (!(rate > Money::fromInt(-100)))
             return {};
-        return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * rate.raw(), base)));
+        return Money::vatInside(amount, rate, 4);
     }
-    return Money::fromRaw(qint64(divRound(__int128(amount.raw()) * rate.raw(), __int128(100) * Money::Scale)));
+    return Money::percentOf(amount, rate, 4);
 }
 
 QString StockCard::workTable() const
