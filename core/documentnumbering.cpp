@@ -1,5 +1,6 @@
 #include "core/documentnumbering.h"
 
+#include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
@@ -21,18 +22,11 @@ bool allDigits(const QString &s)
 
 DocumentSeries DocumentNumbering::series(int kind)
 {
-    switch (kind) {
-    case 0: return {0, QStringLiteral("PREFIX2"), QStringLiteral("2"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_V")};
-    case 1: return {1, QStringLiteral("PREFIX1"), QStringLiteral("1"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_N")};
-    case 2: return {2, QStringLiteral("PREFIX2"), QStringLiteral("2"), QStringLiteral("invoice"), QStringLiteral("invoice1"), QStringLiteral("QUE_INV_V")};
-    case 3: return {3, QStringLiteral("PREFIX3"), QStringLiteral("3"), QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("QUE_ORD_N")};
-    case 4: return {4, QStringLiteral("PREFIX4"), QStringLiteral("4"), QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("QUE_ORD_V")};
-    case 5: return {5, QStringLiteral("PREFIX5"), QStringLiteral("5"), QStringLiteral("tmpord"), QStringLiteral("tmpord1"), QStringLiteral("QUE_QUO2_N")};
-    case 6: return {6, QStringLiteral("PREFIX5"), QStringLiteral("6"), QStringLiteral("tmpord"), QStringLiteral("tmpord1"), QStringLiteral("QUE_QUO2_V")};
-    case 7: return {7, QStringLiteral("PREFIX7"), QStringLiteral("7"), QStringLiteral("quotation"), QStringLiteral("quotation1"), QStringLiteral("QUE_QUO_N")};
-    case 8: return {8, QStringLiteral("PREFIX7"), QStringLiteral("8"), QStringLiteral("quotation"), QStringLiteral("quotation1"), QStringLiteral("QUE_QUO_V")};
-    default: return {};
-    }
+    const auto k = docKindOf(kind);
+    if (!k)
+        return {};
+    const DocKindInfo &i = docKindInfo(*k);
+    return {kind, i.prefixColumn, i.digit, i.headerTable, i.lineTable, i.queColumn};
 }
 
 QString DocumentNumbering::seriesHead(const QSqlDatabase &db, int kind, QString *error)

@@ -2,7 +2,9 @@
 
 #include "core/messages.h"
 #include "core/clock.h"
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
+#include "core/documenttotals.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
@@ -12,7 +14,6 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "pos/posmath.h"
 #include "pos/postext.h"
 
 #include <QRandomGenerator>
@@ -69,7 +70,13 @@ bool PosScreenSettings::load(const QSqlDatabase &db, PosScreenSettings *out, QSt
 
 QString PosScreenSettings::head() const
 {
-    return kind == 2 ? prefix2 + QStringLiteral("2") : prefix1 + QStringLiteral("1");
+    const DocKindInfo &k = docKindInfo(hasVat() ? DocKind::SaleTaxInvoice : DocKind::SaleDeliveryOrder);
+    return (k.vat ? prefix2 : prefix1) + k.digit;
+}
+
+bool PosScreenSettings::hasVat() const
+{
+    return docKindInfo(kind).vat;
 }
 
 // ---------------------------------------------------------------- customer
@@ -327,7 +334,7 @@ Money PosBill::lotUnitCostWith(Query &q, const QString &proNo, const QString &lo
         const Money unit = Money::fromVariant(q.value(0));
         const Money disc = Money::fromVariant(q.value(1));
         // unit x (1 - discount / 100), to four decimals
-        const Money cost = posmath::netOfDiscount(Money::fromInt(1), unit, disc, 4);
+        const Money cost = Money::netOfDiscount(Money::fromInt(1), unit, disc, 4);
         if (!lot.isEmpty()) {
             q.finish();
             return cost; // the lot's own receipt
@@ -437,7 +444,7 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     }
     const Money unitPrice = prices[level >= 1 && level <= 5 ? level - 1 : 0];
 
-    const Money price = posmath::netOfDiscount(*quantity, unitPrice, discount, 4, Rounding::HalfEven);
+    const Money price = Money::netOfDiscount(*quantity, unitPrice, discount, 4, Rounding::HalfEven);
 
     bool costOk = true;
     Money cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, lotCostSql(false))
@@ -454,11 +461,11 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     }
 
     Money tax, total;
-    if (m_settings.kind == 2 && m_settings.typeVat == QLatin1String("1")) {
-        tax = posmath::vatInside(price, taxRate, 4, Rounding::HalfEven);
+    if (m_settings.hasVat() && m_settings.typeVat == QLatin1String("1")) {
+        tax = Money::vatInside(price, taxRate, 4, Rounding::HalfEven);
         total = price;
-    } else if (m_settings.kind == 2) {
-        tax = posmath::percentOf(price, taxRate, 4, Rounding::HalfEven);
+    } else if (m_settings.hasVat()) {
+        tax = Money::percentOf(price, taxRate, 4, Rounding::HalfEven);
         total = price + tax;
     } else {
         total = price;
@@ -584,30 +591,20 @@ std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, i
             *error = q.errorText();
         return std::nullopt;
     }
-    BillTotals t;
-    while (q.next()) {
-        ++t.lines;
-        const Money amount = posmath::mul(Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), 2);
-        const Money pct = Money::fromVariant(q.value(2));
-        const Money rate = Money::fromVariant(q.value(3));
-        const Money lineDiscount = pct > Money() ? posmath::percentOf(amount, pct, 4) : Money();
-        const Money net = amount - lineDiscount;
-        if (kind == 2 && rate > Money()) {
-            if (typeVat == QLatin1String("0"))
-                t.tax += posmath::percentOf(net, rate, 2);
-            else if (typeVat == QLatin1String("1"))
-                t.tax += net - posmath::withoutVat(net, rate, 2);
-        }
-        t.total += net;
-    }
+    QList<TotalsLine> lines;
+    while (q.next())
+        lines.append({Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)),
+                      Money::fromVariant(q.value(3))});
     q.finish();
-    if (t.lines == 0)
-        return t;
-    if (kind == 2 && typeVat == QLatin1String("1"))
-        t.total -= t.tax;
-    t.discount = billDiscount;
-    t.net = t.total - t.discount;
-    t.grand = kind == 2 ? t.total + t.tax : t.net;
+    const DocumentFigures<Money> f =
+        computeTotals(TotalsPolicy::Counter, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, billDiscount);
+    BillTotals t;
+    t.lines = f.lines;
+    t.total = f.sum;
+    t.discount = f.billDiscount;
+    t.tax = f.vat;
+    t.net = f.afterDiscount;
+    t.grand = f.grand;
     return t;
 }
 
@@ -627,7 +624,7 @@ std::optional<BillTotals> PosBill::RecalculateDocumentTotals(QString *error)
 
 bool PosBill::setBillDiscount(Money discount, QString *message)
 {
-    if (m_settings.kind == 2 && !discount.isZero()) {
+    if (m_settings.hasVat() && !discount.isZero()) {
         *message = posText(QStringLiteral("ส่วนลดเงินสด (บาท) ใช้ได้เฉพาะการขายโดยภาษีเหมาจ่าย"),
                            QStringLiteral("A cash discount in baht is only for bills without VAT"));
         return false;

@@ -30,6 +30,7 @@ struct PosScreenSettings {
 
     static bool load(const QSqlDatabase &db, PosScreenSettings *out, QString *error = nullptr);
     QString head() const; // the screen's series: PREFIX1 + "1" or PREFIX2 + "2"
+    bool hasVat() const;  // the kind table's VAT flag of `kind`
 };
 
 // The customer of a bill, as the customer row gives it.

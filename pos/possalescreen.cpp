@@ -482,11 +482,11 @@ void PosSaleScreen::FormActivate()
         if (m_screen == PosScreen::Detailed)
             Edit7->setText(QStringLiteral("0"));
         Edit9->setText(LoginStaffName);
-        QString caption = m_settings.kind == 2 ? QStringLiteral("ขายโดยภาษีมูลค่าเพิ่ม") : QStringLiteral("ขายโดยภาษีเหมาจ่าย");
+        QString caption = m_settings.hasVat() ? QStringLiteral("ขายโดยภาษีมูลค่าเพิ่ม") : QStringLiteral("ขายโดยภาษีเหมาจ่าย");
         for (const QString &part : {m_settings.officeName, m_settings.officeAddress1, m_settings.officeAddress2})
             caption += QStringLiteral(" ") + part;
         setWindowTitle(caption);
-        Label11->setVisible(m_settings.kind == 1);
+        Label11->setVisible(!m_settings.hasVat());
     }
     if (UiLanguage != QLatin1String("0"))
         applyEnglishCaptions();

@@ -1,42 +1,28 @@
 #include "purchasing/purchasetotals.h"
 
+#include "core/documentkind.h"
+#include "core/documenttotals.h"
 #include "platform/db/query.h"
-#include "purchasing/purchasekind.h"
 
 PurchaseTotals PurchaseTotals::compute(int kind, const QString &typeVat, Money billDiscount,
                                        const QList<TotalsLine> &lines)
 {
-    const Money hundred = Money::fromInt(100);
-    const bool inclusive = typeVat.trimmed() == QLatin1String("1");
+    // Anything but "1" counts as prices without VAT here.
+    const VatPricing pricing = typeVat.trimmed() == QLatin1String("1") ? VatPricing::Inclusive : VatPricing::Exclusive;
+    const DocumentFigures<Money> f =
+        computeTotals(TotalsPolicy::PurchaseForm, {totalsClassOf(kind), pricing}, lines, billDiscount);
     PurchaseTotals t;
-    for (const TotalsLine &l : lines) {
-        const Money amount = l.qty * l.unitPrice;
-        const Money lineDiscount = l.discountPct > Money() ? amount * l.discountPct / hundred : Money();
-        const Money net = amount - lineDiscount;
-        if (PurchaseKind::hasVat(kind) && l.taxRate > Money()) {
-            if (inclusive)
-                t.vat += net - (net * hundred / (hundred + l.taxRate)).rounded(2);
-            else
-                t.vat += (net * l.taxRate / hundred).rounded(2);
-        }
-        t.sum += net;
-    }
-    if (PurchaseKind::hasVat(kind)) {
-        if (inclusive)
-            t.sum -= t.vat;
-        t.grandTotal = t.sum + t.vat;
-        t.discount = Money();
-    } else {
-        t.discount = billDiscount;
-        t.grandTotal = t.sum - billDiscount;
-    }
+    t.sum = f.sum;
+    t.discount = f.billDiscount;
+    t.vat = f.vat;
+    t.grandTotal = f.grand;
     return t;
 }
 
 bool PurchaseTotals::fromDatabase(const QSqlDatabase &db, int kind, const QString &invNo, const QString &typeVat,
                                   Money billDiscount, PurchaseTotals *out, QString *error)
 {
-    const auto lines = TotalsLine::read(db, PurchaseKind::lineTable(kind), invNo, error);
+    const auto lines = TotalsLine::read(db, docKindInfo(kind).lineTable, invNo, error);
     if (!lines)
         return false;
     *out = compute(kind, typeVat, billDiscount, *lines);
@@ -47,7 +33,7 @@ bool PurchaseTotals::writeHeader(const QSqlDatabase &db, int kind, const QString
 {
     Query u(db, QStringLiteral(" update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
                                "where inv_no = :mInv_No")
-                    .arg(PurchaseKind::headerTable(kind)));
+                    .arg(docKindInfo(kind).headerTable));
     u.bind(QStringLiteral(":mTotal"), sum.toSql())
         .bind(QStringLiteral(":mDiscount"), discount.toSql())
         .bind(QStringLiteral(":mTax"), vat.toSql())

@@ -6,16 +6,6 @@
 #include <QList>
 #include <QString>
 
-// Exact arithmetic on four-decimal amounts with one rounding per step (no double rounding).
-namespace MoneyMath {
-using ::Rounding;
-// a * b / divisor, rounded to four decimals.
-Money mulDiv(Money a, Money b, Money divisor, Rounding mode = Rounding::HalfAwayFromZero);
-// q * u rounded to two decimals, without an intermediate rounding to four.
-Money product2(Money a, Money b);
-Money round2(Money m, Rounding mode);
-} // namespace MoneyMath
-
 // The stored amounts of one document line (price, tax, total) for the document kind and the
 // VAT-inclusive setting, as the line save and the mixed-item repricing write them.
 struct LineAmounts {
@@ -26,7 +16,7 @@ struct LineAmounts {
                                Money taxRate);
 };
 
-// The money values of a document, from its lines.
+// The money values of a document form, from its lines (the sale form's rounding).
 struct DocumentTotals {
     Money net;        // before VAT
     Money vat;
@@ -36,7 +26,6 @@ struct DocumentTotals {
     Money afterDiscount;
     bool amountDueSet = false; // false for a negative deposit: the caller keeps the amount due it had
 
-    static bool isEven(int kind) { return kind % 2 == 0; }
     static DocumentTotals compute(int kind, const QString &typeVat, const QList<TotalsLine> &lines,
                                   Money typedBillDiscount, Money deposit);
 };
