@@ -1,5 +1,6 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 
+#include "core/documentkind.h"
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -61,7 +62,8 @@ void TfPos_Slip_Detail_Vat::Run(const QString &view1, QWidget *parent)
 TfPos_Slip_Detail_Vat::Totals TfPos_Slip_Detail_Vat::ComputeSlipTotals(const QList<Line> &lines, int kind,
                                                                        const QString &typeVat, Money headerDiscount)
 {
-    const bool vatKind = kind == 2 || kind == 4;
+    const DocKindInfo &k = docKindInfo(kind);
+    const bool vatKind = k.vat && (k.isStockSale() || k.isGoodsReceipt());
     const Money hundred = Money::fromInt(100);
     Totals t;
     for (const Line &l : lines) {
@@ -236,19 +238,22 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     }
 
     // 8. title by kind, purpose and language
-    const int kind = m_kind == 3 ? 1 : m_kind == 4 ? 2 : m_kind;
+    // A goods receipt prints as the sale of the same VAT-ness.
+    const int kind = !docKindInfo(m_kind).isGoodsReceipt() ? m_kind
+                     : docKindInfo(m_kind).vat                ? int(DocKind::SaleTaxInvoice)
+                                                              : int(DocKind::SaleDeliveryOrder);
     const bool fullTax = !cu("CUST_ATTN").trimmed().isEmpty() && !cu("CUST_CARD").trimmed().isEmpty();
     QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
-    if (kind == 1 && (m_purpose == 1 || m_purpose == 2)) {
+    if (docKindOf(kind) == DocKind::SaleDeliveryOrder && (m_purpose == 1 || m_purpose == 2)) {
         title = QStringLiteral("ใบส่งของ");
-    } else if (kind == 2 && m_purpose == 0) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 0) {
         title.clear();
-    } else if (kind == 2 && m_purpose == 1) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 1) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
         else if (english)
             title = QStringLiteral("TAX INVOICE");
-    } else if (kind == 2 && m_purpose == 2) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 2) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
         else if (english)
@@ -307,7 +312,7 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     }
 
     // 13-14. summary and words
-    const bool vatKind = kind == 2;
+    const bool vatKind = docKindOf(kind) == DocKind::SaleTaxInvoice;
     setText("QRLabel56", displaymask::formatNumber(m_totals.lineSum.toString(4), QStringLiteral("##,###,##0.00")));
     setText("QRLabel54", vatKind ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00")) : QString());
     setText("QRLabel53", displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("###,###,##0.00")));

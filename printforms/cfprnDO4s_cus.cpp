@@ -1,5 +1,6 @@
 #include "printforms/cfprnDO4s_cus.h"
 
+#include "core/documentkind.h"
 #include "core/sharedvars.h"
 #include "platform/report/displaymask.h"
 #include "printforms/printformtext.h"
@@ -89,7 +90,8 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("QRLabel20", m_data.setting(QStringLiteral("OF_NAME")));
     set("QRLabel21", OfficeContactLine(m_data.setting(QStringLiteral("OF_TEL")), m_data.setting(QStringLiteral("OF_FAX")),
                                        m_data.setting(QStringLiteral("OF_EMAIL"))).trimmed());
-    const bool vat = m_kind == 2 || m_kind == 4;
+    const DocKindInfo &k = docKindInfo(m_kind);
+    const bool vat = k.vat && (k.isStockSale() || k.isGoodsReceipt());
     set("QRLabel1", english ? (vat ? QStringLiteral("RECEIPT/TAX INVOICE") : QStringLiteral("RECEIPT"))
                             : (vat ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน")));
     const QString no = m_request.documentNo;
@@ -106,7 +108,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("QRLabel56", FormatPrintMoney(m_request.totalBeforeVat));
     set("QRLabel55", m_request.totalBillDiscount > Money() ? FormatPrintMoney(m_request.totalBillDiscount) : QString());
     set("QRLabel59", FormatPrintMoney(m_request.totalAfterDiscount));
-    set("QRLabel54", m_kind == 1 ? QString() : m_request.vatText);
+    set("QRLabel54", docKindOf(m_kind) == DocKind::SaleDeliveryOrder ? QString() : m_request.vatText);
     set("QRLabel53", m_request.amountDueText);
     set("QRLabel23", AmountInWordsLabel(displaymask::formatNumber(m_request.amountDue.toString(4),
                                                                   QStringLiteral("########0.00"))));

@@ -1,5 +1,6 @@
 #include "purchasing/cInstock.h"
 
+#include "core/documentkind.h"
 #include "core/clock.h"
 #include "core/documentnumbering.h"
 #include "core/formregistry.h"
@@ -571,8 +572,8 @@ void Tinstock::FormActivate()
     m_typeVat = settings.value(QStringLiteral("TYPE_VAT"));
     m_view1 = settings.value(QStringLiteral("VIEW1"));
     m_kind = PurchaseKind::finalKind(DocumentKind, m_haveVat);
-    if (m_kind < 3 || m_kind > 6)
-        m_kind = PurchaseKind::finalKind(3, m_haveVat);
+    if (!docKindInfo(m_kind).isPurchase())
+        m_kind = PurchaseKind::finalKind(int(DocKind::PurchaseFlatRate), m_haveVat);
     DocumentKind = m_kind;
     setProperty("Tag", m_kind);
     ApplyEnglishCaptions();
@@ -585,9 +586,9 @@ void Tinstock::FormActivate()
     InstockFormIsOpen = true;
 
     PageControl1->setCurrentWidget(TabSheet1);
-    const bool receipt = PurchaseKind::isReceipt(m_kind);
+    const bool receipt = docKindInfo(m_kind).isGoodsReceipt();
     if (receipt)
-        setWindowTitle(m_kind == 3 ? QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ")
+        setWindowTitle(docKindOf(m_kind) == DocKind::PurchaseFlatRate ? QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ")
                                    : QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม"));
     else
         setWindowTitle(tr2(QStringLiteral("ใบสั่งซื้อสินค้า"), QStringLiteral("Purchase Order")));
@@ -602,11 +603,11 @@ void Tinstock::FormActivate()
     SpeedButton1->show();
     SpeedButton9->show();
     Panel3->clear();
-    const bool showDiscount = m_kind == 3 || m_kind == 5;
+    const bool showDiscount = !docKindInfo(m_kind).vat;
     Label24->setVisible(showDiscount);
     DBEdit6->setVisible(showDiscount);
-    Label50->setVisible(m_kind != 4);
-    Label44->setVisible(m_kind != 4);
+    Label50->setVisible(docKindOf(m_kind) != DocKind::PurchaseVat);
+    Label44->setVisible(docKindOf(m_kind) != DocKind::PurchaseVat);
 
     SpeedButton1->setEnabled(true);
     SpeedButton2->setEnabled(true);
@@ -727,7 +728,7 @@ void Tinstock::ApplyEnglishCaptions()
 
 void Tinstock::SetToolbarState(int state)
 {
-    const bool orders = !PurchaseKind::isReceipt(m_kind);
+    const bool orders = !docKindInfo(m_kind).isGoodsReceipt();
     auto print = [this](QPushButton *b, bool on) { b->setEnabled(on && m_printAvailable); };
     switch (state) {
     case 1:
@@ -754,8 +755,8 @@ void Tinstock::SetToolbarState(int state)
         SpeedButton6->setEnabled(false);
         Button88->setEnabled(false);
         print(SpeedButton9, state == 5 || orders);
-        SpeedButton10->setEnabled(state == 5 && m_kind == 6);
-        SpeedButton7->setEnabled(state == 5 && m_kind == 6);
+        SpeedButton10->setEnabled(state == 5 && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
+        SpeedButton7->setEnabled(state == 5 && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
         break;
     default:
         break;
@@ -923,7 +924,7 @@ void Tinstock::SpeedButton1Click()
     DBEdit1->setText(DocDate);
     m_lines.clear();
     fillLineGrid();
-    m_header.taxRate = PurchaseKind::hasVat(m_kind) ? Money::fromString(VatRateText) : Money();
+    m_header.taxRate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     Label55->clear();
     Label16->clear();
     Panel3->clear();
@@ -1139,7 +1140,7 @@ bool Tinstock::SaveDocumentHeader()
         h.ofNo = OfficeCode;
         h.invType = QString::number(m_kind);
         h.invTime = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
-        h.taxRate = PurchaseKind::hasVat(m_kind) ? Money::fromString(VatRateText) : Money();
+        h.taxRate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     }
     h.custDisc = boxMoney(DBEdit6);
     h.discount = h.custDisc;
@@ -1291,7 +1292,7 @@ void Tinstock::Edit2KeyPress()
         Edit2->setFocus();
         return;
     }
-    applySupplier(*s, m_kind == 3 || m_kind == 5);
+    applySupplier(*s, !docKindInfo(m_kind).vat);
     ComboBox3->setFocus();
 }
 
@@ -1323,7 +1324,7 @@ void Tinstock::Button7Click()
         return;
     }
     Edit2->setText(s->no);
-    applySupplier(*s, m_kind != 4);
+    applySupplier(*s, docKindOf(m_kind) != DocKind::PurchaseVat);
     ComboBox3->setFocus();
     if (Mode == QLatin1String("edit"))
         RefreshDueDate();
@@ -1487,7 +1488,7 @@ void Tinstock::RecalculateDocumentTotals()
     m_totals = PurchaseTotals::compute(m_kind, m_typeVat, bill, lines);
     Label55->setText(m_totals.sum.toDisplay());
     Label16->setText(m_totals.vat.toDisplay());
-    const bool vat = PurchaseKind::hasVat(m_kind);
+    const bool vat = docKindInfo(m_kind).vat;
     Label16->setVisible(vat);
     Label60->setVisible(vat);
     Label62->setVisible(vat);
@@ -1555,7 +1556,7 @@ void Tinstock::OpenLinePanel(bool newLine)
     for (QPushButton *b : {SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton2})
         b->setEnabled(false);
     // StockFlag follows the kind (set whenever the product box is entered).
-    StockFlag = PurchaseKind::isReceipt(m_kind) ? QStringLiteral("1") : QStringLiteral("0");
+    StockFlag = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("1") : QStringLiteral("0");
     setStockShape(StockFlag == QLatin1String("1"));
     if (!newLine) {
         MaskEdit1->setText(m_line.proNo);
@@ -1733,7 +1734,7 @@ void Tinstock::Button2Click()
         return;
     }
     const bool adding = LineMode == QLatin1String("add");
-    if (!PurchaseKind::isReceipt(m_kind))
+    if (!docKindInfo(m_kind).isGoodsReceipt())
         DBEdit17->clear(); // purchase-order lines carry no lot
     const QString lot = DBEdit17->text();
     const Money newQty = boxMoney(Edit5);
@@ -1756,7 +1757,7 @@ void Tinstock::Button2Click()
     for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
         if (!IsNumeric(e->text()))
             return;
-    if (PurchaseKind::isReceipt(m_kind) && adding) {
+    if (docKindInfo(m_kind).isGoodsReceipt() && adding) {
         if (p.askYesNo(tr2(QStringLiteral("ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "),
                            QStringLiteral("Use Lot No. or S/N as lot default ?... ")))) {
             NewLotDefault = lot;
@@ -1801,7 +1802,7 @@ bool Tinstock::SaveDocumentLine()
     l.unitPrice = boxMoney(Edit10);
     l.discount = boxMoney(Edit6);
     l.expDate = Edit8->text();
-    if (PurchaseKind::isReceipt(m_kind)) {
+    if (docKindInfo(m_kind).isGoodsReceipt()) {
         const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
         for (int i = 0; i < 5; ++i) {
             const Money v = boxMoney(pv[i]);
@@ -1872,7 +1873,7 @@ void Tinstock::BitBtn2Click()
     const PurchaseLine l = m_lines.at(row);
     const QString notEnough = tr2(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "),
                                   QStringLiteral("Cannot Delete... Product not enought."));
-    if (PurchaseKind::isReceipt(m_kind) && m_lineStore->remainingQuantity(l.proNo, l.attrib) < l.proQty) {
+    if (docKindInfo(m_kind).isGoodsReceipt() && m_lineStore->remainingQuantity(l.proNo, l.attrib) < l.proQty) {
         p.warn(notEnough);
         return;
     }

@@ -1,5 +1,6 @@
 #include "purchasing/purchaseheader.h"
 
+#include "core/documentkind.h"
 #include "core/columnsql.h"
 #include "core/documentnumbering.h"
 #include "core/headercolumns.h"
@@ -43,7 +44,7 @@ int PurchaseHeaderStore::count()
 {
     const Dialect d = Dialect::of(m_db);
     Query q(m_db, QStringLiteral(" select count(*) as ct from %1 where %2 = :mHead")
-                      .arg(PurchaseKind::headerTable(m_kind), d.substr(QStringLiteral("inv_no"), 1, 5)));
+                      .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5)));
     q.bind(QStringLiteral(":mHead"), seriesHead());
     if (!q.exec() || !q.next()) {
         m_error = q.errorText();
@@ -56,7 +57,7 @@ std::optional<QString> PurchaseHeaderStore::oneKey(const QString &where, const Q
 {
     const Dialect d = Dialect::of(m_db);
     const QString sql = d.limitSelect(QStringLiteral("inv_no from %1 where %2 = :mHead%3 order by inv_no %4")
-                                          .arg(PurchaseKind::headerTable(m_kind), d.substr(QStringLiteral("inv_no"), 1, 5),
+                                          .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5),
                                                where, order),
                                       1);
     Query q(m_db, sql);
@@ -96,7 +97,7 @@ int PurchaseHeaderStore::positionOf(const QString &invNo)
 {
     const Dialect d = Dialect::of(m_db);
     Query q(m_db, QStringLiteral(" select count(*) from %1 where %2 = :mHead and inv_no < :mInv_No")
-                      .arg(PurchaseKind::headerTable(m_kind), d.substr(QStringLiteral("inv_no"), 1, 5)));
+                      .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5)));
     q.bind(QStringLiteral(":mHead"), seriesHead()).bind(QStringLiteral(":mInv_No"), invNo);
     if (!q.exec() || !q.next())
         return 0;
@@ -105,14 +106,14 @@ int PurchaseHeaderStore::positionOf(const QString &invNo)
 
 bool PurchaseHeaderStore::exists(const QString &invNo)
 {
-    Query q(m_db, QStringLiteral(" select inv_no from %1 where inv_no = :mInv_No").arg(PurchaseKind::headerTable(m_kind)));
+    Query q(m_db, QStringLiteral(" select inv_no from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     return q.exec() && q.next();
 }
 
 std::optional<PurchaseHeader> PurchaseHeaderStore::load(const QString &invNo)
 {
-    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No").arg(PurchaseKind::headerTable(m_kind)));
+    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     if (!q.exec()) {
         m_error = q.errorText();
@@ -166,7 +167,7 @@ QList<PurchaseListRow> PurchaseHeaderStore::search(const QString &column, const 
     const QString col = allowed.contains(column) ? column : QStringLiteral("inv_no");
     const Dialect d = Dialect::of(m_db);
     QString sql = QStringLiteral(" select inv_no , inv_date, cust_name from %1 where %2 = :mHead")
-                      .arg(PurchaseKind::headerTable(m_kind), d.substr(QStringLiteral("inv_no"), 1, 5));
+                      .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5));
     if (!prefix.isEmpty())
         sql += QStringLiteral(" and %1 like :mText").arg(col);
     sql += QStringLiteral(" order by %1, inv_no").arg(col);
@@ -195,9 +196,9 @@ bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 {
     const QStringList &cols = tradeHeaderColumns();
     const QString prefix = QStringLiteral(":m_");
-    const QString sql = insert ? ColumnSql::insert(PurchaseKind::headerTable(m_kind), cols, prefix)
+    const QString sql = insert ? ColumnSql::insert(docKindInfo(m_kind).headerTable, cols, prefix)
                                : QStringLiteral(" update %1 set %2 where inv_no = :m_inv_no")
-                                     .arg(PurchaseKind::headerTable(m_kind),
+                                     .arg(docKindInfo(m_kind).headerTable,
                                           ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query q(m_db, sql);
     bindHeader(q, h);
@@ -274,7 +275,7 @@ PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveEdit(PurchaseHeader &he
 bool PurchaseHeaderStore::hasLines(const QString &invNo)
 {
     Query q(m_db, Dialect::of(m_db).limitSelect(
-                      QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)), 1));
+                      QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable), 1));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     return q.exec() && q.next();
 }
@@ -289,7 +290,7 @@ PurchaseHeaderStore::DeleteResult PurchaseHeaderStore::remove(const QString &inv
     // Checked again inside the transaction: lines added by another user since the form loaded. A
     // check that could not run must not pass for "no lines": the lines would lose their header.
     Query lines(m_db, Dialect::of(m_db).limitSelect(
-                          QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)), 1));
+                          QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable), 1));
     lines.bind(QStringLiteral(":mInv_No"), invNo);
     if (!lines.exec()) {
         m_error = lines.errorText();
@@ -297,7 +298,7 @@ PurchaseHeaderStore::DeleteResult PurchaseHeaderStore::remove(const QString &inv
     }
     if (lines.next())
         return DeleteResult::HasLines;
-    Query del(m_db, QStringLiteral(" delete from %1 where inv_no = :mInv_No").arg(PurchaseKind::headerTable(m_kind)));
+    Query del(m_db, QStringLiteral(" delete from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
     del.bind(QStringLiteral(":mInv_No"), invNo);
     if (!del.exec()) {
         m_error = del.errorText();

@@ -1,32 +1,13 @@
 #include "purchasing/purchasekind.h"
 
-#include "core/documentnumbering.h"
+#include "core/documentkind.h"
 
 int PurchaseKind::finalKind(int menuKind, const QString &haveVat)
 {
-    if ((menuKind == 3 || menuKind == 5) && haveVat.trimmed() == QLatin1String("1"))
-        return menuKind + 1;
+    const auto k = docKindOf(menuKind);
+    if (k && docKindInfo(*k).isPurchase() && haveVat.trimmed() == QLatin1String("1"))
+        return int(docKindInfo(*k).withVat());
     return menuKind;
-}
-
-bool PurchaseKind::isReceipt(int kind)
-{
-    return kind == 3 || kind == 4;
-}
-
-bool PurchaseKind::hasVat(int kind)
-{
-    return kind == 4 || kind == 6;
-}
-
-QString PurchaseKind::headerTable(int kind)
-{
-    return DocumentNumbering::series(kind).headerTable;
-}
-
-QString PurchaseKind::lineTable(int kind)
-{
-    return DocumentNumbering::series(kind).lineTable;
 }
 
 QStringList CreditTerms::thai()

@@ -3,15 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The four purchase kinds: 3 goods receipt with flat-rate tax, 4 goods receipt with VAT (order0 /
-// order1), 5 purchase order without VAT, 6 with VAT (tmpord / tmpord1).
+// The four purchase kinds (3, 4 goods receipts; 5, 6 purchase orders) are rows of the kind table
+// (core/documentkind.h).
 namespace PurchaseKind {
 // The menu gives 3 or 5; a VAT-registered shop (HAVE_VAT "1") works in 4 or 6.
 int finalKind(int menuKind, const QString &haveVat);
-bool isReceipt(int kind); // 3, 4: the lines add stock and update the product
-bool hasVat(int kind);    // 4, 6
-QString headerTable(int kind);
-QString lineTable(int kind);
 } // namespace PurchaseKind
 
 // Credit terms a purchase header accepts, compared exactly.

@@ -1,5 +1,6 @@
 #include "purchasing/purchaseline.h"
 
+#include "core/documentkind.h"
 #include "core/columnsql.h"
 #include "core/stockbalance.h"
 #include "platform/db/query.h"
@@ -103,7 +104,7 @@ QStringList PurchaseLineStore::lotList(const QString &proNo)
 QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &custNo)
 {
     Query q(m_db, QStringLiteral(" select distinct unit_price from %1 where pro_no = :mPro_No and cust_no = :mCust_No order by unit_price")
-                      .arg(PurchaseKind::lineTable(m_kind)));
+                      .arg(docKindInfo(m_kind).lineTable));
     q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mCust_No"), custNo);
     QList<Money> prices;
     if (q.exec())
@@ -117,7 +118,7 @@ QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &c
 
 QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
 {
-    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No order by auto").arg(PurchaseKind::lineTable(m_kind)));
+    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No order by auto").arg(docKindInfo(m_kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     QList<PurchaseLine> out;
     if (!q.exec()) {
@@ -167,7 +168,7 @@ PurchaseLineStore::Check PurchaseLineStore::check(bool adding, const QString &pr
 {
     if (proNo.trimmed().isEmpty())
         return Check::NoProduct;
-    if (!PurchaseKind::isReceipt(m_kind))
+    if (!docKindInfo(m_kind).isGoodsReceipt())
         return Check::Ok; // purchase orders carry no lot and move no stock
     if (adding && !lot.isEmpty() && lotReceived(proNo, lot))
         return Check::DuplicateLot;
@@ -182,7 +183,7 @@ void PurchaseLineStore::computeAmounts(int kind, const QString &typeVat, Purchas
     const Money hundred = Money::fromInt(100);
     const Money gross = line.proQty * line.unitPrice;
     line.price = gross - gross * line.discount / hundred;
-    if (PurchaseKind::hasVat(kind)) {
+    if (docKindInfo(kind).vat) {
         if (typeVat.trimmed() == QLatin1String("1")) {
             line.tax = line.price - line.price * hundred / (hundred + line.taxRate);
             line.total = line.price;
@@ -200,7 +201,7 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
                              PurchaseTotals *totals)
 {
     PurchaseLine l = line;
-    if (PurchaseKind::isReceipt(m_kind))
+    if (docKindInfo(m_kind).isGoodsReceipt())
         l.stkPost = Money::fromInt(2);
     else
         l.attrib.clear(); // purchase-order lines carry no lot; stk_post stays as the line had it
@@ -213,9 +214,9 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
     const QStringList &cols = lineColumns();
     const QString prefix = QStringLiteral(":m_");
-    const QString sql = adding ? ColumnSql::insert(PurchaseKind::lineTable(m_kind), cols, prefix)
+    const QString sql = adding ? ColumnSql::insert(docKindInfo(m_kind).lineTable, cols, prefix)
                                : QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
-                                     .arg(PurchaseKind::lineTable(m_kind),
+                                     .arg(docKindInfo(m_kind).lineTable,
                                           ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query w(m_db, sql);
     ColumnSql::bind(w, cols, prefix, lineValues(l));
@@ -233,14 +234,14 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         const QVariant id = w.lastInsertId();
         l.autoId = id.isValid() ? id.toInt() : 0;
         if (l.autoId == 0) {
-            Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)));
+            Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
             last.bind(QStringLiteral(":mInv_No"), l.invNo);
             if (last.exec() && last.next())
                 l.autoId = last.value(0).toInt();
         }
     }
 
-    if (PurchaseKind::isReceipt(m_kind)) {
+    if (docKindInfo(m_kind).isGoodsReceipt()) {
         QString set = QStringLiteral("pro_bprice = :ppro_bprice, pro_sprice = :ppro_sprice, pro_sp2 = :ppro_sp2, "
                                      "pro_sp3 = :ppro_sp3, pro_sp4 = :ppro_sp4, pro_sp5 = :ppro_sp5, type_price = :ptype_price");
         if (adding)
@@ -285,7 +286,7 @@ PurchaseLineStore::DeleteResult PurchaseLineStore::remove(int autoId, const QStr
         return DeleteResult::Failed;
     }
     Query q(m_db, QStringLiteral(" select pro_no, attrib, pro_qty from %1 where auto = :mAuto and inv_no = :mInv_No")
-                      .arg(PurchaseKind::lineTable(m_kind)));
+                      .arg(docKindInfo(m_kind).lineTable));
     q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), invNo);
     if (!q.exec()) {
         m_error = q.errorText();
@@ -298,7 +299,7 @@ PurchaseLineStore::DeleteResult PurchaseLineStore::remove(int autoId, const QStr
     const Money qty = Money::fromVariant(q.value(2));
     q.finish();
     // Inside the transaction, so a sale saved meanwhile is counted.
-    if (PurchaseKind::isReceipt(m_kind)) {
+    if (docKindInfo(m_kind).isGoodsReceipt()) {
         bool ok = true;
         const Money left = remainingQuantity(proNo, lot, &ok);
         if (!ok)
@@ -306,7 +307,7 @@ PurchaseLineStore::DeleteResult PurchaseLineStore::remove(int autoId, const QStr
         if (left < qty)
             return DeleteResult::NotEnoughStock;
     }
-    Query del(m_db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No").arg(PurchaseKind::lineTable(m_kind)));
+    Query del(m_db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
     del.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), invNo);
     if (!del.exec()) {
         m_error = del.errorText();

@@ -1,5 +1,6 @@
 #include "sales/cmobile.h"
 
+#include "core/documentkind.h"
 #include "core/clock.h"
 #include "core/documentnumbering.h"
 #include "core/formregistry.h"
@@ -541,8 +542,9 @@ void Tmobile::FormActivate()
     SettingsRow settings;
     settings.load(db());
     m_haveVat = settings.value(QStringLiteral("HAVE_VAT"));
-    if (m_haveVat == QLatin1String("1") && (m_kind == 1 || m_kind == 7))
-        ++m_kind;
+    // A VAT-registered shop sells and quotes in the VAT kinds.
+    if (const auto k = docKindOf(m_kind); k && m_haveVat == QLatin1String("1") && docKindInfo(*k).isSaleOrQuotation())
+        m_kind = int(docKindInfo(*k).withVat());
     DocumentKind = m_kind;
     OpenDocumentKind = m_kind;
     m_line5 = settings.value(QStringLiteral("LINE5"));
@@ -562,14 +564,14 @@ void Tmobile::FormActivate()
 
     const bool en = UiLanguage == QLatin1String("1");
     const bool thai = UiLanguage == QLatin1String("0");
-    if (m_kind == 1) {
+    if (docKindOf(m_kind) == DocKind::SaleDeliveryOrder) {
         if (thai || en) {
             setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER") : QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
             m_deliveryPrintButton->setText(en ? QStringLiteral("Delivery") : QStringLiteral("ใบส่งของ"));
             m_receiptPrintButton->setText(en ? QStringLiteral("Receive") : QStringLiteral("ใบเสร็จ"));
             m_documentSetButton->setText(QStringLiteral("------"));
         }
-    } else if (m_kind == 2) {
+    } else if (docKindOf(m_kind) == DocKind::SaleTaxInvoice) {
         if (thai || en) {
             setWindowTitle(en ? QStringLiteral("TAX INVOICE ") : QStringLiteral("ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE "));
             m_deliveryPrintButton->setText(en ? QStringLiteral("Tax Invoice") : QStringLiteral("ใบส่งสินค้า/กำกับ"));
@@ -584,8 +586,8 @@ void Tmobile::FormActivate()
             n->hide();
     }
     if (windowTitle().isEmpty())
-        setWindowTitle(m_kind >= 7 ? QStringLiteral("ใบเสนอราคา") : QStringLiteral("ขายสินค้า"));
-    const bool vat = m_kind == 2 || m_kind == 8;
+        setWindowTitle(docKindInfo(m_kind).isQuotation() ? QStringLiteral("ใบเสนอราคา") : QStringLiteral("ขายสินค้า"));
+    const bool vat = docKindInfo(m_kind).vat && docKindOf(m_kind) != DocKind::CreditNote;
     m_labelVat->setVisible(vat);
     m_labelVatCaption->setVisible(vat);
     m_labelVatBaht->setVisible(vat);
@@ -666,10 +668,10 @@ void Tmobile::SetToolbarState(int state)
         if (b->property("printButton").toBool())
             b->setEnabled(false);
     if (state == 4 || state == 5) {
-        const bool sale = m_kind == 1 || m_kind == 2;
+        const bool sale = docKindInfo(m_kind).isStockSale();
         m_deliveryPrintButton->setEnabled(sale);
         m_receiptPrintButton->setEnabled(sale);
-        m_documentSetButton->setEnabled(m_kind == 2);
+        m_documentSetButton->setEnabled(docKindOf(m_kind) == DocKind::SaleTaxInvoice);
         m_depositPrintButton->setEnabled(sale);
     }
 }
@@ -772,7 +774,7 @@ void Tmobile::printDocument(int purpose)
 void Tmobile::SpeedButton8Click()
 {
     const QString number = m_numberBox->text().trimmed();
-    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || (m_kind != 1 && m_kind != 2))
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !docKindInfo(m_kind).isStockSale())
         return;
     const QString layout = depositPrintClass(CustomerLayouts);
     if (layout == QLatin1String("TfPrnEARN8")) {
@@ -1064,7 +1066,7 @@ void Tmobile::Data_MasterDataChange()
     CurrentCustomerNo = m_custNo;
     ShowDocumentHeader();
     m_bigTotal->setText(m_record.sum_total.toDisplay());
-    const bool vat = m_kind == 2 || m_kind == 8;
+    const bool vat = docKindInfo(m_kind).vat && docKindOf(m_kind) != DocKind::CreditNote;
     m_labelVat->setVisible(vat);
     m_labelVatCaption->setVisible(vat);
     m_labelVatBaht->setVisible(vat);
@@ -1788,7 +1790,7 @@ bool Tmobile::PickProductForLine()
     // Quotations offer the product's own level-1 price.
     Money price = m("PRO_SPRICE");
 
-    if (m_kind == 1 || m_kind == 2) {
+    if (docKindInfo(m_kind).isStockSale()) {
         // A quantity that is not a number offers 0; otherwise the price always has a level.
         const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
         price = r.ok && r.price ? *r.price : Money();
@@ -1859,7 +1861,7 @@ void Tmobile::Edit5Exit()
         Prompt::current().warn(SalesMsg::notANumber());
         return;
     }
-    if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") && (m_kind == 1 || m_kind == 2)) {
+    if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") && docKindInfo(m_kind).isStockSale()) {
         const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, m_lotBox->text(),
                                                      qtyText, m_thresholds, m_custGroup);
         m_unitPriceBox->setText(r.ok && r.price ? plain(*r.price) : QString());
@@ -1888,7 +1890,7 @@ void Tmobile::Button2Click()
         if (!IsNumeric(n->text()))
             return;
     const Money qty = Money::fromString(m_quantityBox->text());
-    if (!nonStock && (m_kind == 1 || m_kind == 2) && m_lineStockFlag == QLatin1String("1")) {
+    if (!nonStock && docKindInfo(m_kind).isStockSale() && m_lineStockFlag == QLatin1String("1")) {
         const Money available = m_lineMode == QLatin1String("edit") ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
         if (available < qty) {
             if (talk)

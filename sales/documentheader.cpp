@@ -1,5 +1,6 @@
 #include "sales/documentheader.h"
 
+#include "core/documentkind.h"
 #include "core/columnsql.h"
 #include "core/headercolumns.h"
 #include "platform/db/query.h"
@@ -10,16 +11,6 @@ const QStringList &DocumentHeaderRecord::columns()
 {
     static const QStringList c = tradeHeaderColumns() + QStringList{QStringLiteral("remark")};
     return c;
-}
-
-QString headerTableOfKind(int kind)
-{
-    return kind == 7 || kind == 8 ? QStringLiteral("quotation") : QStringLiteral("invoice");
-}
-
-QString lineTableOfKind(int kind)
-{
-    return kind == 7 || kind == 8 ? QStringLiteral("quotation1") : QStringLiteral("invoice1");
 }
 
 namespace {
@@ -43,7 +34,7 @@ void bindAll(Query &q, const DocumentHeaderRecord &r)
 std::optional<DocumentHeaderRecord> DocumentHeaderStore::load(const QSqlDatabase &db, int kind, const QString &invNo,
                                                               QString *error)
 {
-    Query q(db, QStringLiteral(" select * from %1 where inv_no = :mInv_No ").arg(headerTableOfKind(kind)));
+    Query q(db, QStringLiteral(" select * from %1 where inv_no = :mInv_No ").arg(docKindInfo(kind).headerTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     if (!q.exec()) {
         if (error)
@@ -70,7 +61,7 @@ std::optional<DocumentHeaderRecord> DocumentHeaderStore::load(const QSqlDatabase
 
 bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error)
 {
-    Query q(db, ColumnSql::insert(headerTableOfKind(kind), DocumentHeaderRecord::columns(), QStringLiteral(":p")));
+    Query q(db, ColumnSql::insert(docKindInfo(kind).headerTable, DocumentHeaderRecord::columns(), QStringLiteral(":p")));
     bindAll(q, r);
     if (!q.exec()) {
         if (error)
@@ -83,7 +74,7 @@ bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const Documen
 bool DocumentHeaderStore::update(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error)
 {
     Query q(db, QStringLiteral(" update %1 set %2 where inv_no = :mKey")
-                    .arg(headerTableOfKind(kind), ColumnSql::assignments(DocumentHeaderRecord::columns(), QStringLiteral(":p"))));
+                    .arg(docKindInfo(kind).headerTable, ColumnSql::assignments(DocumentHeaderRecord::columns(), QStringLiteral(":p"))));
     bindAll(q, r);
     q.bind(QStringLiteral(":mKey"), r.inv_no);
     if (!q.exec()) {
@@ -103,7 +94,7 @@ bool DocumentHeaderStore::writeTotals(const QSqlDatabase &db, int kind, const QS
                                       Money billDiscount, Money vat, Money grand, QString *error)
 {
     Query q(db, QStringLiteral(" update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
-                               " where inv_no = :mInv_No").arg(headerTableOfKind(kind)));
+                               " where inv_no = :mInv_No").arg(docKindInfo(kind).headerTable));
     q.bind(QStringLiteral(":mTotal"), net.toSql()).bind(QStringLiteral(":mDiscount"), billDiscount.toSql());
     q.bind(QStringLiteral(":mTax"), vat.toSql()).bind(QStringLiteral(":mSum_Total"), grand.toSql());
     q.bind(QStringLiteral(":mInv_No"), invNo);

@@ -26,10 +26,6 @@ struct DocumentHeaderRecord {
     static const QStringList &columns(); // the 35 written columns, in insert order
 };
 
-// Header table of a trade-document kind: invoice (1, 2, 0) or quotation (7, 8); lines likewise.
-QString headerTableOfKind(int kind);
-QString lineTableOfKind(int kind);
-
 class DocumentHeaderStore {
 public:
     // The stored header of a number; nullopt when there is none (error set on a database error).

@@ -1,5 +1,6 @@
 #include "sales/documentlist.h"
 
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "core/money.h"
 #include "platform/db/dialect.h"
@@ -8,7 +9,7 @@
 #include "sales/documentheader.h"
 
 DocumentList::DocumentList(const QSqlDatabase &db, int kind, const QString &head)
-    : m_db(db), m_table(headerTableOfKind(kind)), m_head(head)
+    : m_db(db), m_table(docKindInfo(kind).headerTable), m_head(head)
 {
 }
 
@@ -88,7 +89,7 @@ int DocumentList::position() const
 
 int DocumentDelete::lineCount(const QSqlDatabase &db, int kind, const QString &number, bool *ok)
 {
-    Query q(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(lineTableOfKind(kind)));
+    Query q(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), number);
     const bool good = q.exec() && q.next();
     if (ok)
@@ -111,7 +112,7 @@ DocumentDelete::Status DocumentDelete::remove(const QSqlDatabase &db, int kind, 
     if (!ok)
         return Status::Failed;
     if (confirm) {
-        Query q(db, QStringLiteral(" delete from %1 where inv_no = :mInv_No ").arg(headerTableOfKind(kind)));
+        Query q(db, QStringLiteral(" delete from %1 where inv_no = :mInv_No ").arg(docKindInfo(kind).headerTable));
         q.bind(QStringLiteral(":mInv_No"), number);
         if (!q.exec()) {
             if (error)
@@ -133,7 +134,7 @@ QString DocumentSearch::sql(const QSqlDatabase &db, int kind, int criterion, boo
 {
     const Dialect d = Dialect::of(db);
     QString s = QStringLiteral(" select inv_no, cust_name, inv_date, inv_time, sum_total from %1 where %2 = :mHead ")
-                    .arg(headerTableOfKind(kind), d.substr(QStringLiteral("inv_no"), 1, 5));
+                    .arg(docKindInfo(kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5));
     static const char *cols[] = {"inv_no", "cust_name", "inv_date", "inv_time", "sum_total"};
     const QString col = QLatin1String(cols[qBound(0, criterion, 4)]);
     if (filtered)

@@ -1,5 +1,6 @@
 #include "sales/headersave.h"
 
+#include "core/documentkind.h"
 #include "core/clock.h"
 #include "core/documentnumbering.h"
 #include "core/tovifunc.h"
@@ -245,7 +246,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     if (adding || editing) {
         // The totals of the stored lines (none yet for a new document).
         QString linesError;
-        const auto lines = TotalsLine::read(db, lineTableOfKind(in.kind), r.inv_no, &linesError);
+        const auto lines = TotalsLine::read(db, docKindInfo(in.kind).lineTable, r.inv_no, &linesError);
         if (!lines) {
             res.status = Status::Failed;
             res.error = linesError;

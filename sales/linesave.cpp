@@ -1,5 +1,6 @@
 #include "sales/linesave.h"
 
+#include "core/documentkind.h"
 #include "core/columnsql.h"
 #include "core/pricelevels.h"
 #include "core/sharedvars.h"
@@ -16,7 +17,7 @@ std::optional<DocumentTotals> DocumentTotalsStore::compute(const QSqlDatabase &d
                                                            const QString &typeVat, Money billDiscount, Money deposit,
                                                            QString *error)
 {
-    const auto lines = TotalsLine::read(db, lineTableOfKind(kind), number, error);
+    const auto lines = TotalsLine::read(db, docKindInfo(kind).lineTable, number, error);
     if (!lines)
         return std::nullopt;
     return DocumentTotals::compute(kind, typeVat, *lines, billDiscount, deposit);
@@ -51,7 +52,7 @@ Money roundWholeHalfEven(Money m)
 
 std::optional<Money> LineSave::GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber, const QString &group)
 {
-    Query q(db, QStringLiteral(" select sum(pro_qty) from %1 where inv_no = :mInv_No and pro_mix = :mMix ").arg(lineTableOfKind(kind)));
+    Query q(db, QStringLiteral(" select sum(pro_qty) from %1 where inv_no = :mInv_No and pro_mix = :mMix ").arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
     if (!q.exec())
         return std::nullopt;
@@ -60,7 +61,7 @@ std::optional<Money> LineSave::GroupQuantity(const QSqlDatabase &db, int kind, c
 
 std::optional<Money> LineSave::ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber, const QString &proNo)
 {
-    Query q(db, QStringLiteral(" select pro_qty from %1 where inv_no = :mInv_No and pro_no = :mPro_No ").arg(lineTableOfKind(kind)));
+    Query q(db, QStringLiteral(" select pro_qty from %1 where inv_no = :mInv_No and pro_no = :mPro_No ").arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mPro_No"), proNo);
     if (!q.exec())
         return std::nullopt;
@@ -96,7 +97,7 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
     const bool tierMode = *g >= t1;
 
     Query lines(db, QStringLiteral(" select auto, pro_no, pro_qty, discount, tax_rate from %1 where inv_no = :mInv_No and pro_mix = :mMix order by auto ")
-                        .arg(lineTableOfKind(kind)));
+                        .arg(docKindInfo(kind).lineTable));
     lines.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
     if (!lines.exec()) {
         if (error)
@@ -136,7 +137,7 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
         }
         const LineAmounts a = LineAmounts::compute(kind, typeVat, l.qty, unit, l.disc, l.rate);
         Query u(db, QStringLiteral(" update %1 set unit_price = :mUnit_Price, price = :mPrice, tax = :mTax, total = :mTotal where auto = :mAuto ")
-                        .arg(lineTableOfKind(kind)));
+                        .arg(docKindInfo(kind).lineTable));
         u.bind(QStringLiteral(":mUnit_Price"), unit.toSql()).bind(QStringLiteral(":mPrice"), a.price.toSql());
         u.bind(QStringLiteral(":mTax"), a.tax.toSql()).bind(QStringLiteral(":mTotal"), a.total.toSql());
         u.bind(QStringLiteral(":mAuto"), l.id);
@@ -153,7 +154,7 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
 {
     Result res;
     const bool adding = in.mode != QLatin1String("edit");
-    const bool sale = in.kind == 1 || in.kind == 2;
+    const bool sale = docKindInfo(in.kind).isStockSale();
     DocumentLine l = in.line;
     const bool nonStock = !in.nonStockName.trimmed().isEmpty();
     if (!nonStock && l.pro_no.trimmed().isEmpty()) {
@@ -175,7 +176,7 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         return res;
     };
     const Dialect d = Dialect::of(db);
-    const QString table = lineTableOfKind(in.kind);
+    const QString table = docKindInfo(in.kind).lineTable;
 
     // The stored line being changed.
     Money oldQty;
@@ -286,7 +287,7 @@ LineSave::Result LineSave::remove(const QSqlDatabase &db, int kind, const QStrin
     Transaction tx(db);
     QString err = tx.errorText();
     if (tx.isActive()) {
-        Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(lineTableOfKind(kind)));
+        Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(docKindInfo(kind).lineTable));
         q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), docNumber);
         if (q.exec()) {
             const auto totals = DocumentTotalsStore::rewrite(db, kind, docNumber, typeVat, billDiscount, deposit, &err);

@@ -1,5 +1,6 @@
 #include "sales/printdispatch.h"
 
+#include "core/documentkind.h"
 #include "core/lang.h"
 
 #include <QStringList>
@@ -96,7 +97,7 @@ TradePrintChoice cell(int purpose, const QString &line5, const QStringList &opts
 
 TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts)
 {
-    const bool quotation = formKind == 7 || formKind == 8;
+    const bool quotation = docKindInfo(formKind).isQuotation();
     TradePrintChoice c;
     if (quotation && purpose == 1) {
         // Quotations have their own layout whatever the layout code says.

@@ -1,5 +1,6 @@
 #include "sales/saleformreads.h"
 
+#include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "sales/documentheader.h"
@@ -14,7 +15,7 @@ QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number)
     Query q(db, QStringLiteral(
                     " select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
                     " where inv_no = :mInv_No order by auto ")
-                    .arg(lineTableOfKind(kind)));
+                    .arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), number);
     q.exec();
     return std::move(q.raw());
@@ -22,7 +23,7 @@ QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number)
 
 std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id)
 {
-    Query q(db, QStringLiteral(" select * from %1 where auto = :mAuto ").arg(lineTableOfKind(kind)));
+    Query q(db, QStringLiteral(" select * from %1 where auto = :mAuto ").arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mAuto"), id);
     if (!q.exec() || !q.next())
         return std::nullopt;

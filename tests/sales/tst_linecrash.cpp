@@ -8,6 +8,7 @@
 // writer saves, changes and deletes lines through LineSave exactly as the document form does and
 // reports on stdout the operation it starts ("B ...") and each one committed ("C ...").
 
+#include "core/documentkind.h"
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "helper_salesfixture.h"
@@ -465,7 +466,7 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
         }
     }
     for (const Doc &d : kDocs) {
-        Query c(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(headerTableOfKind(d.kind)));
+        Query c(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(docKindInfo(d.kind).headerTable));
         c.bind(QStringLiteral(":mInv_No"), QLatin1String(d.no));
         if (!c.exec() || !c.next() || c.value(0).toInt() != 1)
             faults << QStringLiteral("header %1 missing").arg(QLatin1String(d.no));
@@ -587,7 +588,7 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
     for (const Doc &d : kDocs) {
         const bool even = d.kind % 2 == 0;
         Query q(db, QStringLiteral(" insert into %1 (inv_no, inv_type, cust_no, total, tax, discount, sum_total, earn) "
-                                   " values (:mInv_No, :mType, '00012', 0, 0, :mDisc, :mSum, :mEarn) ").arg(headerTableOfKind(d.kind)));
+                                   " values (:mInv_No, :mType, '00012', 0, 0, :mDisc, :mSum, :mEarn) ").arg(docKindInfo(d.kind).headerTable));
         q.bind(QStringLiteral(":mInv_No"), QLatin1String(d.no)).bind(QStringLiteral(":mType"), QString::number(d.kind));
         q.bind(QStringLiteral(":mDisc"), even ? Money().toSql() : M(d.billDiscount).toSql());
         q.bind(QStringLiteral(":mSum"), even ? Money().toSql() : (-M(d.billDiscount)).toSql());
