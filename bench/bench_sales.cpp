@@ -262,7 +262,7 @@ HeaderSaveInput headerInput(const Shop *s)
 {
     HeaderSaveInput in;
     in.kind = 1;
-    in.mode = QStringLiteral("add");
+    in.mode = EditMode::Add;
     in.dateText = QStringLiteral("15/06/2569");
     in.termText = QStringLiteral("สด");
     in.salesName = s->salesName;
@@ -486,7 +486,7 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
     in.kind = 1;
     in.typeVat = QStringLiteral("0");
     in.autoMix = QStringLiteral("0");
-    in.mode = QStringLiteral("add");
+    in.mode = EditMode::Add;
     in.docNumber = docNumber;
     in.branch = QStringLiteral("000");
     in.docDate = c.docDate;

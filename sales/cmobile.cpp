@@ -552,7 +552,7 @@ void Tmobile::FormActivate()
     m_typeVat = settings.value(QStringLiteral("TYPE_VAT"));
     m_autoMix = settings.value(QStringLiteral("AUTO_MIX"));
     m_head = DocumentNumbering::seriesHead(db(), m_kind);
-    m_editMode = QStringLiteral("normal");
+    m_editMode = EditMode::Normal;
     m_branch = BranchCode;
     m_stockSource = StockSource == QLatin1String("0") ? QStringLiteral("0") : BranchCode;
     if (const auto t = PriceLevels::readThresholds(db()))
@@ -897,7 +897,7 @@ void Tmobile::acceptPick(const QString &registerName, const QString &mode, const
     if (registerName == QLatin1String("customer")) {
         loadCustomer(upper, false);
         m_term->setEditText(m_custCre);
-        if (m_editMode == QLatin1String("add"))
+        if (m_editMode == EditMode::Add)
             m_orderRefBox->clear();
         ShowDocumentHeader();
     } else if (registerName == QLatin1String("staff")) {
@@ -935,7 +935,7 @@ void Tmobile::showChosenCustomer()
 {
     m_term->setEditText(m_custCre);
     RefreshDueDate();
-    if (m_editMode == QLatin1String("add"))
+    if (m_editMode == EditMode::Add)
         m_orderRefBox->clear();
     ShowDocumentHeader();
 }
@@ -958,14 +958,14 @@ void Tmobile::ShowDocumentHeader()
     m_numberBox->setText(m_docNumber);
     m_dateBox->setText(m_docDate);
     m_customerDiscountBox->setText(m_lineDiscount.toString(2));
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         m_term->setEditText(m_record.cust_cre);
     else if (!m_custCre.isEmpty())
         m_term->setEditText(m_custCre);
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         m_salespersonBox->setText(m_staffName);
     m_dueDateBox->setText(m_docDueDate);
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         m_orderRefBox->setText(m_record.ref_order);
     m_billDiscountBox->setText(m_typedBillDiscount.toString(2));
     m_depositBox->setText(m_deposit.toString(2));
@@ -1033,8 +1033,8 @@ void Tmobile::DataSource4DataChange()
 void Tmobile::Data_MasterDataChange()
 {
     m_bigTotal->setText(QStringLiteral("0.00"));
-    if (m_editMode != QLatin1String("normal")) {
-        if (m_editMode == QLatin1String("add"))
+    if (m_editMode != EditMode::Normal) {
+        if (m_editMode == EditMode::Add)
             m_record.inv_no = m_docTempNumber;
         return;
     }
@@ -1081,7 +1081,7 @@ void Tmobile::setLinesEditable(bool on)
 
 void Tmobile::NewDocument()
 {
-    m_editMode = QStringLiteral("add");
+    m_editMode = EditMode::Add;
     m_custDiscount = Money();
     m_staffName.clear();
     m_staffNo.clear();
@@ -1135,7 +1135,7 @@ void Tmobile::SpeedButton4Click()
     if (!m_list.hasRow())
         return;
     SetToolbarState(1);
-    m_editMode = QStringLiteral("edit");
+    m_editMode = EditMode::Edit;
     UnlockHeaderFields();
     setLinesEditable(true);
     m_salespersonBox->setFocus();
@@ -1144,7 +1144,7 @@ void Tmobile::SpeedButton4Click()
 void Tmobile::SpeedButton6Click()
 {
     m_quotationTransfer = false;
-    m_editMode = QStringLiteral("normal");
+    m_editMode = EditMode::Normal;
     LockHeaderFields();
     showMainPage();
     m_customerFindButton->setEnabled(false);
@@ -1241,7 +1241,7 @@ void Tmobile::Button88Click()
     showMainPage();
     HeaderSave::Result r;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (in.mode == QLatin1String("add") && !in.firstCounter) {
+        if (in.mode == EditMode::Add && !in.firstCounter) {
             const SeriesState s = HeaderSave::ReadNumberSeries(db(), m_kind);
             if (!s.ok) {
                 m_docNumberValid = false;
@@ -1261,7 +1261,7 @@ void Tmobile::Button88Click()
         if (r.status != HeaderSave::Status::NeedsFirstNumber)
             break;
     }
-    if (in.mode == QLatin1String("add")) {
+    if (in.mode == EditMode::Add) {
         m_docNextNumber = r.nextNumber;
         m_docNumberValid = r.numberValid;
     }
@@ -1273,7 +1273,7 @@ void Tmobile::Button88Click()
     }
     m_record = r.saved;
     m_quotationTransfer = false;
-    m_editMode = QStringLiteral("normal");
+    m_editMode = EditMode::Normal;
     SetToolbarState(5);
     m_customerFindButton->setEnabled(false);
     m_staffFindButton->setEnabled(false);
@@ -1323,7 +1323,7 @@ void Tmobile::SpeedButton3Click()
 
 void Tmobile::Edit2KeyPress()
 {
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         return;
     auto *box = m_customerCodeBox;
     const QString code = box->text().trimmed();
@@ -1347,7 +1347,7 @@ void Tmobile::Edit2KeyPress()
 
 void Tmobile::Edit13KeyPress()
 {
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         return;
     auto *box = m_telBox;
     const QString tel = box->text().trimmed();
@@ -1364,7 +1364,7 @@ void Tmobile::Edit13KeyPress()
 
 void Tmobile::ComboBox1Click()
 {
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         return;
     m_staffName = m_salespersonBox->text();
     m_staffNo = HeaderSave::StaffNoByName(db(), m_staffName).value_or(QString());
@@ -1374,7 +1374,7 @@ void Tmobile::ComboBox1Click()
 
 void Tmobile::DBEdit1Exit()
 {
-    if (m_editMode == QLatin1String("normal"))
+    if (m_editMode == EditMode::Normal)
         return;
     m_record.inv_date = m_dateBox->text();
     RefreshDueDate();
@@ -1533,8 +1533,8 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
             else if (watched == m_dateBox) { DBEdit1Exit(); m_term->setFocus(); }
             else if (watched == m_dueDateBox) m_salespersonBox->setFocus();
             else if (watched == m_salespersonBox) m_orderRefBox->setFocus();
-            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != QLatin1String("normal")) m_saveButton->setFocus();
-            else if (watched == m_billDiscountBox && m_editMode != QLatin1String("normal")) m_saveButton->setFocus();
+            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != EditMode::Normal) m_saveButton->setFocus();
+            else if (watched == m_billDiscountBox && m_editMode != EditMode::Normal) m_saveButton->setFocus();
             else return QWidget::eventFilter(watched, event);
             return true;
         }
@@ -1549,7 +1549,7 @@ void Tmobile::BitBtn1Click()
     const QString number = m_numberBox->text().trimmed();
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
         return;
-    m_lineMode = QStringLiteral("add");
+    m_lineMode = EditMode::Add;
     ResetLineVariables();
     CurrentDocumentNo = number;
     OpenLineEntryPanel(2);
@@ -1576,7 +1576,7 @@ void Tmobile::BitBtn3Click()
         Prompt::current().warn(SalesMsg::lineNotEditable());
         return;
     }
-    m_lineMode = QStringLiteral("edit");
+    m_lineMode = EditMode::Edit;
     m_toolbar->setEnabled(false);
     CurrentDocumentNo = m_numberBox->text().trimmed();
     OpenLineEntryPanel(1);
@@ -1606,7 +1606,7 @@ void Tmobile::BitBtn2Click()
 
 void Tmobile::ResetLineVariables()
 {
-    if (m_lineMode != QLatin1String("add"))
+    if (m_lineMode != EditMode::Add)
         return;
     m_toolbar->setEnabled(false);
     m_line = DocumentLine();
@@ -1670,7 +1670,7 @@ void Tmobile::MaskEdit1KeyPress()
     auto *box = m_productCodeBox;
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
-        if (m_lineMode != QLatin1String("edit"))
+        if (m_lineMode != EditMode::Edit)
             PrepareNonStockLine();
         return;
     }
@@ -1757,7 +1757,7 @@ bool Tmobile::PickProductForLine()
 {
     m_custGroup = m_gradeBox->text().trimmed();
     const QString code = m_productCodeBox->text().trimmed();
-    if (m_lineMode == QLatin1String("edit") && code != m_editedProNo) {
+    if (m_lineMode == EditMode::Edit && code != m_editedProNo) {
         // The line keeps its product: the pick of another one is refused.
         Prompt::current().warn(SalesMsg::otherProductOnEdit());
         m_productCodeBox->setText(m_editedProNo);
@@ -1768,7 +1768,7 @@ bool Tmobile::PickProductForLine()
         return false;
     auto m = [&product](const char *c) { return Money::fromVariant(product->value(QLatin1String(c))); };
     auto text = [&product](const char *c) { return product->value(QLatin1String(c)).toString(); };
-    const bool editingOwn = m_lineMode == QLatin1String("edit");
+    const bool editingOwn = m_lineMode == EditMode::Edit;
     m_line.pro_no = text("pro_no");
     m_line.pro_name = text("pro_name");
     m_line.pro_mix = text("pro_mix");
@@ -1828,7 +1828,7 @@ bool Tmobile::LocateProductForLine()
     m_line.attrib = lot;
     m_line.pro_unit = product->pro_unit;
     m_line.warn_term = product->warn_term;
-    const bool editingOwn = m_lineMode == QLatin1String("edit") && m_line.pro_no == m_editedProNo;
+    const bool editingOwn = m_lineMode == EditMode::Edit && m_line.pro_no == m_editedProNo;
     const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
     const auto cost = LotNetPurchasePrice(m_line.pro_no, lot);
     const auto remaining = StockBalance::remaining(db(), m_line.pro_no, lot);
@@ -1891,7 +1891,7 @@ void Tmobile::Button2Click()
             return;
     const Money qty = Money::fromString(m_quantityBox->text());
     if (!nonStock && docKindInfo(m_kind).isStockSale() && m_lineStockFlag == QLatin1String("1")) {
-        const Money available = m_lineMode == QLatin1String("edit") ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
+        const Money available = m_lineMode == EditMode::Edit ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
         if (available < qty) {
             if (talk)
                 p.warn(SalesMsg::notEnough());
@@ -1944,15 +1944,15 @@ void Tmobile::Button2Click()
     m_timer1->start();
     showLineCodeBoxes();
     RecalculateDocumentTotals(m_numberBox->text());
-    if (m_lineMode == QLatin1String("add") && m_linesModel->rowCount() > 0)
+    if (m_lineMode == EditMode::Add && m_linesModel->rowCount() > 0)
         m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
-    if (SkinRent == QLatin1String("1") && m_lineMode == QLatin1String("add")) {
+    if (SkinRent == QLatin1String("1") && m_lineMode == EditMode::Add) {
         ResetLineVariables();
         OpenLineEntryPanel(2);
-    } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty() || m_lineMode == QLatin1String("edit")) {
-        m_lineMode = QStringLiteral("normal");
+    } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty() || m_lineMode == EditMode::Edit) {
+        m_lineMode = EditMode::Normal;
     }
-    if (m_lineMode == QLatin1String("normal")) {
+    if (m_lineMode == EditMode::Normal) {
         m_linePanel->hide();
         m_toolbar->setEnabled(true);
     }
@@ -1961,7 +1961,7 @@ void Tmobile::Button2Click()
 
 void Tmobile::Button1Click()
 {
-    m_lineMode = QStringLiteral("normal");
+    m_lineMode = EditMode::Normal;
     auto *name = m_freeNameBox;
     name->clear();
     showLineCodeBoxes();

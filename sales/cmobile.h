@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editmode.h"
 #include "core/picklist.h"
 #include "core/pricelevels.h"
 #include "platform/db/connection.h"
@@ -35,8 +36,8 @@ public:
     ~Tmobile() override;
 
     int kind() const { return m_kind; }
-    QString DocumentEditMode() const { return m_editMode; }
-    QString DocumentLineMode() const { return m_lineMode; }
+    QString DocumentEditMode() const { return editModeText(m_editMode); }
+    QString DocumentLineMode() const { return editModeText(m_lineMode); }
     QString DocNumber() const { return m_docNumber; }
     QString DocTempNumber() const { return m_docTempNumber; }
     // The number the last header save in "add" computed, and whether it could be stored.
@@ -165,8 +166,8 @@ private:
     QString m_branch, m_stockSource;
     PriceLevels::Thresholds m_thresholds{};
 
-    QString m_editMode = QStringLiteral("normal");
-    QString m_lineMode = QStringLiteral("normal");
+    EditMode m_editMode = EditMode::Normal;
+    EditMode m_lineMode = EditMode::Normal;
     bool m_quotationTransfer = false;
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
     QString m_docNextNumber;

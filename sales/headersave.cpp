@@ -170,8 +170,8 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     if (!res.messages.isEmpty())
         return res;
 
-    const bool adding = in.mode == QLatin1String("add");
-    const bool editing = in.mode == QLatin1String("edit");
+    const bool adding = in.mode == EditMode::Add;
+    const bool editing = in.mode == EditMode::Edit;
     auto refuseNumber = [&res](bool numberingFailed) {
         res.status = Status::NumberUnusable;
         if (numberingFailed && !SalesMsg::numberingFailed().isEmpty())

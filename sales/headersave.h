@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editmode.h"
 #include "sales/documentheader.h"
 
 #include <QSqlDatabase>
@@ -10,7 +11,7 @@
 // What the header boxes of the trade-document form hold when Save is pressed.
 struct HeaderSaveInput {
     int kind = 1;
-    QString mode;                 // "add", "edit" or "normal"
+    EditMode mode = EditMode::Normal;
     DocumentHeaderRecord record;  // as loaded (edit) or as Add prepared it
     QString shownNumber;          // the number box
     QString dateText;             // the date box

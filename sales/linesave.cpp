@@ -153,7 +153,7 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
 LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
 {
     Result res;
-    const bool adding = in.mode != QLatin1String("edit");
+    const bool adding = in.mode != EditMode::Edit;
     const bool sale = docKindInfo(in.kind).isStockSale();
     DocumentLine l = in.line;
     const bool nonStock = !in.nonStockName.trimmed().isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editmode.h"
 #include "core/money.h"
 #include "sales/lineamounts.h"
 
@@ -44,7 +45,7 @@ struct LineSaveInput {
     int kind = 1;
     QString typeVat = QStringLiteral("0");
     QString autoMix;            // AUTO_MIX of the settings row: "1" reprices mixed-item groups
-    QString mode;               // "add" or "edit"
+    EditMode mode = EditMode::Add; // Edit changes the line; anything else adds one
     QString docNumber, branch, docDate, docTime, customerNo;
     DocumentLine line;          // line.autoId names the stored line when editing
     QString nonStockName;       // an item not kept in stock: its typed name (pro_no is ignored)

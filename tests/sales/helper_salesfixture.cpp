@@ -6,7 +6,7 @@ HeaderSaveInput SalesFixture::headerInput(int kind, const QString &date, const Q
 {
     HeaderSaveInput in;
     in.kind = kind;
-    in.mode = QStringLiteral("add");
+    in.mode = EditMode::Add;
     in.record.inv_type = QString::number(kind);
     in.dateText = date;
     in.termText = term;

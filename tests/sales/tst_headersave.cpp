@@ -230,7 +230,7 @@ void TestHeaderSave::editKeepsStoredColumns()
     const auto loaded = DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000005"));
     QVERIFY(loaded);
     HeaderSaveInput in = SalesFixture::headerInput(1, QStringLiteral("01/02/2568"), QStringLiteral("สด"));
-    in.mode = QStringLiteral("edit");
+    in.mode = EditMode::Edit;
     in.record = *loaded;
     in.shownNumber = QStringLiteral("IVAA1000005");
     in.billDiscount = Money::fromInt(2);

@@ -142,7 +142,7 @@ int runChild(quint64 seed)
         in.kind = d.kind;
         in.typeVat = QLatin1String(d.typeVat);
         in.autoMix = QStringLiteral("1");
-        in.mode = op;
+        in.mode = editModeOf(op);
         in.docNumber = QLatin1String(d.no);
         in.branch = QStringLiteral("000");
         in.docDate = QStringLiteral("15/07/2567");

@@ -38,7 +38,7 @@ LineSaveInput lineInput(int kind, const QString &doc, const QString &pro, const 
 {
     LineSaveInput in;
     in.kind = kind;
-    in.mode = QStringLiteral("add");
+    in.mode = EditMode::Add;
     in.docNumber = doc;
     in.branch = QStringLiteral("000");
     in.docDate = QStringLiteral("15/07/2567");
@@ -203,7 +203,7 @@ void TestLines::saveWithStockCheck()
     QCOMPARE(a.text(2), QStringLiteral("1"));
     QCOMPARE(Money::fromVariant(a.value(4)).toString(4), QStringLiteral("3.5000"));
     LineSaveInput e = lineInput(2, QStringLiteral("IVAA2000001"), QStringLiteral("P1"), "5", "9");
-    e.mode = QStringLiteral("edit");
+    e.mode = EditMode::Edit;
     e.line.autoId = a.value(0).toLongLong();
     QCOMPARE(int(LineSave::save(t.db(), e).status), int(LineSave::Status::Ok));
     e.line.pro_no = QStringLiteral("N1");
