@@ -338,7 +338,7 @@ void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
     const QSqlDatabase db = s->conn->db();
     const Dialect d = Dialect::of(db);
     QSqlQuery last(db), ins(db), upd(db);
-    const QStringList &cols = DocumentHeaderRecord::columns();
+    const QStringList &cols = DocumentHeaderRecord::saleColumns();
     QStringList marks(QList<QString>(cols.size(), QStringLiteral("?")));
     if (!last.prepare(QStringLiteral("select QUE_INV_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))
         || !ins.prepare(QStringLiteral("insert into invoice (%1) values (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))

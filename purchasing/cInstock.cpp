@@ -660,7 +660,7 @@ void Tinstock::FormActivate()
     Panel2->show();
     SpeedButton4->setEnabled(m_hasHeader);
     UpdateNavigation();
-    ComboBox1->setEditText(m_header.custCre);
+    ComboBox1->setEditText(m_header.cust_cre);
     PageControl1->show();
 }
 
@@ -813,19 +813,19 @@ void Tinstock::LoadDocument(const QString &invNo)
     }
     m_header = *h;
     m_hasHeader = true;
-    CurrentNo = h->invNo;
-    DocDate = h->invDate;
-    DueDate = h->dueDate;
+    CurrentNo = h->inv_no;
+    DocDate = h->inv_date;
+    DueDate = h->due_date;
     Position = m_store->positionOf(CurrentNo);
     ReloadDocumentLines();
-    InstockStaffNo = h->saleNo;
-    InstockStaffName = h->saleName;
-    const std::optional<SupplierRow> s = SupplierLookup(db()).byNumber(h->custNo);
+    InstockStaffNo = h->sale_no;
+    InstockStaffName = h->sale_name;
+    const std::optional<SupplierRow> s = SupplierLookup(db()).byNumber(h->cust_no);
     const SupplierRow sup = s.value_or(SupplierRow{});
-    InstockSupplierNo = s ? sup.no : h->custNo;
-    InstockSupplierName = s ? sup.name : h->custName;
+    InstockSupplierNo = s ? sup.no : h->cust_no;
+    InstockSupplierName = s ? sup.name : h->cust_name;
     InstockSupplierAttn = sup.attn;
-    InstockSupplierCard = s ? sup.card : h->custCard;
+    InstockSupplierCard = s ? sup.card : h->cust_card;
     InstockSupplierBirth = sup.birth;
     Edit4->setText(sup.add1);
     Edit9->setText(sup.add2);
@@ -835,7 +835,7 @@ void Tinstock::LoadDocument(const QString &invNo)
     Edit14->setText(sup.fax);
     ShowHeaderFields();
     RecalculateDocumentTotals();
-    CurrentDocumentNo = h->invNo;
+    CurrentDocumentNo = h->inv_no;
 }
 
 void Tinstock::ShowHeaderFields()
@@ -847,10 +847,10 @@ void Tinstock::ShowHeaderFields()
     DBEdit2->setText(CurrentNo);
     DBEdit1->setText(DocDate);
     if (Mode == QLatin1String("normal")) {
-        DBEdit6->setText(m_header.custDisc.toString(2));
-        ComboBox1->setEditText(m_header.custCre);
+        DBEdit6->setText(m_header.cust_disc.toString(2));
+        ComboBox1->setEditText(m_header.cust_cre);
         ComboBox3->setEditText(InstockStaffName);
-        DBEdit3->setText(m_header.refOrder);
+        DBEdit3->setText(m_header.ref_order);
     }
     DBEdit4->setText(DueDate);
     Edit8->setText(m_line.expDate);
@@ -914,9 +914,9 @@ void Tinstock::SpeedButton1Click()
     ClearHeaderFields();
     ComboBox3->setEditText(LoginStaffName);
     m_header = PurchaseHeader();
-    m_header.ofNo = OfficeCode;
-    m_header.invType = QString::number(m_kind);
-    m_header.fgOk = 0;
+    m_header.of_no = OfficeCode;
+    m_header.inv_type = QString::number(m_kind);
+    m_header.fg_ok = 0;
     TempNo = DocumentNumbering::tempNumber();
     DocDate = FormatThaiDate(Clock::today());
     DueDate.clear();
@@ -924,7 +924,7 @@ void Tinstock::SpeedButton1Click()
     DBEdit1->setText(DocDate);
     m_lines.clear();
     fillLineGrid();
-    m_header.taxRate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
+    m_header.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     Label55->clear();
     Label16->clear();
     Panel3->clear();
@@ -956,7 +956,7 @@ void Tinstock::SpeedButton6Click()
         Position = PreviousPosition;
         DocumentCount -= 1;
     }
-    const QString shown = m_hasHeader ? m_header.invNo : QString();
+    const QString shown = m_hasHeader ? m_header.inv_no : QString();
     Mode = QStringLiteral("normal");
     LockHeaderFields();
     // Back to the document shown before (by its number; the series may have changed meanwhile).
@@ -1137,31 +1137,31 @@ bool Tinstock::SaveDocumentHeader()
     PurchaseHeader h = m_header;
     if (adding) {
         h = PurchaseHeader();
-        h.ofNo = OfficeCode;
-        h.invType = QString::number(m_kind);
-        h.invTime = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
-        h.taxRate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
+        h.of_no = OfficeCode;
+        h.inv_type = QString::number(m_kind);
+        h.inv_time = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
+        h.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     }
-    h.custDisc = boxMoney(DBEdit6);
-    h.discount = h.custDisc;
-    h.invDate = DBEdit1->text();
-    h.custNo = InstockSupplierNo;
-    h.custName = InstockSupplierName;
-    h.custCard = InstockSupplierCard;
-    h.saleName = ComboBox3->currentText();
+    h.cust_disc = boxMoney(DBEdit6);
+    h.discount = h.cust_disc;
+    h.inv_date = DBEdit1->text();
+    h.cust_no = InstockSupplierNo;
+    h.cust_name = InstockSupplierName;
+    h.cust_card = InstockSupplierCard;
+    h.sale_name = ComboBox3->currentText();
     bool staffRead = false;
-    h.saleNo = SupplierLookup(db()).StaffNoForName(h.saleName, &staffRead);
+    h.sale_no = SupplierLookup(db()).StaffNoForName(h.sale_name, &staffRead);
     if (!staffRead) { // a header without its staff number would be stored as saved
         p.warn(failSaveText());
         return false;
     }
-    h.refOrder = DBEdit3->text();
-    h.fgBill = 0;
-    h.fgOk = CreditTerms::isCash(term) ? 1 : 0;
-    h.custCre = term;
+    h.ref_order = DBEdit3->text();
+    h.fg_bill = 0;
+    h.fg_ok = CreditTerms::isCash(term) ? 1 : 0;
+    h.cust_cre = term;
     DocDate = DBEdit1->text();
     RefreshDueDate();
-    h.dueDate = DueDate;
+    h.due_date = DueDate;
 
     PurchaseHeaderStore::SaveResult r;
     if (adding) {
@@ -1199,15 +1199,15 @@ bool Tinstock::SaveDocumentHeader()
         return false;
     }
     if (adding)
-        NewNo = h.invNo;
+        NewNo = h.inv_no;
     SetToolbarState(5);
     showBrowseButtons();
     LockHeaderFields();
     Button22->setEnabled(true);
-    CurrentDocumentNo = h.invNo;
+    CurrentDocumentNo = h.inv_no;
     Mode = QStringLiteral("normal");
     CountSeriesDocuments();
-    ShowDocument(h.invNo);
+    ShowDocument(h.inv_no);
     SpeedButton4->setEnabled(true);
     UpdateNavigation();
     return true;
@@ -1220,10 +1220,10 @@ void Tinstock::SpeedButton3Click()
     Prompt &p = Prompt::current();
     if (!p.askYesNo(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?")))
         return;
-    if (!m_lines.isEmpty() || m_store->hasLines(m_header.invNo)) {
+    if (!m_lines.isEmpty() || m_store->hasLines(m_header.inv_no)) {
         p.inform(Msg::deleteHasLines());
     } else if (p.askYesNo(Msg::deleteConfirm())) {
-        switch (m_store->remove(m_header.invNo)) {
+        switch (m_store->remove(m_header.inv_no)) {
         case PurchaseHeaderStore::DeleteResult::Deleted:
             CountSeriesDocuments();
             ShowDocument(m_store->lastKey());
@@ -1660,7 +1660,7 @@ void Tinstock::LookupLineProduct()
             m_line.discount = g.discount;
         }
         m_line.sPrice = Money();
-        m_line.ofNo = m_header.ofNo;
+        m_line.ofNo = m_header.of_no;
     }
     const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
     for (int i = 0; i < 5; ++i)
@@ -1813,7 +1813,7 @@ bool Tinstock::SaveDocumentLine()
     l.attrib2 = DBEdit18->text();
     l.invNo = CurrentNo;
     l.invDate = DocDate;
-    l.invTime = m_header.invTime;
+    l.invTime = m_header.inv_time;
     l.custNo = InstockSupplierNo;
     if (adding) {
         l.earn = Money::fromInt(1);
@@ -1840,7 +1840,7 @@ bool Tinstock::SaveDocumentLine()
     m_header.total = t.sum;
     m_header.discount = t.discount;
     m_header.tax = t.vat;
-    m_header.sumTotal = t.grandTotal;
+    m_header.sum_total = t.grandTotal;
     Panel19->setText(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."));
     Panel19->show();
     Panel19->raise();

@@ -3,28 +3,12 @@
 #include "core/documentkind.h"
 #include "core/columnsql.h"
 #include "core/documentnumbering.h"
-#include "core/headercolumns.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/row.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
 #include "purchasing/purchasetotals.h"
-
-namespace {
-
-void bindHeader(Query &q, const PurchaseHeader &h)
-{
-    const QList<QVariant> values = {h.invNo,        h.ofNo,          h.retNo,          h.refBill,         h.pBill,
-                                    h.invType,      h.invDate,       h.invTime,        h.warnDate,        h.retDate,
-                                    h.custNo,       h.custName,      h.custCard,       h.saleNo,          h.saleName,
-                                    h.refOrder,     h.taxRate.toSql(), h.total.toSql(), h.tax.toSql(),    h.sumTotal.toSql(),
-                                    h.dueDate,      h.getBill,       h.fgBill,         h.getMoney,        h.fgMoney,
-                                    h.moneyOk,      h.fgOk,          h.custCre,        h.custDisc.toSql(), h.earn.toSql(),
-                                    h.discount.toSql(), h.fp,        h.fgEnd,          h.fgBye};
-    ColumnSql::bind(q, tradeHeaderColumns(), QStringLiteral(":m_"), values);
-}
-
-} // namespace
 
 QString PurchaseBillingKey(const QString &dueDate, const QString &invNo, const QString &custNo)
 {
@@ -115,49 +99,11 @@ std::optional<PurchaseHeader> PurchaseHeaderStore::load(const QString &invNo)
 {
     Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
-    if (!q.exec()) {
-        m_error = q.errorText();
+    const auto row = fetchOne(q, &m_error);
+    if (!row)
         return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
-    auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
-    PurchaseHeader h;
-    h.invNo = t("inv_no");
-    h.ofNo = t("of_no");
-    h.retNo = t("ret_no");
-    h.refBill = t("ref_bill");
-    h.pBill = t("p_bill");
-    h.invType = t("inv_type");
-    h.invDate = t("inv_date");
-    h.invTime = t("inv_time");
-    h.warnDate = t("warn_date");
-    h.retDate = t("ret_date");
-    h.custNo = t("cust_no");
-    h.custName = t("cust_name");
-    h.custCard = t("cust_card");
-    h.saleNo = t("sale_no");
-    h.saleName = t("sale_name");
-    h.refOrder = t("ref_order");
-    h.taxRate = m("tax_rate");
-    h.total = m("total");
-    h.tax = m("tax");
-    h.sumTotal = m("sum_total");
-    h.dueDate = t("due_date");
-    h.getBill = t("get_bill");
-    h.fgBill = q.value(QStringLiteral("fg_bill")).toInt();
-    h.getMoney = t("get_money");
-    h.moneyOk = t("money_ok");
-    h.fgMoney = q.value(QStringLiteral("fg_money")).toInt();
-    h.fgOk = q.value(QStringLiteral("fg_ok")).toInt();
-    h.custCre = t("cust_cre");
-    h.custDisc = m("cust_disc");
-    h.earn = m("earn");
-    h.discount = m("discount");
-    h.fp = t("fp");
-    h.fgEnd = t("fg_end");
-    h.fgBye = t("fg_bye");
+    PurchaseHeader h = PurchaseHeader::fromRow(*row);
+    h.remark.clear(); // not a column this form writes
     return h;
 }
 
@@ -194,14 +140,14 @@ bool PurchaseHeaderStore::seriesIsNew()
 
 bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 {
-    const QStringList &cols = tradeHeaderColumns();
+    const QStringList &cols = PurchaseHeader::columns();
     const QString prefix = QStringLiteral(":m_");
     const QString sql = insert ? ColumnSql::insert(docKindInfo(m_kind).headerTable, cols, prefix)
                                : QStringLiteral(" update %1 set %2 where inv_no = :m_inv_no")
                                      .arg(docKindInfo(m_kind).headerTable,
                                           ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query q(m_db, sql);
-    bindHeader(q, h);
+    h.bind(q, cols, prefix);
     if (!q.exec()) {
         m_error = q.errorText();
         return false;
@@ -234,8 +180,8 @@ PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveNew(PurchaseHeader &hea
     if (number.isEmpty())
         return SaveResult::BadNumber;
     PurchaseHeader h = header;
-    h.invNo = number;
-    h.pBill = PurchaseBillingKey(h.dueDate, number, h.custNo);
+    h.inv_no = number;
+    h.p_bill = PurchaseBillingKey(h.due_date, number, h.cust_no);
     if (!DocumentNumbering::store(m_db, m_kind, number, &m_error) || !writeHeader(h, true))
         return SaveResult::Failed;
     if (!tx.commit()) {
@@ -255,13 +201,13 @@ PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveEdit(PurchaseHeader &he
     }
     PurchaseHeader h = header;
     PurchaseTotals totals;
-    if (!PurchaseTotals::fromDatabase(m_db, m_kind, h.invNo, typeVat, h.custDisc, &totals, &m_error))
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, h.inv_no, typeVat, h.cust_disc, &totals, &m_error))
         return SaveResult::Failed;
     h.total = totals.sum;
     h.discount = totals.discount;
     h.tax = totals.vat;
-    h.sumTotal = totals.grandTotal;
-    h.pBill = PurchaseBillingKey(h.dueDate, h.invNo, h.custNo);
+    h.sum_total = totals.grandTotal;
+    h.p_bill = PurchaseBillingKey(h.due_date, h.inv_no, h.cust_no);
     if (!writeHeader(h, false))
         return SaveResult::Failed;
     if (!tx.commit()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentrecord.h"
 #include "core/money.h"
 
 #include <QList>
@@ -8,20 +9,8 @@
 #include <QStringList>
 #include <optional>
 
-// The 34 header columns a purchase document's save writes (order0 / tmpord).
-struct PurchaseHeader {
-    QString invNo, ofNo, retNo, refBill, pBill, invType, invDate, invTime, warnDate, retDate;
-    QString custNo, custName, custCard, saleNo, saleName, refOrder;
-    Money taxRate, total, tax, sumTotal;
-    QString dueDate, getBill;
-    int fgBill = 0;
-    QString getMoney, moneyOk;
-    int fgMoney = 0;
-    int fgOk = 0;
-    QString custCre;
-    Money custDisc, earn, discount;
-    QString fp, fgEnd, fgBye;
-};
+// A purchase document's header (order0 / tmpord): the 34 shared columns; remark stays empty.
+using PurchaseHeader = TradeHeaderRecord;
 
 // One row of the search list.
 struct PurchaseListRow {

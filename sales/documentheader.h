@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentrecord.h"
 #include "core/money.h"
 
 #include <QSqlDatabase>
@@ -7,24 +8,8 @@
 #include <QStringList>
 #include <optional>
 
-// The header row of a trade document as the form holds it: the 35 columns the header save writes,
-// in the order they are inserted, plus the customer's birth date which the form only reads.
-struct DocumentHeaderRecord {
-    QString inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, ret_date;
-    QString cust_no, cust_name, cust_card, sale_no, sale_name, ref_order;
-    Money tax_rate, total, tax, sum_total;
-    QString due_date, get_bill;
-    int fg_bill = 0;
-    QString get_money;
-    int fg_money = 0;
-    QString money_ok;
-    int fg_ok = 0;
-    QString cust_cre;
-    Money cust_disc, earn, discount;
-    QString fp, fg_end, fg_bye, remark;
-
-    static const QStringList &columns(); // the 35 written columns, in insert order
-};
+// The header row as the sale form holds it (the customer's birth date it only reads is not part).
+using DocumentHeaderRecord = TradeHeaderRecord;
 
 class DocumentHeaderStore {
 public:

@@ -27,21 +27,21 @@ QString productValue(TestDb &t, const QString &proNo, const QString &column)
 PurchaseHeader header(int kind, const QString &custNo)
 {
     PurchaseHeader h;
-    h.ofNo = QStringLiteral("000");
-    h.invType = QString::number(kind);
-    h.invDate = QStringLiteral("01/03/2568");
-    h.invTime = QStringLiteral("09:05:03");
-    h.custNo = custNo;
-    h.custName = QStringLiteral("ผู้ขาย ก");
-    h.custCard = QStringLiteral("0105551234567");
-    h.saleNo = QStringLiteral("E01");
-    h.saleName = QStringLiteral("สมชาย");
-    h.refOrder = QStringLiteral("PO-7");
-    h.taxRate = kind % 2 == 0 ? Money::fromInt(7) : Money();
-    h.dueDate = QStringLiteral("15/03/2568");
-    h.custCre = QStringLiteral("15 ว.");
-    h.custDisc = Money::fromInt(10);
-    h.discount = h.custDisc;
+    h.of_no = QStringLiteral("000");
+    h.inv_type = QString::number(kind);
+    h.inv_date = QStringLiteral("01/03/2568");
+    h.inv_time = QStringLiteral("09:05:03");
+    h.cust_no = custNo;
+    h.cust_name = QStringLiteral("ผู้ขาย ก");
+    h.cust_card = QStringLiteral("0105551234567");
+    h.sale_no = QStringLiteral("E01");
+    h.sale_name = QStringLiteral("สมชาย");
+    h.ref_order = QStringLiteral("PO-7");
+    h.tax_rate = kind % 2 == 0 ? Money::fromInt(7) : Money();
+    h.due_date = QStringLiteral("15/03/2568");
+    h.cust_cre = QStringLiteral("15 ว.");
+    h.cust_disc = Money::fromInt(10);
+    h.discount = h.cust_disc;
     return h;
 }
 

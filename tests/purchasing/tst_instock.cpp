@@ -98,7 +98,7 @@ void TestInstock::activationByKind()
     QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Saved);
     QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, tax_rate) "
                                   "values ('%2', 'P1', 'x', 2, 50, 0, 7)")
-                       .arg(kind <= 4 ? QStringLiteral("order1") : QStringLiteral("tmpord1"), b.invNo)));
+                       .arg(kind <= 4 ? QStringLiteral("order1") : QStringLiteral("tmpord1"), b.inv_no)));
 
     registerPurchasingForms();
     QVERIFY(FormRegistry::instance().has(QStringLiteral("Tinstock")));
@@ -113,7 +113,7 @@ void TestInstock::activationByKind()
     QCOMPARE(DocumentKind, kind);
     QVERIFY(InstockFormIsOpen);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->DBEdit2->text(), b.invNo);
+    QCOMPARE(w->DBEdit2->text(), b.inv_no);
     QCOMPARE(w->DocumentCount, 2);
     QCOMPARE(w->DBGrid2->rowCount(), 1);
     QVERIFY(!w->SpeedButton9->isEnabled()); // printing comes with the print forms
@@ -184,12 +184,12 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
     QVERIFY(h);
-    QCOMPARE(h->saleNo, QStringLiteral("E01"));
-    QCOMPARE(h->dueDate, QStringLiteral("31/03/2568"));
-    QCOMPARE(h->invTime, QStringLiteral("09:05:03"));
-    QCOMPARE(h->pBill, QStringLiteral("068033S01"));
-    QCOMPARE(h->fgOk, 0);
-    QCOMPARE(h->custDisc, Money::fromInt(5));
+    QCOMPARE(h->sale_no, QStringLiteral("E01"));
+    QCOMPARE(h->due_date, QStringLiteral("31/03/2568"));
+    QCOMPARE(h->inv_time, QStringLiteral("09:05:03"));
+    QCOMPARE(h->p_bill, QStringLiteral("068033S01"));
+    QCOMPARE(h->fg_ok, 0);
+    QCOMPARE(h->cust_disc, Money::fromInt(5));
     QVERIFY(w->SpeedButton1->isEnabled());
     QVERIFY(w->SpeedButton4->isEnabled());
 
@@ -212,7 +212,7 @@ void TestInstock::addSaveAndCancel()
         return w->Mode == QLatin1String("normal");
     };
     auto check = [&](int, bool saved) {
-        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fgOk, saved ? 1 : 0);
+        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fg_ok, saved ? 1 : 0);
         if (saved)
             return;
         QCOMPARE(prompt.messages().last(),
@@ -248,7 +248,7 @@ void TestInstock::navigation()
     for (int i = 0; i < 3; ++i) {
         PurchaseHeader h = Fx::header(6);
         QCOMPARE(s.saveNew(h, QStringLiteral("000010")), PurchaseHeaderStore::SaveResult::Saved);
-        numbers << h.invNo;
+        numbers << h.inv_no;
     }
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 5);
@@ -305,7 +305,7 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QCOMPARE(w->DBEdit2->text(), h.invNo);
+    QCOMPARE(w->DBEdit2->text(), h.inv_no);
 
     w->BitBtn1->click();
     QVERIFY(w->Panel8->isVisible());
@@ -398,7 +398,7 @@ void TestInstock::lineEntryAndSupervisor()
     w->BitBtn2->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบรายการแล้ว...")});
     QCOMPARE(w->DBGrid2->rowCount(), 0);
-    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.invNo)->total, Money());
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.inv_no)->total, Money());
     w->Button15->click();
     QVERIFY(!CanEditSale);
     w->close();
@@ -444,7 +444,7 @@ void TestInstock::supplierPick()
     QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA4000001"));
     const std::optional<PurchaseHeader> saved = PurchaseHeaderStore(t.db(), 4).load(QStringLiteral("RCAA4000001"));
     QVERIFY(saved);
-    QCOMPARE(saved->saleNo, QStringLiteral("E02"));
+    QCOMPARE(saved->sale_no, QStringLiteral("E02"));
     w->close();
 }
 

@@ -58,11 +58,11 @@ void TestPurchaseHeader::numberingPerKind()
         QCOMPARE(s.saveNew(h, QStringLiteral("00004X")), PurchaseHeaderStore::SaveResult::BadNumber);
         QCOMPARE(s.count(), 0);
         QCOMPARE(s.saveNew(h, QStringLiteral("000041")), PurchaseHeaderStore::SaveResult::Saved);
-        QCOMPARE(h.invNo, heads.value(kind) + QStringLiteral("000041"));
+        QCOMPARE(h.inv_no, heads.value(kind) + QStringLiteral("000041"));
         QVERIFY(!s.seriesIsNew());
         PurchaseHeader h2 = Fx::header(kind);
         QCOMPARE(s.saveNew(h2, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved); // typed number ignored
-        QCOMPARE(h2.invNo, heads.value(kind) + QStringLiteral("000042"));
+        QCOMPARE(h2.inv_no, heads.value(kind) + QStringLiteral("000042"));
         QCOMPARE(s.count(), 2);
     }
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCFT3000042"));
@@ -90,38 +90,38 @@ void TestPurchaseHeader::saveLoadRoundTrip()
     TANDORO_OPEN_DB(t, backend);
     PurchaseHeaderStore s(t.db(), 3);
     PurchaseHeader h = Fx::header(3);
-    h.fgOk = 1;
-    h.custCre = QStringLiteral("สด");
+    h.fg_ok = 1;
+    h.cust_cre = QStringLiteral("สด");
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
-    const std::optional<PurchaseHeader> back = s.load(h.invNo);
+    const std::optional<PurchaseHeader> back = s.load(h.inv_no);
     QVERIFY(back);
-    QCOMPARE(back->invNo, QStringLiteral("RCAA3000001"));
-    QCOMPARE(back->custName, QStringLiteral("ผู้ขาย ก"));
-    QCOMPARE(back->invTime, QStringLiteral("09:05:03"));
-    QCOMPARE(back->saleName, QStringLiteral("สมชาย"));
-    QCOMPARE(back->refOrder, QStringLiteral("PO-7"));
-    QCOMPARE(back->dueDate, QStringLiteral("15/03/2568"));
-    QCOMPARE(back->custCre, QStringLiteral("สด"));
-    QCOMPARE(back->fgOk, 1);
-    QCOMPARE(back->custDisc, Money::fromInt(10));
-    QCOMPARE(back->pBill, QStringLiteral("068033S01"));
-    QCOMPARE(back->invType, QStringLiteral("3"));
+    QCOMPARE(back->inv_no, QStringLiteral("RCAA3000001"));
+    QCOMPARE(back->cust_name, QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(back->inv_time, QStringLiteral("09:05:03"));
+    QCOMPARE(back->sale_name, QStringLiteral("สมชาย"));
+    QCOMPARE(back->ref_order, QStringLiteral("PO-7"));
+    QCOMPARE(back->due_date, QStringLiteral("15/03/2568"));
+    QCOMPARE(back->cust_cre, QStringLiteral("สด"));
+    QCOMPARE(back->fg_ok, 1);
+    QCOMPARE(back->cust_disc, Money::fromInt(10));
+    QCOMPARE(back->p_bill, QStringLiteral("068033S01"));
+    QCOMPARE(back->inv_type, QStringLiteral("3"));
 
     // A line of 2 x 55 put in by another path: the edit rewrites total 110, discount 10, 100.
     Query ins(t.db(), QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
                                      "values (:n, 'P1', 2, 55, 0, 7, 2)"));
-    ins.bind(QStringLiteral(":n"), h.invNo);
+    ins.bind(QStringLiteral(":n"), h.inv_no);
     QVERIFY(ins.exec());
     PurchaseHeader e = *back;
-    e.retNo = QStringLiteral("R1");
-    e.refOrder = QStringLiteral("PO-8");
+    e.ret_no = QStringLiteral("R1");
+    e.ref_order = QStringLiteral("PO-8");
     QCOMPARE(s.saveEdit(e, QStringLiteral("0")), PurchaseHeaderStore::SaveResult::Saved);
-    const std::optional<PurchaseHeader> again = s.load(h.invNo);
-    QCOMPARE(again->refOrder, QStringLiteral("PO-8"));
-    QCOMPARE(again->retNo, QStringLiteral("R1"));
+    const std::optional<PurchaseHeader> again = s.load(h.inv_no);
+    QCOMPARE(again->ref_order, QStringLiteral("PO-8"));
+    QCOMPARE(again->ret_no, QStringLiteral("R1"));
     QCOMPARE(again->total, Money::fromInt(110));
     QCOMPARE(again->discount, Money::fromInt(10));
-    QCOMPARE(again->sumTotal, Money::fromInt(100));
+    QCOMPARE(again->sum_total, Money::fromInt(100));
 }
 
 void TestPurchaseHeader::duplicateNumberFailsCleanly_data()
@@ -141,7 +141,7 @@ void TestPurchaseHeader::duplicateNumberFailsCleanly()
     PurchaseHeader b = Fx::header(5, QStringLiteral("S02"));
     QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Failed);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), QStringLiteral("POAA5000006"));
-    QCOMPARE(s.load(QStringLiteral("POAA5000007"))->custNo, QStringLiteral("S01"));
+    QCOMPARE(s.load(QStringLiteral("POAA5000007"))->cust_no, QStringLiteral("S01"));
     QCOMPARE(s.count(), 1);
 
     // With the counter put right, a statement failing inside the save rolls back the counter too.
@@ -200,14 +200,14 @@ void TestPurchaseHeader::concurrentSaves()
             PurchaseHeader h = Fx::header(4, QStringLiteral("S02"));
             started = true;
             secondResult = s.saveNew(h);
-            secondNumber = h.invNo;
+            secondNumber = h.inv_no;
             secondError = s.errorText();
         });
         while (!started)
             QThread::msleep(5);
         QThread::msleep(300); // the other save is now waiting for the series
         PurchaseHeader h = Fx::header(4);
-        h.invNo = first;
+        h.inv_no = first;
         Query ins(a.db(), QStringLiteral("insert into order0 (inv_no, cust_no) values (:n, 'S01')"));
         ins.bind(QStringLiteral(":n"), first);
         QVERIFY(ins.exec());
@@ -237,26 +237,26 @@ void TestPurchaseHeader::deletionResetsCounters()
     QCOMPARE(s.saveNew(a, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     QCOMPARE(s.saveNew(b), PurchaseHeaderStore::SaveResult::Saved);
     QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty) values ('RCAA3000001', 'P1', 1)")));
-    QCOMPARE(s.remove(a.invNo), PurchaseHeaderStore::DeleteResult::HasLines);
-    QVERIFY(s.exists(a.invNo));
+    QCOMPARE(s.remove(a.inv_no), PurchaseHeaderStore::DeleteResult::HasLines);
+    QVERIFY(s.exists(a.inv_no));
 
-    QCOMPARE(s.remove(b.invNo), PurchaseHeaderStore::DeleteResult::Deleted);
+    QCOMPARE(s.remove(b.inv_no), PurchaseHeaderStore::DeleteResult::Deleted);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QStringLiteral("RCAA3000001"));
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_srv_n")), QString());
     PurchaseHeader c = Fx::header(3);
     QCOMPARE(s.saveNew(c), PurchaseHeaderStore::SaveResult::Saved);
-    QCOMPARE(c.invNo, QStringLiteral("RCAA3000002"));
+    QCOMPARE(c.inv_no, QStringLiteral("RCAA3000002"));
 
     // Any statement of the deletion fails, the reset included: the deletion is rolled back whole.
     PurchaseHeaderStore::DeleteResult removal{};
     auto remove = [&] {
-        removal = s.remove(c.invNo);
+        removal = s.remove(c.inv_no);
         return removal == PurchaseHeaderStore::DeleteResult::Deleted;
     };
     auto check = [&](int, bool removed) {
         if (!removed)
             QCOMPARE(removal, PurchaseHeaderStore::DeleteResult::Failed);
-        QCOMPARE(s.exists(c.invNo), !removed);
+        QCOMPARE(s.exists(c.inv_no), !removed);
         QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), removed ? QStringLiteral("RCAA3000001") : QStringLiteral("RCAA3000002"));
     };
     TANDORO_SWEEP_FAULTS(remove, check);
@@ -264,7 +264,7 @@ void TestPurchaseHeader::deletionResetsCounters()
     PurchaseHeaderStore po(t.db(), 6);
     PurchaseHeader only = Fx::header(6);
     QCOMPARE(po.saveNew(only, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
-    QCOMPARE(po.remove(only.invNo), PurchaseHeaderStore::DeleteResult::Deleted);
+    QCOMPARE(po.remove(only.inv_no), PurchaseHeaderStore::DeleteResult::Deleted);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_v")), QString());
     QVERIFY(po.seriesIsNew());
 }
@@ -284,10 +284,10 @@ void TestPurchaseHeader::navigationAndSearch()
     const QStringList dates = {QStringLiteral("01/02/2568"), QStringLiteral("15/01/2568"), QStringLiteral("01/01/2568")};
     for (int i = 0; i < 3; ++i) {
         PurchaseHeader h = Fx::header(4);
-        h.invDate = dates.at(i);
-        h.custName = QStringLiteral("ผู้ขาย %1").arg(QChar(u'ค' - i));
+        h.inv_date = dates.at(i);
+        h.cust_name = QStringLiteral("ผู้ขาย %1").arg(QChar(u'ค' - i));
         QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
-        numbers << h.invNo;
+        numbers << h.inv_no;
     }
     // A document of another series in the same table is not part of this one.
     QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no) values ('RCAA3000005')")));

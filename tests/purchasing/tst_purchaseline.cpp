@@ -36,10 +36,10 @@ static QString savedHeader(TestDb &t, int kind, const QString &first = QStringLi
 {
     PurchaseHeaderStore s(t.db(), kind);
     PurchaseHeader h = Fx::header(kind);
-    h.custDisc = Money();
+    h.cust_disc = Money();
     if (s.saveNew(h, first) != PurchaseHeaderStore::SaveResult::Saved)
         return {};
-    return h.invNo;
+    return h.inv_no;
 }
 
 static PurchaseLine line(const QString &invNo, const QString &proNo, const QString &lot, int qty, int price)
@@ -97,7 +97,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 4).load(inv);
     QCOMPARE(h->total, Money::fromInt(120));
     QCOMPARE(h->tax, Money::fromString(QStringLiteral("8.4")));
-    QCOMPARE(h->sumTotal, Money::fromString(QStringLiteral("128.4")));
+    QCOMPARE(h->sum_total, Money::fromString(QStringLiteral("128.4")));
 
     // Stock of the trade-document form (receipts less sales) and of the register (+ opening).
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QStringLiteral("L1")), Money::fromInt(10));
@@ -239,7 +239,7 @@ void TestPurchaseLine::deleteNeedsStock()
     QCOMPARE(store.lines(inv).size(), 2);
     QCOMPARE(store.remove(a.autoId, QStringLiteral("RCAA3999999"), Money()), PurchaseLineStore::DeleteResult::NotFound);
     QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
-    const Money sumBefore = PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal;
+    const Money sumBefore = PurchaseHeaderStore(t.db(), 3).load(inv)->sum_total;
     PurchaseTotals tot;
     PurchaseLineStore::DeleteResult result{};
     auto remove = [&] {
@@ -250,12 +250,12 @@ void TestPurchaseLine::deleteNeedsStock()
         if (!removed) {
             QCOMPARE(result, PurchaseLineStore::DeleteResult::Failed);
             QCOMPARE(store.lines(inv).size(), 2);
-            QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal, sumBefore);
+            QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sum_total, sumBefore);
             return;
         }
         QCOMPARE(store.lines(inv).size(), 1);
         QCOMPARE(tot.grandTotal, Money::fromInt(9));
-        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sumTotal, Money::fromInt(9));
+        QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(inv)->sum_total, Money::fromInt(9));
     };
     TANDORO_SWEEP_FAULTS(remove, check);
 }

@@ -24,10 +24,10 @@ QString savedHeader(TestDb &t, int kind)
 {
     PurchaseHeaderStore s(t.db(), kind);
     PurchaseHeader h = Fx::header(kind);
-    h.custDisc = Money();
+    h.cust_disc = Money();
     if (s.saveNew(h, QStringLiteral("000001")) != PurchaseHeaderStore::SaveResult::Saved)
         return {};
-    return h.invNo;
+    return h.inv_no;
 }
 
 PurchaseLine line(const QString &invNo, const QString &lot, int qty)
