@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 
+#include <functional>
+
 namespace {
 
 using R = TradeHeaderRecord;
@@ -93,4 +95,106 @@ TradeHeaderRecord TradeHeaderRecord::fromRow(const Row &row)
             r.*f.number = row.toInt(name);
     }
     return r;
+}
+
+namespace {
+
+using L = TradeLineRecord;
+enum : int { Sale = 1, Purchase = 2, Both = 3 };
+
+struct LineField {
+    const char *name;
+    int tables;
+    std::function<QVariant(const L &)> get;
+    std::function<void(L &, const QVariant &)> set;
+};
+
+LineField lt(const char *n, int tables, QString L::*p)
+{
+    return {n, tables, [p](const L &l) { return QVariant(l.*p); }, [p](L &l, const QVariant &v) { l.*p = v.toString(); }};
+}
+
+LineField lm(const char *n, int tables, Money L::*p)
+{
+    return {n, tables, [p](const L &l) { return (l.*p).toSql(); },
+            [p](L &l, const QVariant &v) { l.*p = Money::fromVariant(v); }};
+}
+
+LineField price(const char *n, int index)
+{
+    return {n, Purchase, [index](const L &l) { return l.salePrices[size_t(index)].toSql(); },
+            [index](L &l, const QVariant &v) { l.salePrices[size_t(index)] = Money::fromVariant(v); }};
+}
+
+// Insert order of both tables; each column written by the tables it names.
+const QList<LineField> &lineFields()
+{
+    static const QList<LineField> f = {
+        lt("inv_no", Both, &L::inv_no),         lt("of_no", Both, &L::of_no),
+        lt("inv_date", Both, &L::inv_date),     lt("inv_time", Both, &L::inv_time),
+        lt("cust_no", Both, &L::cust_no),       lt("pro_no", Both, &L::pro_no),
+        lt("pro_name", Both, &L::pro_name),     lt("pro_mix", Sale, &L::pro_mix),
+        lt("attrib", Both, &L::attrib),         lt("attrib2", Both, &L::attrib2),
+        lm("pro_qty", Both, &L::pro_qty),       lt("pro_unit", Both, &L::pro_unit),
+        lm("unit_price", Both, &L::unit_price), lt("type_price", Purchase, &L::type_price),
+        price("pro_sprice", 0),                 price("pro_sp2", 1),
+        price("pro_sp3", 2),                    price("pro_sp4", 3),
+        price("pro_sp5", 4),                    lm("earn", Both, &L::earn),
+        lt("warn_date", Both, &L::warn_date),   lt("exp_date", Purchase, &L::exp_date),
+        lm("discount", Both, &L::discount),     lt("v_status", Both, &L::v_status),
+        lm("price", Both, &L::price),           lm("s_price", Both, &L::s_price),
+        {"fg_bill", Both, [](const L &l) { return QVariant(l.fg_bill); }, [](L &l, const QVariant &v) { l.fg_bill = v.toInt(); }},
+        lt("p_bill", Both, &L::p_bill),         lm("tax_rate", Both, &L::tax_rate),
+        lm("tax", Both, &L::tax),               lm("total", Both, &L::total),
+        lt("cut_stock", Both, &L::cut_stock),   lm("stk_post", Both, &L::stk_post)};
+    return f;
+}
+
+QStringList lineColumnsOf(int table)
+{
+    QStringList out;
+    for (const LineField &f : lineFields())
+        if (f.tables & table)
+            out << QString::fromLatin1(f.name);
+    return out;
+}
+
+} // namespace
+
+const QStringList &TradeLineRecord::saleColumns()
+{
+    static const QStringList c = lineColumnsOf(Sale);
+    return c;
+}
+
+const QStringList &TradeLineRecord::purchaseColumns()
+{
+    static const QStringList c = lineColumnsOf(Purchase);
+    return c;
+}
+
+QVariant TradeLineRecord::value(const QString &column) const
+{
+    for (const LineField &f : lineFields())
+        if (column.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+            return f.get(*this);
+    return {};
+}
+
+void TradeLineRecord::bind(Query &q, const QStringList &columns, const QString &prefix) const
+{
+    for (const QString &c : columns)
+        q.bind(prefix + c, value(c));
+}
+
+TradeLineRecord TradeLineRecord::fromRow(const Row &row)
+{
+    L l;
+    l.autoId = row.value(QStringLiteral("auto")).toLongLong();
+    for (const LineField &f : lineFields()) {
+        const QString name = QString::fromLatin1(f.name);
+        if (row.has(name))
+            f.set(l, row.value(name));
+    }
+    return l;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 
 class Query;
 class Row;
@@ -37,4 +38,37 @@ struct TradeHeaderRecord {
     void bind(Query &q, const QStringList &columns, const QString &prefix) const;
     // The fields of a stored row; columns the row lacks stay empty.
     static TradeHeaderRecord fromRow(const Row &row);
+};
+
+// One line row of a trade document (invoice1, quotation1, order1, tmpord1), fields spelled as
+// the columns. Sale lines carry pro_mix; purchase lines carry the price type, the five sale
+// prices set on receipt and the expiry date.
+struct TradeLineRecord {
+    qint64 autoId = 0; // column auto
+    QString inv_no, of_no, inv_date, inv_time, cust_no;
+    QString pro_no, pro_name, pro_mix, attrib, attrib2;
+    Money pro_qty;
+    QString pro_unit;
+    Money unit_price;
+    QString type_price;
+    std::array<Money, 5> salePrices{}; // pro_sprice, pro_sp2 .. pro_sp5
+    Money earn = Money::fromInt(1);
+    QString warn_date, exp_date;
+    Money discount;
+    QString v_status = QStringLiteral("0");
+    Money price, s_price;
+    int fg_bill = 0;
+    QString p_bill;
+    Money tax_rate, tax, total;
+    QString cut_stock = QStringLiteral("0");
+    Money stk_post;
+    QString warn_term; // the product's, read with the line by the sale form; no line column
+
+    // The columns a save writes, inv_no first, in insert order.
+    static const QStringList &saleColumns();     // invoice1, quotation1
+    static const QStringList &purchaseColumns(); // order1, tmpord1
+
+    QVariant value(const QString &column) const;
+    void bind(Query &q, const QStringList &columns, const QString &prefix) const;
+    static TradeLineRecord fromRow(const Row &row);
 };

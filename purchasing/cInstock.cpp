@@ -853,7 +853,7 @@ void Tinstock::ShowHeaderFields()
         DBEdit3->setText(m_header.ref_order);
     }
     DBEdit4->setText(DueDate);
-    Edit8->setText(m_line.expDate);
+    Edit8->setText(m_line.exp_date);
 }
 
 void Tinstock::ClearHeaderFields()
@@ -1463,9 +1463,9 @@ void Tinstock::fillLineGrid()
     DBGrid2->setRowCount(int(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
         const PurchaseLine &l = m_lines.at(i);
-        const QStringList cells = {l.proNo,           l.proName,           l.attrib,
-                                   l.expDate,         l.proQty.toString(2), l.proUnit,
-                                   l.unitPrice.toString(2), l.discount.toString(2), l.price.toDisplay()};
+        const QStringList cells = {l.pro_no,           l.pro_name,           l.attrib,
+                                   l.exp_date,         l.pro_qty.toString(2), l.pro_unit,
+                                   l.unit_price.toString(2), l.discount.toString(2), l.price.toDisplay()};
         for (int c = 0; c < cells.size(); ++c)
             DBGrid2->setItem(i, c, new QTableWidgetItem(cells.at(c)));
     }
@@ -1483,7 +1483,7 @@ void Tinstock::RecalculateDocumentTotals()
 {
     QList<TotalsLine> lines;
     for (const PurchaseLine &l : m_lines)
-        lines.append({l.proQty, l.unitPrice, l.discount, l.taxRate});
+        lines.append({l.pro_qty, l.unit_price, l.discount, l.tax_rate});
     const Money bill = boxMoney(DBEdit6);
     m_totals = PurchaseTotals::compute(m_kind, m_typeVat, bill, lines);
     Label55->setText(m_totals.sum.toDisplay());
@@ -1526,13 +1526,13 @@ void Tinstock::StartNewLine()
     Panel8->show();
     Panel8->raise();
     const std::array<Money, 5> keepPrices = m_line.salePrices;
-    const QString keepType = m_line.typePrice;
-    const QString keepExp = m_line.expDate;
+    const QString keepType = m_line.type_price;
+    const QString keepExp = m_line.exp_date;
     m_line = PurchaseLine();
-    m_line.invNo = CurrentNo;
+    m_line.inv_no = CurrentNo;
     m_line.salePrices = keepPrices;
-    m_line.typePrice = keepType;
-    m_line.expDate = keepExp;
+    m_line.type_price = keepType;
+    m_line.exp_date = keepExp;
     m_lineProduct.reset();
     MaskEdit1->setFocus();
 }
@@ -1545,7 +1545,7 @@ void Tinstock::OpenLinePanel(bool newLine)
     Panel18->hide();
     RadioGroup1->button(0)->setChecked(true);
     Button12->setEnabled(true);
-    LineStartProduct = m_line.proNo;
+    LineStartProduct = m_line.pro_no;
     const std::array<QLabel *, 5> lv = {Label59, Label61, Label63, Label65, Label66};
     for (int i = 0; i < 5; ++i)
         lv[i]->setText(QStringLiteral("x ") + m_scale[i].toString(0));
@@ -1559,8 +1559,8 @@ void Tinstock::OpenLinePanel(bool newLine)
     StockFlag = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("1") : QStringLiteral("0");
     setStockShape(StockFlag == QLatin1String("1"));
     if (!newLine) {
-        MaskEdit1->setText(m_line.proNo);
-        const int row = m_partModel->findPrefix(m_line.proNo);
+        MaskEdit1->setText(m_line.pro_no);
+        const int row = m_partModel->findPrefix(m_line.pro_no);
         if (row >= 0)
             DBGrid3->selectRow(row);
         LookupLineProduct();
@@ -1626,9 +1626,9 @@ void Tinstock::LookupLineProduct()
         return;
     m_lineProduct = pr;
     const int mode = RadioGroup1->checkedId();
-    m_line.proNo = pr->proNo;
-    m_line.proName = pr->proName;
-    m_line.taxRate = pr->taxRate;
+    m_line.pro_no = pr->proNo;
+    m_line.pro_name = pr->proName;
+    m_line.tax_rate = pr->taxRate;
     const std::array<QLabel *, 5> lv = {Label59, Label61, Label63, Label65, Label66};
     static const QStringList grades = {QStringLiteral("เกรด A"), QStringLiteral("เกรด B"), QStringLiteral("เกรด C"),
                                        QStringLiteral("เกรด D"), QStringLiteral("เกรด E")};
@@ -1637,44 +1637,44 @@ void Tinstock::LookupLineProduct()
     if (LineMode != QLatin1String("edit")) {
         ProductLotDefault = pr->lotDefault;
         m_line.attrib.clear();
-        m_line.proUnit = pr->proUnit;
-        m_line.cutStock = pr->cutStock;
-        m_line.typePrice = pr->typePrice;
+        m_line.pro_unit = pr->proUnit;
+        m_line.cut_stock = pr->cutStock;
+        m_line.type_price = pr->typePrice;
         const int row = currentLineRow();
-        m_line.proQty = pr->proNo != LineStartProduct || row < 0 ? Money::fromInt(1) : m_lines.at(row).proQty;
-        m_line.unitPrice = pr->bprice;
+        m_line.pro_qty = pr->proNo != LineStartProduct || row < 0 ? Money::fromInt(1) : m_lines.at(row).pro_qty;
+        m_line.unit_price = pr->bprice;
         m_line.discount = Money();
-        m_line.ofNo = OfficeCode;
+        m_line.of_no = OfficeCode;
         m_line.salePrices = pr->salePrices;
     } else {
         const int row = currentLineRow();
         if (row >= 0) {
             const PurchaseLine &g = m_lines.at(row);
             m_line.attrib = g.attrib;
-            m_line.proUnit = g.proUnit;
-            m_line.cutStock = g.cutStock;
-            m_line.proQty = g.proQty;
-            m_line.unitPrice = g.unitPrice;
+            m_line.pro_unit = g.pro_unit;
+            m_line.cut_stock = g.cut_stock;
+            m_line.pro_qty = g.pro_qty;
+            m_line.unit_price = g.unit_price;
             m_line.salePrices = g.salePrices;
-            m_line.typePrice = g.typePrice;
+            m_line.type_price = g.type_price;
             m_line.discount = g.discount;
         }
-        m_line.sPrice = Money();
-        m_line.ofNo = m_header.of_no;
+        m_line.s_price = Money();
+        m_line.of_no = m_header.of_no;
     }
     const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
     for (int i = 0; i < 5; ++i)
         pv[i]->setText(m_line.salePrices[i].toString(2));
-    setStockShape(m_line.cutStock != QLatin1String("0"));
-    OldQuantity = m_line.proQty;
-    LineBalance = m_lineStore->remainingQuantity(m_line.proNo, m_line.attrib) + pr->proTotal;
+    setStockShape(m_line.cut_stock != QLatin1String("0"));
+    OldQuantity = m_line.pro_qty;
+    LineBalance = m_lineStore->remainingQuantity(m_line.pro_no, m_line.attrib) + pr->proTotal;
     Edit1->setText(LineBalance.toString(2));
     Label15->setText(QStringLiteral("คงเหลือ : ") + LineBalance.toString(2));
-    Edit5->setText(m_line.proQty.toString(2));
-    Edit7->setText(m_line.proUnit);
-    Edit10->setText(m_line.unitPrice.toString(2));
+    Edit5->setText(m_line.pro_qty.toString(2));
+    Edit7->setText(m_line.pro_unit);
+    Edit10->setText(m_line.unit_price.toString(2));
     Edit6->setText(m_line.discount.toString(2));
-    Edit8->setText(m_line.expDate);
+    Edit8->setText(m_line.exp_date);
     MaskEdit1->setText(mode == 1 ? pr->proName : (mode == 2 ? pr->proGroup : pr->proNo));
     DBEdit17->setText(m_line.attrib);
     DBEdit18->setText(m_line.attrib2);
@@ -1729,7 +1729,7 @@ void Tinstock::BitBtn3Click()
 void Tinstock::Button2Click()
 {
     Prompt &p = Prompt::current();
-    if (MaskEdit1->text().isEmpty() || m_line.proNo.isEmpty() || !m_lineProduct) {
+    if (MaskEdit1->text().isEmpty() || m_line.pro_no.isEmpty() || !m_lineProduct) {
         p.warn(tr2(QStringLiteral("ยังไม่ได้ใส่รายการสินค้า...."), QStringLiteral("No product data....")));
         return;
     }
@@ -1738,14 +1738,14 @@ void Tinstock::Button2Click()
         DBEdit17->clear(); // purchase-order lines carry no lot
     const QString lot = DBEdit17->text();
     const Money newQty = boxMoney(Edit5);
-    switch (m_lineStore->check(adding, m_line.proNo, lot, OldQuantity, LineBalance, newQty)) {
+    switch (m_lineStore->check(adding, m_line.pro_no, lot, OldQuantity, LineBalance, newQty)) {
     case PurchaseLineStore::Check::NoProduct:
         p.warn(tr2(QStringLiteral("ยังไม่ได้ใส่รายการสินค้า...."), QStringLiteral("No product data....")));
         return;
     case PurchaseLineStore::Check::DuplicateLot:
-        p.warn(tr2(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + m_line.proNo + QStringLiteral("  ") + lot
+        p.warn(tr2(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + m_line.pro_no + QStringLiteral("  ") + lot
                        + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "),
-                   QStringLiteral("Duplicate Lot-NO. or SN : ") + m_line.proNo + QStringLiteral("  ") + lot
+                   QStringLiteral("Duplicate Lot-NO. or SN : ") + m_line.pro_no + QStringLiteral("  ") + lot
                        + QStringLiteral(" Cannot save... ")));
         return;
     case PurchaseLineStore::Check::QuantityShort:
@@ -1791,17 +1791,17 @@ bool Tinstock::SaveDocumentLine()
 {
     const bool adding = LineMode == QLatin1String("add");
     PurchaseLine l = m_line;
-    l.cutStock = m_lineProduct ? m_lineProduct->cutStock : l.cutStock;
-    l.proQty = boxMoney(Edit5);
-    l.proUnit = Edit7->text();
+    l.cut_stock = m_lineProduct ? m_lineProduct->cutStock : l.cut_stock;
+    l.pro_qty = boxMoney(Edit5);
+    l.pro_unit = Edit7->text();
     try {
-        l.warnDate = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), DBEdit19->text());
+        l.warn_date = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), DBEdit19->text());
     } catch (const ConversionError &) {
-        l.warnDate = FormatThaiDate(Clock::today());
+        l.warn_date = FormatThaiDate(Clock::today());
     }
-    l.unitPrice = boxMoney(Edit10);
+    l.unit_price = boxMoney(Edit10);
     l.discount = boxMoney(Edit6);
-    l.expDate = Edit8->text();
+    l.exp_date = Edit8->text();
     if (docKindInfo(m_kind).isGoodsReceipt()) {
         const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
         for (int i = 0; i < 5; ++i) {
@@ -1811,17 +1811,17 @@ bool Tinstock::SaveDocumentLine()
     }
     l.attrib = DBEdit17->text();
     l.attrib2 = DBEdit18->text();
-    l.invNo = CurrentNo;
-    l.invDate = DocDate;
-    l.invTime = m_header.inv_time;
-    l.custNo = InstockSupplierNo;
+    l.inv_no = CurrentNo;
+    l.inv_date = DocDate;
+    l.inv_time = m_header.inv_time;
+    l.cust_no = InstockSupplierNo;
     if (adding) {
         l.earn = Money::fromInt(1);
-        l.vStatus = QStringLiteral("0");
-        l.sPrice = Money();
-        l.fgBill = 0;
-        l.pBill.clear();
-        l.ofNo = OfficeCode;
+        l.v_status = QStringLiteral("0");
+        l.s_price = Money();
+        l.fg_bill = 0;
+        l.p_bill.clear();
+        l.of_no = OfficeCode;
     }
     PurchaseTotals t;
     if (!m_lineStore->save(adding, l, NewLotDefault, boxMoney(DBEdit6), &t)) {
@@ -1873,7 +1873,7 @@ void Tinstock::BitBtn2Click()
     const PurchaseLine l = m_lines.at(row);
     const QString notEnough = tr2(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "),
                                   QStringLiteral("Cannot Delete... Product not enought."));
-    if (docKindInfo(m_kind).isGoodsReceipt() && m_lineStore->remainingQuantity(l.proNo, l.attrib) < l.proQty) {
+    if (docKindInfo(m_kind).isGoodsReceipt() && m_lineStore->remainingQuantity(l.pro_no, l.attrib) < l.pro_qty) {
         p.warn(notEnough);
         return;
     }
@@ -1905,7 +1905,7 @@ void Tinstock::Button12Click()
     Panel18->raise();
     DBGrid6->hide();
     DBGrid5->clear();
-    const QString pro = m_line.proNo.isEmpty() ? currentListProduct() : m_line.proNo;
+    const QString pro = m_line.pro_no.isEmpty() ? currentListProduct() : m_line.pro_no;
     for (const Money &m : m_lineStore->oldPrices(pro, InstockSupplierNo))
         DBGrid5->addItem(m.toString(2));
     if (DBGrid5->count() > 0)
@@ -1934,7 +1934,7 @@ void Tinstock::Button23Click()
         return;
     }
     DBGrid6->clear();
-    const QString pro = currentListProduct().isEmpty() ? m_line.proNo : currentListProduct();
+    const QString pro = currentListProduct().isEmpty() ? m_line.pro_no : currentListProduct();
     DBGrid6->addItems(m_lineStore->lotList(pro));
     if (LineMode == QLatin1String("edit"))
         for (int i = 0; i < DBGrid6->count(); ++i)

@@ -4,37 +4,9 @@
 #include "core/columnsql.h"
 #include "core/stockbalance.h"
 #include "platform/db/query.h"
+#include "platform/db/row.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
-
-namespace {
-
-const QStringList &lineColumns()
-{
-    static const QStringList cols = {
-        QStringLiteral("inv_no"),     QStringLiteral("of_no"),    QStringLiteral("inv_date"),  QStringLiteral("inv_time"),
-        QStringLiteral("cust_no"),    QStringLiteral("pro_no"),   QStringLiteral("pro_name"),  QStringLiteral("attrib"),
-        QStringLiteral("attrib2"),    QStringLiteral("pro_qty"),  QStringLiteral("pro_unit"),  QStringLiteral("unit_price"),
-        QStringLiteral("type_price"), QStringLiteral("pro_sprice"), QStringLiteral("pro_sp2"), QStringLiteral("pro_sp3"),
-        QStringLiteral("pro_sp4"),    QStringLiteral("pro_sp5"),  QStringLiteral("earn"),      QStringLiteral("warn_date"),
-        QStringLiteral("exp_date"),   QStringLiteral("discount"), QStringLiteral("v_status"),  QStringLiteral("price"),
-        QStringLiteral("s_price"),    QStringLiteral("fg_bill"),  QStringLiteral("p_bill"),    QStringLiteral("tax_rate"),
-        QStringLiteral("tax"),        QStringLiteral("total"),    QStringLiteral("cut_stock"), QStringLiteral("stk_post")};
-    return cols;
-}
-
-QList<QVariant> lineValues(const PurchaseLine &l)
-{
-    return {l.invNo,          l.ofNo,           l.invDate,        l.invTime,        l.custNo,
-            l.proNo,          l.proName,        l.attrib,         l.attrib2,        l.proQty.toSql(),
-            l.proUnit,        l.unitPrice.toSql(), l.typePrice,   l.salePrices[0].toSql(), l.salePrices[1].toSql(),
-            l.salePrices[2].toSql(), l.salePrices[3].toSql(), l.salePrices[4].toSql(), l.earn.toSql(), l.warnDate,
-            l.expDate,        l.discount.toSql(), l.vStatus,      l.price.toSql(),  l.sPrice.toSql(),
-            l.fgBill,         l.pBill,          l.taxRate.toSql(), l.tax.toSql(),   l.total.toSql(),
-            l.cutStock,       l.stkPost.toSql()};
-}
-
-} // namespace
 
 PurchaseLineStore::PurchaseLineStore(const QSqlDatabase &db, int kind, const QString &typeVat)
     : m_db(db), m_kind(kind), m_typeVat(typeVat)
@@ -126,38 +98,7 @@ QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
         return out;
     }
     while (q.next()) {
-        auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
-        auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
-        PurchaseLine l;
-        l.autoId = q.value(QStringLiteral("auto")).toInt();
-        l.invNo = t("inv_no");
-        l.ofNo = t("of_no");
-        l.invDate = t("inv_date");
-        l.invTime = t("inv_time");
-        l.custNo = t("cust_no");
-        l.proNo = t("pro_no");
-        l.proName = t("pro_name");
-        l.attrib = t("attrib");
-        l.attrib2 = t("attrib2");
-        l.proQty = m("pro_qty");
-        l.proUnit = t("pro_unit");
-        l.unitPrice = m("unit_price");
-        l.typePrice = t("type_price");
-        l.salePrices = {m("pro_sprice"), m("pro_sp2"), m("pro_sp3"), m("pro_sp4"), m("pro_sp5")};
-        l.earn = m("earn");
-        l.warnDate = t("warn_date");
-        l.expDate = t("exp_date");
-        l.discount = m("discount");
-        l.vStatus = t("v_status");
-        l.price = m("price");
-        l.sPrice = m("s_price");
-        l.fgBill = q.value(QStringLiteral("fg_bill")).toInt();
-        l.pBill = t("p_bill");
-        l.taxRate = m("tax_rate");
-        l.tax = m("tax");
-        l.total = m("total");
-        l.cutStock = t("cut_stock");
-        l.stkPost = m("stk_post");
+        PurchaseLine l = TradeLineRecord::fromRow(Row(q.raw().record()));
         out << l;
     }
     return out;
@@ -181,14 +122,14 @@ PurchaseLineStore::Check PurchaseLineStore::check(bool adding, const QString &pr
 void PurchaseLineStore::computeAmounts(int kind, const QString &typeVat, PurchaseLine &line)
 {
     const Money hundred = Money::fromInt(100);
-    const Money gross = line.proQty * line.unitPrice;
+    const Money gross = line.pro_qty * line.unit_price;
     line.price = gross - gross * line.discount / hundred;
     if (docKindInfo(kind).vat) {
         if (typeVat.trimmed() == QLatin1String("1")) {
-            line.tax = line.price - line.price * hundred / (hundred + line.taxRate);
+            line.tax = line.price - line.price * hundred / (hundred + line.tax_rate);
             line.total = line.price;
         } else {
-            line.tax = line.price * line.taxRate / hundred;
+            line.tax = line.price * line.tax_rate / hundred;
             line.total = line.price + line.tax;
         }
     } else {
@@ -202,7 +143,7 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
 {
     PurchaseLine l = line;
     if (docKindInfo(m_kind).isGoodsReceipt())
-        l.stkPost = Money::fromInt(2);
+        l.stk_post = Money::fromInt(2);
     else
         l.attrib.clear(); // purchase-order lines carry no lot; stk_post stays as the line had it
     computeAmounts(m_kind, m_typeVat, l);
@@ -212,14 +153,14 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         m_error = tx.errorText();
         return false;
     }
-    const QStringList &cols = lineColumns();
+    const QStringList &cols = PurchaseLine::purchaseColumns();
     const QString prefix = QStringLiteral(":m_");
     const QString sql = adding ? ColumnSql::insert(docKindInfo(m_kind).lineTable, cols, prefix)
                                : QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
                                      .arg(docKindInfo(m_kind).lineTable,
                                           ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
     Query w(m_db, sql);
-    ColumnSql::bind(w, cols, prefix, lineValues(l));
+    l.bind(w, cols, prefix);
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
     if (!w.exec()) {
@@ -235,7 +176,7 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         l.autoId = id.isValid() ? id.toInt() : 0;
         if (l.autoId == 0) {
             Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
-            last.bind(QStringLiteral(":mInv_No"), l.invNo);
+            last.bind(QStringLiteral(":mInv_No"), l.inv_no);
             if (last.exec() && last.next())
                 l.autoId = last.value(0).toInt();
         }
@@ -247,14 +188,14 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         if (adding)
             set += QStringLiteral(", lot_default = :plot_default");
         Query p(m_db, QStringLiteral(" update product set %1 where pro_no = :ppro_no").arg(set));
-        p.bind(QStringLiteral(":ppro_bprice"), l.unitPrice.toSql())
+        p.bind(QStringLiteral(":ppro_bprice"), l.unit_price.toSql())
             .bind(QStringLiteral(":ppro_sprice"), l.salePrices[0].toSql())
             .bind(QStringLiteral(":ppro_sp2"), l.salePrices[1].toSql())
             .bind(QStringLiteral(":ppro_sp3"), l.salePrices[2].toSql())
             .bind(QStringLiteral(":ppro_sp4"), l.salePrices[3].toSql())
             .bind(QStringLiteral(":ppro_sp5"), l.salePrices[4].toSql())
-            .bind(QStringLiteral(":ptype_price"), l.typePrice)
-            .bind(QStringLiteral(":ppro_no"), l.proNo);
+            .bind(QStringLiteral(":ptype_price"), l.type_price)
+            .bind(QStringLiteral(":ppro_no"), l.pro_no);
         if (adding)
             p.bind(QStringLiteral(":plot_default"), newLotDefault);
         if (!p.exec()) {
@@ -264,8 +205,8 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
 
     PurchaseTotals t;
-    if (!PurchaseTotals::fromDatabase(m_db, m_kind, l.invNo, m_typeVat, billDiscount, &t, &m_error)
-        || !t.writeHeader(m_db, m_kind, l.invNo, &m_error))
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, l.inv_no, m_typeVat, billDiscount, &t, &m_error)
+        || !t.writeHeader(m_db, m_kind, l.inv_no, &m_error))
         return false;
     if (!tx.commit()) {
         m_error = tx.errorText();

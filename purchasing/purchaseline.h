@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentrecord.h"
 #include "core/money.h"
 #include "purchasing/purchasetotals.h"
 
@@ -10,26 +11,10 @@
 #include <array>
 #include <optional>
 
-// One line of order1 / tmpord1 as the line panel holds it.
-struct PurchaseLine {
-    int autoId = 0;
-    QString invNo, ofNo, invDate, invTime, custNo;
-    QString proNo, proName, attrib, attrib2;
-    Money proQty = Money::fromInt(1);
-    QString proUnit;
-    Money unitPrice;
-    QString typePrice;
-    std::array<Money, 5> salePrices{}; // pro_sprice, pro_sp2 .. pro_sp5
-    Money earn = Money::fromInt(1);
-    QString warnDate, expDate;
-    Money discount;
-    QString vStatus = QStringLiteral("0");
-    Money price, sPrice;
-    int fgBill = 0;
-    QString pBill;
-    Money taxRate, tax, total;
-    QString cutStock = QStringLiteral("0");
-    Money stkPost;
+// One line of order1 / tmpord1 as the line panel holds it: a new one starts at quantity 1.
+struct PurchaseLine : TradeLineRecord {
+    PurchaseLine() { pro_qty = Money::fromInt(1); }
+    PurchaseLine(const TradeLineRecord &r) : TradeLineRecord(r) {}
 };
 
 // The product row a line is taken from.

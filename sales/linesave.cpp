@@ -237,30 +237,19 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.tax = a.tax;
     l.total = a.total;
 
-    static const QStringList cols = {
-        QStringLiteral("of_no"), QStringLiteral("inv_date"), QStringLiteral("inv_time"), QStringLiteral("cust_no"),
-        QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_mix"), QStringLiteral("attrib"),
-        QStringLiteral("attrib2"), QStringLiteral("pro_qty"), QStringLiteral("pro_unit"), QStringLiteral("unit_price"),
-        QStringLiteral("earn"), QStringLiteral("warn_date"), QStringLiteral("discount"), QStringLiteral("v_status"),
-        QStringLiteral("price"), QStringLiteral("s_price"), QStringLiteral("fg_bill"), QStringLiteral("p_bill"),
-        QStringLiteral("tax_rate"), QStringLiteral("tax"), QStringLiteral("total"), QStringLiteral("cut_stock"),
-        QStringLiteral("stk_post")};
-    const QString sql = adding ? ColumnSql::insert(table, QStringList{QStringLiteral("inv_no")} + cols, QStringLiteral(":p"))
+    l.of_no = in.branch;
+    l.inv_date = in.docDate;
+    l.inv_time = in.docTime;
+    l.cust_no = in.customerNo;
+    // An update keeps the line's document: every column but inv_no.
+    const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
+    const QString sql = adding ? ColumnSql::insert(table, cols, QStringLiteral(":p"))
                                : QStringLiteral(" update %1 set %2 where auto = :mAuto")
                                      .arg(table, ColumnSql::assignments(cols, QStringLiteral(":p")));
     Query w(db, sql);
-    auto b = [&w](const char *c, const QVariant &v) { w.bind(QStringLiteral(":p") + QLatin1String(c), v); };
-    if (adding)
-        b("inv_no", l.inv_no);
-    else
+    l.bind(w, cols, QStringLiteral(":p"));
+    if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
-    b("of_no", in.branch); b("inv_date", in.docDate); b("inv_time", in.docTime); b("cust_no", in.customerNo);
-    b("pro_no", l.pro_no); b("pro_name", l.pro_name); b("pro_mix", l.pro_mix); b("attrib", l.attrib);
-    b("attrib2", l.attrib2); b("pro_qty", l.pro_qty.toSql()); b("pro_unit", l.pro_unit); b("unit_price", l.unit_price.toSql());
-    b("earn", l.earn.toSql()); b("warn_date", l.warn_date); b("discount", l.discount.toSql()); b("v_status", l.v_status);
-    b("price", l.price.toSql()); b("s_price", l.s_price.toSql()); b("fg_bill", l.fg_bill); b("p_bill", l.p_bill);
-    b("tax_rate", l.tax_rate.toSql()); b("tax", l.tax.toSql()); b("total", l.total.toSql()); b("cut_stock", l.cut_stock);
-    b("stk_post", l.stk_post.toSql());
     if (!w.exec())
         return fail(w.errorText());
     res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentrecord.h"
 #include "core/editmode.h"
 #include "core/money.h"
 #include "sales/lineamounts.h"
@@ -9,25 +10,8 @@
 #include <QStringList>
 #include <optional>
 
-// The values of the line being entered or changed (one per line column from auto to stk_post).
-struct DocumentLine {
-    qint64 autoId = 0;
-    QString inv_no, pro_no, pro_name, pro_mix, attrib, attrib2;
-    Money pro_qty;
-    QString pro_unit;
-    Money unit_price;
-    Money earn = Money::fromInt(1);
-    QString warn_date;
-    Money discount;
-    QString v_status = QStringLiteral("0");
-    Money price, s_price;
-    int fg_bill = 0;
-    QString p_bill;
-    Money tax_rate, tax, total;
-    QString cut_stock = QStringLiteral("0");
-    Money stk_post;
-    QString warn_term;
-};
+// The line being entered or changed.
+using DocumentLine = TradeLineRecord;
 
 // The totals of a stored document, read from its lines.
 class DocumentTotalsStore {

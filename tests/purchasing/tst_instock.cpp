@@ -390,7 +390,7 @@ void TestInstock::lineEntryAndSupervisor()
     w->Edit5->setText(QStringLiteral("5"));
     w->Button2->click();
     QVERIFY(!w->Panel8->isVisible());
-    QCOMPARE(w->lines().at(0).proQty, Money::fromInt(5));
+    QCOMPARE(w->lines().at(0).pro_qty, Money::fromInt(5));
 
     QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
     prompt.clear();

@@ -45,20 +45,20 @@ static QString savedHeader(TestDb &t, int kind, const QString &first = QStringLi
 static PurchaseLine line(const QString &invNo, const QString &proNo, const QString &lot, int qty, int price)
 {
     PurchaseLine l;
-    l.invNo = invNo;
-    l.ofNo = QStringLiteral("000");
-    l.invDate = QStringLiteral("01/03/2568");
-    l.custNo = QStringLiteral("S01");
-    l.proNo = proNo;
-    l.proName = QStringLiteral("สินค้า");
+    l.inv_no = invNo;
+    l.of_no = QStringLiteral("000");
+    l.inv_date = QStringLiteral("01/03/2568");
+    l.cust_no = QStringLiteral("S01");
+    l.pro_no = proNo;
+    l.pro_name = QStringLiteral("สินค้า");
     l.attrib = lot;
-    l.proQty = Money::fromInt(qty);
-    l.proUnit = QStringLiteral("ชิ้น");
-    l.unitPrice = Money::fromInt(price);
-    l.typePrice = QStringLiteral("1");
+    l.pro_qty = Money::fromInt(qty);
+    l.pro_unit = QStringLiteral("ชิ้น");
+    l.unit_price = Money::fromInt(price);
+    l.type_price = QStringLiteral("1");
     l.salePrices = {Money::fromInt(30), Money::fromInt(29), Money::fromInt(28), Money::fromInt(27), Money::fromString(QStringLiteral("26.5"))};
-    l.taxRate = Money::fromInt(7);
-    l.cutStock = QStringLiteral("1");
+    l.tax_rate = Money::fromInt(7);
+    l.cut_stock = QStringLiteral("1");
     return l;
 }
 
@@ -89,7 +89,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
 
     const QList<PurchaseLine> lines = store.lines(inv);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.at(0).stkPost, Money::fromInt(2));
+    QCOMPARE(lines.at(0).stk_post, Money::fromInt(2));
     QCOMPARE(lines.at(0).price, Money::fromInt(120));
     QCOMPARE(lines.at(0).tax, Money::fromString(QStringLiteral("8.4")));
     QCOMPARE(lines.at(0).total, Money::fromString(QStringLiteral("128.4")));
@@ -106,7 +106,7 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QString()), Money());
 
     PurchaseLine e = lines.at(0);
-    e.unitPrice = Money::fromInt(11);
+    e.unit_price = Money::fromInt(11);
     e.salePrices[0] = Money::fromInt(31);
     QVERIFY(store.save(false, e, QStringLiteral("NEVER"), Money()));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
@@ -168,7 +168,7 @@ void TestPurchaseLine::orderLineLeavesProduct()
     QVERIFY(store.save(true, l, QStringLiteral("L1"), Money()));
     const QList<PurchaseLine> lines = store.lines(inv);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.at(0).stkPost, Money());
+    QCOMPARE(lines.at(0).stk_post, Money());
     QCOMPARE(lines.at(0).attrib, QString());
     QCOMPARE(lines.at(0).tax, Money::fromInt(7));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("OLD"));
@@ -277,7 +277,7 @@ void TestPurchaseLine::oldPricesOfSupplier()
         QVERIFY(store.save(true, l, QString(), Money()));
     }
     PurchaseLine other = line(inv, QStringLiteral("P1"), QString(), 1, 99);
-    other.custNo = QStringLiteral("S02");
+    other.cust_no = QStringLiteral("S02");
     QVERIFY(store.save(true, other, QString(), Money()));
     QCOMPARE(store.oldPrices(QStringLiteral("P1"), QStringLiteral("S01")), (QList<Money>{Money::fromInt(10), Money::fromInt(12)}));
     QVERIFY(store.oldPrices(QStringLiteral("P1"), QStringLiteral("S03")).isEmpty());

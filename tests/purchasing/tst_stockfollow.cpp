@@ -33,20 +33,20 @@ QString savedHeader(TestDb &t, int kind)
 PurchaseLine line(const QString &invNo, const QString &lot, int qty)
 {
     PurchaseLine l;
-    l.invNo = invNo;
-    l.ofNo = QStringLiteral("000");
-    l.invDate = QStringLiteral("01/03/2568");
-    l.custNo = QStringLiteral("S01");
-    l.proNo = QStringLiteral("P1");
-    l.proName = QStringLiteral("น้ำปลา");
+    l.inv_no = invNo;
+    l.of_no = QStringLiteral("000");
+    l.inv_date = QStringLiteral("01/03/2568");
+    l.cust_no = QStringLiteral("S01");
+    l.pro_no = QStringLiteral("P1");
+    l.pro_name = QStringLiteral("น้ำปลา");
     l.attrib = lot; // a null QString for "no lot", as the panel leaves it
-    l.proQty = Money::fromInt(qty);
-    l.proUnit = QStringLiteral("ชิ้น");
-    l.unitPrice = Money::fromInt(5);
-    l.typePrice = QStringLiteral("0");
+    l.pro_qty = Money::fromInt(qty);
+    l.pro_unit = QStringLiteral("ชิ้น");
+    l.unit_price = Money::fromInt(5);
+    l.type_price = QStringLiteral("0");
     l.salePrices = {Money::fromInt(9), Money::fromInt(9), Money::fromInt(9), Money::fromInt(9), Money::fromInt(9)};
-    l.taxRate = Money::fromInt(7);
-    l.cutStock = QStringLiteral("1");
+    l.tax_rate = Money::fromInt(7);
+    l.cut_stock = QStringLiteral("1");
     return l;
 }
 
@@ -117,7 +117,7 @@ void TestStockFollow::balancesFollowReceivedLines()
     QCOMPARE(*StockBalance::remainingAllLots(t.db(), QStringLiteral("P1")), Money::fromInt(15));
 
     // A changed quantity follows; so does a line moved to another lot.
-    withLot.proQty = Money::fromInt(12);
+    withLot.pro_qty = Money::fromInt(12);
     QVERIFY2(store.save(false, withLot, QString(), Money()), qPrintable(store.errorText()));
     CHECK_FIGURES(12, 5, 20);
     noLot.attrib = QStringLiteral("L1");
