@@ -13,6 +13,7 @@
 #include "core/tovifunc.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/row.h"
 #include "platform/db/transaction.h"
 #include "pos/postext.h"
 
@@ -103,28 +104,24 @@ std::optional<PosCustomer> PosBill::customerWhere(const QSqlDatabase &db, bool b
     Query q(db, QStringLiteral(" select * from customer ") +
                     (byTel ? QStringLiteral(" where cust_tel = :mCust ") : QStringLiteral(" where cust_no = :mCust ")));
     q.bind(QStringLiteral(":mCust"), text);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
-        return std::nullopt;
-    }
-    if (!q.next())
+    const auto r = fetchOne(q, error);
+    if (!r)
         return std::nullopt;
     PosCustomer c;
-    c.no = q.text(QStringLiteral("CUST_NO"));
-    c.name = q.text(QStringLiteral("CUST_NAME"));
-    c.attn = q.text(QStringLiteral("CUST_ATTN"));
-    c.grade = q.text(QStringLiteral("CUST_GROUP"));
-    c.card = q.text(QStringLiteral("CUST_CARD"));
-    c.birth = q.text(QStringLiteral("CUST_BIRTH"));
-    c.add1 = q.text(QStringLiteral("CUST_ADD1"));
-    c.add2 = q.text(QStringLiteral("CUST_ADD2"));
-    c.add4 = q.text(QStringLiteral("CUST_ADD4"));
-    c.zip = q.text(QStringLiteral("CUST_ZIP"));
-    c.tel = q.text(QStringLiteral("CUST_TEL"));
-    c.fax = q.text(QStringLiteral("CUST_FAX"));
-    c.credit = q.text(QStringLiteral("CUST_CRE"));
-    c.discount = Money::fromVariant(q.value(QStringLiteral("CUST_DISC")));
+    c.no = r->text(QStringLiteral("CUST_NO"));
+    c.name = r->text(QStringLiteral("CUST_NAME"));
+    c.attn = r->text(QStringLiteral("CUST_ATTN"));
+    c.grade = r->text(QStringLiteral("CUST_GROUP"));
+    c.card = r->text(QStringLiteral("CUST_CARD"));
+    c.birth = r->text(QStringLiteral("CUST_BIRTH"));
+    c.add1 = r->text(QStringLiteral("CUST_ADD1"));
+    c.add2 = r->text(QStringLiteral("CUST_ADD2"));
+    c.add4 = r->text(QStringLiteral("CUST_ADD4"));
+    c.zip = r->text(QStringLiteral("CUST_ZIP"));
+    c.tel = r->text(QStringLiteral("CUST_TEL"));
+    c.fax = r->text(QStringLiteral("CUST_FAX"));
+    c.credit = r->text(QStringLiteral("CUST_CRE"));
+    c.discount = Money::fromVariant(r->value(QStringLiteral("CUST_DISC")));
     return c;
 }
 

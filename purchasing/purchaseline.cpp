@@ -17,14 +17,11 @@ std::optional<PurchaseProduct> PurchaseLineStore::product(const QString &proNo)
 {
     Query q(m_db, QStringLiteral(" Select * from Product where Pro_No = :m_Pro_No"));
     q.bind(QStringLiteral(":m_Pro_No"), proNo);
-    if (!q.exec()) {
-        m_error = q.errorText();
+    const auto r = fetchOne(q, &m_error);
+    if (!r)
         return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
-    auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
+    auto t = [&](const char *c) { return r->text(QLatin1String(c)); };
+    auto m = [&](const char *c) { return Money::fromVariant(r->value(QLatin1String(c))); };
     PurchaseProduct p;
     p.proNo = t("pro_no");
     p.proName = t("pro_name");

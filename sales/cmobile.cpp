@@ -13,6 +13,7 @@
 #include "core/widgetfactory.h"
 #include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
+#include "platform/db/row.h"
 #include "printforms/tradedocumentprint.h"
 #include "sales/headersave.h"
 #include "sales/printdispatch.h"

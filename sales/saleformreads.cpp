@@ -3,6 +3,7 @@
 #include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/row.h"
 #include "sales/documentheader.h"
 
 #include <QSqlField>
@@ -25,32 +26,10 @@ std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id
 {
     Query q(db, QStringLiteral(" select * from %1 where auto = :mAuto ").arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mAuto"), id);
-    if (!q.exec() || !q.next())
+    const auto row = fetchOne(q);
+    if (!row)
         return std::nullopt;
-    auto m = [&q](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
-    DocumentLine line;
-    line.autoId = id;
-    line.inv_no = q.text(QStringLiteral("inv_no"));
-    line.pro_no = q.text(QStringLiteral("pro_no"));
-    line.pro_name = q.text(QStringLiteral("pro_name"));
-    line.pro_mix = q.text(QStringLiteral("pro_mix"));
-    line.attrib = q.text(QStringLiteral("attrib"));
-    line.attrib2 = q.text(QStringLiteral("attrib2"));
-    line.pro_qty = m("pro_qty");
-    line.pro_unit = q.text(QStringLiteral("pro_unit"));
-    line.unit_price = m("unit_price");
-    line.earn = m("earn");
-    line.warn_date = q.text(QStringLiteral("warn_date"));
-    line.discount = m("discount");
-    line.v_status = q.text(QStringLiteral("v_status"));
-    line.price = m("price");
-    line.s_price = m("s_price");
-    line.fg_bill = q.value(QStringLiteral("fg_bill")).toInt();
-    line.p_bill = q.text(QStringLiteral("p_bill"));
-    line.tax_rate = m("tax_rate");
-    line.cut_stock = q.text(QStringLiteral("cut_stock"));
-    line.stk_post = m("stk_post");
-    return line;
+    return DocumentLine::fromRow(*row);
 }
 
 QSqlQuery customersByName(const QSqlDatabase &db)
