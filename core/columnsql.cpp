@@ -29,3 +29,11 @@ void bind(Query &q, const QStringList &columns, const QString &prefix, const QLi
 }
 
 } // namespace ColumnSql
+
+QString ColumnSql::insertOrUpdate(bool insert, const QString &table, const QStringList &columns, const QString &prefix,
+                                  const QString &keep, const QString &where)
+{
+    if (insert)
+        return ColumnSql::insert(table, columns, prefix);
+    return QStringLiteral(" update %1 set %2 where %3").arg(table, assignments(columns, prefix, keep), where);
+}

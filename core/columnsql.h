@@ -16,6 +16,10 @@ namespace ColumnSql {
 QString insert(const QString &table, const QStringList &columns, const QString &prefix);
 // "a = :pa, b = :pb", without the column `skip` (the key an update keeps).
 QString assignments(const QStringList &columns, const QString &prefix, const QString &skip = QString());
+// insert(), or " update table set <assignments without keep> where <where>" for a row that is
+// changed in place.
+QString insertOrUpdate(bool insert, const QString &table, const QStringList &columns, const QString &prefix,
+                       const QString &keep, const QString &where);
 // Binds values[i] to prefix + columns[i].
 void bind(Query &q, const QStringList &columns, const QString &prefix, const QList<QVariant> &values);
 

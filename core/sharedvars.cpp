@@ -166,3 +166,12 @@ void ResetSharedVariables()
     PrintSelectedLine = NotePrintKind = NotePrintPurpose = 0;
     CurrentCreditNoteNo.clear();
 }
+
+void setDocumentTotals(Money beforeVat, Money vat, Money billDiscount, Money afterDiscount, Money grand)
+{
+    TotalBeforeVat = beforeVat;
+    TotalVat = vat;
+    TotalBillDiscount = billDiscount;
+    TotalAfterDiscount = afterDiscount;
+    GrandTotal = grand;
+}

@@ -65,6 +65,8 @@ extern Money TotalVat;
 extern Money TotalBillDiscount;
 extern Money TotalAfterDiscount;
 extern Money GrandTotal;
+// Sets the five above at once, as each form that shows totals hands them on.
+void setDocumentTotals(Money beforeVat, Money vat, Money billDiscount, Money afterDiscount, Money grand);
 
 // Register modes: "0" from the menu, "1" or "2" as a pick-list
 extern QString CustomerRegisterMode;

@@ -13,6 +13,11 @@ std::optional<QList<TotalsLine>> TotalsLine::read(const QSqlDatabase &db, const 
             *error = q.errorText();
         return std::nullopt;
     }
+    return fromQuery(q);
+}
+
+QList<TotalsLine> TotalsLine::fromQuery(Query &q)
+{
     QList<TotalsLine> lines;
     while (q.next())
         lines.append({Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)),

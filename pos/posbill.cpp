@@ -558,11 +558,7 @@ void PosBill::setTotals(const BillTotals &t)
 {
     m_totals = t;
     BillLineCount = t.lines;
-    TotalBeforeVat = t.total;
-    TotalBillDiscount = t.discount;
-    TotalVat = t.tax;
-    TotalAfterDiscount = t.net;
-    GrandTotal = t.grand;
+    setDocumentTotals(t.total, t.tax, t.discount, t.net, t.grand);
 }
 
 // ---------------------------------------------------------------- totals
@@ -588,21 +584,11 @@ std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, i
             *error = q.errorText();
         return std::nullopt;
     }
-    QList<TotalsLine> lines;
-    while (q.next())
-        lines.append({Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)),
-                      Money::fromVariant(q.value(3))});
+    const QList<TotalsLine> lines = TotalsLine::fromQuery(q);
     q.finish();
     const DocumentFigures<Money> f =
         computeTotals(TotalsPolicy::Counter, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, billDiscount);
-    BillTotals t;
-    t.lines = f.lines;
-    t.total = f.sum;
-    t.discount = f.billDiscount;
-    t.tax = f.vat;
-    t.net = f.afterDiscount;
-    t.grand = f.grand;
-    return t;
+    return BillTotals{f.sum, f.billDiscount, f.vat, f.afterDiscount, f.grand, f.lines};
 }
 
 std::optional<BillTotals> PosBill::RecalculateDocumentTotals(QString *error)

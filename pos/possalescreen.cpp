@@ -1024,13 +1024,8 @@ void PosSaleScreen::Button2Click()
     Label37->setText(rec.value(QStringLiteral("due_date")).toString());
     Label39->setText(rec.value(QStringLiteral("cust_cre")).toString());
     const auto totals = PosBill::totalsOf(m_database1.db(), no, m_settings.kind, m_settings.typeVat, Money());
-    if (totals) {
-        TotalBeforeVat = totals->total;
-        TotalVat = totals->tax;
-        TotalBillDiscount = totals->discount;
-        TotalAfterDiscount = totals->net;
-        GrandTotal = totals->grand;
-    }
+    if (totals)
+        setDocumentTotals(totals->total, totals->tax, totals->discount, totals->net, totals->grand);
     BillReceived = BillChange = Money();
     Label33->setText(QStringLiteral("0.00"));
     PrintSlip(no); // a reprinted slip shows 0 received and 0 change

@@ -29,11 +29,7 @@ void PrintRequest::applyToPrintVariables() const
     PrintPurpose = purpose;
     if (!itemCodeFlag.isEmpty())   // the buttons that do not choose leave the flag as it was
         PrintItemCodeFlag = itemCodeFlag;
-    TotalBeforeVat = totalBeforeVat;
-    TotalVat = totalVat;
-    TotalBillDiscount = totalBillDiscount;
-    TotalAfterDiscount = totalAfterDiscount;
-    GrandTotal = grandTotal;
+    setDocumentTotals(totalBeforeVat, totalVat, totalBillDiscount, totalAfterDiscount, grandTotal);
     PrintVatText = vatText;
     PrintAmountDueText = amountDueText;
     PrintAmountDue = amountDue;

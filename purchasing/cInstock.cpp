@@ -1494,11 +1494,7 @@ void Tinstock::RecalculateDocumentTotals()
     Label62->setVisible(vat);
     Label19->setText(m_totals.grandTotal.toDisplay());
     Panel3->setText(m_totals.grandTotal.toDisplay());
-    TotalBeforeVat = m_totals.sum;
-    TotalVat = m_totals.vat;
-    TotalBillDiscount = m_totals.discount;
-    TotalAfterDiscount = m_totals.sum - m_totals.discount;
-    GrandTotal = m_totals.grandTotal;
+    setDocumentTotals(m_totals.sum, m_totals.vat, m_totals.discount, m_totals.sum - m_totals.discount, m_totals.grandTotal);
 }
 
 void Tinstock::setStockShape(bool updateStock)

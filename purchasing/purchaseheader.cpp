@@ -142,11 +142,8 @@ bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 {
     const QStringList &cols = PurchaseHeader::columns();
     const QString prefix = QStringLiteral(":m_");
-    const QString sql = insert ? ColumnSql::insert(docKindInfo(m_kind).headerTable, cols, prefix)
-                               : QStringLiteral(" update %1 set %2 where inv_no = :m_inv_no")
-                                     .arg(docKindInfo(m_kind).headerTable,
-                                          ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
-    Query q(m_db, sql);
+    Query q(m_db, ColumnSql::insertOrUpdate(insert, docKindInfo(m_kind).headerTable, cols, prefix, QStringLiteral("inv_no"),
+                                            QStringLiteral("inv_no = :m_inv_no")));
     h.bind(q, cols, prefix);
     if (!q.exec()) {
         m_error = q.errorText();

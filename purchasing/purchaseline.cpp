@@ -152,11 +152,8 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
     const QStringList &cols = PurchaseLine::purchaseColumns();
     const QString prefix = QStringLiteral(":m_");
-    const QString sql = adding ? ColumnSql::insert(docKindInfo(m_kind).lineTable, cols, prefix)
-                               : QStringLiteral(" update %1 set %2 where auto = :mAuto and inv_no = :m_inv_no")
-                                     .arg(docKindInfo(m_kind).lineTable,
-                                          ColumnSql::assignments(cols, prefix, QStringLiteral("inv_no")));
-    Query w(m_db, sql);
+    Query w(m_db, ColumnSql::insertOrUpdate(adding, docKindInfo(m_kind).lineTable, cols, prefix, QStringLiteral("inv_no"),
+                                            QStringLiteral("auto = :mAuto and inv_no = :m_inv_no")));
     l.bind(w, cols, prefix);
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);

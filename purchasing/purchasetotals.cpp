@@ -11,12 +11,7 @@ PurchaseTotals PurchaseTotals::compute(int kind, const QString &typeVat, Money b
     const VatPricing pricing = typeVat.trimmed() == QLatin1String("1") ? VatPricing::Inclusive : VatPricing::Exclusive;
     const DocumentFigures<Money> f =
         computeTotals(TotalsPolicy::PurchaseForm, {totalsClassOf(kind), pricing}, lines, billDiscount);
-    PurchaseTotals t;
-    t.sum = f.sum;
-    t.discount = f.billDiscount;
-    t.vat = f.vat;
-    t.grandTotal = f.grand;
-    return t;
+    return PurchaseTotals{f.sum, f.billDiscount, f.vat, f.grand};
 }
 
 bool PurchaseTotals::fromDatabase(const QSqlDatabase &db, int kind, const QString &invNo, const QString &typeVat,

@@ -995,11 +995,7 @@ void Tmobile::showTotals()
     m_labelVat->setText(m_totals.vat.toDisplay());
     m_labelDue->setText(m_amountDue.toDisplay());
     m_bigTotal->setText(m_labelDue->text());
-    TotalBeforeVat = m_totals.net;
-    TotalVat = m_totals.vat;
-    TotalBillDiscount = m_totals.billDiscount;
-    TotalAfterDiscount = m_totals.afterDiscount;
-    GrandTotal = m_totals.grand;
+    setDocumentTotals(m_totals.net, m_totals.vat, m_totals.billDiscount, m_totals.afterDiscount, m_totals.grand);
 }
 
 void Tmobile::ReloadDocumentLines()

@@ -33,12 +33,8 @@ DocumentTotals DocumentTotals::compute(int kind, const QString &typeVat, const Q
 {
     const DocumentFigures<Money> f =
         computeTotals(TotalsPolicy::SaleForm, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, typedBillDiscount);
-    DocumentTotals t;
-    t.net = f.sum;
-    t.vat = f.vat;
-    t.billDiscount = f.billDiscount;
-    t.grand = f.grand;
-    t.afterDiscount = f.afterDiscount;
+    DocumentTotals t{.net = f.sum, .vat = f.vat, .billDiscount = f.billDiscount, .grand = f.grand, .amountDue = {},
+                     .afterDiscount = f.afterDiscount};
     if (!deposit.isNegative()) {
         t.amountDue = t.grand - deposit;
         t.amountDueSet = true;

@@ -243,10 +243,7 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.cust_no = in.customerNo;
     // An update keeps the line's document: every column but inv_no.
     const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
-    const QString sql = adding ? ColumnSql::insert(table, cols, QStringLiteral(":p"))
-                               : QStringLiteral(" update %1 set %2 where auto = :mAuto")
-                                     .arg(table, ColumnSql::assignments(cols, QStringLiteral(":p")));
-    Query w(db, sql);
+    Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(), QStringLiteral("auto = :mAuto")));
     l.bind(w, cols, QStringLiteral(":p"));
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
