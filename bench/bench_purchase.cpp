@@ -7,7 +7,7 @@
 // The shop: the default catalogue (50,000 products) with PURCHBENCH_RECEIPTS (20,000) goods
 // receipts of five lines, generated afresh for every run.
 
-#include "core/headercolumns.h"
+#include "core/documentkind.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -84,17 +84,17 @@ Shop *shop(const QString &backend)
 PurchaseHeader headerInput(const Shop *s, const QSqlDatabase &db)
 {
     PurchaseHeader h;
-    h.ofNo = QStringLiteral("000");
-    h.invType = QString::number(kKind);
-    h.invTime = QStringLiteral("10:00:00");
-    h.invDate = QStringLiteral("15/06/2569");
-    h.custNo = s->supplierNo;
-    h.custName = s->supplierName;
-    h.saleName = s->staffName;
-    h.saleNo = SupplierLookup(db).StaffNoForName(h.saleName);
-    h.fgOk = 1;
-    h.custCre = QStringLiteral("สด");
-    h.dueDate = h.invDate;
+    h.of_no = QStringLiteral("000");
+    h.inv_type = QString::number(kKind);
+    h.inv_time = QStringLiteral("10:00:00");
+    h.inv_date = QStringLiteral("15/06/2569");
+    h.cust_no = s->supplierNo;
+    h.cust_name = s->supplierName;
+    h.sale_name = s->staffName;
+    h.sale_no = SupplierLookup(db).StaffNoForName(h.sale_name);
+    h.fg_ok = 1;
+    h.cust_cre = QStringLiteral("สด");
+    h.due_date = h.inv_date;
     return h;
 }
 
@@ -113,7 +113,7 @@ bool saveHeaderAsWindow(const Shop *s, QString *number, QString *error)
         return false;
     }
     if (number)
-        *number = h.invNo;
+        *number = h.inv_no;
     return true;
 }
 
@@ -170,7 +170,7 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
     const Dialect d = Dialect::of(db);
     QSqlRecord row;
     QString error;
-    if (!templateRow(db, PurchaseKind::headerTable(kKind), &row, &error)) {
+    if (!templateRow(db, docKindInfo(kKind).headerTable, &row, &error)) {
         state.SkipWithError(qPrintable(error));
         return;
     }
@@ -178,7 +178,7 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
     QSqlQuery last(db), ins(db), upd(db);
     if (!last.prepare(
             QStringLiteral("select QUE_ORD_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate())) ||
-        !ins.prepare(insertSql(PurchaseKind::headerTable(kKind), row)) ||
+        !ins.prepare(insertSql(docKindInfo(kKind).headerTable, row)) ||
         !upd.prepare(QStringLiteral("update que set QUE_ORD_N = ? where que_id = 1"))) {
         state.SkipWithError(qPrintable(QStringLiteral("prepare failed: ") + last.lastError().text() +
                                        ins.lastError().text() + upd.lastError().text()));
@@ -246,26 +246,26 @@ void BM_LineSave(benchmark::State &state, QString backend, bool gridRead)
         }
         const QString code = s->data.productCodes.at((k++ * 97) % s->data.productCodes.size());
         PurchaseLine l;
-        l.invNo = doc.number;
-        l.ofNo = QStringLiteral("000");
-        l.invDate = QStringLiteral("15/06/2569");
-        l.invTime = QStringLiteral("10:00:00");
-        l.custNo = s->supplierNo;
-        l.proNo = code;
-        l.proName = QStringLiteral("สินค้า");
-        l.proQty = Money::fromInt(12);
-        l.proUnit = QStringLiteral("ชิ้น");
-        l.unitPrice = Money::fromString(QStringLiteral("15.50"));
-        l.typePrice = QStringLiteral("0");
+        l.inv_no = doc.number;
+        l.of_no = QStringLiteral("000");
+        l.inv_date = QStringLiteral("15/06/2569");
+        l.inv_time = QStringLiteral("10:00:00");
+        l.cust_no = s->supplierNo;
+        l.pro_no = code;
+        l.pro_name = QStringLiteral("สินค้า");
+        l.pro_qty = Money::fromInt(12);
+        l.pro_unit = QStringLiteral("ชิ้น");
+        l.unit_price = Money::fromString(QStringLiteral("15.50"));
+        l.type_price = QStringLiteral("0");
         l.salePrices = {Money::fromInt(20), Money::fromInt(19), Money::fromInt(18), Money::fromInt(17),
                         Money::fromInt(16)};
-        l.warnDate = l.invDate;
-        l.expDate = l.invDate;
-        l.taxRate = Money::fromInt(7);
-        l.cutStock = QStringLiteral("1");
+        l.warn_date = l.inv_date;
+        l.exp_date = l.inv_date;
+        l.tax_rate = Money::fromInt(7);
+        l.cut_stock = QStringLiteral("1");
         QElapsedTimer t;
         t.start();
-        bool ok = store.check(true, l.proNo, l.attrib, Money(), Money(), l.proQty) == PurchaseLineStore::Check::Ok;
+        bool ok = store.check(true, l.pro_no, l.attrib, Money(), Money(), l.pro_qty) == PurchaseLineStore::Check::Ok;
         ok = ok && store.save(true, l, QString(), Money());
         if (ok && gridRead)
             ok = !store.lines(doc.number).isEmpty();
@@ -287,7 +287,7 @@ void BM_LineBare(benchmark::State &state, QString backend)
     if (BenchCommon::skipWithoutShop(state, s))
         return;
     const QSqlDatabase db = s->conn->db();
-    const QString lineTable = PurchaseKind::lineTable(kKind), headTable = PurchaseKind::headerTable(kKind);
+    const QString lineTable = docKindInfo(kKind).lineTable, headTable = docKindInfo(kKind).headerTable;
     QSqlRecord row;
     QString error;
     if (!templateRow(db, lineTable, &row, &error)) {
