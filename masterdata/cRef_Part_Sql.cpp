@@ -723,11 +723,6 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
             CutStockExit();
         checking = false;
     }
-    // Browsing does not change the group: the focus passes on to the first tier price.
-    if (event->type() == QEvent::FocusIn && m_mixGroup && watched == m_mixGroup->lineEdit() && !editing()) {
-        m_tierPriceBoxes[0]->setFocus();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *ke = static_cast<QKeyEvent *>(event);
