@@ -8,6 +8,7 @@
 #include "reports/cSaleR.h"
 #include "reports/crepSale.h"
 #include "reports/crep_history.h"
+#include "reports/crep_product_cost.h"
 
 void registerReportForms()
 {
@@ -25,4 +26,6 @@ void registerReportForms()
     r.add(QStringLiteral("Trep_history_cust"), [](QWidget *parent) { return new Trep_history_cust(parent); });
     r.add(QStringLiteral("Trep_history_group"), [](QWidget *parent) { return new Trep_history_group(parent); });
     r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
+    r.add(QStringLiteral("Trep_product_cost"), [](QWidget *parent) { return new Trep_product_cost(parent); });
+    r.add(QStringLiteral("Trep_product_cost_temp"), [](QWidget *parent) { return new Trep_product_cost_temp(parent); });
 }

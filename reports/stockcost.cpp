@@ -1,0 +1,410 @@
+#include "reports/stockcost.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace {
+
+// "attrib" of a line as a key part: null and empty are the same lot.
+QString lotOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+QString lotCondition(const QString &lot)
+{
+    return lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)") : QStringLiteral(" and attrib = :mAttrib");
+}
+
+// Products named by the filter: the figures of a run limited to one product name read only
+// the keys of the products that carry that name.
+QString productFilter(const StockCostParams &p, const QString &column)
+{
+    if (p.productName.isEmpty())
+        return {};
+    return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
+}
+
+bool sumOne(const QSqlDatabase &db, const QString &sql, const QString &proNo, const QString &lot, Money &out, QString *error)
+{
+    Query q(db);
+    q.prepare(sql + lotCondition(lot));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":mAttrib"), lot);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    out = q.next() ? Money::fromVariant(q.value(0)) : Money();
+    return true;
+}
+
+} // namespace
+
+Money StockCostFigures::remaining(const QString &proNo, const QString &lot) const
+{
+    const QString k = key(proNo, lot);
+    return received.value(k) - sold.value(k);
+}
+
+Money StockCostFigures::unitCost(const QString &proNo, const QString &lot) const
+{
+    if (!lot.isEmpty())
+        return lotPrice.value(key(proNo, lot));
+    return average.value(proNo);
+}
+
+QStringList StockCost::groupFields()
+{
+    return {QStringLiteral("pro_no"),     QStringLiteral("inv_no"),       QStringLiteral("pro_name"),
+            QStringLiteral("attrib"),     QStringLiteral("pro_qty"),      QStringLiteral("pro_unit"),
+            QStringLiteral("unit_price"), QStringLiteral("pro_sprice"),   QStringLiteral("m_unit_price"),
+            QStringLiteral("m_pro_total"), QStringLiteral("m_cost")};
+}
+
+QStringList StockCost::costFields()
+{
+    return {QStringLiteral("pro_no"),     QStringLiteral("pro_name"),    QStringLiteral("attrib"),
+            QStringLiteral("inv_no"),     QStringLiteral("pro_unit"),    QStringLiteral("unit_price"),
+            QStringLiteral("m_unit_price"), QStringLiteral("pro_sprice"), QStringLiteral("pro_sp2"),
+            QStringLiteral("pro_sp3"),    QStringLiteral("pro_sp4"),     QStringLiteral("pro_sp5"),
+            QStringLiteral("m_pro_total"), QStringLiteral("m_sum_price")};
+}
+
+QStringList StockCost::workFields()
+{
+    return {QStringLiteral("pro_no"),       QStringLiteral("pro_name"),    QStringLiteral("attrib"),
+            QStringLiteral("pro_unit"),     QStringLiteral("m_unit_price"), QStringLiteral("m_pro_total"),
+            QStringLiteral("m_cost")};
+}
+
+Money StockCost::RemainingQuantity(const QString &proNo, const QString &lot, QString *error) const
+{
+    Money in, out;
+    sumOne(m_db, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2"), proNo, lot, in,
+           error);
+    sumOne(m_db, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1"), proNo, lot,
+           out, error);
+    return in - out;
+}
+
+Money StockCost::PlainItemPurchasePrice(const QString &proNo, QString *error) const
+{
+    Query q(m_db);
+    q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition({})
+              + QStringLiteral(" order by auto"));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return {};
+    }
+    return q.next() ? Money::fromVariant(q.value(0)) : Money();
+}
+
+Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *error) const
+{
+    Query q(m_db);
+    if (!lot.isEmpty()) {
+        // A lot bought on several lines takes the price of its first line.
+        q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot)
+                  + QStringLiteral(" order by auto"));
+    } else {
+        q.prepare(QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :mPro_No")
+                  + lotCondition(lot));
+    }
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":mAttrib"), lot);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return {};
+    }
+    if (!q.next())
+        return {};
+    if (!lot.isEmpty())
+        return Money::fromVariant(q.value(0));
+    return Money::fromVariant(q.value(0)) / Money::fromVariant(q.value(1));
+}
+
+QString StockCost::groupSql(const StockCostParams &p)
+{
+    QString inner = QStringLiteral("select min(auto) as first_auto from order1");
+    if (!p.productName.isEmpty())
+        inner += QStringLiteral(" where pro_name = :mName");
+    inner += QStringLiteral(" group by pro_no, coalesce(attrib, '')");
+    QString sql = QStringLiteral("select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, "
+                                 "l.pro_sprice from order1 l inner join (")
+        + inner + QStringLiteral(") f on f.first_auto = l.auto");
+    switch (p.order) {
+    case StockCostParams::ByName:
+        sql += QStringLiteral(" order by l.pro_name, l.pro_no, l.attrib");
+        break;
+    case StockCostParams::ByCode:
+    case StockCostParams::ByQuantity:
+        sql += QStringLiteral(" order by l.pro_no, l.attrib");
+        break;
+    }
+    return sql;
+}
+
+bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
+{
+    struct Statement {
+        QString sql;
+        int kind; // 0 received, 1 sold, 2 lot price, 3 average
+    };
+    const QList<Statement> statements = {
+        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") + productFilter(p, QStringLiteral("pro_no"))
+             + QStringLiteral(" group by pro_no, attrib"),
+         0},
+        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1")
+             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
+         1},
+        {QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as first_auto "
+                        "from order1 where attrib <> ''")
+             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
+         2},
+        {QStringLiteral("select pro_no, sum(pro_qty * unit_price), sum(pro_qty) from order1 where (attrib = '' or attrib is null)")
+             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no"),
+         3},
+    };
+    for (const Statement &s : statements) {
+        Query q(m_db);
+        q.raw().setForwardOnly(true);
+        q.prepare(s.sql);
+        if (!p.productName.isEmpty())
+            q.bind(QStringLiteral(":mName"), p.productName);
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+        while (q.next()) {
+            const QString proNo = q.text(0);
+            switch (s.kind) {
+            case 0:
+                f.received[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
+                break;
+            case 1:
+                f.sold[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
+                break;
+            case 2:
+                f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
+                break;
+            default:
+                f.average.insert(proNo, Money::fromVariant(q.value(1)) / Money::fromVariant(q.value(2)));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &costView, StockCostTotals &totals,
+                    const ReportProgress &progress, QString *error, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    groups.setFields(groupFields());
+    costView.setFields(costFields());
+    totals = {};
+    auto fail = [&](bool wasCancel) {
+        groups.clearRows();
+        costView.clearRows();
+        totals = {};
+        if (cancelled)
+            *cancelled = wasCancel;
+        return false;
+    };
+
+    StockCostFigures f;
+    if (!readFigures(p, f, error))
+        return fail(false);
+    if (!reportStep(progress, 0))
+        return fail(true);
+
+    Query q(m_db);
+    q.raw().setForwardOnly(true);
+    q.prepare(groupSql(p));
+    if (!p.productName.isEmpty())
+        q.bind(QStringLiteral(":mName"), p.productName);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return fail(false);
+    }
+    const bool numeric[8] = {false, false, false, false, true, false, true, true};
+    qint64 n = 0;
+    while (q.next()) {
+        QList<QVariant> row(11);
+        for (int c = 0; c < 8; ++c)
+            row[c] = ResultTable::columnValue(q.value(c), numeric[c]);
+        const QString proNo = q.text(0);
+        const QString lot = lotOf(q.value(3));
+        const Money unit = f.unitCost(proNo, lot);
+        const Money qty = f.remaining(proNo, lot);
+        row[8] = QVariant::fromValue(unit);
+        row[9] = QVariant::fromValue(qty);
+        row[10] = QVariant::fromValue(unit * qty);
+        groups.appendRow(std::move(row));
+        if (++n % 2048 == 0 && !reportStep(progress, n))
+            return fail(true);
+    }
+
+    // The cost view: the same keys ordered by product and lot, every group whatever its stock.
+    QList<int> order(groups.rowCount());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = QString::compare(groups.text(a, 0), groups.text(b, 0));
+        return c != 0 ? c < 0 : groups.text(a, 3) < groups.text(b, 3);
+    });
+    costView.reserve(groups.rowCount());
+    for (int i : order) {
+        const QList<QVariant> &g = groups.row(i);
+        const bool lot = !g.at(3).toString().isEmpty();
+        const Money unit = g.at(8).value<Money>();
+        const Money qty = g.at(9).value<Money>();
+        QList<QVariant> c(14);
+        c[0] = g.at(0);
+        c[1] = g.at(2);
+        c[2] = g.at(3).isNull() ? QVariant(QString()) : g.at(3);
+        c[3] = lot ? g.at(1) : QVariant(QString());
+        c[4] = g.at(5);
+        c[5] = QVariant::fromValue(unit);
+        c[6] = QVariant::fromValue(unit);
+        c[7] = g.at(7);
+        c[12] = QVariant::fromValue(qty);
+        c[13] = QVariant::fromValue(unit * qty);
+        totals.quantity += qty;
+        totals.cost += unit * qty;
+        costView.appendRow(std::move(c));
+    }
+    return true;
+}
+
+QString StockCost::workTable() const
+{
+    return ConnectionTable::name(m_db, QStringLiteral("temp_report"));
+}
+
+bool StockCost::prepareWorkTable(QString *error)
+{
+    return ConnectionTable::prepare(m_db, QStringLiteral("temp_report"), error);
+}
+
+bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &groups, ResultTable &readBack,
+                              const ReportProgress &progress, QString *error, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    readBack.setFields(workFields());
+    auto fail = [&](const QString &text, bool wasCancel) {
+        if (error && !wasCancel)
+            *error = text;
+        if (cancelled)
+            *cancelled = wasCancel;
+        readBack.clearRows();
+        return false;
+    };
+    if (!prepareWorkTable(error))
+        return fail(error ? *error : QString(), false);
+    const QString table = workTable();
+    {
+        Transaction t(m_db);
+        if (!t.isActive())
+            return fail(t.errorText(), false);
+        Query del(m_db);
+        if (!del.exec(QStringLiteral("delete from ") + table))
+            return fail(del.errorText(), false);
+        // Many rows a statement: a round trip per group row would dominate the run.
+        constexpr int kBatch = 100;
+        const int src[7] = {0, 2, 3, 5, 8, 9, 10};
+        for (int start = 0; start < groups.rowCount(); start += kBatch) {
+            const int end = std::min(groups.rowCount(), start + kBatch);
+            QStringList tuples;
+            for (int r = start; r < end; ++r) {
+                QStringList names;
+                for (int c = 0; c < 7; ++c)
+                    names << QStringLiteral(":v%1_%2").arg(r - start).arg(c);
+                tuples << u'(' + names.join(u',') + u')';
+            }
+            Query ins(m_db);
+            ins.prepare(QStringLiteral("insert into ") + table
+                        + QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ")
+                        + tuples.join(u','));
+            for (int r = start; r < end; ++r)
+                for (int c = 0; c < 7; ++c) {
+                    const QVariant &v = groups.at(r, src[c]);
+                    QVariant bound = v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSql()
+                                                                                    : (c == 2 ? QVariant(lotOf(v)) : v);
+                    if (c < 4 && bound.isNull())
+                        bound = QVariant(QMetaType::fromType<QString>());
+                    ins.bind(QStringLiteral(":v%1_%2").arg(r - start).arg(c), bound);
+                }
+            if (!ins.exec())
+                return fail(ins.errorText(), false);
+            if (!reportStep(progress, end))
+                return fail({}, true); // the transaction rolls back: no half-filled table
+        }
+        if (!t.commit())
+            return fail(t.errorText(), false);
+    }
+    QString order;
+    switch (p.order) {
+    case StockCostParams::ByName:
+        order = QStringLiteral(" order by pro_name, pro_no, attrib");
+        break;
+    case StockCostParams::ByCode:
+        order = QStringLiteral(" order by pro_no, attrib");
+        break;
+    case StockCostParams::ByQuantity:
+        order = QStringLiteral(" order by m_pro_total, pro_no, attrib");
+        break;
+    }
+    Query q(m_db);
+    q.raw().setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost from ") + table
+                + QStringLiteral(" where m_pro_total > 0") + order))
+        return fail(q.errorText(), false);
+    while (q.next()) {
+        QList<QVariant> row(7);
+        for (int c = 0; c < 7; ++c)
+            row[c] = ResultTable::columnValue(q.value(c), c >= 4);
+        readBack.appendRow(std::move(row));
+    }
+    return true;
+}
+
+namespace ConnectionTable {
+
+QString name(const QSqlDatabase &db, const QString &table)
+{
+    return Dialect::of(db).isSqlServer() ? u'#' + table : table;
+}
+
+bool prepare(const QSqlDatabase &db, const QString &table, QString *error)
+{
+    const Dialect d = Dialect::of(db);
+    QString sql;
+    if (d.isSqlServer())
+        sql = QStringLiteral("if object_id('tempdb..#%1') is null select * into #%1 from %1 where 1 = 0").arg(table);
+    else if (d.kind() == DbKind::PostgreSQL) {
+        Query probe(db);
+        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.%1')").arg(table)) && probe.next() && !probe.value(0).isNull())
+            return true;
+        sql = QStringLiteral("create temporary table if not exists %1 as select * from %1 where 1 = 0").arg(table);
+    } else
+        sql = QStringLiteral("create temp table if not exists %1 as select * from main.%1 where 0").arg(table);
+    Query q(db);
+    if (!q.exec(sql)) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ConnectionTable

@@ -1,0 +1,347 @@
+// Remaining-stock cost (grid, footer, printout, CSV) and the same through the connection's work
+// table, on SQLite and PostgreSQL.
+
+#include "core/clock.h"
+#include "core/csvexport.h"
+#include "core/sharedvars.h"
+#include "platform/db/query.h"
+#include "platform/report/reportform.h"
+#include "platform/report/reportoutput.h"
+#include "reports/crep_product_cost.h"
+#include "reports/stockcost.h"
+#include "support/scriptedprompt.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// P1 without lot: 5 at 10.00 and 5 at 12.00 received, 4 sold; and a lot L9 of 1 at 100.00.
+// P2: lot L1 bought 3 (2 at 20.00 first, then 1 at 25.00) and sold 3; lot L2 bought 2, sold 3.
+// P3: 10 at 5.00 received and 10 at 7.00 on another stk_post; 2 sold and 5 on another stk_post.
+const char *const kFixture = R"SQL(
+insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, pro_sprice, stk_post) values
+ ('RCAA3000001', 'P1', 'น้ำปลา', '', 5, 'ขวด', 10, 15, 2),
+ ('RCAA3000002', 'P1', 'น้ำปลา', null, 5, 'ขวด', 12, 15, 2),
+ ('RCAA3000002', 'P1', 'น้ำปลา', 'L9', 1, 'ขวด', 100, 150, 2),
+ ('RCAA3000003', 'P2', 'ซีอิ๊ว', 'L1', 2, 'ขวด', 20, 30, 2),
+ ('RCAA3000004', 'P2', 'ซีอิ๊ว', 'L1', 1, 'ขวด', 25, 30, 2),
+ ('RCAA3000004', 'P2', 'ซีอิ๊ว', 'L2', 2, 'ขวด', 30, 40, 2),
+ ('RCAA3000005', 'P3', 'น้ำตาล', '', 10, 'กก.', 5, 8, 2),
+ ('TMAA3000001', 'P3', 'น้ำตาล', '', 10, 'กก.', 7, 8, 0);
+insert into invoice1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, stk_post) values
+ ('IVAA1000001', 'P1', 'น้ำปลา', '', 4, 'ขวด', 15, 1),
+ ('IVAA1000001', 'P2', 'ซีอิ๊ว', 'L1', 3, 'ขวด', 30, 1),
+ ('IVAA1000002', 'P2', 'ซีอิ๊ว', 'L2', 3, 'ขวด', 40, 1),
+ ('IVAA1000002', 'P3', 'น้ำตาล', '', 2, 'กก.', 8, 1),
+ ('CNAA0000001', 'P3', 'น้ำตาล', '', 5, 'กก.', 8, 0);
+insert into temp_report (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values
+ ('', 'ค้างเก่า', '', '', 1, 5, 5), ('OLD', 'แถวเก่า', '', '', 1, 9, 9);
+)SQL";
+
+void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
+{
+    ResetSharedVariables();
+    DatabaseKind = t.databaseKind();
+    ConnectionString = t.connectionString();
+    AppFolder = t.folder() + QLatin1Char('/');
+    UiLanguage = lang;
+}
+
+QString cell(const ResultTable &t, int r, const char *field)
+{
+    const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
+    if (v.isNull())
+        return QStringLiteral("-");
+    return v.metaType() == QMetaType::fromType<Money>() ? plainNumber(v.value<Money>()) : v.toString();
+}
+
+// "code lot unit stock cost" per row.
+QString rowsText(const ResultTable &t, const char *unit, const char *cost)
+{
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r)
+        out << QStringLiteral("%1 %2 %3 %4 %5").arg(cell(t, r, "pro_no"), cell(t, r, "attrib"), cell(t, r, unit),
+                                                    cell(t, r, "m_pro_total"), cell(t, r, cost));
+    return out.join(u'|');
+}
+
+QStringList backendsRows()
+{
+    return TestDb::backends();
+}
+
+} // namespace
+
+class TestStockCost : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
+    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); }
+    void figures_data();
+    void figures();
+    void windowGridFooterPrintoutCsv_data();
+    void windowGridFooterPrintoutCsv();
+    void workTableWindowsApart_data();
+    void workTableWindowsApart();
+    void failingStatementShowsItsError_data();
+    void failingStatementShowsItsError();
+};
+
+void TestStockCost::figures_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("rows");
+    const QString all = QStringLiteral("P1  11 6 66|P1 L9 100 1 100|P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48");
+    for (const QString &b : backendsRows()) {
+        QTest::newRow(qPrintable(b + " by code")) << b << QString() << int(StockCostParams::ByCode) << all;
+        QTest::newRow(qPrintable(b + " by name")) << b << QString() << int(StockCostParams::ByName)
+                                                  << QStringLiteral("P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48|P1  11 6 66|P1 L9 100 1 100");
+        QTest::newRow(qPrintable(b + " one product")) << b << QStringLiteral("น้ำตาล") << int(StockCostParams::ByCode)
+                                                      << QStringLiteral("P3  6 8 48");
+        QTest::newRow(qPrintable(b + " unknown name")) << b << QStringLiteral("ไม่มี") << int(StockCostParams::ByCode) << QString();
+    }
+}
+
+// The run's grouped figures equal the one-key routines for every group.
+void TestStockCost::figures()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, name);
+    QFETCH(int, order);
+    QFETCH(QString, rows);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    StockCost engine(t.db());
+    StockCostParams p;
+    p.productName = name;
+    p.order = StockCostParams::Order(order);
+    ResultTable groups, cost;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error), qPrintable(error));
+    QCOMPARE(rowsText(groups, "m_unit_price", "m_cost"), rows);
+    for (int r = 0; r < groups.rowCount(); ++r) {
+        const QString pro = groups.text(r, 0), lot = groups.text(r, 3);
+        QCOMPARE(engine.RemainingQuantity(pro, lot), groups.money(r, 9));
+        QCOMPARE(engine.UnitCost(pro, lot), groups.money(r, 8));
+    }
+    // The first line's price of a product without lot, and no line at all.
+    QCOMPARE(engine.PlainItemPurchasePrice(QStringLiteral("P1")).toString(2), QStringLiteral("10.00"));
+    QCOMPARE(engine.PlainItemPurchasePrice(QStringLiteral("P2")).toString(2), QStringLiteral("0.00"));
+    QCOMPARE(engine.UnitCost(QStringLiteral("none"), {}).toString(2), QStringLiteral("0.00"));
+    QCOMPARE(engine.RemainingQuantity(QStringLiteral("none"), {}).toString(2), QStringLiteral("0.00"));
+    // The cost view holds every group, by code and lot, with one unit cost.
+    QCOMPARE(cost.rowCount(), groups.rowCount());
+    if (name.isEmpty()) {
+        QCOMPARE(rowsText(cost, "unit_price", "m_sum_price"), QStringLiteral("P1  11 6 66|P1 L9 100 1 100|P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48"));
+        QCOMPARE(totals.quantity.toString(2), QStringLiteral("14.00"));
+        QCOMPARE(totals.cost.toString(2), QStringLiteral("184.00"));
+    }
+    // Running twice gives the same rows.
+    ResultTable again, cost2;
+    QVERIFY(engine.run(p, again, cost2, totals, {}, &error));
+    QCOMPARE(rowsText(again, "m_unit_price", "m_cost"), rows);
+}
+
+void TestStockCost::windowGridFooterPrintoutCsv_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lang");
+    for (const QString &b : backendsRows()) {
+        QTest::newRow(qPrintable(b + " thai")) << b << QStringLiteral("0");
+        QTest::newRow(qPrintable(b + " english")) << b << QStringLiteral("1");
+    }
+}
+
+void TestStockCost::windowGridFooterPrintoutCsv()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lang);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    setSession(t, lang);
+    QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
+    ScriptedPrompt prompt;
+    const bool en = lang == QLatin1String("1");
+
+    Trep_product_cost w;
+    w.show();
+    QCOMPARE(w.Label5->text(), QStringLiteral("00000000"));
+    QVERIFY(!w.Button1->isEnabled());
+    QVERIFY(!w.Edit1->isEnabled());
+    w.RadioGroup2->button(1)->click();
+    w.Button3->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'\n')));
+    QCOMPARE(w.Label5->text(), QStringLiteral("14.00"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("184.00"));
+    QVERIFY(w.Button1->isEnabled() && w.SpeedButton1->isEnabled());
+    // Grid: captions, the product without lot at its average cost 11, sold-out and oversold lots kept.
+    QAbstractItemModel *m = w.DBGrid1->model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), en ? QStringLiteral("Cost") : QStringLiteral("ราคาทุน"));
+    QVERIFY(w.DBGrid1->isColumnHidden(3));
+    QCOMPARE(m->index(0, 5).data().toString(), QStringLiteral("11"));
+    QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("6.00"));
+    QCOMPARE(m->index(0, 7).data().toString(), QStringLiteral("66"));
+    QCOMPARE(m->index(3, 6).data().toString(), QStringLiteral("-1.00"));
+
+    // Printout: one unit cost per row, totals of quantity and cost and no sum of unit prices.
+    QList<PageList> shown;
+    ReportWindow::setOutputHook([&](ReportForm &r, const QString &) { shown << r.pages(); });
+    w.SpeedButton1->click();
+    QCOMPARE(shown.size(), 1);
+    const QStringList texts = shown.first().texts(0);
+    for (const char *s : {"น้ำปลา", "L9", "11", "66", "-30", "14.00", "184.00"})
+        QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
+    QVERIFY(texts.contains(en ? QStringLiteral("Report Product") : QStringLiteral("ต้นทุนสินค้าคงเหลือ")));
+    QVERIFY(!texts.contains(QStringLiteral("167.00"))); // 11 + 100 + 20 + 30 + 6
+    const QString keep = qEnvironmentVariable("TANDORO_KEEP_COST_PDF");
+    if (!keep.isEmpty() && !en)
+        QVERIFY(reportoutput::writePdf(shown.first(), keep));
+
+    // CSV: the cost view, every group.
+    w.Button1->click();
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/") + w.csvFileName()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(0), QByteArray("'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','pro_sprice',"
+                                     "'pro_sp2','pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'\r"));
+    QCOMPARE(lines.at(1), "'P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','','" + EncodeCp874(QStringLiteral("ขวด"))
+                              + "','11','11','15','','','','','6','66'\r");
+    QVERIFY(lines.at(2).contains("'L9','RCAA3000002'"));
+
+    // One product by its exact name; a name that matches nothing empties the grid and the footer.
+    w.RadioGroup3->button(1)->click();
+    QVERIFY(w.Edit1->isEnabled());
+    w.Edit1->setText(QStringLiteral("ไม่มี"));
+    w.Button3->click();
+    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    QCOMPARE(w.Label2->text(), QStringLiteral("0.00"));
+    QVERIFY(!w.Button1->isEnabled() && !w.SpeedButton1->isEnabled());
+}
+
+void TestStockCost::workTableWindowsApart_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : backendsRows())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Two windows, each its own connection and work table; the shared table's rows never show.
+void TestStockCost::workTableWindowsApart()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    setSession(t);
+    QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
+    ScriptedPrompt prompt;
+    Trep_product_cost_temp a, b;
+    a.show();
+    b.show();
+    QCOMPARE(a.RadioGroup2->buttons().size(), 3);
+    a.RadioGroup3->button(1)->click();
+    a.Edit1->setText(QStringLiteral("น้ำตาล"));
+    a.Button3->click();
+    b.RadioGroup2->button(2)->click(); // by quantity
+    b.Button3->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'\n')));
+    QCOMPARE(rowsText(a.readBack(), "m_unit_price", "m_cost"), QStringLiteral("P3  6 8 48"));
+    // Sold-out (0) and oversold (-1) lots are out of the grid, but in the footer and the CSV.
+    QCOMPARE(rowsText(b.readBack(), "m_unit_price", "m_cost"), QStringLiteral("P1 L9 100 1 100|P1  11 6 66|P3  6 8 48"));
+    QCOMPARE(b.DBGrid1->model()->rowCount(), 3);
+    QCOMPARE(b.Label5->text(), QStringLiteral("14.00"));
+    // a's rows stayed its own while b ran.
+    a.RadioGroup2->button(0)->click();
+    QCOMPARE(a.readBack().rowCount(), 1);
+    Query q(a.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from ") + a.engine().workTable()));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    Query shared(t.db());
+    QVERIFY(shared.exec(QStringLiteral("select count(*) from temp_report")));
+    QVERIFY(shared.next());
+    QCOMPARE(shared.value(0).toInt(), 2); // the business table is left alone
+
+    // Printout over the rows with stock, their own totals.
+    QList<PageList> shown;
+    ReportWindow::setOutputHook([&](ReportForm &r, const QString &) { shown << r.pages(); });
+    b.SpeedButton1->click();
+    QCOMPARE(shown.size(), 1);
+    const QStringList texts = shown.first().texts(0);
+    QVERIFY(texts.contains(QStringLiteral("ต้นทุนสินค้าคงเหลือ 2")));
+    QVERIFY(texts.contains(QStringLiteral("15.00")));  // 1 + 6 + 8
+    QVERIFY(texts.contains(QStringLiteral("214.00"))); // 100 + 66 + 48
+    QVERIFY(!texts.contains(QStringLiteral("-1.00")));
+    const QString keep = qEnvironmentVariable("TANDORO_KEEP_COST2_PDF");
+    if (!keep.isEmpty())
+        QVERIFY(reportoutput::writePdf(shown.first(), keep));
+    b.Button1->click();
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/ต้นทุนสินค้าคงเหลือ.csv")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray csv = f.readAll();
+    QCOMPARE(csv.count('\n'), 6);
+    QVERIFY(csv.contains("'0','0'\r\n"));
+    QVERIFY(csv.contains("'-1','-30'\r\n"));
+
+    // A click on a row copies its name only while one product is chosen.
+    b.DBGrid2CellClick(b.DBGrid1->model()->index(2, 1));
+    QCOMPARE(b.Edit1->text(), QString());
+    b.RadioGroup3->button(1)->click();
+    b.DBGrid2CellClick(b.DBGrid1->model()->index(2, 1));
+    QCOMPARE(b.Edit1->text(), QStringLiteral("น้ำตาล"));
+}
+
+void TestStockCost::failingStatementShowsItsError_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("failAt");
+    for (const QString &b : backendsRows())
+        for (int n = 1; n <= 8; ++n)
+            QTest::newRow(qPrintable(b + QStringLiteral(" statement %1").arg(n))) << b << n;
+}
+
+// Whichever statement fails, the window shows the error and no half result; the work table keeps
+// the rows of its last whole run.
+void TestStockCost::failingStatementShowsItsError()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, failAt);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    setSession(t);
+    ScriptedPrompt prompt;
+    Trep_product_cost_temp w;
+    w.show();
+    w.Button3->click();
+    QCOMPARE(w.readBack().rowCount(), 3);
+    Query::failAfter(failAt);
+    w.Button3->click();
+    Query::failAfter(0);
+    if (prompt.messages().isEmpty()) {
+        QCOMPARE(w.readBack().rowCount(), 3); // the statements ran out before the fault
+        return;
+    }
+    QCOMPARE(prompt.messages().size(), 1);
+    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    QCOMPARE(w.Label2->text(), QStringLiteral("0.00"));
+    Query q(w.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from ") + w.engine().workTable()));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 5);
+}
+
+QTEST_MAIN(TestStockCost)
+#include "tst_stockcost.moc"
