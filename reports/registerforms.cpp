@@ -9,6 +9,7 @@
 #include "reports/crepSale.h"
 #include "reports/crep_history.h"
 #include "reports/crep_product_cost.h"
+#include "reports/crep_profit.h"
 
 void registerReportForms()
 {
@@ -28,4 +29,5 @@ void registerReportForms()
     r.add(QStringLiteral("TrStock_Card_All"), [](QWidget *parent) { return new TrStock_Card_All(parent); });
     r.add(QStringLiteral("Trep_product_cost"), [](QWidget *parent) { return new Trep_product_cost(parent); });
     r.add(QStringLiteral("Trep_product_cost_temp"), [](QWidget *parent) { return new Trep_product_cost_temp(parent); });
+    r.add(QStringLiteral("Trep_profit"), [](QWidget *parent) { return new Trep_profit(parent); });
 }

@@ -1,0 +1,224 @@
+#include "reports/profitreport.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "reports/reportsql.h"
+
+#include <QHash>
+
+namespace {
+
+struct Column {
+    const char *field;
+    const char *expr; // nullptr: calculated
+    bool numeric;
+};
+
+// Statement columns first (in their select order), then the calculated ones.
+const Column kColumns[] = {
+    {"auto", "l.auto", true},         {"of_no", "l.of_no", false},        {"inv_no", "h.inv_no", false},
+    {"inv_date", "h.inv_date", false}, {"inv_time", "h.inv_time", false}, {"cust_no", "h.cust_no", false},
+    {"sale_no", "h.sale_no", false},  {"sale_name", "h.sale_name", false}, {"pro_no", "l.pro_no", false},
+    {"pro_name", "l.pro_name", false}, {"attrib", "l.attrib", false},     {"attrib2", "l.attrib2", false},
+    {"pro_qty", "l.pro_qty", true},   {"pro_unit", "l.pro_unit", false},  {"unit_price", "l.unit_price", true},
+    {"discount", "l.discount", true}, {"v_status", "l.v_status", false},  {"price", "l.price", true},
+    {"s_price", "l.s_price", true},   {"munit_price", nullptr, true},     {"msum_aver_price_in", nullptr, true},
+    {"tax_rate", "l.tax_rate", true}, {"tax", "l.tax", true},             {"total", "l.total", true},
+    {"msum_total", nullptr, true},    {"mbalance", nullptr, true},        {"min_price", nullptr, true},
+    {"bprice", nullptr, true},
+};
+constexpr int kCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
+
+int fieldAt(const char *name)
+{
+    for (int i = 0; i < kCount; ++i)
+        if (qstrcmp(kColumns[i].field, name) == 0)
+            return i;
+    return -1;
+}
+
+QString conditions(const Dialect &d, const ProfitParams &p)
+{
+    QString w = QStringLiteral(" where ")
+        + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+    if (!p.office.isEmpty())
+        w += QStringLiteral(" and l.of_no = :mOf_No");
+    if (p.byName)
+        w += QStringLiteral(" and l.pro_name like :mName");
+    if (p.byLot)
+        w += QStringLiteral(" and l.attrib like :mLot");
+    return w;
+}
+
+void bindConditions(Query &q, const ProfitParams &p)
+{
+    q.bind(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
+    q.bind(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
+    if (!p.office.isEmpty())
+        q.bind(QStringLiteral(":mOf_No"), p.office);
+    if (p.byName)
+        q.bind(QStringLiteral(":mName"), p.namePrefix.trimmed() + u'%');
+    if (p.byLot)
+        q.bind(QStringLiteral(":mLot"), p.lotPrefix.trimmed() + u'%');
+}
+
+// S / (100 x Q) for S = sum(qty x price x (100 - discount)) and Q = sum(qty).
+Money netAverage(const QVariant &s, const QVariant &q)
+{
+    const Money sum = Money::fromVariant(s), qty = Money::fromVariant(q);
+    if (qty.isZero())
+        return {};
+    return Money::fromRatio(__int128(sum.raw()) * Money::Scale, __int128(qty.raw()) * 100);
+}
+
+Money lotNet(const QVariant &price, const QVariant &discount)
+{
+    const Money p = Money::fromVariant(price), d = Money::fromVariant(discount);
+    return Money::fromRatio(__int128(p.raw()) * (100 * Money::Scale - d.raw()), 100 * Money::Scale);
+}
+
+const QString kAverageSql = QStringLiteral(
+    "select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))), sum(pro_qty) from order1 "
+    "where (attrib = '' or attrib is null)");
+const QString kLotSql = QStringLiteral(
+    "select l.pro_no, l.attrib, l.unit_price, l.discount from order1 l inner join (select min(auto) as first_auto "
+    "from order1 where attrib <> ''");
+
+QString key(const QString &pro, const QString &lot) { return pro + QChar(0x1f) + lot; }
+
+} // namespace
+
+QStringList ProfitReport::fields()
+{
+    QStringList out;
+    for (const Column &c : kColumns)
+        out << QString::fromLatin1(c.field);
+    return out;
+}
+
+QString ProfitReport::lineSql(const QSqlDatabase &db, const ProfitParams &p)
+{
+    QStringList cols;
+    for (const Column &c : kColumns)
+        if (c.expr)
+            cols << QString::fromLatin1(c.expr);
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", "))
+        + QStringLiteral(" from invoice h inner join invoice1 l on l.inv_no = h.inv_no") + conditions(Dialect::of(db), p)
+        + (p.orderByProduct ? QStringLiteral(" order by l.pro_no, h.inv_no, l.auto") : QStringLiteral(" order by h.inv_no, l.auto"));
+}
+
+Money ProfitReport::netSalePrice(const Money &unitPrice, const Money &discount)
+{
+    if (discount > Money())
+        return Money::fromRatio(__int128(unitPrice.raw()) * (100 * Money::Scale - discount.raw()), 100 * Money::Scale);
+    return unitPrice;
+}
+
+Money ProfitReport::NetAveragePurchaseCost(const QString &proNo, QString *error) const
+{
+    Query q(m_db);
+    q.prepare(kAverageSql + QStringLiteral(" and pro_no = :mPro_No group by pro_no"));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return {};
+    }
+    return q.next() ? netAverage(q.value(1), q.value(2)) : Money();
+}
+
+Money ProfitReport::LotPurchaseCost(const QString &proNo, const QString &lot, QString *error) const
+{
+    Query q(m_db);
+    q.prepare(QStringLiteral("select unit_price, discount from order1 where pro_no = :mPro_No and attrib = :mAttrib order by auto"));
+    q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return {};
+    }
+    return q.next() ? lotNet(q.value(0), q.value(1)) : Money();
+}
+
+bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money &difference, const ReportProgress &progress,
+                                  QString *error, bool *cancelled) const
+{
+    if (cancelled)
+        *cancelled = false;
+    out.setFields(fields());
+    difference = {};
+    auto fail = [&](const QString &text, bool wasCancel) {
+        out.clearRows();
+        difference = {};
+        if (error && !wasCancel)
+            *error = text;
+        if (cancelled)
+            *cancelled = wasCancel;
+        return false;
+    };
+    const Dialect d = Dialect::of(m_db);
+    // The costs of the products sold in the range, once per run.
+    const QString products = QStringLiteral(" and pro_no in (select l.pro_no from invoice h inner join invoice1 l on l.inv_no = h.inv_no")
+        + conditions(d, p) + u')';
+    QHash<QString, Money> average, lotCost;
+    {
+        Query q(m_db);
+        q.raw().setForwardOnly(true);
+        q.prepare(kAverageSql + products + QStringLiteral(" group by pro_no"));
+        bindConditions(q, p);
+        if (!q.exec())
+            return fail(q.errorText(), false);
+        while (q.next())
+            average.insert(q.text(0), netAverage(q.value(1), q.value(2)));
+    }
+    {
+        Query q(m_db);
+        q.raw().setForwardOnly(true);
+        q.prepare(kLotSql + products + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
+        bindConditions(q, p);
+        if (!q.exec())
+            return fail(q.errorText(), false);
+        while (q.next())
+            lotCost.insert(key(q.text(0), q.text(1)), lotNet(q.value(2), q.value(3)));
+    }
+    if (!reportStep(progress, 0))
+        return fail({}, true);
+
+    Query q(m_db);
+    q.raw().setForwardOnly(true);
+    q.prepare(lineSql(m_db, p));
+    bindConditions(q, p);
+    if (!q.exec())
+        return fail(q.errorText(), false);
+    static const int cQty = fieldAt("pro_qty"), cUnit = fieldAt("unit_price"), cDisc = fieldAt("discount"),
+                     cPro = fieldAt("pro_no"), cLot = fieldAt("attrib"), cMunit = fieldAt("munit_price"),
+                     cIn = fieldAt("msum_aver_price_in"), cTotal = fieldAt("msum_total"), cBal = fieldAt("mbalance"),
+                     cMin = fieldAt("min_price");
+    Money sold, bought;
+    qint64 n = 0;
+    while (q.next()) {
+        QList<QVariant> row(kCount);
+        int s = 0;
+        for (int c = 0; c < kCount; ++c)
+            if (kColumns[c].expr)
+                row[c] = ResultTable::columnValue(q.value(s++), kColumns[c].numeric);
+        const QString pro = row.at(cPro).toString(), lot = row.at(cLot).toString();
+        const Money qty = row.at(cQty).value<Money>();
+        const Money minPrice = lot.isEmpty() ? average.value(pro) : lotCost.value(key(pro, lot));
+        const Money costIn = qty * minPrice;
+        const Money unit = netSalePrice(row.at(cUnit).value<Money>(), row.at(cDisc).value<Money>());
+        const Money saleTotal = unit * qty;
+        row[cMin] = QVariant::fromValue(minPrice);
+        row[cIn] = QVariant::fromValue(costIn);
+        row[cMunit] = QVariant::fromValue(unit);
+        row[cTotal] = QVariant::fromValue(saleTotal);
+        row[cBal] = QVariant::fromValue(saleTotal - costIn);
+        sold += saleTotal;
+        bought += costIn;
+        out.appendRow(std::move(row));
+        if (++n % 2048 == 0 && !reportStep(progress, n))
+            return fail({}, true);
+    }
+    difference = sold - bought;
+    return true;
+}
