@@ -276,14 +276,16 @@ void Trep_profit::buildPrintout(ReportForm &report) const
     const double w = report.page.contentRectMm().width();
     const QString cordia = QStringLiteral("CordiaUPC");
     const ReportFont head(cordia, 14, true), row(cordia, 12);
-    const double x[] = {0, 20, 44, 94, 120, 137, 157, 177, w};
+    const double x[] = {0, 20, 42, 84, 108, 128, 152, 175, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("QRBand1"), 24);
     ReportFont title(cordia, 18);
     title.underline = true;
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
                 en ? QStringLiteral("Report Profit <Before Vat>") : QStringLiteral("รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )"), title,
                 Qt::AlignHCenter);
-    ph.addSystemData(QStringLiteral("QRSysDataDate"), {w - 45, 9, 45, 6}, QStringLiteral("dd/MM/yyyy HH:mm"), row, Qt::AlignRight);
+    ph.addExpression(QStringLiteral("QRSysDataDate"), {w - 45, 9, 45, 6},
+                     [] { return FormatThaiDate(Clock::today()) + u' ' + Clock::now().time().toString(QStringLiteral("HH:mm")); }, row,
+                     Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShapeTop"), {0, 15.5, w, 0.4});
     const QStringList captions = en ? QStringList{QStringLiteral("Date"), QStringLiteral("Product No"), QStringLiteral("Product Name"),
                                                   QStringLiteral("Lot No. / S/N"), QStringLiteral("Qty"), QStringLiteral("Buy Price"),
