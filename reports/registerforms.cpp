@@ -10,6 +10,7 @@
 #include "reports/crep_history.h"
 #include "reports/crep_product_cost.h"
 #include "reports/crep_profit.h"
+#include "reports/crepcust.h"
 
 void registerReportForms()
 {
@@ -30,4 +31,6 @@ void registerReportForms()
     r.add(QStringLiteral("Trep_product_cost"), [](QWidget *parent) { return new Trep_product_cost(parent); });
     r.add(QStringLiteral("Trep_product_cost_temp"), [](QWidget *parent) { return new Trep_product_cost_temp(parent); });
     r.add(QStringLiteral("Trep_profit"), [](QWidget *parent) { return new Trep_profit(parent); });
+    r.add(QStringLiteral("Trepcust"), [](QWidget *parent) { return new Trepcust(parent); });
+    r.add(QStringLiteral("Trepsupply"), [](QWidget *parent) { return new Trepsupply(parent); });
 }
