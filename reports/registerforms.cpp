@@ -10,6 +10,7 @@
 #include "reports/crep_history.h"
 #include "reports/crep_product_cost.h"
 #include "reports/crep_profit.h"
+#include "reports/cexpire_product.h"
 #include "reports/crepcust.h"
 
 void registerReportForms()
@@ -33,4 +34,5 @@ void registerReportForms()
     r.add(QStringLiteral("Trep_profit"), [](QWidget *parent) { return new Trep_profit(parent); });
     r.add(QStringLiteral("Trepcust"), [](QWidget *parent) { return new Trepcust(parent); });
     r.add(QStringLiteral("Trepsupply"), [](QWidget *parent) { return new Trepsupply(parent); });
+    r.add(QStringLiteral("Texpire_product"), [](QWidget *parent) { return new Texpire_product(parent); });
 }
