@@ -214,7 +214,7 @@ void Texpire_product::buildPrintout(ReportForm &report) const
     const double w = report.page.contentRectMm().width();
     const QString eucrosia = QStringLiteral("EucrosiaUPC"), cordia = QStringLiteral("CordiaUPC");
     const ReportFont cap(eucrosia, 14, true), data(cordia, 13);
-    const double x[] = {0, 26, 56, 110, 140, 160, 176, w};
+    const double x[] = {0, 26, 48, 96, 124, 148, 170, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 11);
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, en ? QStringLiteral("Report Product Expire") : QStringLiteral(" สินค้าหมดอายุ"),
                 ReportFont(eucrosia, 18, true), Qt::AlignHCenter);
@@ -232,7 +232,7 @@ void Texpire_product::buildPrintout(ReportForm &report) const
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     for (int i = 0; i < 7; ++i) {
         const Qt::Alignment a = (i == 4 || i == 6) ? Qt::AlignRight : Qt::AlignLeft;
-        const QRectF r(x[i], 1, x[i + 1] - x[i] - 1, 6);
+        const QRectF r(x[i] + (i == 5 ? 3 : 0), 1, x[i + 1] - x[i] - 1 - (i == 5 ? 3 : 0), 6);
         ch.addLabel(QStringLiteral("QRLabelH%1").arg(i), r, captions.at(i), cap, a);
         if (i == 4)
             d.addExpression(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
