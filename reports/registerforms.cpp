@@ -10,6 +10,7 @@
 #include "reports/crep_history.h"
 #include "reports/crep_product_cost.h"
 #include "reports/crep_profit.h"
+#include "reports/cBest_Buy.h"
 #include "reports/cexpire_product.h"
 #include "reports/crepcust.h"
 
@@ -35,4 +36,6 @@ void registerReportForms()
     r.add(QStringLiteral("Trepcust"), [](QWidget *parent) { return new Trepcust(parent); });
     r.add(QStringLiteral("Trepsupply"), [](QWidget *parent) { return new Trepsupply(parent); });
     r.add(QStringLiteral("Texpire_product"), [](QWidget *parent) { return new Texpire_product(parent); });
+    // Reads BestKind (0 most bought, 1 best sold) when it is created.
+    r.add(QStringLiteral("TBest_Buy"), [](QWidget *parent) { return new TBest_Buy(parent); });
 }

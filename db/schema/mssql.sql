@@ -777,4 +777,6 @@ CREATE INDEX ix_order0_inv_date ON order0 (inv_date);
 CREATE INDEX ix_order0_due_date ON order0 (due_date);
 CREATE INDEX ix_tmpord_inv_date ON tmpord (inv_date);
 CREATE INDEX ix_order1_exp_date ON order1 (exp_date);
+CREATE INDEX ix_invoice1_inv_date ON invoice1 (inv_date);
+CREATE INDEX ix_order1_inv_date ON order1 (inv_date);
 CREATE INDEX ix_memory_stock_inv_date ON memory_stock (inv_date);
