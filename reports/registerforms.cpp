@@ -11,6 +11,7 @@
 #include "reports/crep_product_cost.h"
 #include "reports/crep_profit.h"
 #include "reports/cBest_Buy.h"
+#include "reports/cProfit.h"
 #include "reports/c_sTax.h"
 #include "reports/cexpire_product.h"
 #include "reports/crepcust.h"
@@ -41,4 +42,5 @@ void registerReportForms()
     r.add(QStringLiteral("TBest_Buy"), [](QWidget *parent) { return new TBest_Buy(parent); });
     // Reads VatReportSide (0 input VAT, 1 output VAT) when it is created.
     r.add(QStringLiteral("TsTax"), [](QWidget *parent) { return new TsTax(parent); });
+    r.add(QStringLiteral("Tprofit"), [](QWidget *parent) { return new Tprofit(parent); });
 }
