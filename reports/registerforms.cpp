@@ -14,6 +14,7 @@
 #include "reports/cProfit.h"
 #include "reports/c_sTax.h"
 #include "reports/cexpire_product.h"
+#include "reports/cexport_product.h"
 #include "reports/crepcust.h"
 
 void registerReportForms()
@@ -43,4 +44,5 @@ void registerReportForms()
     // Reads VatReportSide (0 input VAT, 1 output VAT) when it is created.
     r.add(QStringLiteral("TsTax"), [](QWidget *parent) { return new TsTax(parent); });
     r.add(QStringLiteral("Tprofit"), [](QWidget *parent) { return new Tprofit(parent); });
+    r.add(QStringLiteral("Texport_product"), [](QWidget *parent) { return new Texport_product(parent); });
 }
