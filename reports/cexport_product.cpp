@@ -347,7 +347,7 @@ void Texport_product::buildDetailPrintout(ReportForm &report) const
     const double w = report.page.contentRectMm().width();
     const QString eucrosia = QStringLiteral("EucrosiaUPC"), cordia = QStringLiteral("CordiaUPC");
     const ReportFont cap(eucrosia, 13, true), row(cordia, 12);
-    const double x[] = {0, 26, 66, 88, 106, 124, 142, 160, 178, 194, w};
+    const double x[] = {0, 22, 56, 78, 96, 114, 132, 150, 168, 186, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9}, QStringLiteral("ทะเบียนสินค้า แจกแจงรายละเอียด"), ReportFont(eucrosia, 18, true));
     ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), row, Qt::AlignRight);
