@@ -15,6 +15,7 @@
 #include "reports/c_sTax.h"
 #include "reports/cexpire_product.h"
 #include "reports/cexport_product.h"
+#include "reports/cfind_product_true.h"
 #include "reports/crepcust.h"
 
 void registerReportForms()
@@ -45,4 +46,5 @@ void registerReportForms()
     r.add(QStringLiteral("TsTax"), [](QWidget *parent) { return new TsTax(parent); });
     r.add(QStringLiteral("Tprofit"), [](QWidget *parent) { return new Tprofit(parent); });
     r.add(QStringLiteral("Texport_product"), [](QWidget *parent) { return new Texport_product(parent); });
+    r.add(QStringLiteral("Tfind_product_true"), [](QWidget *parent) { return new Tfind_product_true(parent); });
 }

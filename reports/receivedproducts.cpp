@@ -1,0 +1,197 @@
+#include "reports/receivedproducts.h"
+
+#include "platform/db/query.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QString where(const ReceivedSearch &s)
+{
+    QStringList c;
+    switch (s.kind) {
+    case 0:
+    case 1: c << QStringLiteral("pro_name like :mspr_no"); break;
+    case 2:
+    case 3: c << QStringLiteral("pro_no like :mspr_no"); break;
+    default: break;
+    }
+    if (!s.office.isEmpty())
+        c << QStringLiteral("of_no = :mOf_No");
+    return c.isEmpty() ? QString() : QStringLiteral(" where ") + c.join(QStringLiteral(" and "));
+}
+
+void bindSearch(Query &q, const ReceivedSearch &s)
+{
+    if (s.kind >= 0 && s.kind < 4)
+        q.bind(QStringLiteral(":mspr_no"), (s.kind == 1 || s.kind == 3) ? u'%' + s.text + u'%' : s.text);
+    if (!s.office.isEmpty())
+        q.bind(QStringLiteral(":mOf_No"), s.office);
+}
+
+QString lotKey(const QString &pro, const QString &lot) { return pro + QChar(0x1f) + lot; }
+
+} // namespace
+
+QStringList ReceivedProducts::productFields()
+{
+    return {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_unit"), QStringLiteral("mtotal")};
+}
+
+QStringList ReceivedProducts::lotFields()
+{
+    return {QStringLiteral("pro_no"), QStringLiteral("inv_no"), QStringLiteral("attrib"), QStringLiteral("min"),
+            QStringLiteral("mout"),   QStringLiteral("mtotal")};
+}
+
+Money ReceivedProducts::ProductInOutBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
+{
+    Money balance;
+    for (bool sales : {false, true}) {
+        Query q(db);
+        q.prepare(QStringLiteral("select sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
+                  + QStringLiteral(" where pro_no = :mPro_No"));
+        q.bind(QStringLiteral(":mPro_No"), proNo);
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return {};
+        }
+        const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
+        balance += sales ? -m : m;
+    }
+    return balance;
+}
+
+bool ReceivedProducts::fillLotFigures(const QSqlDatabase &db, const QString &proNo, ResultTable &lots, QString *error)
+{
+    QHash<QString, Money> in, out;
+    for (bool sales : {false, true}) {
+        Query q(db);
+        q.prepare(QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
+                  + QStringLiteral(" where pro_no = :mPro_No group by coalesce(attrib, '')"));
+        q.bind(QStringLiteral(":mPro_No"), proNo);
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+        while (q.next())
+            (sales ? out : in).insert(q.text(0), Money::fromVariant(q.value(1)));
+    }
+    for (int r = 0; r < lots.rowCount(); ++r) {
+        const QString lot = lots.text(r, 2);
+        lots.row(r)[3] = QVariant::fromValue(in.value(lot));
+        lots.row(r)[4] = QVariant::fromValue(out.value(lot));
+        lots.row(r)[5] = QVariant::fromValue(in.value(lot) - out.value(lot));
+    }
+    return true;
+}
+
+bool ReceivedProducts::lotsOf(const QSqlDatabase &db, const QString &proNo, const QString &office, ResultTable &lots, QString *error)
+{
+    lots.setFields(lotFields());
+    Query q(db);
+    q.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No and attrib <> ''")
+              + (office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) + QStringLiteral(" order by auto"));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!office.isEmpty())
+        q.bind(QStringLiteral(":mOf_No"), office);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    while (q.next())
+        lots.appendRow({q.text(0), q.text(2), q.text(1)});
+    return fillLotFigures(db, proNo, lots, error);
+}
+
+Money ReceivedProducts::lotTotal(const ResultTable &lots)
+{
+    QSet<QString> seen;
+    Money total;
+    for (int r = 0; r < lots.rowCount(); ++r) {
+        const QString lot = lots.text(r, 2);
+        if (lot.isEmpty() || seen.contains(lotKey(lots.text(r, 0), lot)))
+            continue;
+        seen.insert(lotKey(lots.text(r, 0), lot));
+        total += lots.money(r, 5);
+    }
+    return total;
+}
+
+bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const ReceivedSearch &s, ResultTable &products,
+                                                ResultTable &lots, const ReportProgress &progress, QString *error, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    products.setFields(productFields());
+    lots.setFields(lotFields());
+    auto fail = [&](const QString &text, bool wasCancel) {
+        products.clearRows();
+        lots.clearRows();
+        if (error && !wasCancel)
+            *error = text;
+        if (cancelled)
+            *cancelled = wasCancel;
+        return false;
+    };
+    Query q(db);
+    q.raw().setForwardOnly(true);
+    q.prepare(QStringLiteral("select distinct pro_no, pro_name, pro_unit from order1") + where(s)
+              + (s.sort == 1 ? QStringLiteral(" order by  Pro_No ") : QStringLiteral(" order by  Pro_Name ")));
+    bindSearch(q, s);
+    if (!q.exec())
+        return fail(q.errorText(), false);
+    while (q.next())
+        products.appendRow({q.text(0), q.value(1).isNull() ? QVariant() : QVariant(q.text(1)),
+                            q.value(2).isNull() ? QVariant() : QVariant(q.text(2))});
+    if (!reportStep(progress, products.rowCount()))
+        return fail({}, true);
+    if (products.rowCount() == 0)
+        return true;
+    // Balances of the listed products over all their lines, once per run.
+    QHash<QString, Money> balance;
+    for (bool sales : {false, true}) {
+        Query b(db);
+        b.raw().setForwardOnly(true);
+        b.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
+                  + QStringLiteral(" where pro_no in (select pro_no from order1") + where(s) + QStringLiteral(") group by pro_no"));
+        bindSearch(b, s);
+        if (!b.exec())
+            return fail(b.errorText(), false);
+        while (b.next()) {
+            const Money m = Money::fromVariant(b.value(1));
+            balance[b.text(0)] += sales ? -m : m;
+        }
+    }
+    for (int r = 0; r < products.rowCount(); ++r)
+        products.row(r)[3] = QVariant::fromValue(balance.value(products.text(r, 0)));
+
+    // The lower list starts with the received lines of the first product, with or without a lot.
+    const QString first = products.text(0, 0);
+    Query l(db);
+    l.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No")
+              + (s.office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) + QStringLiteral(" order by auto"));
+    l.bind(QStringLiteral(":mPro_No"), first);
+    if (!s.office.isEmpty())
+        l.bind(QStringLiteral(":mOf_No"), s.office);
+    if (!l.exec())
+        return fail(l.errorText(), false);
+    QSet<QString> seen;
+    bool distinct = false;
+    while (l.next()) {
+        if (lots.rowCount() == 0)
+            distinct = l.text(1).isEmpty();
+        const QString k = l.text(1) + QChar(0x1f) + l.text(2);
+        if (distinct && seen.contains(k))
+            continue;
+        seen.insert(k);
+        lots.appendRow({l.text(0), l.text(2), l.text(1)});
+    }
+    if (!fillLotFigures(db, first, lots, error))
+        return fail(error ? *error : QString(), false);
+    return true;
+}
