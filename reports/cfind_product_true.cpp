@@ -321,7 +321,7 @@ void Tfind_product_true::buildLotPrintout(ReportForm &report) const
                                                   QStringLiteral("นำเข้า"), QStringLiteral("จำหน่าย"), QStringLiteral("หน่วยนับ"),
                                                   QStringLiteral("จำนวนคงเหลือ")};
     for (int i = 0; i < 7; ++i)
-        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i], 25.5, x[i + 1] - x[i] - 1, 7}, captions.at(i), cap,
+        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i] + (i == 5 ? 2 : 0), 25.5, x[i + 1] - x[i] - 1 - (i == 5 ? 2 : 0), 7}, captions.at(i), cap,
                     (i == 3 || i == 4 || i == 6) ? Qt::AlignRight : Qt::AlignLeft);
     ph.addHorLine(QStringLiteral("QRShape2"), {0, 33, w, 0.4});
 
