@@ -11,6 +11,7 @@
 #include "reports/crep_product_cost.h"
 #include "reports/crep_profit.h"
 #include "reports/cBest_Buy.h"
+#include "reports/cPoint.h"
 #include "reports/cProfit.h"
 #include "reports/c_sTax.h"
 #include "reports/cexpire_product.h"
@@ -47,4 +48,5 @@ void registerReportForms()
     r.add(QStringLiteral("Tprofit"), [](QWidget *parent) { return new Tprofit(parent); });
     r.add(QStringLiteral("Texport_product"), [](QWidget *parent) { return new Texport_product(parent); });
     r.add(QStringLiteral("Tfind_product_true"), [](QWidget *parent) { return new Tfind_product_true(parent); });
+    r.add(QStringLiteral("TPoint"), [](QWidget *parent) { return new TPoint(parent); });
 }
