@@ -94,6 +94,8 @@ private slots:
     void workTableWindowsApart();
     void failingStatementShowsItsError_data();
     void failingStatementShowsItsError();
+    void cancelledRunLeavesNoHalfTable_data();
+    void cancelledRunLeavesNoHalfTable();
 };
 
 void TestStockCost::figures_data()
@@ -341,6 +343,49 @@ void TestStockCost::failingStatementShowsItsError()
     QVERIFY(q.exec(QStringLiteral("select count(*) from ") + w.engine().workTable()));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 5);
+}
+
+void TestStockCost::cancelledRunLeavesNoHalfTable_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : backendsRows())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// A cancel in the middle of the fill (after its first batch of rows) rolls the fill back: the
+// work table keeps the last whole run.
+void TestStockCost::cancelledRunLeavesNoHalfTable()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kFixture)));
+    StockCost engine(t.db());
+    StockCostParams p;
+    ResultTable groups, cost, readBack;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error) && engine.fillWorkTable(p, groups, readBack, {}, &error), qPrintable(error));
+    QStringList lines;
+    for (int i = 0; i < 350; ++i)
+        lines << QStringLiteral("('RCAA3900001', 'Q%1', 'เพิ่ม', '', 1, 'ชิ้น', 1, 2, 2)").arg(i, 4, 10, QLatin1Char('0'));
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, pro_sprice, stk_post) values ")
+                   + lines.join(u',')));
+    QVERIFY(engine.run(p, groups, cost, totals, {}, &error));
+    QCOMPARE(groups.rowCount(), 355);
+    int calls = 0;
+    bool cancelled = false;
+    QVERIFY(!engine.fillWorkTable(p, groups, readBack, [&](qint64) { return ++calls < 2; }, &error, &cancelled));
+    QVERIFY(cancelled);
+    QCOMPARE(readBack.rowCount(), 0);
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from ") + engine.workTable()));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 5);
+    // A cancel of the grouped run itself leaves no half result either.
+    QVERIFY(!engine.run(p, groups, cost, totals, [](qint64) { return false; }, &error, &cancelled));
+    QVERIFY(cancelled);
+    QCOMPARE(groups.rowCount(), 0);
+    QCOMPARE(cost.rowCount(), 0);
 }
 
 QTEST_MAIN(TestStockCost)
