@@ -11,7 +11,7 @@
 #include "reports/bestranking.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,7 +48,7 @@ TBest_Buy::TBest_Buy(QWidget *parent) : ReportWindow(parent), m_kind(BestKind ==
     top->addWidget(Picker1, 0, 1);
     top->addWidget(Label2, 1, 0);
     top->addWidget(Picker2, 1, 1);
-    top->addWidget(AnalysisWidgets::box(RadioGroup1), 0, 2, 2, 1);
+    top->addWidget((RadioGroup1), 0, 2, 2, 1);
     top->setColumnStretch(3, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {SpeedButton3, SpeedButton1, Button1, SpeedButton2})
@@ -93,7 +93,7 @@ void TBest_Buy::SpeedButton3Click()
     p.from = Picker1->date();
     p.to = Picker2->date();
     p.haveVat = HaveVat;
-    p.byAmount = RadioGroup1->checkedId() == 1;
+    p.byAmount = RadioGroup1->itemIndex() == 1;
     QString error;
     bool cancelled = false, ok = false;
     DBGrid1->setModel(nullptr);

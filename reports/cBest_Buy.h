@@ -4,7 +4,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -29,7 +29,7 @@ public:
     ThaiDateEdit *Picker1 = nullptr;
     QLabel *Label2 = nullptr;
     ThaiDateEdit *Picker2 = nullptr;
-    QButtonGroup *RadioGroup1 = nullptr; // order: quantity, amount
+    RadioGroup *RadioGroup1 = nullptr; // order: quantity, amount
     QPushButton *SpeedButton3 = nullptr; // process
     QPushButton *SpeedButton1 = nullptr; // report
     QPushButton *Button1 = nullptr;      // CSV

@@ -9,7 +9,7 @@
 #include "reports/analysiswidgets.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,7 +29,7 @@ TPoint::TPoint(QWidget *parent) : ReportWindow(parent)
     buttons->addWidget(SpeedButton2);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(AnalysisWidgets::box(RadioGroup1));
+    layout->addWidget((RadioGroup1));
     layout->addLayout(buttons);
     layout->addStretch();
     setWindowTitle(en ? QStringLiteral("Product lower limit") : QStringLiteral(" รายงานสินค้าถึงจุดสั่งซื้อ"));
@@ -50,7 +50,7 @@ bool TPoint::prepareReport()
         return false;
     }
     Busy busy(this, tr2(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("Processing...")));
-    if (!ReorderPoint::products(db(), RadioGroup1->checkedId() == 1, m_totals, m_all, m_below, &error)) {
+    if (!ReorderPoint::products(db(), RadioGroup1->itemIndex() == 1, m_totals, m_all, m_below, &error)) {
         showDbError(error);
         return false;
     }

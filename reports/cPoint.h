@@ -4,7 +4,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QPushButton;
 class ReportForm;
 
@@ -20,7 +20,7 @@ public:
     bool prepareReport();
     void buildPrintout(ReportForm &report) const;
 
-    QButtonGroup *RadioGroup1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // report
     QPushButton *SpeedButton2 = nullptr; // exit
 

@@ -10,7 +10,7 @@
 #include "reports/expiryreport.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,10 +44,10 @@ Texpire_product::Texpire_product(QWidget *parent) : ReportWindow(parent)
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
 
     auto *top = new QGridLayout;
-    top->addWidget(AnalysisWidgets::box(RadioGroup1), 0, 0, 2, 1);
+    top->addWidget((RadioGroup1), 0, 0, 2, 1);
     top->addWidget(Label1, 0, 1);
     top->addWidget(Edit1, 1, 1);
-    top->addWidget(AnalysisWidgets::box(RadioGroup2), 0, 2, 2, 1);
+    top->addWidget((RadioGroup2), 0, 2, 2, 1);
     top->addWidget(Label2, 2, 0);
     top->addWidget(Picker1, 2, 1);
     top->addWidget(Label3, 3, 0);
@@ -80,7 +80,7 @@ Texpire_product::Texpire_product(QWidget *parent) : ReportWindow(parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &Texpire_product::SpeedButton1Click);
     connect(Button1, &QPushButton::clicked, this, &Texpire_product::Button1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Texpire_product::SpeedButton2Click);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &Texpire_product::RadioGroup1Click);
+    connect(RadioGroup1, &RadioGroup::clicked, this, &Texpire_product::RadioGroup1Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &Texpire_product::Edit1KeyPress);
 }
 
@@ -103,7 +103,7 @@ void Texpire_product::FormActivate()
                                        {QStringLiteral("Product Name"), QStringLiteral("Product No."), QStringLiteral("Expire Date")});
         AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Search by "),
                                        {QStringLiteral("Product Name"), QStringLiteral("Product No"), QStringLiteral("All")});
-        RadioGroup1->button(2)->setChecked(true);
+        RadioGroup1->setItemIndex(2);
         Label1->setText(QStringLiteral("Search Data..."));
         Label2->setText(QStringLiteral("Expire Begin"));
         Label3->setText(QStringLiteral("Expire End"));
@@ -120,7 +120,7 @@ void Texpire_product::FormActivate()
 
 void Texpire_product::RadioGroup1Click()
 {
-    const int id = RadioGroup1->checkedId();
+    const int id = RadioGroup1->itemIndex();
     if (english()) {
         Label1->setText(QStringLiteral("Search data..."));
         return;
@@ -154,11 +154,11 @@ void Texpire_product::SpeedButton3Click()
 void Texpire_product::RunExpiryQuery()
 {
     ExpiryParams p;
-    p.searchOption = RadioGroup1->checkedId();
+    p.searchOption = RadioGroup1->itemIndex();
     p.text = Edit1->text();
     p.from = Picker1->date();
     p.to = Picker2->date();
-    p.sortOption = RadioGroup2->checkedId();
+    p.sortOption = RadioGroup2->itemIndex();
     QString error;
     bool cancelled = false, ok = false;
     DBGrid1->setModel(nullptr);

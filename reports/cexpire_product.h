@@ -3,7 +3,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,8 +23,8 @@ public:
     void buildPrintout(ReportForm &report) const;
     QString csvFileName() const;
 
-    QButtonGroup *RadioGroup1 = nullptr; // search by
-    QButtonGroup *RadioGroup2 = nullptr; // order by
+    RadioGroup *RadioGroup1 = nullptr; // search by
+    RadioGroup *RadioGroup2 = nullptr; // order by
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -10,7 +10,7 @@
 #include "reports/productlist.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -57,9 +57,9 @@ Texport_product::Texport_product(QWidget *parent) : ReportWindow(parent)
     }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(AnalysisWidgets::box(RadioGroup1));
+    layout->addWidget((RadioGroup1));
     auto *row2 = new QHBoxLayout;
-    row2->addWidget(AnalysisWidgets::box(RadioGroup2));
+    row2->addWidget((RadioGroup2));
     row2->addLayout(search, 1);
     layout->addLayout(row2);
     layout->addLayout(buttons);
@@ -102,7 +102,7 @@ Texport_product::Texport_product(QWidget *parent) : ReportWindow(parent)
     connect(Button1, &QPushButton::clicked, this, &Texport_product::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Texport_product::Button2Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Texport_product::SpeedButton2Click);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &Texport_product::RadioGroup1Click);
+    connect(RadioGroup1, &RadioGroup::clicked, this, &Texport_product::RadioGroup1Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &Texport_product::Edit1KeyPress);
     for (QTableView *g : {DBGrid1, DBGrid2}) {
         connect(g, &QTableView::clicked, this, &Texport_product::DBGrid2CellClick);
@@ -146,7 +146,7 @@ void Texport_product::FormActivate()
         for (int i = 0; i < low.size(); ++i)
             m_lineModel->setTitle(m_lineModel->columns().at(i).field, low.at(i));
     }
-    RadioGroup1->button(0)->setChecked(true);
+    RadioGroup1->setItemIndex(0);
     Edit1->setFocus();
     setOutputButtons(false);
 }
@@ -159,12 +159,12 @@ void Texport_product::setOutputButtons(bool on)
 
 ProductSearch Texport_product::params() const
 {
-    return {qMax(0, RadioGroup1->checkedId()), Edit1->text(), qMax(0, RadioGroup2->checkedId())};
+    return {qMax(0, RadioGroup1->itemIndex()), Edit1->text(), qMax(0, RadioGroup2->itemIndex())};
 }
 
 void Texport_product::RadioGroup1Click()
 {
-    const int id = RadioGroup1->checkedId();
+    const int id = RadioGroup1->itemIndex();
     if (english()) {
         Label1->setText(QStringLiteral("Search for..."));
     } else if (id >= 0 && id < 6) {
@@ -228,7 +228,7 @@ void Texport_product::DBGrid2CellClick()
     const int r = currentProduct();
     if (r < 0)
         return;
-    const int kind = RadioGroup1->checkedId();
+    const int kind = RadioGroup1->itemIndex();
     const char *field = (kind == 0 || kind == 1) ? "PRO_NAME" : kind == 4 ? "PRO_GROUP" : "PRO_NO";
     Edit1->setText(m_products.text(r, m_products.fieldIndex(QLatin1String(field))));
     Edit1->setFocus();

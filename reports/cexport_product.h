@@ -3,7 +3,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -29,8 +29,8 @@ public:
     QString csvFileName() const;
     QString barcodeFileName() const;
 
-    QButtonGroup *RadioGroup1 = nullptr; // search kind
-    QButtonGroup *RadioGroup2 = nullptr; // order
+    RadioGroup *RadioGroup1 = nullptr; // search kind
+    RadioGroup *RadioGroup2 = nullptr; // order
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *Button3 = nullptr;      // process

@@ -11,7 +11,7 @@
 #include "reports/reportsql.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,8 +50,8 @@ Tfind_product_true::Tfind_product_true(QWidget *parent) : ReportWindow(parent)
     DBGrid2 = Widgets::grid(this, QStringLiteral("DBGrid2"));
 
     auto *row1 = new QHBoxLayout;
-    row1->addWidget(AnalysisWidgets::box(RadioGroup1), 1);
-    row1->addWidget(AnalysisWidgets::box(RadioGroup2));
+    row1->addWidget((RadioGroup1), 1);
+    row1->addWidget((RadioGroup2));
     auto *row2 = new QHBoxLayout;
     row2->addWidget(Label1);
     row2->addWidget(Edit1, 1);
@@ -93,7 +93,7 @@ Tfind_product_true::Tfind_product_true(QWidget *parent) : ReportWindow(parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &Tfind_product_true::SpeedButton1Click);
     connect(Button1, &QPushButton::clicked, this, &Tfind_product_true::Button1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tfind_product_true::SpeedButton2Click);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &Tfind_product_true::RadioGroup1Click);
+    connect(RadioGroup1, &RadioGroup::clicked, this, &Tfind_product_true::RadioGroup1Click);
     connect(DBGrid1, &QTableView::clicked, this, &Tfind_product_true::DBGrid2CellClick);
 }
 
@@ -129,7 +129,7 @@ void Tfind_product_true::FormActivate()
             m_lotModel->setTitle(m_lotModel->columns().at(i).field, low.at(i));
     }
     Edit1->setFocus();
-    RadioGroup1->button(0)->setChecked(true);
+    RadioGroup1->setItemIndex(0);
     for (QPushButton *b : {SpeedButton8, SpeedButton1, Button1})
         b->setEnabled(false);
     QString error;
@@ -148,7 +148,7 @@ void Tfind_product_true::RadioGroup1Click()
         return;
     }
     static const char *const labels[] = {"ชื่อสินค้า", "ส่วนหนึ่งของชื่อสินค้า", "รหัสสินค้า", "ส่วนหนึ่งของรหัสสินค้า", "สินค้าทั้งหมด"};
-    const int id = RadioGroup1->checkedId();
+    const int id = RadioGroup1->itemIndex();
     if (id < 0 || id > 4)
         return;
     Label1->setText(QString::fromUtf8(labels[id]));
@@ -167,9 +167,9 @@ void Tfind_product_true::SpeedButton3Click()
 void Tfind_product_true::RunReceivedProductSearch()
 {
     ReceivedSearch s;
-    s.kind = qMax(0, RadioGroup1->checkedId());
+    s.kind = qMax(0, RadioGroup1->itemIndex());
     s.text = Edit1->text();
-    s.sort = qMax(0, RadioGroup2->checkedId());
+    s.sort = qMax(0, RadioGroup2->itemIndex());
     s.office = BranchFilterValue(ComboBox1->currentText());
     m_office = s.office;
     QString error;

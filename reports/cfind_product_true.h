@@ -3,7 +3,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,8 +26,8 @@ public:
     void buildLotPrintout(ReportForm &report) const;
     QString csvFileName() const;
 
-    QButtonGroup *RadioGroup1 = nullptr; // search kind
-    QButtonGroup *RadioGroup2 = nullptr; // order
+    RadioGroup *RadioGroup1 = nullptr; // search kind
+    RadioGroup *RadioGroup2 = nullptr; // order
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLabel *Label2 = nullptr;            // office

@@ -8,7 +8,7 @@
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,10 +55,10 @@ Trep_product_cost::Trep_product_cost(QWidget *parent, bool workTable) : ReportWi
     }
 
     auto *top = new QGridLayout;
-    top->addWidget(AnalysisWidgets::box(RadioGroup3), 0, 0, 2, 1);
+    top->addWidget((RadioGroup3), 0, 0, 2, 1);
     top->addWidget(Label1, 0, 1);
     top->addWidget(Edit1, 1, 1);
-    top->addWidget(AnalysisWidgets::box(RadioGroup2), 0, 2, 2, 1);
+    top->addWidget((RadioGroup2), 0, 2, 2, 1);
     top->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {Button3, SpeedButton1, Button1, SpeedButton2})
@@ -96,7 +96,7 @@ Trep_product_cost::Trep_product_cost(QWidget *parent, bool workTable) : ReportWi
     connect(SpeedButton1, &QPushButton::clicked, this, &Trep_product_cost::SpeedButton1Click);
     connect(Button1, &QPushButton::clicked, this, &Trep_product_cost::Button1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Trep_product_cost::SpeedButton2Click);
-    connect(RadioGroup3, &QButtonGroup::idClicked, this, &Trep_product_cost::RadioGroup3Click);
+    connect(RadioGroup3, &RadioGroup::clicked, this, &Trep_product_cost::RadioGroup3Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &Trep_product_cost::Edit1KeyPress);
 }
 
@@ -111,8 +111,8 @@ void Trep_product_cost::reloadGrid()
 
 void Trep_product_cost::FormActivate()
 {
-    RadioGroup3->button(0)->setChecked(true);
-    RadioGroup2->button(0)->setChecked(true);
+    RadioGroup3->setItemIndex(0);
+    RadioGroup2->setItemIndex(0);
     Button1->setEnabled(false);
     SpeedButton1->setEnabled(false);
     Edit1->setEnabled(false);
@@ -121,7 +121,7 @@ void Trep_product_cost::FormActivate()
 
 void Trep_product_cost::RadioGroup3Click()
 {
-    const bool one = RadioGroup3->checkedId() == 1;
+    const bool one = RadioGroup3->itemIndex() == 1;
     Label1->setEnabled(one);
     Edit1->setEnabled(one);
     Edit1->clear();
@@ -137,9 +137,9 @@ void Trep_product_cost::Edit1KeyPress()
 StockCostParams Trep_product_cost::params() const
 {
     StockCostParams p;
-    if (RadioGroup3->checkedId() == 1)
+    if (RadioGroup3->itemIndex() == 1)
         p.productName = Edit1->text();
-    const int order = RadioGroup2->checkedId();
+    const int order = RadioGroup2->itemIndex();
     p.order = order == 1 ? StockCostParams::ByCode : order == 2 ? StockCostParams::ByQuantity : StockCostParams::ByName;
     return p;
 }
@@ -300,7 +300,7 @@ bool Trep_product_cost_temp::FillCostTable()
 
 void Trep_product_cost_temp::DBGrid2CellClick(const QModelIndex &index)
 {
-    if (RadioGroup3->checkedId() != 1 || !index.isValid())
+    if (RadioGroup3->itemIndex() != 1 || !index.isValid())
         return;
     Edit1->setText(m_readBack.text(index.row(), m_readBack.fieldIndex(QStringLiteral("pro_name"))));
 }

@@ -4,7 +4,7 @@
 #include "reports/resulttable.h"
 #include "reports/stockcost.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,10 +27,10 @@ public:
     QString csvFileName() const;
     void buildPrintout(ReportForm &report) const;
 
-    QButtonGroup *RadioGroup3 = nullptr;   // all products / one product
+    RadioGroup *RadioGroup3 = nullptr;   // all products / one product
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QButtonGroup *RadioGroup2 = nullptr;   // order
+    RadioGroup *RadioGroup2 = nullptr;   // order
     QPushButton *Button3 = nullptr;        // process
     QPushButton *SpeedButton1 = nullptr;   // print preview
     QPushButton *Button1 = nullptr;        // CSV

@@ -11,7 +11,7 @@
 #include "reports/profitreport.h"
 #include "reports/reportsql.h"
 
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,16 +68,16 @@ Trep_profit::Trep_profit(QWidget *parent) : ReportWindow(parent)
     top->addWidget(ComboBox2, 0, 5);
     auto *filters = new QHBoxLayout;
     auto *nameBox = new QVBoxLayout;
-    nameBox->addWidget(AnalysisWidgets::box(RadioGroup1));
+    nameBox->addWidget((RadioGroup1));
     nameBox->addWidget(Label13);
     nameBox->addWidget(Edit1);
     auto *lotBox = new QVBoxLayout;
-    lotBox->addWidget(AnalysisWidgets::box(RadioGroup2));
+    lotBox->addWidget((RadioGroup2));
     lotBox->addWidget(Label14);
     lotBox->addWidget(Edit2);
     filters->addLayout(nameBox, 1);
     filters->addLayout(lotBox, 1);
-    filters->addWidget(AnalysisWidgets::box(RadioGroup3), 0, Qt::AlignTop);
+    filters->addWidget((RadioGroup3), 0, Qt::AlignTop);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {SpeedButton3, SpeedButton4, Button2, SpeedButton2})
         buttons->addWidget(b);
@@ -120,9 +120,9 @@ Trep_profit::Trep_profit(QWidget *parent) : ReportWindow(parent)
     connect(SpeedButton4, &QPushButton::clicked, this, &Trep_profit::SpeedButton4Click);
     connect(Button2, &QPushButton::clicked, this, &Trep_profit::Button2Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Trep_profit::SpeedButton2Click);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &Trep_profit::RadioGroup1Click);
-    connect(RadioGroup2, &QButtonGroup::idClicked, this, &Trep_profit::RadioGroup2Click);
-    connect(RadioGroup3, &QButtonGroup::idClicked, this, &Trep_profit::RadioGroup2Click);
+    connect(RadioGroup1, &RadioGroup::clicked, this, &Trep_profit::RadioGroup1Click);
+    connect(RadioGroup2, &RadioGroup::clicked, this, &Trep_profit::RadioGroup2Click);
+    connect(RadioGroup3, &RadioGroup::clicked, this, &Trep_profit::RadioGroup2Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &Trep_profit::Edit1KeyPress);
     connect(Edit2, &QLineEdit::returnPressed, this, &Trep_profit::Edit1KeyPress);
     connect(DBGrid1, &QTableView::clicked, this, &Trep_profit::DBGrid1CellClick);
@@ -173,7 +173,7 @@ void Trep_profit::FormActivate()
 
 void Trep_profit::RadioGroup1Click()
 {
-    const bool list = RadioGroup1->checkedId() == 1;
+    const bool list = RadioGroup1->itemIndex() == 1;
     Edit1->setEnabled(list);
     Edit1->clear();
     if (list)
@@ -182,7 +182,7 @@ void Trep_profit::RadioGroup1Click()
 
 void Trep_profit::RadioGroup2Click()
 {
-    const bool list = RadioGroup2->checkedId() == 1;
+    const bool list = RadioGroup2->itemIndex() == 1;
     Edit2->setEnabled(list);
     Edit2->clear();
     if (list)
@@ -206,11 +206,11 @@ void Trep_profit::RunProfitQuery()
     p.from = Picker1->date();
     p.to = Picker2->date();
     p.office = BranchFilterValue(ComboBox2->currentText());
-    p.byName = RadioGroup1->checkedId() == 1;
+    p.byName = RadioGroup1->itemIndex() == 1;
     p.namePrefix = Edit1->text();
-    p.byLot = RadioGroup2->checkedId() == 1;
+    p.byLot = RadioGroup2->itemIndex() == 1;
     p.lotPrefix = Edit2->text();
-    p.orderByProduct = RadioGroup3->checkedId() == 1;
+    p.orderByProduct = RadioGroup3->itemIndex() == 1;
     QString error;
     bool cancelled = false, ok = false;
     DBGrid1->setModel(nullptr);

@@ -4,7 +4,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,13 +37,13 @@ public:
     QPushButton *SpeedButton4 = nullptr; // report
     QPushButton *Button2 = nullptr;      // CSV
     QPushButton *SpeedButton2 = nullptr; // exit
-    QButtonGroup *RadioGroup1 = nullptr; // all products / names beginning with Edit1
+    RadioGroup *RadioGroup1 = nullptr; // all products / names beginning with Edit1
     QLabel *Label13 = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QButtonGroup *RadioGroup2 = nullptr; // all lots / lots beginning with Edit2
+    RadioGroup *RadioGroup2 = nullptr; // all lots / lots beginning with Edit2
     QLabel *Label14 = nullptr;
     QLineEdit *Edit2 = nullptr;
-    QButtonGroup *RadioGroup3 = nullptr; // order by bill / product
+    RadioGroup *RadioGroup3 = nullptr; // order by bill / product
     QLabel *Label5 = nullptr;
     QLabel *Label8 = nullptr;            // total difference
     QTableView *DBGrid1 = nullptr;

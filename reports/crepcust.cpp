@@ -11,7 +11,7 @@
 #include "reports/analysiswidgets.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -26,21 +26,9 @@
 namespace {
 bool english() { return UiLanguage == QLatin1String("1"); }
 
-QButtonGroup *verticalRadios(QWidget *parent, const QString &name, const QString &title, const QStringList &items)
+RadioGroup *verticalRadios(QWidget *parent, const QString &name, const QString &title, const QStringList &items)
 {
-    auto *b = new QGroupBox(title, parent);
-    b->setObjectName(name);
-    auto *g = new QButtonGroup(b);
-    auto *l = new QVBoxLayout(b);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), b);
-        r->setObjectName(name + QStringLiteral("_%1").arg(i));
-        g->addButton(r, i);
-        l->addWidget(r);
-    }
-    l->addStretch();
-    g->button(0)->setChecked(true);
-    return g;
+    return new RadioGroup(name, title, items, parent, 1);
 }
 } // namespace
 
@@ -69,8 +57,8 @@ Trepcust::Trepcust(QWidget *parent, RegisterReport::Source source) : ReportWindo
     DBMemo1->setVisible(source == RegisterReport::Customers);
 
     auto *side = new QVBoxLayout;
-    side->addWidget(AnalysisWidgets::box(RadioGroup1));
-    side->addWidget(AnalysisWidgets::box(RadioGroup2));
+    side->addWidget((RadioGroup1));
+    side->addWidget((RadioGroup2));
     auto *search = new QHBoxLayout;
     search->addWidget(Label1);
     search->addWidget(Edit1, 1);
@@ -114,7 +102,7 @@ Trepcust::Trepcust(QWidget *parent, RegisterReport::Source source) : ReportWindo
     connect(Button1, &QPushButton::clicked, this, &Trepcust::Button1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Trepcust::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Trepcust::SpeedButton2Click);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &Trepcust::RadioGroup1Click);
+    connect(RadioGroup1, &RadioGroup::clicked, this, &Trepcust::RadioGroup1Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &Trepcust::Edit1KeyPress);
     connect(DBGrid1, &QTableView::clicked, this, &Trepcust::DBGrid1CellClick);
 }
@@ -151,7 +139,7 @@ void Trepcust::FormActivate()
             m_model->setTitle(m_model->columns().at(i).field, titles.at(i));
     }
     Edit1->setFocus();
-    RadioGroup1->button(0)->setChecked(true);
+    RadioGroup1->setItemIndex(0);
     RunRegisterSearch();
     SpeedButton1->setEnabled(false);
     Button1->setEnabled(false);
@@ -162,7 +150,7 @@ void Trepcust::RadioGroup1Click()
     static const char *const labels[] = {"ชื่อ ที่ต้องการค้นหา", "ส่วนหนึ่งของชื่อ ที่ต้องการค้นหา", "รหัส ที่ต้องการค้นหา",
                                          "ส่วนหนึ่งของรหัส ที่ต้องการค้นหา", "กลุ่ม ที่ต้องการค้นหา",
                                          "ส่วนหนึ่งของจังหวัด ที่ต้องการค้นหา", "ทั้งหมด"};
-    const int id = RadioGroup1->checkedId();
+    const int id = RadioGroup1->itemIndex();
     if (!english() && id >= 0 && id < 7)
         Label1->setText(QString::fromUtf8(labels[id]));
     else if (english())
@@ -185,8 +173,8 @@ void Trepcust::SpeedButton3Click()
 void Trepcust::RunRegisterSearch()
 {
     QString error;
-    const bool ok = RegisterReport::RunRegisterSearch(db(), m_source, RadioGroup1->checkedId(), Edit1->text(),
-                                                      RadioGroup2->checkedId(), m_rows, &error);
+    const bool ok = RegisterReport::RunRegisterSearch(db(), m_source, RadioGroup1->itemIndex(), Edit1->text(),
+                                                      RadioGroup2->itemIndex(), m_rows, &error);
     m_model->reload();
     if (m_rows.rowCount())
         DBGrid1->selectRow(0);

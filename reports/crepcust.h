@@ -4,7 +4,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -26,8 +26,8 @@ public:
     void buildPrintout(ReportForm &report) const;
     QString csvFileName() const;
 
-    QButtonGroup *RadioGroup1 = nullptr; // search by
-    QButtonGroup *RadioGroup2 = nullptr; // order by
+    RadioGroup *RadioGroup1 = nullptr; // search by
+    RadioGroup *RadioGroup2 = nullptr; // order by
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // print

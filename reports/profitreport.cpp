@@ -156,16 +156,13 @@ bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money
             *cancelled = wasCancel;
         return false;
     };
-    const Dialect d = Dialect::of(m_db);
-    // The costs of the products sold in the range, once per run.
-    const QString products = QStringLiteral(" and pro_no in (select l.pro_no from invoice h inner join invoice1 l on l.inv_no = h.inv_no")
-        + conditions(d, p) + u')';
+    // The purchase costs, once per run: goods-received lines are far fewer than sale lines, so
+    // grouping all of them is cheaper than picking out the products sold in the range first.
     QHash<QString, Money> average, lotCost;
     {
         Query q(m_db);
         q.raw().setForwardOnly(true);
-        q.prepare(kAverageSql + products + QStringLiteral(" group by pro_no"));
-        bindConditions(q, p);
+        q.prepare(kAverageSql + QStringLiteral(" group by pro_no"));
         if (!q.exec())
             return fail(q.errorText(), false);
         while (q.next())
@@ -174,8 +171,7 @@ bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money
     {
         Query q(m_db);
         q.raw().setForwardOnly(true);
-        q.prepare(kLotSql + products + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
-        bindConditions(q, p);
+        q.prepare(kLotSql + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
         if (!q.exec())
             return fail(q.errorText(), false);
         while (q.next())

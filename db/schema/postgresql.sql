@@ -776,11 +776,9 @@ CREATE INDEX ix_order0_inv_date_ymd ON order0 ((substr(inv_date,7,4)||substr(inv
 CREATE INDEX ix_order0_due_date_ymd ON order0 ((substr(due_date,7,4)||substr(due_date,4,2)||substr(due_date,1,2)));
 CREATE INDEX ix_tmpord_inv_date_ymd ON tmpord ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 CREATE INDEX ix_order1_exp_date_ymd ON order1 ((substr(exp_date,7,4)||substr(exp_date,4,2)||substr(exp_date,1,2)));
--- The rankings filter the lines by their own document date.
-CREATE INDEX ix_invoice1_inv_date_ymd ON invoice1 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
-CREATE INDEX ix_order1_inv_date_ymd ON order1 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 CREATE INDEX ix_memory_stock_inv_date_ymd ON memory_stock ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
--- Line dates: the data reduction's grouped sums and deletes by cut-off; product and quantity ride along.
+-- Line dates: the data reduction's grouped sums and deletes by cut-off, the rankings' date range; product
+-- and quantity ride along.
 CREATE INDEX ix_order1_inv_date_ymd ON order1 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)), pro_no, pro_qty);
 CREATE INDEX ix_invoice1_inv_date_ymd ON invoice1 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)), pro_no, pro_qty);
 

@@ -15,7 +15,7 @@
 #include "support/testdb.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include "core/windowkit.h"
 #include <QDir>
 #include <QFile>
 #include <QPushButton>

@@ -14,7 +14,8 @@
 #include "support/testdb.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QRadioButton>
+#include "core/windowkit.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

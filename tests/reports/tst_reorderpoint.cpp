@@ -12,7 +12,8 @@
 #include "support/testdb.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QRadioButton>
+#include "core/windowkit.h"
 #include <QPushButton>
 #include <QTest>
 

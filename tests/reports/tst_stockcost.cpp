@@ -13,7 +13,8 @@
 #include "support/testdb.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QRadioButton>
+#include "core/windowkit.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -253,7 +254,7 @@ void TestStockCost::workTableWindowsApart()
     Trep_product_cost_temp a, b;
     a.show();
     b.show();
-    QCOMPARE(a.RadioGroup2->buttons().size(), 3);
+    QCOMPARE(a.RadioGroup2->count(), 3);
     a.RadioGroup3->button(1)->click();
     a.Edit1->setText(QStringLiteral("น้ำตาล"));
     a.Button3->click();
