@@ -1,5 +1,6 @@
 #include "purchasing/cPbill1.h"
 
+#include "core/billingkeys.h"
 #include "core/lang.h"
 #include "platform/report/displaymask.h"
 
@@ -19,11 +20,7 @@ void TrPbill1::setPreviewHook(PreviewHook hook)
 
 QString TrPbill1::thaiMonthName(const QString &twoDigits)
 {
-    static const char16_t *const names[] = {u"มกราคม", u"กุมภาพันธ์", u"มีนาคม", u"เมษายน", u"พฤษภาคม", u"มิถุนายน",
-                                            u"กรกฎาคม", u"สิงหาคม", u"กันยายน", u"ตุลาคม", u"พฤศจิกายน", u"ธันวาคม"};
-    bool ok = false;
-    const int m = twoDigits.toInt(&ok);
-    return ok && m >= 1 && m <= 12 ? QString::fromUtf16(names[m - 1]) : QString();
+    return BillingKeys::thaiMonthName(twoDigits);
 }
 
 TrPbill1::TrPbill1(const QList<SupplierBillRow> &bills, const Money &grandTotal, const QString &headingKey)
