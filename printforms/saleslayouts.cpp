@@ -744,13 +744,36 @@ SalesLayout prncover8()
     return l;
 }
 
+// The billing notice of one sale: the paged letter layout, purpose 4 only.
+SalesLayout prnDO8Rukka()
+{
+    SalesLayout l = prnDO8XnewPage();
+    l.className = QStringLiteral("TfPrnDO8_Rukka");
+    l.letter.fontFamily = l.letter.captionFamily = QStringLiteral("EucrosiaUPC");
+    l.letter.dataPt = 12;
+    l.letter.lineBold = false;
+    l.letter.figurePt = 12;
+    l.letter.figuresBold = false;
+    SalesTitleRow k1 = titleRow(1, 4, "ใบแจ้งหนี้", {}, "Invoice", {});
+    k1.rate = k1.percent = 1;
+    footer(k1, {}, S1En, {"ผู้รับแจ้ง", "ผู้แจ้งหนี้", "", "ผู้จัดการ"}, {"ผู้รับของ", "ผู้แจ้งหนี้", "", "Manager"}, 0);
+    SalesTitleRow k2 = titleRow(2, 4, "ใบแจ้งหนี้", {}, "ใบแจ้งหนี้", {});
+    k2.rate = 1;
+    k2.percent = 0;
+    footer(k2, {}, {}, {"", "", "", ""}, {"", "", "", ""}, 0);
+    l.titles = {k1, k2};
+    l.remarkOverStatement = true;
+    return l;
+}
+
 const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
         QHash<QString, SalesLayout> h;
         for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
                                      prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
-                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8(), prncover4s(), prncover8()})
+                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8(), prncover4s(), prncover8(),
+                                     prnDO8Rukka()})
             h.insert(l.className, l);
         return h;
     }();

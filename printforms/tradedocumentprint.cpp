@@ -7,6 +7,7 @@
 #include "printforms/cfPrnDO9.h"
 #include "printforms/cfPrnDO8b.h"
 #include "printforms/cfPrnDO8Xnew_page.h"
+#include "printforms/cfPrnDO8_Rukka.h"
 #include "printforms/cfprnDO4sf_page.h"
 #include "printforms/cfprnDO4sf.h"
 #include "printforms/cfPrnNalvo8new.h"
@@ -35,6 +36,8 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrnDO9(parent);
     if (className == QLatin1String("TfPrnDO8b"))
         return new TfPrnDO8b(parent);
+    if (className == QLatin1String("TfPrnDO8_Rukka"))
+        return new TfPrnDO8_Rukka(parent);
     if (className == QLatin1String("TfPrnDO8Xnew_page"))
         return new TfPrnDO8Xnew_page(parent);
     if (className == QLatin1String("TfprnDO4sf_page"))

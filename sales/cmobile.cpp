@@ -180,6 +180,7 @@ void Tmobile::buildUi()
     connect(m_deliveryPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
     connect(m_documentSetButton, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
     connect(m_depositPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
+    connect(m_debitNoticeButton, &QPushButton::clicked, this, &Tmobile::Button31Click);
     addTool(m_exitButton, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
     tb->addStretch();
     root->addWidget(m_toolbar);
@@ -663,8 +664,8 @@ void Tmobile::SetToolbarState(int state)
     // Entry (Add, Edit) disables every print button: an unsaved document has no stored rows to
     // print. Browsing and saved: delivery and receipt on, the document set on tax invoices only.
     // Quotations print through their own layout, which this program does not have yet, and the
-    // debit-notice and return prints are not written yet: those stay off. The deposit receipt
-    // (or loan slip) serves both sales kinds.
+    // return print is not written yet: that stays off. The deposit receipt (or loan slip) and the
+    // billing notice serve both sales kinds.
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->property("printButton").toBool())
             b->setEnabled(false);
@@ -674,6 +675,7 @@ void Tmobile::SetToolbarState(int state)
         m_receiptPrintButton->setEnabled(sale);
         m_documentSetButton->setEnabled(docKindOf(m_kind) == DocKind::SaleTaxInvoice);
         m_depositPrintButton->setEnabled(sale);
+        m_debitNoticeButton->setEnabled(sale); // a quotation has no sale to bill
     }
 }
 
@@ -829,6 +831,38 @@ void Tmobile::BitBtn6Click()
     PrintDocumentKind = 1;
     PrintPurpose = 1;
     m_lastPrint = RunPrintForm([] { return CreatePrintForm(QStringLiteral("Tfprncover8")); }, QStringLiteral("0"));
+}
+
+// Billing notice: a counting pass for "Page n/N", then by VIEW1. The form reads this document's
+// figures from the request, as shown here at the click.
+void Tmobile::Button31Click()
+{
+    const QString number = m_numberBox->text().trimmed();
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || (m_kind != 1 && m_kind != 2))
+        return;
+    SettingsRow settings;
+    QString error;
+    if (!settings.load(db(), &error)) {
+        Prompt::current().warn(error);
+        return;
+    }
+    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
+    PrintRequest r;
+    r.documentNo = number;
+    r.documentKind = m_kind;
+    r.purpose = 4;
+    r.totalBeforeVat = m_totals.net;
+    r.totalVat = m_totals.vat;
+    r.totalBillDiscount = m_totals.billDiscount;
+    r.totalAfterDiscount = m_totals.afterDiscount;
+    r.grandTotal = m_totals.grand;
+    r.vatText = m_labelVat->text();
+    r.amountDueText = m_labelDue->text();
+    r.amountDue = m_amountDue;
+    r.applyToPrintVariables();
+    const QString layout = QStringLiteral("TfPrnDO8_Rukka");
+    CountPrintPages([&layout] { return CreatePrintForm(layout); });
+    m_lastPrint = PrintTradeDocument(r, m_view1, layout, nullptr);
 }
 
 void Tmobile::navigate(int step)

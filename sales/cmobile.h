@@ -92,6 +92,7 @@ public slots:
     void SpeedButton8Click();  // deposit receipt, or the loan slip
     void BitBtn5Click();       // short box label of the current line's document
     void BitBtn6Click();       // way bill of the document
+    void Button31Click();      // billing notice of the sale shown
 
     void Edit2KeyPress();
     void Edit13KeyPress();
