@@ -418,10 +418,19 @@ bool Generator::documents(bool sales)
             }
             ++m_lines;
         }
-        const QVariantList row{number, QStringLiteral("000"), kEmpty, kEmpty, kEmpty, QString::number(kind),
+        const QString dueText = beDate(date.addDays(termDays));
+        QVariant pBill = kEmpty;
+        int fgBill = 0, fgOk = 0;
+        if (m_plan.billing) {
+            pBill = QStringLiteral("0") + dueText.mid(8, 2) + dueText.mid(3, 2) + QString::number(kind) + party.code;
+            const double s = real();
+            fgOk = s < 0.6 ? 0 : s < 0.9 ? 1 : 2;
+            fgBill = real() < 0.05 ? 1 : 0;
+        }
+        const QVariantList row{number, QStringLiteral("000"), kEmpty, kEmpty, pBill, QString::number(kind),
                                dateText, time, kEmpty, kEmpty, party.code, party.name, kEmpty, kEmpty, seller.code,
                                seller.name, kEmpty, money(700), money(sum), money(sumTax), money(sum + sumTax),
-                               beDate(date.addDays(termDays)), kEmpty, 0, kEmpty, 0, kEmpty, 0, party.term, money(0),
+                               dueText, kEmpty, fgBill, kEmpty, 0, kEmpty, fgOk, party.term, money(0),
                                money(0), money(0), kEmpty, kEmpty, kEmpty, kEmpty};
         if (!heads.add(row)) {
             m_error = heads.error();

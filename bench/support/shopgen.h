@@ -30,6 +30,11 @@ struct ShopPlan {
     // by the piece); 1 keeps the receipts as they always were.
     int receiptQuantityFactor = 1;
 
+    // Credit sales as billing sees them: the billing key p_bill ("0" + Buddhist year and month of
+    // the due date + kind digit + customer), money statuses (60 % not handled, 30 % received,
+    // 10 % awaiting collection) and 5 % of headers with fg_bill 1. Off: p_bill empty, all 0.
+    bool billing = false;
+
     bool analyze = true;     // refresh the planner's statistics afterwards, as a live shop has them
 };
 
