@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -42,6 +44,7 @@ private slots:
     void layout();
     void openingChoices_data();
     void openingChoices();
+    void pdf();
 };
 
 void TestCheque::refused_data()
@@ -198,6 +201,26 @@ void TestCheque::openingChoices()
     w.Edit2Exit();
     QCOMPARE(w.Label4->text(), language == QLatin1String("1") ? QStringLiteral(" twenty-one Baht Only ")
                                                               : QStringLiteral(" ยี่สิบเอ็ดบาทถ้วน"));
+}
+
+// Both cheques as PDF files (kept in TANDORO_PRINTFORMS_SAMPLE_DIR when it is set).
+void TestCheque::pdf()
+{
+    ResetSharedVariables();
+    QTemporaryDir tmp;
+    const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
+    const QString dir = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
+    const ChequeEntries e{QDate(2024, 3, 5), QStringLiteral("บริษัท ผู้รับเงิน จำกัด"), QStringLiteral("12345.50"), 3, 1, 0, 1};
+    for (bool sideways : {false, true}) {
+        ReportForm r(sideways ? QStringLiteral("QuickRep2") : QStringLiteral("QuickRep1"));
+        MemoryDataSet rows;
+        ChequeLayout::build(r, rows, sideways, e, 3, 7);
+        const QString path = dir + u'/' + r.name() + QStringLiteral("_cheque.pdf");
+        QString error;
+        QVERIFY2(r.exportPdf(path, &error), qPrintable(error));
+        QVERIFY(QFileInfo(path).size() > 1000);
+        QCOMPARE(r.pages().pageCount(), 1);
+    }
 }
 
 QTEST_MAIN(TestCheque)

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -106,6 +108,7 @@ private slots:
     void windowAndPrints();
     void printTexts_data();
     void printTexts();
+    void pdf();
 };
 
 void TestBilling::groupsAndDetail_data()
@@ -371,6 +374,43 @@ void TestBilling::printTexts()
         QVERIFY2(!texts.contains(s), qPrintable(s));
     for (const QString &s : texts)
         QVERIFY2(!s.startsWith(u'<') || total.toDouble() > 0, qPrintable(s));
+}
+
+// The three prints as PDF files (kept in TANDORO_PRINTFORMS_SAMPLE_DIR when it is set).
+void TestBilling::pdf()
+{
+    ResetSharedVariables();
+    OfficeName = QStringLiteral("ร้านทดสอบ");
+    OfficeAddress1 = QStringLiteral("9 ถนนเก้า");
+    OfficeTel = QStringLiteral("053-000000");
+    OfficeTaxId = QStringLiteral("0105500000000");
+    BillingPrintData d;
+    d.group = {QStringLiteral("067032C001"), QStringLiteral("C001"), QStringLiteral("ร้านหนึ่ง"), Money::fromString("300.35")};
+    d.customer = {QStringLiteral("ร้านหนึ่ง"), QStringLiteral("สำนักงานใหญ่"), QStringLiteral("1 ถนนหนึ่ง เชียงใหม่ 50000"),
+                  QStringLiteral("1111111111111")};
+    d.groups = {d.group, {QStringLiteral("067032C002"), QStringLiteral("C002"), QStringLiteral("ร้านอื่น"), Money()}};
+    d.groupsTotal = d.group.msum_sum_total;
+    d.invoices = {{QStringLiteral("IVAA2000001"), QStringLiteral("01/03/2567"), QStringLiteral("10/03/2567"), QStringLiteral("C001"),
+                   Money::fromString("100.10"), 0},
+                  {QStringLiteral("IVAA2000002"), QStringLiteral("05/03/2567"), QStringLiteral("25/03/2567"), QStringLiteral("C001"),
+                   Money::fromString("200.25"), 0}};
+    QTemporaryDir tmp;
+    const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
+    const QString dir = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
+    TprnBill1 note(d);
+    TReceipt receipt(d);
+    TrBillRE report(d);
+    for (auto [name, print] : {std::pair<const char *, BillingPrint *>{"prnBill1", &note}, {"Receipt", &receipt}, {"rBillRE", &report}}) {
+        const QString path = dir + u'/' + QLatin1String(name) + QStringLiteral(".pdf");
+        QString error;
+        QVERIFY2(print->exportPdf(path, &error), qPrintable(error));
+        QVERIFY(QFileInfo(path).size() > 2000);
+        const PageList &pl = print->QuickRep1().pages();
+        const double bottom = pl.setup.pageSizeMm().height() - pl.setup.marginsMm.bottom() + 0.01;
+        for (const Page &p : pl.pages)
+            for (const PageItem &it : p.items)
+                QVERIFY2(it.rect.bottom() <= bottom, qPrintable(QLatin1String(name) + u' ' + it.itemName));
+    }
 }
 
 QTEST_MAIN(TestBilling)
