@@ -77,9 +77,7 @@ void TestBillingNotice::threePages()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(addCustomers(t));
-    QVERIFY(standardSettings(t));
-    QVERIFY(addDocument(t, DocNo, 1, "C001", manyLines(40)));
+    QVERIFY(storeDocument(t, DocNo, 1, "C001", manyLines(40)));
     useDatabase(t);
     PrintPageCount = 1; // a count left by another document
     auto f = notice(request(1));
@@ -127,9 +125,7 @@ void TestBillingNotice::kindsAndLanguages()
     QFETCH(QString, language);
     QFETCH(QString, remark);
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
-    QVERIFY(addCustomers(t));
-    QVERIFY(standardSettings(t));
-    QVERIFY(addDocument(t, DocNo, kind, "C001", manyLines(2)));
+    QVERIFY(storeDocument(t, DocNo, kind, "C001", manyLines(2)));
     Query q(t.db());
     QVERIFY(q.prepare(QStringLiteral("update invoice set remark = :r")));
     QVERIFY(q.bind(QStringLiteral(":r"), remark).exec());
@@ -153,10 +149,8 @@ void TestBillingNotice::kindsAndLanguages()
 void TestBillingNotice::stationeryAndDates()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
-    QVERIFY(addCustomers(t));
-    QVERIFY(standardSettings(t));
-    QVERIFY(setSettings(t, QStringLiteral("LINE1 = '0', HIDE_DATE = '0'")));
-    QVERIFY(addDocument(t, DocNo, 1, "C001", manyLines(2)));
+    QVERIFY(storeDocument(t, DocNo, 1, "C001", manyLines(2)));
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '0', HIDE_DATE = '0'")));
     useDatabase(t);
     auto f = notice(request(1));
     QVERIFY(f);
@@ -180,9 +174,7 @@ void TestBillingNotice::stationeryAndDates()
 void TestBillingNotice::pdf()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
-    QVERIFY(addCustomers(t));
-    QVERIFY(standardSettings(t));
-    QVERIFY(addDocument(t, DocNo, 1, "C001", manyLines(40)));
+    QVERIFY(storeDocument(t, DocNo, 1, "C001", manyLines(40)));
     QVERIFY(t.exec(QStringLiteral("update invoice set remark = 'ส่งก่อนเที่ยง'")));
     useDatabase(t);
     auto f = notice(request(1));

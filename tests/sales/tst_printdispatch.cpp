@@ -302,9 +302,9 @@ void TestPrintDispatch::buttonsByKindAndState_data()
     QTest::addColumn<QStringList>("enabled");   // print buttons enabled while browsing
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": delivery order"))
-            << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10"};
+            << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "Button31"};
         QTest::newRow(qPrintable(b + ": tax invoice"))
-            << b << 1 << "1" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7"};
+            << b << 1 << "1" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31"};
         QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{};
     }
 }
@@ -339,6 +339,7 @@ void TestPrintDispatch::buttonsByKindAndState()
     PrintPurpose = -1;
     f->SpeedButton9Click();
     f->SpeedButton10Click();
+    f->Button31Click();
     QVERIFY(!CurrentDocumentNo.startsWith(QLatin1String("TEMP")));
     QCOMPARE(PrintPurpose, -1);
     QVERIFY(!f->lastPrintForm());
@@ -347,6 +348,20 @@ void TestPrintDispatch::buttonsByKindAndState()
     w(f, "SpeedButton6")->click();
     QCOMPARE(on(), enabled);
     QVERIFY(prompt.messages().isEmpty());
+    // The billing notice of the sale shown (the tax invoice of the fixture): counted, then
+    // previewed (VIEW1 "0") for purpose 4.
+    if (haveVat == QLatin1String("1") && enabled.contains(QStringLiteral("Button31"))) {
+        PrintPageCount = -7;
+        f->Button31Click();
+        QCOMPARE(PrintPurpose, 4);
+        QCOMPARE(PrintPageCount, 1);
+        QPointer<PrintFormBase> form = f->lastPrintForm();
+        QVERIFY(form);
+        QCOMPARE(form->className(), QStringLiteral("TfPrnDO8_Rukka"));
+        QCOMPARE(form->pages().findItem(QStringLiteral("QRLabel1")).value(0).item->text, QStringLiteral("ใบแจ้งหนี้"));
+        if (form->previewDialog())
+            form->previewDialog()->close();
+    }
     f->close();
 }
 
