@@ -1,5 +1,6 @@
 #include "masterdata/productstore.h"
 
+#include "core/pricelevels.h"
 #include "platform/barcode/barcode.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -43,12 +44,7 @@ bool ProductStore::codeExists(const QString &code) const
 
 std::array<Money, 5> ProductStore::thresholds() const
 {
-    std::array<Money, 5> out{};
-    Query q(m_db);
-    if (q.exec(QStringLiteral("select * from scale")) && q.next())
-        for (int i = 0; i < 5; ++i)
-            out[i] = Money::fromVariant(q.value(QStringLiteral("scale%1").arg(i + 1)));
-    return out;
+    return PriceLevels::readThresholds(m_db).value_or(PriceLevels::Thresholds{});
 }
 
 ProductStore::Result ProductStore::save(bool adding, const QString &editedCode, ProductRecord r,
