@@ -92,3 +92,15 @@ std::optional<Money> StockBalance::registerBalance(const QSqlDatabase &db, const
         return std::nullopt;
     return *in - *out + *o;
 }
+
+std::optional<Money> StockBalance::everyLine(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                             QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, true, lot, error);
+    if (!in)
+        return std::nullopt;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, true, lot, error);
+    if (!out)
+        return std::nullopt;
+    return *in - *out;
+}

@@ -29,6 +29,10 @@ public:
     // sale show.
     static std::optional<Money> remainingWithOpening(const QSqlDatabase &db, const QString &proNo,
                                                      const QString &lot, QString *error = nullptr);
+    // The simple counter screen's figure of one product and lot: every goods-received line less
+    // every sale line, whatever their stk_post; no opening quantity.
+    static std::optional<Money> everyLine(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                          QString *error = nullptr);
     // The product register's figure: every goods-received line minus every sale line of the
     // product, whatever their stk_post, plus the opening quantity.
     static std::optional<Money> registerBalance(const QSqlDatabase &db, const QString &proNo,

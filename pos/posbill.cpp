@@ -283,24 +283,7 @@ std::optional<Money> PosBill::RemainingQuantity(const QSqlDatabase &db, PosScree
         return StockBalance::remaining(db, proNo, lot, error);
     // The simple screen counts every goods-received and sale line of the product and lot,
     // whatever their stock flag.
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
-                                            : QStringLiteral(" and attrib = :p_sn");
-    Money result;
-    for (const QString &table : {QStringLiteral("order1"), QStringLiteral("invoice1")}) {
-        Query q(db, QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No").arg(table) + lotFilter);
-        q.bind(QStringLiteral(":mPro_No"), proNo);
-        if (!lot.isEmpty())
-            q.bind(QStringLiteral(":p_sn"), lot);
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return std::nullopt;
-        }
-        const Money sum = q.next() ? Money::fromVariant(q.value(0)) : Money();
-        q.finish();
-        result += table == QLatin1String("order1") ? sum : -sum;
-    }
-    return result;
+    return StockBalance::everyLine(db, proNo, lot, error);
 }
 
 QString PosBill::lotCostSql(bool withLot)
