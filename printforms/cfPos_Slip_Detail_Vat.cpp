@@ -5,13 +5,12 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "platform/db/query.h"
 #include "platform/report/displaymask.h"
+#include "printforms/salesprintdata.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QSqlRecord>
 
 namespace {
 
@@ -160,54 +159,17 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
         printReport = false;
         return;
     }
-    const QSqlDatabase db = Database1.db();
-    QVariantMap header;
-    {
-        Query q1(db, QStringLiteral("select * from Invoice where Inv_No = :mInv_No "));
-        q1.bind(QStringLiteral(":mInv_No"), m_request.documentNo);
-        if (!q1.exec()) {
-            report.cancel(q1.errorText());
-            printReport = false;
-            return;
-        }
-        if (q1.next()) {
-            const QSqlRecord rec = q1.raw().record();
-            for (int i = 0; i < rec.count(); ++i)
-                header.insert(rec.fieldName(i).toUpper(), q1.value(i));
-        }
+    SalesPrintData data;
+    if (!data.load(Database1.db(), m_request.documentNo, &dbError)) {
+        report.cancel(dbError);
+        printReport = false;
+        return;
     }
-    {
-        Query q2(db, QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "));
-        q2.bind(QStringLiteral(":mInv_No"), m_request.documentNo);
-        if (!q2.exec()) {
-            report.cancel(q2.errorText());
-            printReport = false;
-            return;
-        }
-        m_lines = std::make_shared<MemoryDataSet>(MemoryDataSet::fromQuery(q2.raw()));
-        report.setDataSet(m_lines.get());
-    }
-    QVariantMap customer;
-    {
-        Query q3(db, QStringLiteral("select * from customer where Cust_No =:mCust_No "));
-        q3.bind(QStringLiteral(":mCust_No"), header.value(QStringLiteral("CUST_NO")).toString());
-        if (q3.exec() && q3.next()) {
-            const QSqlRecord rec = q3.raw().record();
-            for (int i = 0; i < rec.count(); ++i)
-                customer.insert(rec.fieldName(i).toUpper(), q3.value(i));
-        }
-    }
-    QVariantMap office;
-    {
-        Query qo(db);
-        if (qo.exec(QStringLiteral("select * from kelvosys ")) && qo.next()) {
-            const QSqlRecord rec = qo.raw().record();
-            for (int i = 0; i < rec.count(); ++i)
-                office.insert(rec.fieldName(i).toUpper(), qo.value(i));
-        }
-    }
-    auto of = [&](const char *c) { return office.value(QLatin1String(c)).toString(); };
-    auto cu = [&](const char *c) { return customer.value(QLatin1String(c)).toString(); };
+    m_lines = data.lines;
+    report.setDataSet(m_lines.get());
+    auto of = [&](const char *c) { return data.setting(QLatin1String(c)); };
+    auto cu = [&](const char *c) { return data.customerText(QLatin1String(c)); };
+    auto hd = [&](const char *c) { return data.headerText(QLatin1String(c)); };
     m_typeVat = of("TYPE_VAT").trimmed();
 
     // 5. paper: the 3-inch roll, margins from the settings
@@ -223,7 +185,7 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
                       Money::fromVariant(m_lines->value(r, QStringLiteral("UNIT_PRICE"))),
                       Money::fromVariant(m_lines->value(r, QStringLiteral("DISCOUNT"))),
                       Money::fromVariant(m_lines->value(r, QStringLiteral("TAX_RATE")))});
-    m_totals = ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(header.value(QStringLiteral("DISCOUNT"))));
+    m_totals = ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(data.headerValue(QStringLiteral("DISCOUNT"))));
 
     // 3 + 7. the logo is read only when it is printed; a missing file prints the slip without it
     ReportItem *logo = report.item(QStringLiteral("QRImage1"));
@@ -262,9 +224,9 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     setText("QRLabel12", title);
 
     // header fields
-    setText("QRDBText1", header.value(QStringLiteral("INV_NO")).toString());
-    setText("QRDBText3", header.value(QStringLiteral("INV_DATE")).toString());
-    setText("QRDBText8", header.value(QStringLiteral("CUST_NAME")).toString());
+    setText("QRDBText1", hd("INV_NO"));
+    setText("QRDBText3", hd("INV_DATE"));
+    setText("QRDBText8", hd("CUST_NAME"));
 
     // 9-11. shop
     setText("QRLabel20", of("OF_NAME"));
