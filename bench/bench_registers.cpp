@@ -5,10 +5,10 @@
 //   bench_registers [--benchmark_filter=...]     SQLite; PostgreSQL too when PGTEST_PORT is set
 //   SHOPGEN_PRODUCTS / SHOPGEN_CUSTOMERS override the catalogue size.
 
+#include "core/pagedsqlmodel.h"
 #include "core/sharedvars.h"
 #include "masterdata/cRef_Cust_Sql.h"
 #include "masterdata/cRef_Part_Sql.h"
-#include "masterdata/pagedsqlmodel.h"
 #include "platform/db/query.h"
 #include "support/benchcommon.h"
 #include "support/scriptedprompt.h"

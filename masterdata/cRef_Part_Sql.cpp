@@ -1,13 +1,13 @@
 #include "masterdata/cRef_Part_Sql.h"
 
+#include "core/labelsheets.h"
 #include "core/lang.h"
 #include "core/numbertext.h"
+#include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/labelsheets.h"
 #include "core/widgetfactory.h"
 #include "masterdata/cLabel_drug.h"
-#include "masterdata/pagedsqlmodel.h"
 #include "masterdata/stickerjob.h"
 
 #include <QApplication>

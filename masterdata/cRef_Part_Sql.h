@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/keycursor.h"
+#include "core/keycursor.h"
 #include "masterdata/productstore.h"
 #include "platform/db/connection.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/lang.h"
 #include "core/numbertext.h"
+#include "core/pagedsqlmodel.h"
 #include "core/picklist.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
-#include "masterdata/pagedsqlmodel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

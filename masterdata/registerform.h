@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/keycursor.h"
+#include "core/keycursor.h"
 #include "masterdata/registerstore.h"
 #include "platform/db/connection.h"
 

@@ -1,6 +1,6 @@
+#include "core/pagedsqlmodel.h"
 #include "core/sharedvars.h"
 #include "masterdata/cRef_Part_Sql.h"
-#include "masterdata/pagedsqlmodel.h"
 #include "masterdata/productstore.h"
 #include "platform/db/query.h"
 #include "support/faultinjection.h"

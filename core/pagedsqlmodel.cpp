@@ -1,4 +1,4 @@
-#include "masterdata/pagedsqlmodel.h"
+#include "core/pagedsqlmodel.h"
 
 #include "platform/db/query.h"
 

@@ -1,4 +1,4 @@
-#include "masterdata/keycursor.h"
+#include "core/keycursor.h"
 
 #include "platform/db/query.h"
 

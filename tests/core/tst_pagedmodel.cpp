@@ -1,4 +1,4 @@
-#include "masterdata/pagedsqlmodel.h"
+#include "core/pagedsqlmodel.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "support/testdb.h"
