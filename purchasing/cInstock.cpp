@@ -14,7 +14,9 @@
 #include "core/widgetfactory.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
+#include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
+#include "purchasing/purchaselinesave.h"
 #include "purchasing/supervisorapproval.h"
 #include "purchasing/supplierlookup.h"
 
@@ -1076,18 +1078,10 @@ std::optional<QString> Tinstock::askFirstNumber()
         return std::nullopt;
     FirstNumberText = *answer;
     const QString &text = FirstNumberText;
-    bool isInt = false;
-    const int value = text.toInt(&isInt);
-    bool ok = true;
-    if (!isInt || value < 0) {
-        Prompt::current().warn(Msg::firstNumberNotNumeric());
-        ok = false;
-    }
-    if (text.size() != 6) {
-        Prompt::current().warn(Msg::firstNumberNotSixDigits());
-        ok = false;
-    }
-    if (!ok)
+    const QStringList refused = PurchaseHeaderSave::checkFirstNumber(text);
+    for (const QString &m : refused)
+        Prompt::current().warn(m);
+    if (!refused.isEmpty())
         return std::nullopt;
     return text;
 }
@@ -1100,104 +1094,49 @@ void Tinstock::Button88Click()
 bool Tinstock::SaveDocumentHeader()
 {
     Prompt &p = Prompt::current();
-    bool dateOk = false;
-    try {
-        dateOk = IsValidThaiDate(DBEdit1->text());
-    } catch (const ConversionError &) {
-        dateOk = false;
-    }
-    if (!dateOk) {
-        p.warn(tr2(QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."), QStringLiteral("Data Date Error ...")));
-        return false;
-    }
-    const QString term = ComboBox1->currentText();
-    if (term.isEmpty()) {
-        p.warn(tr2(QStringLiteral("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."), QStringLiteral("Data Credit Error ...")));
-        return false;
-    }
-    if (ComboBox3->currentText().isEmpty()) {
-        p.warn(tr2(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), QStringLiteral("Data Sales Error ...")));
-        return false;
-    }
-    PageControl1->setCurrentWidget(TabSheet1);
-    bool ok = true;
-    if (!CreditTerms::isAccepted(term)) {
-        p.warn(tr2(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"), QStringLiteral("Credit incorrect...")));
-        ComboBox1->setFocus();
-        ok = false;
-    }
-    if (InstockSupplierNo.trimmed().isEmpty()) {
-        p.warn(tr2(QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ "), QStringLiteral("Sales incorrect...")));
-        ok = false;
-    }
-    if (!ok)
-        return false;
-
     const bool adding = Mode == QLatin1String("add");
-    PurchaseHeader h = m_header;
-    if (adding) {
-        h = PurchaseHeader();
-        h.of_no = OfficeCode;
-        h.inv_type = QString::number(m_kind);
-        h.inv_time = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
-        h.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
+    PurchaseHeaderSaveInput in;
+    in.kind = m_kind;
+    in.adding = adding;
+    in.record = m_header;
+    in.dateText = DBEdit1->text();
+    in.termText = ComboBox1->currentText();
+    in.staffName = ComboBox3->currentText();
+    in.supplierNo = InstockSupplierNo;
+    in.supplierName = InstockSupplierName;
+    in.supplierCard = InstockSupplierCard;
+    in.supplierDiscount = boxMoney(DBEdit6);
+    in.orderRef = DBEdit3->text();
+    in.officeCode = OfficeCode;
+    in.vatRateText = VatRateText;
+    in.typeVat = m_typeVat;
+    in.time = Clock::now().time().toString(QStringLiteral("H:mm:ss"));
+    if (PurchaseHeaderSave::validate(in).isEmpty()) {
+        DocDate = in.dateText;
+        RefreshDueDate();
+        in.dueDate = DueDate;
     }
-    h.cust_disc = boxMoney(DBEdit6);
-    h.discount = h.cust_disc;
-    h.inv_date = DBEdit1->text();
-    h.cust_no = InstockSupplierNo;
-    h.cust_name = InstockSupplierName;
-    h.cust_card = InstockSupplierCard;
-    h.sale_name = ComboBox3->currentText();
-    bool staffRead = false;
-    h.sale_no = SupplierLookup(db()).StaffNoForName(h.sale_name, &staffRead);
-    if (!staffRead) { // a header without its staff number would be stored as saved
-        p.warn(failSaveText());
-        return false;
-    }
-    h.ref_order = DBEdit3->text();
-    h.fg_bill = 0;
-    h.fg_ok = CreditTerms::isCash(term) ? 1 : 0;
-    h.cust_cre = term;
-    DocDate = DBEdit1->text();
-    RefreshDueDate();
-    h.due_date = DueDate;
-
-    PurchaseHeaderStore::SaveResult r;
-    if (adding) {
-        QString first;
-        if (m_store->seriesIsNew()) {
-            const std::optional<QString> f = askFirstNumber();
-            if (!f) {
-                p.warn(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
-                return false;
-            }
-            first = *f;
+    PurchaseHeaderSave::Result r = PurchaseHeaderSave::save(db(), in);
+    // A new series asks its first number; asked at most twice (again when another user emptied
+    // the series meanwhile).
+    for (int asked = 0; r.status == PurchaseHeaderSave::Status::NeedsFirstNumber && asked < 2; ++asked) {
+        const std::optional<QString> f = askFirstNumber();
+        if (!f) {
+            p.warn(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+            return false;
         }
-        r = m_store->saveNew(h, first);
-        if (r == PurchaseHeaderStore::SaveResult::NeedFirstNumber) {
-            // The series was emptied by another user meanwhile.
-            const std::optional<QString> f = askFirstNumber();
-            if (!f) {
-                p.warn(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
-                return false;
-            }
-            r = m_store->saveNew(h, *f);
-        }
-    } else {
-        r = m_store->saveEdit(h, m_typeVat);
+        in.firstCounter = *f;
+        r = PurchaseHeaderSave::save(db(), in);
     }
-    if (r == PurchaseHeaderStore::SaveResult::BadNumber) {
-        p.warn(tr2(QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"),
-                   QStringLiteral(" Cannot Process Now.. Do it again...")));
-        p.warn(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+    if (r.toHeaderPage)
+        PageControl1->setCurrentWidget(TabSheet1);
+    for (const QString &m : std::as_const(r.messages))
+        p.warn(m);
+    if (r.focusTerm)
+        ComboBox1->setFocus();
+    if (r.status != PurchaseHeaderSave::Status::Ok) // rolled back: the window keeps its mode and what was typed
         return false;
-    }
-    if (r != PurchaseHeaderStore::SaveResult::Saved) {
-        // Rolled back: the window stays in its mode with everything typed.
-        p.warn(failSaveText());
-        return false;
-    }
+    const PurchaseHeader &h = r.saved;
     if (adding)
         NewNo = h.inv_no;
     SetToolbarState(5);
@@ -1724,45 +1663,9 @@ void Tinstock::BitBtn3Click()
 
 void Tinstock::Button2Click()
 {
-    Prompt &p = Prompt::current();
-    if (MaskEdit1->text().isEmpty() || m_line.pro_no.isEmpty() || !m_lineProduct) {
-        p.warn(tr2(QStringLiteral("ยังไม่ได้ใส่รายการสินค้า...."), QStringLiteral("No product data....")));
-        return;
-    }
     const bool adding = LineMode == QLatin1String("add");
     if (!docKindInfo(m_kind).isGoodsReceipt())
         DBEdit17->clear(); // purchase-order lines carry no lot
-    const QString lot = DBEdit17->text();
-    const Money newQty = boxMoney(Edit5);
-    switch (m_lineStore->check(adding, m_line.pro_no, lot, OldQuantity, LineBalance, newQty)) {
-    case PurchaseLineStore::Check::NoProduct:
-        p.warn(tr2(QStringLiteral("ยังไม่ได้ใส่รายการสินค้า...."), QStringLiteral("No product data....")));
-        return;
-    case PurchaseLineStore::Check::DuplicateLot:
-        p.warn(tr2(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + m_line.pro_no + QStringLiteral("  ") + lot
-                       + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "),
-                   QStringLiteral("Duplicate Lot-NO. or SN : ") + m_line.pro_no + QStringLiteral("  ") + lot
-                       + QStringLiteral(" Cannot save... ")));
-        return;
-    case PurchaseLineStore::Check::QuantityShort:
-        p.warn(tr2(QStringLiteral("จำนวนไม่พอ..."), QStringLiteral("Quantity not enauge...")));
-        return;
-    case PurchaseLineStore::Check::Ok:
-        break;
-    }
-    for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
-        if (!IsNumeric(e->text()))
-            return;
-    if (docKindInfo(m_kind).isGoodsReceipt() && adding) {
-        if (p.askYesNo(tr2(QStringLiteral("ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "),
-                           QStringLiteral("Use Lot No. or S/N as lot default ?... ")))) {
-            NewLotDefault = lot;
-        } else {
-            NewLotDefault = ProductLotDefault;
-            p.inform(tr2(QStringLiteral("ใช้  ") + NewLotDefault + QStringLiteral("  เป็น Lot Default..."),
-                         QStringLiteral("Use  ") + NewLotDefault + QStringLiteral("  as Lot Default...")));
-        }
-    }
     if (!SaveDocumentLine())
         return; // the panel stays open with what was typed
     if (SkinRent == QLatin1String("1")) {
@@ -1785,46 +1688,60 @@ void Tinstock::Button2Click()
 
 bool Tinstock::SaveDocumentLine()
 {
+    Prompt &p = Prompt::current();
     const bool adding = LineMode == QLatin1String("add");
-    PurchaseLine l = m_line;
-    l.cut_stock = m_lineProduct ? m_lineProduct->cutStock : l.cut_stock;
-    l.pro_qty = boxMoney(Edit5);
-    l.pro_unit = Edit7->text();
-    try {
-        l.warn_date = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), DBEdit19->text());
-    } catch (const ConversionError &) {
-        l.warn_date = FormatThaiDate(Clock::today());
-    }
-    l.unit_price = boxMoney(Edit10);
-    l.discount = boxMoney(Edit6);
-    l.exp_date = Edit8->text();
-    if (docKindInfo(m_kind).isGoodsReceipt()) {
-        const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-        for (int i = 0; i < 5; ++i) {
-            const Money v = boxMoney(pv[i]);
-            l.salePrices[i] = v.isNegative() ? Money() : v;
+    PurchaseLineSaveInput in;
+    in.kind = m_kind;
+    in.typeVat = m_typeVat;
+    in.adding = adding;
+    in.line = m_line;
+    in.productPicked = m_lineProduct.has_value();
+    if (m_lineProduct)
+        in.cutStock = m_lineProduct->cutStock;
+    in.codeText = MaskEdit1->text();
+    in.quantityText = Edit5->text();
+    in.amountText = Edit1->text();
+    in.discountText = Edit6->text();
+    in.unitPriceText = Edit10->text();
+    const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
+    for (int i = 0; i < 5; ++i)
+        in.salePriceTexts[i] = pv[i]->text();
+    in.unit = Edit7->text();
+    in.expiryPeriod = DBEdit19->text();
+    in.expDate = Edit8->text();
+    in.lot = DBEdit17->text();
+    in.lot2 = DBEdit18->text();
+    in.docNumber = CurrentNo;
+    in.docDate = DocDate;
+    in.docTime = m_header.inv_time;
+    in.supplierNo = InstockSupplierNo;
+    in.officeCode = OfficeCode;
+    in.today = FormatThaiDate(Clock::today());
+    in.oldQuantity = OldQuantity;
+    in.balance = LineBalance;
+    in.billDiscount = boxMoney(DBEdit6);
+    in.productLotDefault = ProductLotDefault;
+    PurchaseLineSave::Result r = PurchaseLineSave::save(db(), in);
+    if (r.status == PurchaseLineSave::Status::NeedsLotDefault) {
+        if (p.askYesNo(tr2(QStringLiteral("ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "),
+                           QStringLiteral("Use Lot No. or S/N as lot default ?... ")))) {
+            NewLotDefault = in.lot;
+        } else {
+            NewLotDefault = ProductLotDefault;
+            p.inform(tr2(QStringLiteral("ใช้  ") + NewLotDefault + QStringLiteral("  เป็น Lot Default..."),
+                         QStringLiteral("Use  ") + NewLotDefault + QStringLiteral("  as Lot Default...")));
         }
+        in.lotDefault = NewLotDefault;
+        r = PurchaseLineSave::save(db(), in);
     }
-    l.attrib = DBEdit17->text();
-    l.attrib2 = DBEdit18->text();
-    l.inv_no = CurrentNo;
-    l.inv_date = DocDate;
-    l.inv_time = m_header.inv_time;
-    l.cust_no = InstockSupplierNo;
-    if (adding) {
-        l.earn = Money::fromInt(1);
-        l.v_status = QStringLiteral("0");
-        l.s_price = Money();
-        l.fg_bill = 0;
-        l.p_bill.clear();
-        l.of_no = OfficeCode;
-    }
-    PurchaseTotals t;
-    if (!m_lineStore->save(adding, l, NewLotDefault, boxMoney(DBEdit6), &t)) {
+    if (r.status != PurchaseLineSave::Status::Ok) {
         // Rolled back whole: line, product and header totals; the panel keeps what was typed.
-        Prompt::current().warn(failSaveText());
+        if (!r.message.isEmpty())
+            p.warn(r.message);
         return false;
     }
+    const PurchaseLine &l = r.saved;
+    const PurchaseTotals &t = r.totals;
     m_line = l;
     const int keepRow = DBGrid2->currentRow();
     ReloadDocumentLines();
@@ -1867,31 +1784,26 @@ void Tinstock::BitBtn2Click()
         return;
     }
     const PurchaseLine l = m_lines.at(row);
-    const QString notEnough = tr2(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "),
-                                  QStringLiteral("Cannot Delete... Product not enought."));
-    if (docKindInfo(m_kind).isGoodsReceipt() && m_lineStore->remainingQuantity(l.pro_no, l.attrib) < l.pro_qty) {
-        p.warn(notEnough);
+    const PurchaseLineSave::Result c = PurchaseLineSave::checkRemove(db(), m_kind, m_typeVat, l);
+    if (c.status != PurchaseLineSave::Status::Ok) {
+        p.warn(c.message);
         return;
     }
     if (!p.askYesNo(tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Confirm Delete ?"))))
         return;
-    PurchaseTotals t;
-    switch (m_lineStore->remove(l.autoId, CurrentNo, boxMoney(DBEdit6), &t)) {
-    case PurchaseLineStore::DeleteResult::Deleted:
+    PurchaseLine target = l;
+    target.inv_no = CurrentNo;
+    const PurchaseLineSave::Result r = PurchaseLineSave::remove(db(), m_kind, m_typeVat, target, boxMoney(DBEdit6));
+    if (r.status == PurchaseLineSave::Status::Ok) {
         ReloadDocumentLines();
         RecalculateDocumentTotals();
         p.inform(tr2(QStringLiteral("ลบรายการแล้ว..."), QStringLiteral("Deleted...")));
-        break;
-    case PurchaseLineStore::DeleteResult::NotEnoughStock:
-        p.warn(notEnough);
-        break;
-    case PurchaseLineStore::DeleteResult::NotFound:
-    case PurchaseLineStore::DeleteResult::Failed:
-        p.warn(tr2(QStringLiteral("ไม่สามารถดำเนินการได้...กดแก้ไช แล้วทำรายการนี้ใหม่..."),
-                   QStringLiteral("Not Complete ... Try again.")));
-        ReloadDocumentLines();
-        RecalculateDocumentTotals();
-        break;
+    } else {
+        p.warn(r.message);
+        if (r.status == PurchaseLineSave::Status::Failed) {
+            ReloadDocumentLines();
+            RecalculateDocumentTotals();
+        }
     }
 }
 
