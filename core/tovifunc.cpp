@@ -535,10 +535,15 @@ QString ExpiryDateForPeriod(const QString &start, const QString &period)
     return start;
 }
 
-bool IsNumeric(const QString &text)
+bool IsNumber(const QString &text)
 {
     // The boxes checked here become Money: a number it cannot hold is no number either.
-    if (parseDecimal(text) && Money::parse(text))
+    return parseDecimal(text) && Money::parse(text);
+}
+
+bool IsNumeric(const QString &text)
+{
+    if (IsNumber(text))
         return true;
     Prompt::current().inform(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;

@@ -73,6 +73,8 @@ QString ExpiryDateForPeriod(const QString &start, const QString &period);
 // that an amount can hold (Money::parse);
 // otherwise shows "ตัวเลข...ไม่ถูกต้อง " through Prompt and answers false.
 bool IsNumeric(const QString &text);
+// The same test without the message, for the plain save classes that return it.
+bool IsNumber(const QString &text);
 // The trimmed text with "0" in front up to width; a longer text is not cut; blank -> empty.
 QString ZeroPadLeft(const QString &text, int width);
 // One "0" in front of a text that is not 8 characters long ("9:05:03" -> "09:05:03").

@@ -64,9 +64,8 @@ PurchaseLineSave::Result PurchaseLineSave::check(const QSqlDatabase &db, const P
     }
     // A box that holds no number would be stored as zero.
     for (const QString &t : {in.quantityText, in.amountText, in.discountText, in.unitPriceText})
-        if (!IsNumeric(t))
-            return refused(tr2(QStringLiteral("ข้อมูลตัวเลขไม่ถูกต้อง ไม่สามารถบันทึกได้ : ") + t,
-                               QStringLiteral("Not a number, cannot save: ") + t));
+        if (!IsNumber(t))
+            return refused(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     Result ok;
     ok.status = Status::Ok;
     return ok;
