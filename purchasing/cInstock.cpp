@@ -13,6 +13,7 @@
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
 #include "core/tovifunc.h"
+#include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
@@ -1556,7 +1557,7 @@ void Tinstock::LookupLineProduct()
     const QString code = currentListProduct();
     if (code.isEmpty())
         return;
-    const std::optional<PurchaseProduct> pr = m_lineStore->product(code);
+    const std::optional<ProductRow> pr = ProductPick::product(db(), code);
     if (!pr)
         return;
     m_lineProduct = pr;

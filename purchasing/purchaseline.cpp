@@ -15,27 +15,7 @@ PurchaseLineStore::PurchaseLineStore(const QSqlDatabase &db, int kind, const QSt
 
 std::optional<PurchaseProduct> PurchaseLineStore::product(const QString &proNo)
 {
-    Query q(m_db, QStringLiteral(" Select * from Product where Pro_No = :m_Pro_No"));
-    q.bind(QStringLiteral(":m_Pro_No"), proNo);
-    const auto r = fetchOne(q, &m_error);
-    if (!r)
-        return std::nullopt;
-    auto t = [&](const char *c) { return r->text(QLatin1String(c)); };
-    auto m = [&](const char *c) { return Money::fromVariant(r->value(QLatin1String(c))); };
-    PurchaseProduct p;
-    p.proNo = t("pro_no");
-    p.proName = t("pro_name");
-    p.proGroup = t("pro_group");
-    p.proUnit = t("pro_unit");
-    p.cutStock = t("cut_stock");
-    p.typePrice = t("type_price");
-    p.lotDefault = t("lot_default");
-    p.warnTerm = t("warn_term");
-    p.bprice = m("pro_bprice");
-    p.taxRate = m("tax_rate");
-    p.proTotal = m("pro_total");
-    p.salePrices = {m("pro_sprice"), m("pro_sp2"), m("pro_sp3"), m("pro_sp4"), m("pro_sp5")};
-    return p;
+    return ProductPick::product(m_db, proNo, &m_error);
 }
 
 Money PurchaseLineStore::remainingQuantity(const QString &proNo, const QString &lot, bool *ok)

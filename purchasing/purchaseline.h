@@ -2,6 +2,7 @@
 
 #include "core/documentrecord.h"
 #include "core/money.h"
+#include "masterdata/productpick.h"
 #include "purchasing/purchasetotals.h"
 
 #include <QList>
@@ -17,12 +18,8 @@ struct PurchaseLine : TradeLineRecord {
     PurchaseLine(const TradeLineRecord &r) : TradeLineRecord(r) {}
 };
 
-// The product row a line is taken from.
-struct PurchaseProduct {
-    QString proNo, proName, proGroup, proUnit, cutStock, typePrice, lotDefault, warnTerm;
-    Money bprice, taxRate, proTotal;
-    std::array<Money, 5> salePrices{};
-};
+// The product row a line is taken from: the shared product pick's row.
+using PurchaseProduct = ProductRow;
 
 // Lines of one purchase kind: checks of the line panel, the save with its product update and
 // header totals, deletion, lots and earlier prices. Every value is a bound parameter.

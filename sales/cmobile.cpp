@@ -12,6 +12,7 @@
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
+#include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 #include "printforms/tradedocumentprint.h"
@@ -1707,20 +1708,7 @@ void Tmobile::MaskEdit1KeyPress()
     }
     const int mode = m_productSearchBy->checkedId();
     if (mode == 0) {
-        // An exact code (letter case aside) or nothing: a code not in the list is refused, so a
-        // wrong product can never be sold.
-        const Dialect d = Dialect::of(db());
-        Query q(db(), d.limitSelect(QStringLiteral(" pro_no from product where pro_no = :mCode "), 1));
-        q.bind(QStringLiteral(":mCode"), text);
-        QString code;
-        if (q.exec() && q.next())
-            code = q.text(0);
-        if (code.isEmpty()) {
-            Query u(db(), d.limitSelect(QStringLiteral(" pro_no from product where upper(pro_no) = upper(:mCode) order by pro_no "), 1));
-            u.bind(QStringLiteral(":mCode"), text);
-            if (u.exec() && u.next())
-                code = u.text(0);
-        }
+        const QString code = ProductPick::resolveCode(db(), text).value_or(QString());
         if (code.isEmpty()) {
             Prompt::current().warn(SalesMsg::productNotFound());
             box->selectAll();
@@ -1794,42 +1782,39 @@ bool Tmobile::PickProductForLine()
         m_productCodeBox->setText(m_editedProNo);
         return false;
     }
-    const std::optional<QSqlRecord> product = SaleFormReads::productRow(db(), code);
-    if (!product)
-        return false;
-    auto m = [&product](const char *c) { return Money::fromVariant(product->value(QLatin1String(c))); };
-    auto text = [&product](const char *c) { return product->value(QLatin1String(c)).toString(); };
     const bool editingOwn = m_lineMode == EditMode::Edit;
-    m_line.pro_no = text("pro_no");
-    m_line.pro_name = text("pro_name");
-    m_line.pro_mix = text("pro_mix");
-    const QString lot = editingOwn ? m_line.attrib : text("lot_default");
-    m_line.attrib = lot;
-    m_lotBox->setText(lot);
-    const QString cut = text("CUT_STOCK").trimmed();
-    m_lineStockFlag = cut == QLatin1String("1") ? cut : QStringLiteral("0");
-    showStockIndicator(m_lineStockFlag == QLatin1String("1"));
-    m_linePriceType = text("TYPE_PRICE").trimmed();
-    m_line.tax_rate = m("TAX_RATE");
+    SalePickInput in;
+    in.kind = m_kind;
+    in.code = code;
+    in.editing = editingOwn;
+    in.editLot = m_line.attrib;
+    in.editQuantity = m_line.pro_qty;
+    in.editUnitPrice = m_line.unit_price;
+    in.editDiscount = m_line.discount;
+    in.customerDiscount = m_custDiscount;
+    in.grade = m_custGroup;
+    in.thresholds = m_thresholds;
+    const SalePick pick = ProductPick::forSale(db(), in);
+    if (!pick.ok)
+        return false;
+    m_line.pro_no = pick.product.proNo;
+    m_line.pro_name = pick.product.proName;
+    m_line.pro_mix = pick.product.proMix;
+    m_line.attrib = pick.lot;
+    m_lotBox->setText(pick.lot);
+    m_lineStockFlag = pick.stockTracked ? QStringLiteral("1") : QStringLiteral("0");
+    showStockIndicator(pick.stockTracked);
+    m_linePriceType = pick.priceType;
+    m_line.tax_rate = pick.product.taxRate;
     m_vatLabel->setText(m_line.tax_rate.toString(2) + QStringLiteral(" %"));
-    const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
-    m_lineOldQty = editingOwn ? m_line.pro_qty : Money();
-    m_line.pro_unit = text("PRO_UNIT");
-    Money bprice = m("PRO_BPRICE");
-    m_line.s_price = bprice.isNegative() ? Money() : bprice;
-    m_line.warn_term = text("WARN_TERM");
-    // Quotations offer the product's own level-1 price.
-    Money price = m("PRO_SPRICE");
-
-    if (docKindInfo(m_kind).isStockSale()) {
-        // A quantity that is not a number offers 0; otherwise the price always has a level.
-        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
-        price = r.ok && r.price ? *r.price : Money();
-    }
-    if (editingOwn)
-        price = m_line.unit_price;
-    const Money discount = editingOwn ? m_line.discount : m_custDiscount;
-    m_lineRemainingQty = StockBalance::remainingWithOpening(db(), m_line.pro_no, lot).value_or(Money());
+    const Money qty = pick.quantity;
+    m_lineOldQty = pick.oldQuantity;
+    m_line.pro_unit = pick.product.proUnit;
+    m_line.s_price = pick.cost;
+    m_line.warn_term = pick.product.warnTerm;
+    const Money price = pick.unitPrice;
+    const Money discount = pick.discount;
+    m_lineRemainingQty = pick.remaining;
 
     m_remainingBox->setText(m_lineRemainingQty.toString(2));
     m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));
@@ -1842,36 +1827,26 @@ bool Tmobile::PickProductForLine()
     return true;
 }
 
-std::optional<Money> Tmobile::LotNetPurchasePrice(const QString &proNo, const QString &lot) const
-{
-    return SaleFormReads::lotNetPurchasePrice(db(), proNo, lot);
-}
-
 bool Tmobile::LocateProductForLine()
 {
     const QString code = m_productCodeBox->text().trimmed();
     if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
         return false;
-    const auto product = SaleFormReads::unitAndWarranty(db(), m_line.pro_no);
-    if (!product)
-        return false;
     const QString lot = m_lotBox->text().trimmed();
-    m_line.attrib = lot;
-    m_line.pro_unit = product->pro_unit;
-    m_line.warn_term = product->warn_term;
     const bool editingOwn = m_lineMode == EditMode::Edit && m_line.pro_no == m_editedProNo;
     const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
-    const auto cost = LotNetPurchasePrice(m_line.pro_no, lot);
-    const auto remaining = StockBalance::remaining(db(), m_line.pro_no, lot);
-    if (!cost || !remaining) {
-        Prompt::current().warn(SalesMsg::saveLocked());
+    const SaleLotPick pick = ProductPick::lotForSale(db(), m_line.pro_no, lot, qty, m_thresholds, m_custGroup);
+    if (!pick.ok) {
+        if (!pick.error.isEmpty())
+            Prompt::current().warn(SalesMsg::saveLocked());
         return false;
     }
-    m_line.s_price = *cost;
-    m_lineRemainingQty = *remaining;
-    // The sale price of the lot's own receipt, when it has one.
-    const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, lot, qty.toString(4), m_thresholds, m_custGroup);
-    const Money price = r.ok && r.price ? *r.price : Money();
+    m_line.attrib = lot;
+    m_line.pro_unit = pick.unit;
+    m_line.warn_term = pick.warnTerm;
+    m_line.s_price = pick.cost;
+    m_lineRemainingQty = pick.remaining;
+    const Money price = pick.unitPrice;
 
     m_remainingBox->setText(m_lineRemainingQty.toString(2));
     m_remainingLabel->setText(QStringLiteral("คงเหลือ : ") + m_lineRemainingQty.toString(2));

@@ -157,7 +157,6 @@ private:
     void printDocument(int purpose);
     // Purchase price net of discount of the product's goods received under the lot: the lot's
     // first receipt; without lot the mean over the receipts without lot; 0 when none.
-    std::optional<Money> LotNetPurchasePrice(const QString &proNo, const QString &lot) const;
 
     Connection m_conn;
     bool m_firstActivation = true;

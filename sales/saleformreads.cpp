@@ -1,6 +1,7 @@
 #include "sales/saleformreads.h"
 
 #include "core/documentkind.h"
+#include "masterdata/productpick.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
@@ -57,24 +58,6 @@ std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &col
     return upper;
 }
 
-std::optional<QSqlRecord> productRow(const QSqlDatabase &db, const QString &proNo)
-{
-    Query q(db, QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "));
-    q.bind(QStringLiteral(":m_Pro_No"), proNo);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return q.record();
-}
-
-std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QString &proNo)
-{
-    Query q(db, QStringLiteral(" select pro_unit, warn_term from product where pro_no = :mPro_No "));
-    q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return UnitAndWarranty{q.text(0), q.text(1)};
-}
-
 std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error)
 {
     Query q(db, QStringLiteral("select EARN from invoice where INV_NO = :no"));
@@ -89,28 +72,7 @@ std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number
 
 std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
 {
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ")
-                                            : QStringLiteral(" and attrib = :qlot_no ");
-    Query q(db, QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
-                    QStringLiteral(" and stk_post = 2 order by auto "));
-    q.bind(QStringLiteral(":qpro_no"), proNo);
-    if (!lot.isEmpty())
-        q.bind(QStringLiteral(":qlot_no"), lot);
-    if (!q.exec())
-        return std::nullopt;
-    Money sum;
-    qint64 rows = 0;
-    while (q.next()) {
-        const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
-        // unit x (1 - discount / 100), to four decimals
-        const Money net =
-            Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
-        if (!lot.isEmpty())
-            return net;
-        sum += net;
-        ++rows;
-    }
-    return rows ? Money::fromRatio(sum.raw(), rows, 4) : Money();
+    return ProductPick::lotNetPurchasePrice(db, proNo, lot);
 }
 
 } // namespace SaleFormReads

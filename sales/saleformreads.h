@@ -10,7 +10,7 @@
 #include <optional>
 
 // What the trade-document form reads besides its header and its saves: the document's lines for
-// its grid, one line to edit, the customer list, the product a line is entered for.
+// its grid, one line to edit, the customer list, the stored deposit.
 namespace SaleFormReads
 {
 
@@ -24,20 +24,13 @@ QSqlQuery customersByName(const QSqlDatabase &db);
 // The first customer (by code) whose column (a column name of this program, never user text)
 // holds value, its field names in capitals; nullopt when there is none or on an error.
 std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &column, const QString &value);
-// The product row of the code; nullopt when there is none or on an error.
-std::optional<QSqlRecord> productRow(const QSqlDatabase &db, const QString &proNo);
-
-struct UnitAndWarranty {
-    QString pro_unit, warn_term;
-};
-std::optional<UnitAndWarranty> unitAndWarranty(const QSqlDatabase &db, const QString &proNo);
-
 // The deposit (EARN) stored with the sale document; 0 when there is no such document; nullopt
 // on a database error (error set).
 std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error = nullptr);
 
 // Purchase price net of discount of the product's goods received under the lot: the lot's first
 // receipt; without lot the mean over the receipts without lot; 0 when none; nullopt on an error.
+// The rule is the product pick's (ProductPick::lotNetPurchasePrice).
 std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot);
 
 } // namespace SaleFormReads
