@@ -67,11 +67,6 @@ QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
     return g;
 }
 
-QString failSaveText()
-{
-    return Msg::saveLocked() + QStringLiteral("อีกครั้ง ... ");
-}
-
 } // namespace
 
 Tinstock::Tinstock(QWidget *parent) : QWidget(parent)
@@ -1172,7 +1167,7 @@ void Tinstock::SpeedButton3Click()
             p.inform(Msg::deleteHasLines());
             break;
         case PurchaseHeaderStore::DeleteResult::Failed:
-            p.warn(failSaveText());
+            p.warn(PurchaseSaveFailedText());
             break;
         }
     }

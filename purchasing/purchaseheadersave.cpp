@@ -7,12 +7,12 @@
 #include "purchasing/purchasekind.h"
 #include "purchasing/supplierlookup.h"
 
-namespace {
-
-QString failSaveText()
+QString PurchaseSaveFailedText()
 {
     return Msg::saveLocked() + QStringLiteral("อีกครั้ง ... ");
 }
+
+namespace {
 
 bool isWholeNumber(const QString &text)
 {
@@ -73,7 +73,7 @@ PurchaseHeaderSave::Result PurchaseHeaderSave::save(const QSqlDatabase &db, cons
     auto failed = [&res](const QString &error) {
         res.status = Status::Failed;
         res.error = error;
-        res.messages = {failSaveText()};
+        res.messages = {PurchaseSaveFailedText()};
         return res;
     };
 

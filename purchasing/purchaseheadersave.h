@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <optional>
 
+// The message of a purchase save that failed and was rolled back: try again.
+QString PurchaseSaveFailedText();
+
 // What the header boxes of the purchase form hold when Save is pressed.
 struct PurchaseHeaderSaveInput {
     int kind = 3;

@@ -2,16 +2,11 @@
 #include "core/documentkind.h"
 
 #include "core/lang.h"
-#include "core/messages.h"
 #include "core/tovifunc.h"
+#include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
 
 namespace {
-
-QString failSaveText()
-{
-    return Msg::saveLocked() + QStringLiteral("อีกครั้ง ... ");
-}
 
 QString noProductText()
 {
@@ -116,7 +111,7 @@ PurchaseLineSave::Result PurchaseLineSave::save(const QSqlDatabase &db, const Pu
     PurchaseLineStore store(db, in.kind, in.typeVat);
     if (!store.save(in.adding, l, in.lotDefault.value_or(in.productLotDefault), in.billDiscount, &res.totals)) {
         res.status = Status::Failed;
-        res.message = failSaveText();
+        res.message = PurchaseSaveFailedText();
         res.error = store.errorText();
         return res;
     }
@@ -137,7 +132,7 @@ PurchaseLineSave::Result PurchaseLineSave::checkRemove(const QSqlDatabase &db, i
     const Money rest = store.remainingQuantity(line.pro_no, line.attrib, &ok);
     if (!ok) {
         res.status = Status::Failed;
-        res.message = failSaveText();
+        res.message = PurchaseSaveFailedText();
         res.error = store.errorText();
     } else if (rest < line.pro_qty) {
         res.status = Status::NotEnoughStock;
