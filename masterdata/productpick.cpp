@@ -5,7 +5,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
-namespace {
+namespace
+{
 
 std::optional<QString> firstCode(Query &q, const QString &typed, QString *error, bool *failed)
 {
@@ -34,7 +35,8 @@ std::optional<QString> ProductPick::resolveCode(const QSqlDatabase &db, const QS
         return c;
     if (failed)
         return std::nullopt;
-    Query u(db, d.limitSelect(QStringLiteral(" pro_no from product where upper(pro_no) = upper(:mCode) order by pro_no "), 1));
+    Query u(db, d.limitSelect(
+                    QStringLiteral(" pro_no from product where upper(pro_no) = upper(:mCode) order by pro_no "), 1));
     if (auto c = firstCode(u, typed, error, &failed); c && !c->isEmpty())
         return c;
     return std::nullopt;
@@ -87,7 +89,8 @@ SalePick ProductPick::forSale(const QSqlDatabase &db, const SalePickInput &in)
     r.unitPrice = p->salePrices[0];
     if (docKindInfo(in.kind).isStockSale()) {
         // A quantity that is not a number offers 0; otherwise the price always has a level.
-        const auto pr = PriceLevels::PriceForQuantity(db, p->proNo, r.lot, r.quantity.toString(4), in.thresholds, in.grade);
+        const auto pr =
+            PriceLevels::PriceForQuantity(db, p->proNo, r.lot, r.quantity.toString(4), in.thresholds, in.grade);
         r.unitPrice = pr.ok && pr.price ? *pr.price : Money();
     }
     if (in.editing)
@@ -132,7 +135,8 @@ SaleLotPick ProductPick::lotForSale(const QSqlDatabase &db, const QString &proNo
 std::optional<Money> ProductPick::lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                       QString *error)
 {
-    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ") : QStringLiteral(" and attrib = :qlot_no ");
+    const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ")
+                                            : QStringLiteral(" and attrib = :qlot_no ");
     Query q(db, QStringLiteral(" Select unit_price, discount from order1  where pro_no = :qpro_no ") + lotFilter +
                     QStringLiteral(" and stk_post = 2 order by auto "));
     q.bind(QStringLiteral(":qpro_no"), proNo);
@@ -147,7 +151,8 @@ std::optional<Money> ProductPick::lotNetPurchasePrice(const QSqlDatabase &db, co
     qint64 rows = 0;
     while (q.next()) {
         const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
-        const Money net = Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
+        const Money net =
+            Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
         if (!lot.isEmpty())
             return net;
         sum += net;

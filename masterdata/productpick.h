@@ -18,40 +18,41 @@ struct ProductRow {
 // What the sale form's line panel is opened with for a picked product.
 struct SalePickInput {
     int kind = 1;
-    QString code;                 // the picked or typed (already resolved) code
-    bool editing = false;         // the panel edits a stored line of this product
-    QString editLot;              // editing: the line's lot, quantity, price and discount stay
+    QString code;         // the picked or typed (already resolved) code
+    bool editing = false; // the panel edits a stored line of this product
+    QString editLot;      // editing: the line's lot, quantity, price and discount stay
     Money editQuantity, editUnitPrice, editDiscount;
-    Money customerDiscount;       // a new line starts with the customer's discount
-    QString grade;                // the customer's price grade
+    Money customerDiscount; // a new line starts with the customer's discount
+    QString grade;          // the customer's price grade
     PriceLevels::Thresholds thresholds{};
 };
 
 struct SalePick {
-    bool ok = false;      // false: unknown product or a database error (error set)
+    bool ok = false; // false: unknown product or a database error (error set)
     ProductRow product;
-    QString lot;          // the product's default lot, or the edited line's
+    QString lot;               // the product's default lot, or the edited line's
     bool stockTracked = false; // CUT_STOCK "1"
-    QString priceType;    // TYPE_PRICE, trimmed
+    QString priceType;         // TYPE_PRICE, trimmed
     Money quantity, oldQuantity, unitPrice, discount;
-    Money cost;           // the buying price shown (a negative one as 0)
-    Money remaining;      // the balance of the product and lot with the opening quantity
+    Money cost;      // the buying price shown (a negative one as 0)
+    Money remaining; // the balance of the product and lot with the opening quantity
     QString error;
 };
 
 // A lot typed in the line panel: its unit, its cost, its balance and its price.
 struct SaleLotPick {
-    bool ok = false;      // false: unknown product or a database error (error set)
+    bool ok = false; // false: unknown product or a database error (error set)
     QString unit, warnTerm;
-    Money cost;           // the average net buying price of the lot's receipts (the lot's first)
-    Money remaining;      // received less sold, without the opening quantity
-    Money unitPrice;      // by the price levels; 0 when the quantity gives none
+    Money cost;      // the average net buying price of the lot's receipts (the lot's first)
+    Money remaining; // received less sold, without the opening quantity
+    Money unitPrice; // by the price levels; 0 when the quantity gives none
     QString error;
 };
 
 // The product pick of the document forms, without widgets: a typed or scanned code to the stored
 // product, its row, and for the sale form the price level, the stock figures and the lot.
-class ProductPick {
+class ProductPick
+{
 public:
     // The stored code a typed one names: the same code, else the first one equal but for letter
     // case; nullopt when none (error set on a database error).

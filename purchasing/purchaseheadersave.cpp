@@ -12,7 +12,8 @@ QString PurchaseSaveFailedText()
     return Msg::saveLocked() + QStringLiteral("อีกครั้ง ... ");
 }
 
-namespace {
+namespace
+{
 
 bool isWholeNumber(const QString &text)
 {

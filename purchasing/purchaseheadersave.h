@@ -29,16 +29,17 @@ struct PurchaseHeaderSaveInput {
 
 // The header save of the purchase form, without widgets: the checks in the order the form shows
 // them, the defaults of a new document, and the store's one transaction (number, header, series).
-class PurchaseHeaderSave {
+class PurchaseHeaderSave
+{
 public:
     enum class Status { Ok, Refused, NeedsFirstNumber, NumberUnusable, Failed };
     struct Result {
         Status status = Status::Refused;
-        QStringList messages;    // to show, in order
+        QStringList messages;      // to show, in order
         bool toHeaderPage = false; // the checks reached the header page (it is shown from then on)
-        bool focusTerm = false;  // the term is not one of the accepted ones
-        PurchaseHeader saved;    // after Ok
-        QString error;           // database text after Failed
+        bool focusTerm = false;    // the term is not one of the accepted ones
+        PurchaseHeader saved;      // after Ok
+        QString error;             // database text after Failed
     };
 
     // Empty when the header may be saved; toHeaderPage and focusTerm as in Result.

@@ -6,7 +6,8 @@
 #include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
 
-namespace {
+namespace
+{
 
 QString noProductText()
 {
@@ -15,7 +16,8 @@ QString noProductText()
 
 QString notEnoughToDeleteText()
 {
-    return tr2(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "), QStringLiteral("Cannot Delete... Product not enought."));
+    return tr2(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "),
+               QStringLiteral("Cannot Delete... Product not enought."));
 }
 
 Money amountOf(const QString &text)
@@ -48,10 +50,10 @@ PurchaseLineSave::Result PurchaseLineSave::check(const QSqlDatabase &db, const P
     case PurchaseLineStore::Check::NoProduct:
         return refused(noProductText());
     case PurchaseLineStore::Check::DuplicateLot:
-        return refused(tr2(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + in.line.pro_no + QStringLiteral("  ") + lot
-                               + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "),
-                           QStringLiteral("Duplicate Lot-NO. or SN : ") + in.line.pro_no + QStringLiteral("  ") + lot
-                               + QStringLiteral(" Cannot save... ")));
+        return refused(tr2(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + in.line.pro_no + QStringLiteral("  ") +
+                               lot + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "),
+                           QStringLiteral("Duplicate Lot-NO. or SN : ") + in.line.pro_no + QStringLiteral("  ") + lot +
+                               QStringLiteral(" Cannot save... ")));
     case PurchaseLineStore::Check::QuantityShort:
         return refused(tr2(QStringLiteral("จำนวนไม่พอ..."), QStringLiteral("Quantity not enauge...")));
     case PurchaseLineStore::Check::Ok:

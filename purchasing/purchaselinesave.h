@@ -20,25 +20,26 @@ struct PurchaseLineSaveInput {
     std::array<QString, 5> salePriceTexts; // goods receipts: the five sale prices
     QString unit, expiryPeriod, expDate, lot, lot2;
     QString docNumber, docDate, docTime, supplierNo, officeCode;
-    QString today;                  // "dd/mm/yyyy" (Buddhist era) of the save
-    Money oldQuantity;              // the line's quantity before editing
-    Money balance;                  // the panel's remaining quantity of the product and lot
+    QString today;     // "dd/mm/yyyy" (Buddhist era) of the save
+    Money oldQuantity; // the line's quantity before editing
+    Money balance;     // the panel's remaining quantity of the product and lot
     Money billDiscount;
-    QString productLotDefault;      // the product's default lot as it stands
+    QString productLotDefault;         // the product's default lot as it stands
     std::optional<QString> lotDefault; // the answer: the default lot to store with a new receipt line
 };
 
 // The line save of the purchase form, without widgets: the panel's checks with their messages,
 // the line's defaults, and the store's one transaction (line, product prices, header totals).
-class PurchaseLineSave {
+class PurchaseLineSave
+{
 public:
     enum class Status { Ok, Refused, NeedsLotDefault, NotEnoughStock, Failed };
     struct Result {
         Status status = Status::Refused;
-        QString message;      // to show; empty for Ok and NeedsLotDefault
-        PurchaseLine saved;   // after Ok
+        QString message;    // to show; empty for Ok and NeedsLotDefault
+        PurchaseLine saved; // after Ok
         PurchaseTotals totals;
-        QString error;        // database text after Failed
+        QString error; // database text after Failed
     };
 
     // The checks of OK; Ok when the line may be saved.

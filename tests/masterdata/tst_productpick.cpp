@@ -4,7 +4,8 @@
 
 #include <QtTest>
 
-class TestProductPick : public QObject {
+class TestProductPick : public QObject
+{
     Q_OBJECT
 private slots:
     void resolveCode_data();
@@ -15,7 +16,8 @@ private slots:
     void lotForSale();
 };
 
-namespace {
+namespace
+{
 
 bool exec(TestDb &t, const QString &sql)
 {
@@ -27,27 +29,40 @@ bool exec(TestDb &t, const QString &sql)
     return true;
 }
 
-// P1 by quantity (levels 20 .. 16 at 1, 10, 20, 30, 40; its newest receipt without lot sells at 22), G1 by grade, both stock-kept with an
-// opening quantity of 5 and a default lot; P1 received twice without lot and once in L1, sold 2
-// of L1.
+// P1 by quantity (levels 20 .. 16 at 1, 10, 20, 30, 40; its newest receipt without lot sells at 22), G1 by grade, both
+// stock-kept with an opening quantity of 5 and a default lot; P1 received twice without lot and once in L1, sold 2 of
+// L1.
 bool shop(TestDb &t)
 {
-    const QString product = QStringLiteral(
-        "insert into product (pro_no, pro_name, pro_group, pro_mix, pro_unit, pro_bprice, pro_sprice, pro_sp2, pro_sp3, "
-        "pro_sp4, pro_sp5, cut_stock, tax_rate, type_price, lot_default, warn_term, pro_total) values ");
-    return exec(t, product + QStringLiteral("('P1', 'น้ำปลา', 'G', 'M1', 'ขวด', -3, 20, 19, 18, 17, 16, '1', 7, '0', '', '7', 5)"))
-        && exec(t, product + QStringLiteral("('G1', 'ซีอิ๊ว', 'G', '', 'ขวด', 8, 30, 29, 28, 27, 26, '1', 0, '1', 'L1', '', 5)"))
-        && exec(t, product + QStringLiteral("('AB', 'upper', 'G', '', 'ชิ้น', 1, 1, 1, 1, 1, 1, '0', 7, '0', '', '', 0)"))
-        && exec(t, product + QStringLiteral("('ab', 'lower', 'G', '', 'ชิ้น', 1, 1, 1, 1, 1, 1, '0', 7, '0', '', '', 0)"))
-        && exec(t, QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 10, SCALE3 = 20, SCALE4 = 30, SCALE5 = 40"))
-        && exec(t, QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) "
-                                  "values ('R1', 'P1', '', 10, 10, 0, 2)"))
-        && exec(t, QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, pro_sprice) "
-                                  "values ('R2', 'P1', '', 10, 12, 50, 2, 22)"))
-        && exec(t, QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, "
-                                  "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
-                                  "values ('R3', 'P1', 'L1', 4, 9, 10, 2, 25, 24, 23, 22, 21)"))
-        && exec(t, QStringLiteral("insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values ('S1', 'P1', 'L1', 2, 1)"));
+    const QString product =
+        QStringLiteral("insert into product (pro_no, pro_name, pro_group, pro_mix, pro_unit, pro_bprice, pro_sprice, "
+                       "pro_sp2, pro_sp3, "
+                       "pro_sp4, pro_sp5, cut_stock, tax_rate, type_price, lot_default, warn_term, pro_total) values ");
+    return exec(t,
+                product + QStringLiteral(
+                              "('P1', 'น้ำปลา', 'G', 'M1', 'ขวด', -3, 20, 19, 18, 17, 16, '1', 7, '0', '', '7', 5)")) &&
+           exec(t, product + QStringLiteral(
+                                 "('G1', 'ซีอิ๊ว', 'G', '', 'ขวด', 8, 30, 29, 28, 27, 26, '1', 0, '1', 'L1', '', 5)")) &&
+           exec(t,
+                product + QStringLiteral("('AB', 'upper', 'G', '', 'ชิ้น', 1, 1, 1, 1, 1, 1, '0', 7, '0', '', '', 0)")) &&
+           exec(t,
+                product + QStringLiteral("('ab', 'lower', 'G', '', 'ชิ้น', 1, 1, 1, 1, 1, 1, '0', 7, '0', '', '', 0)")) &&
+           exec(t, QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 10, SCALE3 = 20, SCALE4 = 30, SCALE5 = 40")) &&
+           exec(t,
+                QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) "
+                               "values ('R1', 'P1', '', 10, 10, 0, 2)")) &&
+           exec(t,
+                QStringLiteral(
+                    "insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, pro_sprice) "
+                    "values ('R2', 'P1', '', 10, 12, 50, 2, 22)")) &&
+           exec(t,
+                QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, "
+                               "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
+                               "values ('R3', 'P1', 'L1', 4, 9, 10, 2, 25, 24, 23, 22, 21)")) &&
+           exec(
+               t,
+               QStringLiteral(
+                   "insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values ('S1', 'P1', 'L1', 2, 1)"));
 }
 
 } // namespace
@@ -58,12 +73,18 @@ void TestProductPick::resolveCode_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code"); // empty: none
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": the same code")) << b << "P1" << "P1";
-        QTest::newRow(qPrintable(b + ": letter case aside")) << b << "p1" << "P1";
-        QTest::newRow(qPrintable(b + ": exact wins over case")) << b << "ab" << "ab";
-        QTest::newRow(qPrintable(b + ": case only: the first by code")) << b << "Ab" << "AB";
-        QTest::newRow(qPrintable(b + ": no such product")) << b << "P" << "";
-        QTest::newRow(qPrintable(b + ": quote in the code is a value")) << b << "P1' or '1'='1" << "";
+        QTest::newRow(qPrintable(b + ": the same code")) << b << "P1"
+                                                         << "P1";
+        QTest::newRow(qPrintable(b + ": letter case aside")) << b << "p1"
+                                                             << "P1";
+        QTest::newRow(qPrintable(b + ": exact wins over case")) << b << "ab"
+                                                                << "ab";
+        QTest::newRow(qPrintable(b + ": case only: the first by code")) << b << "Ab"
+                                                                        << "AB";
+        QTest::newRow(qPrintable(b + ": no such product")) << b << "P"
+                                                           << "";
+        QTest::newRow(qPrintable(b + ": quote in the code is a value")) << b << "P1' or '1'='1"
+                                                                        << "";
     }
 }
 
@@ -96,17 +117,43 @@ void TestProductPick::forSale_data()
     for (const QString &b : TestDb::backends()) {
         // received 20 without lot + 5 opening; a negative buying price shows as 0
         QTest::newRow(qPrintable(b + ": sale, quantity 1 takes level 1 of the newest receipt without lot"))
-            << b << "P1" << 1 << false << "" << "" << "1" << "22" << "5" << "25" << "0";
-        QTest::newRow(qPrintable(b + ": quotation offers the product's level 1"))
-            << b << "P1" << 3 << false << "" << "" << "1" << "20" << "5" << "25" << "0";
+            << b << "P1" << 1 << false << ""
+            << ""
+            << "1"
+            << "22"
+            << "5"
+            << "25"
+            << "0";
+        QTest::newRow(qPrintable(b + ": quotation offers the product's level 1")) << b << "P1" << 3 << false << ""
+                                                                                  << ""
+                                                                                  << "1"
+                                                                                  << "20"
+                                                                                  << "5"
+                                                                                  << "25"
+                                                                                  << "0";
         // default lot L1: received 4, sold 2, opening 5; grade C of the product row
-        QTest::newRow(qPrintable(b + ": grade C from the default lot"))
-            << b << "G1" << 2 << false << "C" << "L1" << "1" << "28" << "5" << "5" << "8";
-        QTest::newRow(qPrintable(b + ": unknown grade falls back to level 1"))
-            << b << "G1" << 2 << false << "Z" << "L1" << "1" << "30" << "5" << "5" << "8";
+        QTest::newRow(qPrintable(b + ": grade C from the default lot")) << b << "G1" << 2 << false << "C"
+                                                                        << "L1"
+                                                                        << "1"
+                                                                        << "28"
+                                                                        << "5"
+                                                                        << "5"
+                                                                        << "8";
+        QTest::newRow(qPrintable(b + ": unknown grade falls back to level 1")) << b << "G1" << 2 << false << "Z"
+                                                                               << "L1"
+                                                                               << "1"
+                                                                               << "30"
+                                                                               << "5"
+                                                                               << "5"
+                                                                               << "8";
         // an edited line keeps its lot, quantity, price and discount
-        QTest::newRow(qPrintable(b + ": editing keeps the line's own values"))
-            << b << "P1" << 1 << true << "" << "L1" << "12" << "99" << "1.5" << "7" << "0";
+        QTest::newRow(qPrintable(b + ": editing keeps the line's own values")) << b << "P1" << 1 << true << ""
+                                                                               << "L1"
+                                                                               << "12"
+                                                                               << "99"
+                                                                               << "1.5"
+                                                                               << "7"
+                                                                               << "0";
     }
 }
 
@@ -165,10 +212,19 @@ void TestProductPick::lotForSale_data()
     QTest::addColumn<QString>("price");
     for (const QString &b : TestDb::backends()) {
         // 10 x 1 and 12 x 0.5 averaged; received 20 without lot, no opening quantity
-        QTest::newRow(qPrintable(b + ": no lot: average net cost")) << b << "" << "8" << "20" << "22";
+        QTest::newRow(qPrintable(b + ": no lot: average net cost")) << b << ""
+                                                                    << "8"
+                                                                    << "20"
+                                                                    << "22";
         // 9 less 10 %; 4 received, 2 sold; level 1 of the lot's own receipt
-        QTest::newRow(qPrintable(b + ": lot L1: its receipt")) << b << "L1" << "8.1" << "2" << "25";
-        QTest::newRow(qPrintable(b + ": a lot never received")) << b << "L9" << "0" << "0" << "20";
+        QTest::newRow(qPrintable(b + ": lot L1: its receipt")) << b << "L1"
+                                                               << "8.1"
+                                                               << "2"
+                                                               << "25";
+        QTest::newRow(qPrintable(b + ": a lot never received")) << b << "L9"
+                                                                << "0"
+                                                                << "0"
+                                                                << "20";
     }
 }
 

@@ -10,7 +10,8 @@
 
 #include <QtTest>
 
-class TestPurchaseSave : public QObject {
+class TestPurchaseSave : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { UiLanguage = QStringLiteral("0"); }
@@ -30,7 +31,8 @@ private slots:
     void removeNeedsStock();
 };
 
-namespace {
+namespace
+{
 
 int rows(TestDb &t, const QString &table)
 {
@@ -60,9 +62,9 @@ PurchaseHeaderSaveInput headerInput(int kind)
 
 bool baseRows(TestDb &t)
 {
-    return Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))
-        && Fx::addStaff(t, QStringLiteral("E01"), QStringLiteral("สมชาย"))
-        && Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"));
+    return Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")) &&
+           Fx::addStaff(t, QStringLiteral("E01"), QStringLiteral("สมชาย")) &&
+           Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"));
 }
 
 // A saved goods-receipt header of the kind; its number.
@@ -122,19 +124,24 @@ void TestPurchaseSave::headerRefusals_data()
     const QString staff = QStringLiteral("สมชาย");
     const QString sup = QStringLiteral("S01");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&b](const char *name) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))); };
-        *row("31 February") << b << "0" << "31/02/2568" << term << staff << sup
+        auto row = [&b](const char *name) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name)));
+        };
+        *row("31 February") << b << "0"
+                            << "31/02/2568" << term << staff << sup
                             << QStringList{QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ...")} << false << false;
-        *row("date in English") << b << "1" << "1/3/68" << term << staff << sup
+        *row("date in English") << b << "1"
+                                << "1/3/68" << term << staff << sup
                                 << QStringList{QStringLiteral("Data Date Error ...")} << false << false;
         *row("no term") << b << "0" << ok << "" << staff << sup
                         << QStringList{QStringLiteral("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...")} << false << false;
         *row("no staff") << b << "0" << ok << term << "" << sup
                          << QStringList{QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ...")} << false << false;
-        *row("unknown term and no supplier: both told") << b << "0" << ok << "8 ว." << staff << "  "
-                                                        << QStringList{QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"),
-                                                                       QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")}
-                                                        << true << true;
+        *row("unknown term and no supplier: both told")
+            << b << "0" << ok << "8 ว." << staff << "  "
+            << QStringList{QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"),
+                           QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")}
+            << true << true;
         *row("no supplier") << b << "1" << ok << term << staff << ""
                             << QStringList{QStringLiteral("Sales incorrect...")} << true << false;
     }
@@ -278,15 +285,19 @@ void TestPurchaseSave::lineRefusals_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("message");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": no code typed")) << b << "code" << "ยังไม่ได้ใส่รายการสินค้า....";
-        QTest::newRow(qPrintable(b + ": no product picked")) << b << "pick" << "ยังไม่ได้ใส่รายการสินค้า....";
+        QTest::newRow(qPrintable(b + ": no code typed")) << b << "code"
+                                                         << "ยังไม่ได้ใส่รายการสินค้า....";
+        QTest::newRow(qPrintable(b + ": no product picked")) << b << "pick"
+                                                             << "ยังไม่ได้ใส่รายการสินค้า....";
         QTest::newRow(qPrintable(b + ": lot received before"))
-            << b << "lot" << "รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P1  L0 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... ";
-        QTest::newRow(qPrintable(b + ": edit takes more than is left")) << b << "short" << "จำนวนไม่พอ...";
-        QTest::newRow(qPrintable(b + ": quantity not a number"))
-            << b << "qty" << "ตัวเลข...ไม่ถูกต้อง ";
-        QTest::newRow(qPrintable(b + ": price not a number"))
-            << b << "price" << "ตัวเลข...ไม่ถูกต้อง ";
+            << b << "lot"
+            << "รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P1  L0 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... ";
+        QTest::newRow(qPrintable(b + ": edit takes more than is left")) << b << "short"
+                                                                        << "จำนวนไม่พอ...";
+        QTest::newRow(qPrintable(b + ": quantity not a number")) << b << "qty"
+                                                                 << "ตัวเลข...ไม่ถูกต้อง ";
+        QTest::newRow(qPrintable(b + ": price not a number")) << b << "price"
+                                                              << "ตัวเลข...ไม่ถูกต้อง ";
     }
 }
 
@@ -338,9 +349,15 @@ void TestPurchaseSave::lineAsksLotDefaultThenSaves_data()
     QTest::addColumn<QString>("lotDefault");
     QTest::addColumn<QString>("lot");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": receipt, the lot becomes the default")) << b << 3 << true << "L1" << "L1" << "L1";
-        QTest::newRow(qPrintable(b + ": receipt, the default stays")) << b << 3 << true << "OLD" << "OLD" << "L1";
-        QTest::newRow(qPrintable(b + ": order asks nothing, keeps no lot")) << b << 5 << false << "" << "OLD" << "";
+        QTest::newRow(qPrintable(b + ": receipt, the lot becomes the default")) << b << 3 << true << "L1"
+                                                                                << "L1"
+                                                                                << "L1";
+        QTest::newRow(qPrintable(b + ": receipt, the default stays")) << b << 3 << true << "OLD"
+                                                                      << "OLD"
+                                                                      << "L1";
+        QTest::newRow(qPrintable(b + ": order asks nothing, keeps no lot")) << b << 5 << false << ""
+                                                                            << "OLD"
+                                                                            << "";
     }
 }
 
