@@ -62,9 +62,9 @@ PurchaseHeaderSaveInput headerInput(int kind)
 
 bool baseRows(TestDb &t)
 {
-    return Fx::addSupplier(t, QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก")) &&
-           Fx::addStaff(t, QStringLiteral("E01"), QStringLiteral("สมชาย")) &&
-           Fx::addProduct(t, QStringLiteral("P1"), QStringLiteral("น้ำปลา"));
+    return Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))) &&
+           Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")) &&
+           Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา")));
 }
 
 // A saved goods-receipt header of the kind; its number.
@@ -457,7 +457,7 @@ void TestPurchaseSave::removeNeedsStock()
     in.lotDefault = QStringLiteral("L1");
     const PurchaseLineSave::Result saved = PurchaseLineSave::save(t.db(), in);
     QCOMPARE(saved.status, PurchaseLineSave::Status::Ok);
-    QVERIFY(Fx::addSaleLine(t, QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("1")));
+    QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("1"))}));
     const PurchaseLineSave::Result c = PurchaseLineSave::checkRemove(t.db(), 3, QStringLiteral("0"), saved.saved);
     QCOMPARE(c.status, PurchaseLineSave::Status::NotEnoughStock);
     QCOMPARE(c.message, QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "));
