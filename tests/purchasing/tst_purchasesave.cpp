@@ -1,4 +1,5 @@
 #include "helper_fixtures.h"
+#include "core/documentkind.h"
 
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
@@ -73,7 +74,7 @@ QString savedHeader(TestDb &t, int kind)
     PurchaseHeaderSaveInput in = headerInput(kind);
     in.firstCounter = QStringLiteral("000001");
     const PurchaseHeaderSave::Result r = PurchaseHeaderSave::save(t.db(), in);
-    return r.status == PurchaseHeaderSave::Status::Ok ? r.saved.invNo : QString();
+    return r.status == PurchaseHeaderSave::Status::Ok ? r.saved.inv_no : QString();
 }
 
 // The line panel of a new line of P1 as the product pick fills it.
@@ -82,10 +83,10 @@ PurchaseLineSaveInput lineInput(int kind, const QString &invNo)
     PurchaseLineSaveInput in;
     in.kind = kind;
     in.adding = true;
-    in.line.proNo = QStringLiteral("P1");
-    in.line.proName = QStringLiteral("น้ำปลา");
-    in.line.typePrice = QStringLiteral("0");
-    in.line.taxRate = Money::fromInt(7);
+    in.line.pro_no = QStringLiteral("P1");
+    in.line.pro_name = QStringLiteral("น้ำปลา");
+    in.line.type_price = QStringLiteral("0");
+    in.line.tax_rate = Money::fromInt(7);
     in.productPicked = true;
     in.cutStock = QStringLiteral("1");
     in.codeText = QStringLiteral("P1");
@@ -210,38 +211,38 @@ void TestPurchaseSave::headerFirstNumberAndDefaults()
     PurchaseHeaderSave::Result r = PurchaseHeaderSave::save(t.db(), in);
     QCOMPARE(r.status, PurchaseHeaderSave::Status::Refused);
     QCOMPARE(r.messages.size(), 2);
-    QCOMPARE(rows(t, PurchaseKind::headerTable(kind)), 0);
+    QCOMPARE(rows(t, docKindInfo(kind).headerTable), 0);
 
     in.firstCounter = QStringLiteral("000007");
     r = PurchaseHeaderSave::save(t.db(), in);
     QCOMPARE(r.status, PurchaseHeaderSave::Status::Ok);
-    QVERIFY(r.saved.invNo.endsWith(QStringLiteral("000007")));
-    const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), kind).load(r.saved.invNo);
+    QVERIFY(r.saved.inv_no.endsWith(QStringLiteral("000007")));
+    const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), kind).load(r.saved.inv_no);
     QVERIFY(h);
-    QCOMPARE(h->saleNo, QStringLiteral("E01"));
-    QCOMPARE(h->invType, QString::number(kind));
-    QCOMPARE(h->invTime, QStringLiteral("09:05:01"));
-    QCOMPARE(h->taxRate, Money::fromString(taxRate));
-    QCOMPARE(h->fgOk, fgOk);
-    QCOMPARE(h->custDisc, Money::fromInt(5));
-    QCOMPARE(h->refOrder, QStringLiteral("REF-1"));
-    QCOMPARE(h->dueDate, QStringLiteral("31/03/2568"));
+    QCOMPARE(h->sale_no, QStringLiteral("E01"));
+    QCOMPARE(h->inv_type, QString::number(kind));
+    QCOMPARE(h->inv_time, QStringLiteral("09:05:01"));
+    QCOMPARE(h->tax_rate, Money::fromString(taxRate));
+    QCOMPARE(h->fg_ok, fgOk);
+    QCOMPARE(h->cust_disc, Money::fromInt(5));
+    QCOMPARE(h->ref_order, QStringLiteral("REF-1"));
+    QCOMPARE(h->due_date, QStringLiteral("31/03/2568"));
 
     // the next one counts on without asking; an edit keeps number and time
     in.firstCounter.reset();
     const PurchaseHeaderSave::Result second = PurchaseHeaderSave::save(t.db(), in);
     QCOMPARE(second.status, PurchaseHeaderSave::Status::Ok);
-    QVERIFY(second.saved.invNo.endsWith(QStringLiteral("000008")));
+    QVERIFY(second.saved.inv_no.endsWith(QStringLiteral("000008")));
     PurchaseHeaderSaveInput edit = headerInput(kind);
     edit.adding = false;
     edit.record = *h;
     edit.orderRef = QStringLiteral("REF-2");
     edit.time = QStringLiteral("23:59:59");
     QCOMPARE(PurchaseHeaderSave::save(t.db(), edit).status, PurchaseHeaderSave::Status::Ok);
-    const std::optional<PurchaseHeader> e = PurchaseHeaderStore(t.db(), kind).load(h->invNo);
-    QCOMPARE(e->refOrder, QStringLiteral("REF-2"));
-    QCOMPARE(e->invTime, QStringLiteral("09:05:01"));
-    QCOMPARE(rows(t, PurchaseKind::headerTable(kind)), 2);
+    const std::optional<PurchaseHeader> e = PurchaseHeaderStore(t.db(), kind).load(h->inv_no);
+    QCOMPARE(e->ref_order, QStringLiteral("REF-2"));
+    QCOMPARE(e->inv_time, QStringLiteral("09:05:01"));
+    QCOMPARE(rows(t, docKindInfo(kind).headerTable), 2);
 }
 
 void TestPurchaseSave::headerFailedSaveLeavesNothing_data()
@@ -388,11 +389,11 @@ void TestPurchaseSave::lineAsksLotDefaultThenSaves()
     QCOMPARE(r.status, PurchaseLineSave::Status::Ok);
     QVERIFY(r.saved.autoId > 0);
     QCOMPARE(r.saved.attrib, lot);
-    QCOMPARE(r.saved.proQty, Money::fromInt(3));
-    QCOMPARE(r.saved.ofNo, QStringLiteral("000"));
+    QCOMPARE(r.saved.pro_qty, Money::fromInt(3));
+    QCOMPARE(r.saved.of_no, QStringLiteral("000"));
     QCOMPARE(r.totals.sum, Money::fromInt(30));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), lotDefault);
-    if (PurchaseKind::isReceipt(kind)) {
+    if (docKindInfo(kind).isGoodsReceipt()) {
         QCOMPARE(r.saved.salePrices[0], Money::fromInt(20));
         QCOMPARE(r.saved.salePrices[4], Money());
     }
