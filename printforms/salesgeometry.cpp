@@ -151,6 +151,12 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
         f.addLabel(QStringLiteral("QRLabel46"), R(220, 76, 70, 20), QStringLiteral("ผู้รับของ"), data);
         f.addLabel(QStringLiteral("QRLabel47"), R(292, 76, 200, 20), QStringLiteral("______________________"), data);
     }
+    if (layout.totalQuantity) {
+        // the quantity of the lines printed so far, so the last page shows the whole document
+        f.addLabel(QStringLiteral("QRLabel61"), R(14, 76, 90, 20), QStringLiteral("รวมจำนวน"), data);
+        f.addLabel(QStringLiteral("QRLabel62"), R(106, 76, 100, 20), {}, figure, Qt::AlignRight);
+        f.addLabel(QStringLiteral("QRLabel63"), R(212, 76, 60, 20), QStringLiteral("หน่วย"), data);
+    }
     // totals
     const ReportFont totalCaption(caption.family, g.captionPt, true);
     f.addLabel(QStringLiteral("QRLabel28"), R(520, 6, 150, 22), QStringLiteral("รวมเงิน "), totalCaption);
@@ -235,7 +241,7 @@ void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
 
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("QRBand2"), px(21));
     d.addDetailNumber(QStringLiteral("QRSysData1"), R(4, 0, 62, 20), line);
-    if (layout.firstColumn == FirstColumn::ByItemCodeFlag)
+    if (layout.firstColumn != FirstColumn::RunningNumber)
         d.addField(QStringLiteral("PRO_NO"), R(4, 0, 106, 20), QStringLiteral("PRO_NO"), {}, line);
     d.addLabel(QStringLiteral("QRLabel17"), R(70, 0, 320, 20), {}, line);
     d.addField(QStringLiteral("PRO_QTY"), R(392, 0, 78, 20), QStringLiteral("PRO_QTY"), Money3, line, Qt::AlignRight);
@@ -276,4 +282,134 @@ void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     f.addLabel(QStringLiteral("QRLabel25"), R(662, 58, 126, 18), QStringLiteral("ผู้รับของ"), data, Qt::AlignHCenter);
     f.addLabel(QStringLiteral("QRPage"), R(4, 61, 200, 18), QStringLiteral("Page 1/1"), ReportFont(cordia, 14, g.large))
         .visible = layout.pages == PageNumbers::PageOfCount;
+}
+
+// The older bilingual Letter page: every caption in Thai with its English wording under it.
+void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
+{
+    const QString eucrosia = QStringLiteral("EucrosiaUPC"), cordia = QStringLiteral("CordiaUPC");
+    const ReportFont data(eucrosia, 14);
+    const ReportFont figure(cordia, 14);
+    const ReportFont caption(eucrosia, 13, true);
+    const ReportFont english(eucrosia, 9);
+    report.page = PageSetup::letter();
+    report.firstPageHeader = true;
+    report.lastPageFooter = true;
+
+    ReportBand &h = report.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), px(330));
+    h.addPicture(QStringLiteral("QRImage1"), R(30, 6, 70, 70)).keepAspect = true;
+    h.addLabel(QStringLiteral("QRLabel20"), R(113, 4, 440, 30), {}, ReportFont(eucrosia, 18, true));
+    h.addLabel(QStringLiteral("QRLabel21"), R(113, 34, 440, 20), {}, data);
+    h.addLabel(QStringLiteral("QRLabel22"), R(113, 54, 440, 20), {}, data);
+    h.addLabel(QStringLiteral("QRLabel30"), R(113, 74, 440, 20), {}, data);
+    h.addLabel(QStringLiteral("QRLabel1"), R(540, 6, 240, 30), QStringLiteral("ใบส่งของชั่วคราว"), ReportFont(eucrosia, 18, true),
+               Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel27"), R(540, 36, 240, 20), {}, ReportFont(eucrosia, 12, true), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel2"), R(560, 62, 70, 20), QStringLiteral("เลขที่"), caption);
+    h.addLabel(QStringLiteral("INV_NO"), R(632, 62, 148, 20), {}, data);
+    h.addLabel(QStringLiteral("QRLabel3"), R(560, 84, 70, 20), QStringLiteral("วันที่"), caption);
+    h.addLabel(QStringLiteral("INV_DATE"), R(632, 84, 148, 20), {}, data);
+
+    // customer box: Thai caption, English under it, the value beside
+    h.addBox(QStringLiteral("QRShape10"), R(10, 110, 770, 84));
+    const auto pair = [&](const char *th, const char *thText, const char *en, const char *enText, double x, double y,
+                          double w) {
+        h.addLabel(QLatin1String(th), R(x, y, w, 18), QString::fromUtf8(thText), caption);
+        h.addLabel(QLatin1String(en), R(x, y + 16, w, 12), QString::fromUtf8(enText), english);
+    };
+    pair("QRLabel4", "ลูกค้า", "QRLabel31", "CUSTOMER  NAME", 16, 114, 110);
+    h.addLabel(QStringLiteral("CUST_NAME"), R(130, 116, 420, 20), {}, data);
+    pair("QRLabel5", "ที่อยู่", "QRLabel32", "ADDRESS", 16, 142, 110);
+    h.addLabel(QStringLiteral("QRLabel13"), R(130, 144, 640, 20), {}, data);
+    pair("QRLabel6", "รหัสลูกค้า", "QRLabel49", "CUSTOMER NO.", 16, 168, 110);
+    h.addLabel(QStringLiteral("CUST_NO"), R(130, 170, 200, 20), {}, data);
+
+    // field row
+    h.addBox(QStringLiteral("QRShape8"), R(10, 198, 770, 56));
+    const char *fieldCaps[6][4] = {{"QRLabel14", "เลขที่ใบสั่งลูกค้า", "QRLabel39", "PURCHASE ORDER NO."},
+                                   {"QRLabel15", "เงื่อนไขการชำระเงิน", "QRLabel40", "TERMS"},
+                                   {"QRLabel16", "วันครบกำหนด", "QRLabel41", "DUE DATE"},
+                                   {"QRLabel18", "อัตราภาษี", "QRLabel42", "TAX RATE"},
+                                   {"QRLabel50", "ส่วนลด", "QRLabel51", "Discount"},
+                                   {"QRLabel17", "พนักงานขาย", "QRLabel43", "SALESMAN"}};
+    const char *fieldValues[6] = {"REF_ORDER", "CUST_CRE", "DUE_DATE", "TAX_RATE", "CUST_DISC", "SALE_NO"};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 14 + i * 128;
+        pair(fieldCaps[i][0], fieldCaps[i][1], fieldCaps[i][2], fieldCaps[i][3], x, 200, 124);
+        h.addLabel(QLatin1String(fieldValues[i]), R(x, 230, 124, 20), {}, data, Qt::AlignHCenter);
+    }
+
+    // column captions
+    h.addBox(QStringLiteral("QRShape1"), R(10, 262, 770, 40));
+    const bool numbers = layout.firstColumn == FirstColumn::RunningNumber;
+    const struct {
+        const char *th, *thText, *en, *enText;
+        double x, w;
+    } cols[] = {{"QRLabel7", numbers ? "ที่" : "รหัสสินค้า", "QRLabel33", numbers ? "NO." : "PRODUCT_CODE", 14, 96},
+                {"QRLabel8", "จำนวน", "QRLabel34", "QUANTITY", 112, 70},
+                {"QRLabel37", "หน่วย", "QRLabel35", "UNIT", 186, 54},
+                {"QRLabel9", "รายการ", "QRLabel61", "DESCRIPTION", 242, 290},
+                {"QRLabel10", "ราคา/หน่วย", "QRLabel62", "UNIT PRICE", 534, 90},
+                {"QRLabel11", "ลด %", "QRLabel63", "DISCOUNT", 626, 50},
+                {"QRLabel12", "จำนวนเงิน", "QRLabel64", "AMOUNT", 678, 100}};
+    for (const auto &c : cols) {
+        h.addLabel(QLatin1String(c.th), R(c.x, 264, c.w, 18), QString::fromUtf8(c.thText), caption, Qt::AlignHCenter);
+        h.addLabel(QLatin1String(c.en), R(c.x, 284, c.w, 14), QString::fromUtf8(c.enText), english, Qt::AlignHCenter);
+    }
+
+    ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("QRBand2"), px(23));
+    if (numbers)
+        d.addDetailNumber(QStringLiteral("QRSysData1"), R(14, 0, 96, 22), data);
+    else
+        d.addField(QStringLiteral("PRO_NO"), R(14, 0, 96, 22), QStringLiteral("PRO_NO"), {}, data);
+    d.addField(QStringLiteral("PRO_QTY"), R(112, 0, 70, 22), QStringLiteral("PRO_QTY"), Money3, figure, Qt::AlignRight);
+    d.addField(QStringLiteral("PRO_UNIT"), R(186, 0, 54, 22), QStringLiteral("PRO_UNIT"), {}, data);
+    d.addLabel(QStringLiteral("QRLabel65"), R(242, 0, 290, 22), {}, data);
+    d.addField(QStringLiteral("UNIT_PRICE"), R(534, 0, 90, 22), QStringLiteral("UNIT_PRICE"), Money2, figure, Qt::AlignRight);
+    d.addField(QStringLiteral("DISCOUNT"), R(626, 0, 50, 22), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"), figure,
+               Qt::AlignRight);
+    d.addField(QStringLiteral("PRICE"), R(678, 0, 100, 22), QStringLiteral("PRICE"), Money3, figure, Qt::AlignRight);
+
+    ReportBand &f = report.addBand(BandType::PageFooter, QStringLiteral("QRBand1"), px(300));
+    f.addHorLine(QStringLiteral("QRShape14"), R(10, 0, 770, 4));
+    // payment box and received note on the left, figures on the right
+    f.addLabel(QStringLiteral("QRLabel66"), R(14, 6, 90, 20), QStringLiteral("ชำระเงินโดย"), caption);
+    f.addLabel(QStringLiteral("QRLabel67"), R(108, 8, 400, 18),
+               QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"), ReportFont(eucrosia, 11));
+    f.addLabel(QStringLiteral("QRLabel68"), R(14, 28, 90, 20), QStringLiteral("(  ) เงินสด"), data);
+    f.addLabel(QStringLiteral("QRLabel69"), R(108, 28, 300, 20), QStringLiteral("(  ) บัตรเครดิต ............................"),
+               data);
+    f.addLabel(QStringLiteral("QRLabel70"), R(14, 50, 496, 20),
+               QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ "
+                              "ลงวันที่ ................"),
+               data);
+    f.addLabel(QStringLiteral("QRLabel48"), R(14, 76, 496, 20), QStringLiteral("ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"),
+               data);
+    const struct {
+        const char *cap, *text, *value;
+        double y;
+    } figs[] = {{"QRLabel28", "รวม  [ SUB TOTAL ]", "QRLabel56", 6},
+                {"QRLabel52", "ส่วนลด  [ DISCOUNT ]", "QRLabel55", 28},
+                {"QRLabel59", "ราคาหลังหักส่วนลด", "QRLabel60", 50},
+                {"QRLabel29", "ภาษี  [ VAT ]", "QRLabel54", 72}};
+    for (const auto &g : figs) {
+        f.addLabel(QLatin1String(g.cap), R(520, g.y, 160, 20), QString::fromUtf8(g.text), caption);
+        f.addLabel(QLatin1String(g.value), R(680, g.y, 96, 20), {}, figure, Qt::AlignRight);
+    }
+    f.addBox(QStringLiteral("QRShape7"), R(10, 98, 770, 30));
+    f.addLabel(QStringLiteral("QRLabel23"), R(16, 102, 496, 22), {}, ReportFont(eucrosia, 13, false, true));
+    f.addLabel(QStringLiteral("QRLabel19"), R(520, 102, 160, 22), QStringLiteral("รวมเงิน  [ GRAND TOTAL ]"), caption);
+    f.addLabel(QStringLiteral("QRLabel53"), R(680, 103, 96, 20), {}, ReportFont(cordia, 14, true), Qt::AlignRight);
+    // signatures: sender, collector, receiver
+    const struct {
+        const char *line, *th, *thText, *en, *enText;
+        double x;
+    } sigs[] = {{"QRShape15", "QRLabel24", "ผู้ส่งของ", "QRLabel46", "SENDER", 30},
+                {"QRShape11", "QRLabel44", "ผู้รับเงิน", "QRLabel45", "COLLECTOR", 300},
+                {"QRShape5", "QRLabel25", "ผู้รับของ", "QRLabel47", "RECEIVER", 570}};
+    for (const auto &s : sigs) {
+        f.addHorLine(QLatin1String(s.line), R(s.x, 214, 190, 4), 0.2);
+        f.addLabel(QLatin1String(s.th), R(s.x, 220, 190, 20), QString::fromUtf8(s.thText), data, Qt::AlignHCenter);
+        f.addLabel(QLatin1String(s.en), R(s.x, 240, 190, 14), QString::fromUtf8(s.enText), english, Qt::AlignHCenter);
+    }
 }

@@ -1,6 +1,7 @@
 #include "printforms/saleslayout.h"
 
 #include "core/sharedvars.h"
+#include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
 #include "printforms/printformtext.h"
 
@@ -90,13 +91,15 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     // the kind and purpose of this run
     m_kind = m_request.documentKind;
     m_purpose = m_request.purpose;
-    m_english = UiLanguage == QLatin1String("1");
+    m_english = l.wording != Wording::ThaiOnly && UiLanguage == QLatin1String("1");
     restoreDesign();
     applyCaptions();
     // the document, its customer and the settings row (the logo waits for LINE4)
     QString error;
     m_data = SalesPrintData();
-    if (!openDatabase(&error) || !m_data.load(Database1.db(), m_request.documentNo, &error)) {
+    if (!openDatabase(&error)
+        || !m_data.load(Database1.db(), m_request.documentNo, l.tables.header, l.tables.lines, l.tables.counterparty,
+                        l.officeRow == OfficeRow::DocumentOffice, &error)) {
         report.cancel(error);
         printReport = false;
         return;
@@ -115,13 +118,24 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     report.page = paper.margins(left, top, 0, qMax(0.0, l.marginSumMm - top));
     if (Money::fromVariant(m_data.headerValue(QStringLiteral("DISCOUNT"))) > Money())
         m_discountFlag = Money::fromInt(1);
-    m_totals = ComputePrintTotals(PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")),
-                                                                m_typeVat, *m_data.lines),
-                                  l.totalsVariant);
+    const PrintTotalsInput input = PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")),
+                                                                 m_typeVat, *m_data.lines);
+    if (l.floatingTotals) {
+        // Unrounded doubles throughout; each printed figure is its double rounded once, to the
+        // two places it prints with.
+        m_floating = ComputePrintTotalsFloating(input, l.totalsVariant);
+        const auto m = [](double d) { return Money::fromString(QString::number(d, 'f', 2)); };
+        m_totals = {m(m_floating.lineAmount), m(m_floating.lineDiscount), m(m_floating.lineNet), m(m_floating.runningSum),
+                    m(m_floating.vat),        m(m_floating.billDiscount), m(m_floating.afterDiscount),
+                    m(m_floating.grandTotal)};
+    } else {
+        m_floating = PrintTotalsFloating();
+        m_totals = ComputePrintTotals(input, l.totalsVariant);
+    }
     // the number in groups of four, one and six characters
     const QString no = m_request.documentNo;
     setText(QStringLiteral("QRLabel57"), no.mid(0, 4) + QLatin1Char('-') + no.mid(4, 1) + QLatin1Char('-') + no.mid(5, 6));
-    if (l.paper == SalesPaper::HalfLetter)
+    if (l.paper == SalesPaper::HalfLetter && !l.vatFlagByKind)
         setText(QStringLiteral("QRLabel27"), QStringLiteral("Ref. ") + m_data.headerText(QStringLiteral("REF_ORDER")));
     if (l.firstColumn == FirstColumn::ByItemCodeFlag)   // whatever the language, on every page
         setText(QStringLiteral("QRLabel7"), m_request.itemCodeFlag != QLatin1String("0") ? QStringLiteral("ลำดับ")
@@ -153,9 +167,12 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
 
 void SalesLayoutForm::applyCaptions()
 {
+    for (const auto &c : m_layout.designCaptions)
+        setText(c.first, c.second);
+    const bool lao = m_layout.wording == Wording::ByLanguage && UiLanguage == QLatin1String("2");
     const auto &captions = m_english ? m_layout.englishCaptions
-                         : UiLanguage == QLatin1String("2") ? m_layout.laoCaptions
-                                                            : QList<std::pair<QString, QString>>{};
+                         : lao       ? m_layout.laoCaptions
+                                     : QList<std::pair<QString, QString>>{};
     for (const auto &c : captions)
         setText(c.first, c.second);
 }
@@ -243,7 +260,7 @@ void SalesLayoutForm::applyDocumentSet()
 // The half-letter VAT and discount lines, by HaveVat, the purpose and the discount flag.
 void SalesLayoutForm::applyHalfLetterVatAndDiscount()
 {
-    const bool vatShop = HaveVat == QLatin1String("1");
+    const bool vatShop = m_layout.vatFlagByKind ? m_kind == 2 || m_kind == 4 : HaveVat == QLatin1String("1");
     const bool discount = m_discountFlag > Money();
     if (!vatShop) {
         show(QStringLiteral("QRLabel29"), false);
@@ -257,8 +274,12 @@ void SalesLayoutForm::applyHalfLetterVatAndDiscount()
     }
     setText(QStringLiteral("QRLabel55"), discount ? FormatPrintMoney(m_totals.billDiscount) : QString());
     setText(QStringLiteral("QRLabel34"), discount ? FormatPrintMoney(m_totals.afterDiscount) : QString());
-    show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && !vatShop);
-    if (vatShop) {
+    if (m_layout.vatFlagByKind) {
+        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && m_line1 != QLatin1String("0"));
+    } else {
+        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && !vatShop);
+    }
+    if (vatShop && !m_layout.vatFlagByKind) {
         show(QStringLiteral("QRLabel31"), false);
         show(QStringLiteral("QRLabel55"), false);
     }
@@ -286,7 +307,7 @@ void SalesLayoutForm::applyOfficeLines()
     else
         setText(QStringLiteral("QRLabel30"),
                 taxId.isEmpty() ? QString()
-                                : (m_english ? QStringLiteral("Tax Id.  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + taxId);
+                                : (m_english ? l.taxIdEn : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + taxId);
     show(QStringLiteral("QRLabel30"), true);
 }
 
@@ -298,7 +319,19 @@ void SalesLayoutForm::applyCustomerLines()
         for (const char *f : {"CUST_ADD2", "CUST_ADD4", "CUST_ZIP"})
             if (!c(f).isEmpty())
                 line += QLatin1Char(' ') + c(f);
-        setText(QStringLiteral("QRLabel13"), line.trimmed() + QStringLiteral("  (") + c("CUST_ATTN") + QLatin1Char(')'));
+        setText(QStringLiteral("QRLabel13"), m_layout.vatFlagByKind ? line.trimmed()
+                                                                    : line.trimmed() + QStringLiteral("  (") + c("CUST_ATTN")
+                                                                          + QLatin1Char(')'));
+        return;
+    }
+    if (m_layout.addressWithTel) {
+        QString line = c("CUST_ADD1");
+        for (const char *f : {"CUST_ADD2", "CUST_ADD4", "CUST_ZIP"})
+            if (!c(f).isEmpty())
+                line += QLatin1Char(' ') + c(f);
+        if (!c("CUST_TEL").isEmpty())
+            line += QStringLiteral(" Tel. ") + c("CUST_TEL");
+        setText(QStringLiteral("QRLabel13"), line);
         return;
     }
     QString first = c("CUST_ADD1");
@@ -352,8 +385,9 @@ void SalesLayoutForm::applyTotals()
     if (l.sums == FigureSource::Recomputed) {
         setText(QStringLiteral("QRLabel56"), FormatPrintMoney(m_totals.runningSum));
         if (!half) {
-            setText(QStringLiteral("QRLabel55"), m_totals.billDiscount > Money() ? FormatPrintMoney(m_totals.billDiscount)
-                                                                                  : QString());
+            setText(QStringLiteral("QRLabel55"), m_totals.billDiscount > Money() || l.figuresAlwaysFilled
+                                                     ? FormatPrintMoney(m_totals.billDiscount)
+                                                     : QString());
             setText(l.afterDiscountItem, FormatPrintMoney(m_totals.afterDiscount));
         }
     } else {
@@ -380,6 +414,9 @@ void SalesLayoutForm::applyTotals()
         vat = k == 2 ? r.vatText : (k == 4 || k == 0) ? FormatPrintMoney(r.totalVat) : QString();
         break;
     case VatSource::Recomputed: vat = vatKind ? FormatPrintMoney(m_totals.vat) : QString(); break;
+    case VatSource::RecomputedVatKinds:
+        vat = l.totalsVariant.vatKinds.contains(k) || k == 0 ? FormatPrintMoney(m_totals.vat) : QString();
+        break;
     case VatSource::HalfLetter: vat = r.vatText; break;
     case VatSource::HalfLetterVatShop:
         if (HaveVat == QLatin1String("1"))
@@ -390,6 +427,8 @@ void SalesLayoutForm::applyTotals()
             vat = FormatPrintMoney(m_totals.vat);
         break;
     }
+    if (l.figuresAlwaysFilled)
+        vat = FormatPrintMoney(m_totals.vat);
     setText(QStringLiteral("QRLabel54"), vat);
     if (half && k == 1)
         show(QStringLiteral("QRLabel54"), false);
@@ -411,12 +450,29 @@ void SalesLayoutForm::applyAmountInWords()
         break;
     case WordsSource::AmountDue: m_amountText = fmt(r.amountDue); break;
     case WordsSource::GrandTotalIfPositive: m_amountText = r.grandTotal > Money() ? fmt(r.grandTotal) : QString(); break;
-    case WordsSource::RecomputedGrand: m_amountText = fmt(m_totals.grandTotal); break;
+    case WordsSource::RecomputedGrand:
+        // the older generation words its unrounded grand total
+        m_amountText = l.floatingTotals
+            ? displaymask::formatNumber(QString::number(m_floating.grandTotal, 'f', 2), l.wordsMask)
+            : fmt(m_totals.grandTotal);
+        break;
     case WordsSource::RecomputedGrandAbsolute:
         m_amountText = fmt(m_totals.grandTotal < Money() ? Money() - m_totals.grandTotal : m_totals.grandTotal);
         break;
     }
-    setText(l.wordsItem, AmountInWordsLabel(m_amountText));
+    setText(l.wordsItem, wordsOf(m_amountText));
+}
+
+QString SalesLayoutForm::wordsOf(const QString &amountText) const
+{
+    if (m_layout.wording == Wording::ByLanguage)
+        return AmountInWordsLabel(amountText);
+    try {
+        return QLatin1Char('<') + (m_english ? AmountToEnglishWords(amountText) : AmountToThaiWords(amountText))
+            + QLatin1Char('>');
+    } catch (const ConversionError &) {
+        return {};
+    }
 }
 
 // The deposit and the balance are the stored document's: the deposit on screen may not be saved.
@@ -446,7 +502,7 @@ void SalesLayoutForm::QRBand2BeforePrint(ReportBand &band, bool &)
     const ReportForm &report = band.form();
     if (l.paper == SalesPaper::HalfLetter) {
         // first column: the running number or the product code; the name follows it
-        bool numbers = true;
+        bool numbers = l.firstColumn != FirstColumn::ProductCode;
         if (l.firstColumn == FirstColumn::ByItemCodeFlag)
             numbers = m_request.itemCodeFlag != QLatin1String("0");
         if (ReportItem *n = band.item(QStringLiteral("QRSysData1")))
@@ -462,11 +518,33 @@ void SalesLayoutForm::QRBand2BeforePrint(ReportBand &band, bool &)
         name->rect.setRight(px(390));
         return;
     }
+    if (l.lotLines == LotLines::NameSuffixAsStored) {
+        // one description line: the name, a blank and the lot note; the band keeps its height
+        if (ReportItem *name = band.item(QStringLiteral("QRLabel65")))
+            name->text = report.text(QStringLiteral("PRO_NAME")) + QLatin1Char(' ') + report.text(QStringLiteral("ATTRIB2"));
+        return;
+    }
     ReportItem *second = band.item(QStringLiteral("QRLabel40"));
     ReportItem *third = band.item(QStringLiteral("QRLabel41"));
     second->visible = third->visible = false;
     const double *h = l.letter.heights;
     band.heightMm = px(h[0]);
+    if (l.lotLines == LotLines::SerialTwoLines || l.lotLines == LotLines::LotOrSerialTwoLines) {
+        // As stored; the first line under the name stays empty when only the serial is there.
+        const QString a = report.text(QStringLiteral("ATTRIB"));
+        const QString b = report.text(QStringLiteral("ATTRIB2"));
+        if (!b.isEmpty()) {
+            band.heightMm = px(h[2]);
+            second->text = a;
+            third->text = b;
+            second->visible = third->visible = true;
+        } else if (!a.isEmpty() && l.lotLines == LotLines::LotOrSerialTwoLines) {
+            band.heightMm = px(h[1]);
+            second->text = a;
+            second->visible = true;
+        }
+        return;
+    }
     if (l.lotLines == LotLines::BySwitch && m_fgSn == QLatin1String("0")) {
         band.heightMm = px(h[3]);
         return;
@@ -513,6 +591,18 @@ void SalesLayoutForm::PageFooterBeforePrint(ReportBand &band, bool &)
         const bool last = report.pageNumber() >= documentPageCount();
         for (const QString &f : l.lastPageFigures)
             show(f, last && (f != QLatin1String("TAX_RATE") || HaveVat == QLatin1String("1")));
+    }
+    if (l.totalQuantity) {
+        // The lines already on the pages: a line that did not fit and opened this page break is
+        // not one of them yet (a report sum would count it here already).
+        int printedLines = 0;
+        for (const Page &p : report.pages().pages)
+            for (const PageItem &it : p.items)
+                printedLines += it.itemName == QLatin1String("QRSysData1");
+        Money qty;
+        for (int i = 0; i < printedLines && i < m_data.lines->rowCount(); ++i)
+            qty += Money::fromVariant(m_data.lines->value(i, QStringLiteral("PRO_QTY")));
+        setText(QStringLiteral("QRLabel62"), displaymask::formatNumber(qty.toString(4), QStringLiteral("###,###,##0.00")));
     }
     if (l.remarkOverStatement) {
         const QString remark = m_data.headerText(QStringLiteral("REMARK"));

@@ -19,16 +19,32 @@
 enum class SalesPaper { Letter, HalfLetter };
 enum class FirstColumn { ProductCode, RunningNumber, ByItemCodeFlag };
 // Lot and serial texts: under the FG_SN switch, always, or as a suffix of the name (half letter).
-enum class LotLines { BySwitch, Always, NameSuffixTrimmed, NameSuffixAsStored };
+enum class LotLines { BySwitch, Always, NameSuffixTrimmed, NameSuffixAsStored,
+                      // older generation: both lines only with a serial text (ATTRIB2) ...
+                      SerialTwoLines,
+                      // ... or also one lot line when only ATTRIB is filled
+                      LotOrSerialTwoLines };
 // Where the printed money figures come from.
 enum class FigureSource { DocumentForm, Recomputed };
 enum class GrandSource { AmountDue, GrandTotal, Recomputed };
 // HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; HalfLetterRecomputed:
 // the recomputed VAT on a VAT-registered shop, beside the recomputed total and grand total.
-enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterRecomputed };
+enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterRecomputed,
+                       RecomputedVatKinds };   // the recomputed VAT on the variant's VAT kinds (and kind 0)
 // RecomputedGrandAbsolute: the words of the recomputed grand total's absolute value, always made.
 enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand, RecomputedGrandAbsolute };
 enum class PageNumbers { None, Hidden, PageOfCount };
+
+// The tables one member reads its document from: header, lines, counterparty register.
+struct PrintTableSet {
+    QString header = QStringLiteral("Invoice"), lines = QStringLiteral("Invoice1"), counterparty = QStringLiteral("customer");
+};
+// Which settings row gives the office header and print settings: the first row, or the row of
+// the document's own office (OF_NO), falling back to the main office (OF_ID 1).
+enum class OfficeRow { First, DocumentOffice };
+// ByLanguage: English under "1", Lao captions and words under "2"; ThaiOrEnglish: English under
+// "1", Thai for every other value; ThaiOnly: always Thai captions and words.
+enum class Wording { ByLanguage, ThaiOrEnglish, ThaiOnly };
 
 // One row of a title table: what the title step sets for a kind and purpose.
 struct SalesTitleRow {
@@ -121,6 +137,22 @@ struct SalesLayout {
     bool oneAddressLine = false;    // the second address part goes on QRLabel13
     QStringList headerFields;       // bound from the header row
     QStringList customerFields;     // bound from the customer row
+
+    // Where the document comes from and the policies of the generation.
+    PrintTableSet tables;
+    OfficeRow officeRow = OfficeRow::First;
+    Wording wording = Wording::ByLanguage;
+    bool floatingTotals = false;    // the older generation's totals: doubles, nothing rounded
+    QString taxIdEn = QStringLiteral("Tax Id.  ");
+    QList<std::pair<QString, QString>> designCaptions;   // captions of this member in every language
+    bool totalQuantity = false;     // "รวมจำนวน": the quantity of the lines printed so far, in the footer
+    // Half letter: VAT and discount lines by the document's own kind (2, 4) instead of the shop's
+    // VAT registration, no contact person after the address, no reference line.
+    bool vatFlagByKind = false;
+    // Bilingual page: VAT and bill discount always in figures (0.00 where none), the customer's
+    // address and telephone on one line, the lot note after the name.
+    bool figuresAlwaysFilled = false;
+    bool addressWithTel = false;
 };
 
 // The layout descriptions of the family, by class name; nullptr for a name outside it.
@@ -135,7 +167,10 @@ public:
     const SalesLayout &layout() const { return m_layout; }
     // Working values of the last set-up, for callers and tests.
     const SalesPrintData &data() const { return m_data; }
+    // The printed figures of the last set-up (older members: their doubles rounded to two places).
     const PrintTotals &computedTotals() const { return m_totals; }
+    // The older generation's unrounded figures (floatingTotals members only).
+    const PrintTotalsFloating &floatingTotals() const { return m_floating; }
     int kind() const { return m_kind; }
     int purpose() const { return m_purpose; }
     QString amountText() const { return m_amountText; }
@@ -179,10 +214,12 @@ private:
     void applyDepositBlock();
     void bindFields();
     void pageText(ReportForm &report);
+    QString wordsOf(const QString &amountText) const;
 
     const SalesLayout &m_layout;
     SalesPrintData m_data;
     PrintTotals m_totals;
+    PrintTotalsFloating m_floating;
     QHash<QString, ItemState> m_design;
     int m_kind = 0;
     int m_purpose = 0;
@@ -204,3 +241,4 @@ void BuildStoreLetterLayout(ReportForm &report, const SalesLayout &layout);
 // The two box labels: the short address label and the way bill.
 void BuildBoxLabelLayout(ReportForm &report, const SalesLayout &layout);
 void BuildWayBillLayout(ReportForm &report, const SalesLayout &layout);
+void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout);

@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using Captions = QList<std::pair<QString, QString>>;
@@ -766,6 +769,297 @@ SalesLayout prnDO8Rukka()
     return l;
 }
 
+// Purchase orders, goods-received notes and quotations, and the older generation
+
+struct PurchaseTitle {
+    int plainKind;
+    QString title, titleEn, signer, signerEn;
+    QString plainStatement, vatStatement;      // the same in both wordings
+    QString vatCaption, vatCaptionEn;
+    QString plainRef, plainRefEn, vatRef, vatRefEn;
+};
+
+// One row per kind: the kind without VAT, then the kind with VAT. Only the outer signature
+// places print: the left signer and the manager.
+QList<SalesTitleRow> purchaseTitles(const PurchaseTitle &p)
+{
+    QList<SalesTitleRow> t;
+    for (const bool vat : {false, true}) {
+        SalesTitleRow r = titleRow(p.plainKind + (vat ? 1 : 0), -1, p.title, {}, p.titleEn, {});
+        r.vatSet = true;
+        r.vatCaption = vat ? p.vatCaption : QString();
+        r.vatCaptionEn = vat ? p.vatCaptionEn : QString();
+        r.rate = r.percent = vat ? 1 : 0;
+        r.statement = r.statementEn = vat ? p.vatStatement : p.plainStatement;
+        r.signatures = {p.signer, "", "", "ผู้จัดการ"};
+        r.signaturesEn = {p.signerEn, "", "", "Manager"};
+        r.payment = 0;
+        r.extra = {{"QRLabel54", QString()}, {"QRLabel14", vat ? p.vatRef : p.plainRef}};
+        r.extraEn = {{"QRLabel54", QString()}, {"QRLabel14", vat ? p.vatRefEn : p.plainRefEn}};
+        t << r;
+    }
+    return t;
+}
+
+SalesLayout purchaseBase(const QString &className, const PrintTableSet &tables, const QString &codeCaption,
+                         const QString &nameCaption, const QString &codeEn, const QString &nameEn)
+{
+    SalesLayout l = letterBase(className);
+    l.tables = tables;
+    SalesLayout::Letter &g = l.letter;
+    g.fontFamily = QStringLiteral("CordiaUPC");
+    g.captionFamily = QStringLiteral("EucrosiaUPC");
+    g.customerTaxFields = false;
+    g.salesperson = QStringLiteral("SALE_NO");
+    l.designCaptions = {{"QRLabel6", codeCaption}, {"QRLabel4", nameCaption}};
+    l.englishCaptions = with(LetterEnglish, {{"QRLabel6", codeEn}, {"QRLabel4", nameEn}});
+    l.wording = Wording::ThaiOrEnglish;
+    l.taxIdEn = QStringLiteral("Tax ID  ");
+    l.lotLines = LotLines::Always;
+    l.totalsVariant = PrintTotalsVariant::purchaseDocument();
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::RecomputedVatKinds;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    l.headerFields = {"CUST_NO", "CUST_NAME", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {};
+    return l;
+}
+
+const PrintTableSet OrderTables{QStringLiteral("Tmpord"), QStringLiteral("Tmpord1"), QStringLiteral("supply")};
+const PrintTableSet ReceiptTables{QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("supply")};
+const PrintTableSet QuotationTables{QStringLiteral("Quotation"), QStringLiteral("Quotation1"), QStringLiteral("customer")};
+
+SalesLayout prnORD3()
+{
+    SalesLayout l = purchaseBase(QStringLiteral("TfPrnORD3"), OrderTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
+    l.titles = purchaseTitles({5, "ใบสั่งซื้อ", "Purchase Order", "ผู้สั่งซื้อ", "Order by", "*** ", {}, "ภาษี [VAT]", "VAT",
+                               "Ref.", "Ref.", "อ้างถึง", "Ref."});
+    return l;
+}
+
+SalesLayout prnIN3()
+{
+    SalesLayout l = purchaseBase(QStringLiteral("TfPrnIN3"), ReceiptTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
+    l.titles = purchaseTitles({3, "ใบนำเข้า", "Instock", "ผู้นำเข้า", "Instock by", "*** ", {}, "ภาษี [VAT]", "VAT", "Ref.",
+                               "Ref.", "อ้างถึง", "Ref."});
+    return l;
+}
+
+SalesLayout prnQUO3()
+{
+    SalesLayout l = purchaseBase(QStringLiteral("TfPrnQUO3"), QuotationTables, "รหัสลูกค้า", "ชื่อลูกค้า", "Cust No", "Cust Name");
+    // "Vat" stands beside the printed rate: a fixed "Vat 7" would be wrong at any other rate.
+    l.titles = purchaseTitles({7, "ใบเสนอราคา", "Quotation", "ผู้เสนอราคา", "Quotation by", {}, {}, "ภาษี [Vat]", "Vat",
+                               "Ref.", "Ref.", "Ref.", "Ref."});
+    return l;
+}
+
+// The older generation's policies on any member: the office row of the document's office, Thai
+// captions and words only, unrounded totals, 14-point data and the taller line bands.
+SalesLayout &olderPolicies(SalesLayout &l)
+{
+    l.officeRow = OfficeRow::DocumentOffice;
+    l.wording = Wording::ThaiOnly;
+    l.englishCaptions.clear();
+    l.laoCaptions.clear();
+    l.floatingTotals = true;
+    l.letter.dataPt = 14;
+    l.letter.figurePt = 14;
+    l.letter.linePt = 14;
+    const double heights[4] = {25, 51, 69, 25};
+    std::copy(std::begin(heights), std::end(heights), l.letter.heights);
+    return l;
+}
+
+SalesLayout olderPurchase(SalesLayout l, const QString &className, const QString &statement)
+{
+    l.className = className;
+    olderPolicies(l);
+    l.letter.fontFamily = QStringLiteral("EucrosiaUPC");
+    // the older pair never changes the counterparty captions of its design
+    l.designCaptions.clear();
+    l.lotLines = LotLines::LotOrSerialTwoLines;
+    for (SalesTitleRow &r : l.titles) {
+        const bool vat = r.kind % 2 == 0;
+        r.vatCaption = vat ? QStringLiteral("ภาษี [VAT]") : QString();
+        r.statement = statement;
+        r.extra = {{"QRLabel54", QString()}, {"QRLabel14", "อ้างถึง"}};
+    }
+    return l;
+}
+
+SalesLayout prnORD3Older()
+{
+    return olderPurchase(prnORD3(), QStringLiteral("TPrnORD3"), QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้"));
+}
+
+SalesLayout prnQUO3Older()
+{
+    return olderPurchase(prnQUO3(), QStringLiteral("TPrnQUO3"), {});
+}
+
+// The older Letter sales layouts: the title table of kinds 1 and 2, every caption Thai.
+SalesLayout olderLetter(const QString &className)
+{
+    SalesLayout l = letterBase(className);
+    olderPolicies(l);
+    l.titles = letterTitles(false, false);
+    for (SalesTitleRow &r : l.titles) {
+        r.shortTitle.clear();
+        if (r.kind == 2) {
+            r.vatSet = true;
+            r.vatCaption = QStringLiteral("ภาษี [VAT]");
+        }
+        r.extra << std::pair<QString, QString>{"QRLabel14", "อ้างถึง"};
+    }
+    l.letter.customerTaxFields = false;
+    l.letter.salesperson = QStringLiteral("SALE_NO");
+    l.lotLines = LotLines::SerialTwoLines;
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::RecomputedVatKinds;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    l.headerFields = {"CUST_NO", "CUST_NAME", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
+    l.customerFields = {};
+    return l;
+}
+
+SalesLayout prnDO8Older()
+{
+    return olderLetter(QStringLiteral("TPrnDO8"));
+}
+
+SalesLayout prnDO9Older()
+{
+    SalesLayout l = olderLetter(QStringLiteral("TPrnDO9"));
+    l.firstColumn = FirstColumn::RunningNumber;
+    l.designCaptions = {{"QRLabel7", "ลำดับที่"}};
+    l.totalQuantity = true;
+    return l;
+}
+
+// The older half-letter pair: the half-letter page under the older policies, titled by kind,
+// with VAT and discount lines by the document's kind.
+SalesLayout olderHalf(const QString &className, FirstColumn first)
+{
+    SalesLayout l = halfBase(className);
+    olderPolicies(l);
+    for (SalesTitleRow &r : l.titles)
+        r.shortTitle.clear();
+    l.half.remark = false;
+    l.vatFlagByKind = true;
+    l.firstColumn = first;
+    // a compact header: no reference line and no customer tax number
+    l.designCaptions = {{"QRLabel7", first == FirstColumn::RunningNumber ? "ลำดับ" : "รหัส"}, {"QRLabel27", ""},
+                        {"QRLabel23", ""}};
+    l.lotLines = LotLines::NameSuffixAsStored;
+    l.totalsVariant = PrintTotalsVariant::salesDocument();
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::RecomputedVatKinds;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    l.pages = PageNumbers::None;
+    l.pageItem.clear();
+    l.headerFields = {"INV_DATE", "CUST_NAME", "CUST_CRE", "DUE_DATE"};
+    return l;
+}
+
+SalesLayout prnDO4sOlder()
+{
+    return olderHalf(QStringLiteral("TPrnDO4s"), FirstColumn::RunningNumber);
+}
+
+SalesLayout prnDO9sOlder()
+{
+    return olderHalf(QStringLiteral("TPrnDO9s"), FirstColumn::ProductCode);
+}
+
+// The older bilingual pair: Thai captions with their English wording under them.
+SalesLayout olderBilingual(const QString &className, FirstColumn first)
+{
+    SalesLayout l;
+    l.className = className;
+    l.paper = SalesPaper::Letter;
+    l.marginSumMm = 12.5;
+    l.build = &BuildBilingualSalesLayout;
+    olderPolicies(l);
+    l.firstColumn = first;
+    const QStringList frames = {"QRShape10", "QRShape8", "QRShape1", "QRShape14", "QRShape7"};
+    const QStringList lines = {"QRShape15", "QRShape11", "QRShape5"};
+    const QStringList numberDate = {"QRLabel2", "QRLabel3"};
+    const QStringList captions = {"QRLabel4",  "QRLabel31", "QRLabel5",  "QRLabel32", "QRLabel6",  "QRLabel49", "QRLabel14",
+                                  "QRLabel39", "QRLabel15", "QRLabel40", "QRLabel16", "QRLabel41", "QRLabel18", "QRLabel42",
+                                  "QRLabel50", "QRLabel51", "QRLabel17", "QRLabel43", "QRLabel7",  "QRLabel33", "QRLabel8",
+                                  "QRLabel34", "QRLabel37", "QRLabel35", "QRLabel9",  "QRLabel61", "QRLabel10", "QRLabel62",
+                                  "QRLabel11", "QRLabel63", "QRLabel12", "QRLabel64", "QRLabel28", "QRLabel52", "QRLabel59",
+                                  "QRLabel29", "QRLabel19"};
+    const QStringList titles = {"QRLabel1", "QRLabel27"};
+    const QStringList office = {"QRLabel20", "QRLabel21", "QRLabel22"};
+    const QStringList signatures = {"QRLabel24", "QRLabel46", "QRLabel44", "QRLabel45", "QRLabel25", "QRLabel47"};
+    l.signatureCaptions = {"QRLabel24", "QRLabel44", "QRLabel25"};
+    l.signatureLines = lines;
+    l.paymentBox = {"QRLabel66", "QRLabel67", "QRLabel68", "QRLabel69", "QRLabel70"};
+    l.line1ZeroHide = frames + lines + numberDate + captions;
+    l.line1ZeroShow = titles + office + QStringList{"QRLabel25", "QRLabel47", "QRLabel48"};
+    l.line1OneShow = frames + QStringList{"QRShape15", "QRShape5"} + numberDate + titles + captions
+        + QStringList{"QRLabel48", "QRLabel25", "QRLabel47", "QRLabel24", "QRLabel46"};
+    l.documentSetHide = frames + lines + numberDate + captions + l.paymentBox + QStringList{"QRLabel48"} + signatures;
+    l.documentSetShow = titles + office;
+    l.logoShifted = {"QRLabel20"};
+    l.logoBeside = 113;
+    l.logoEdge = 39;
+    l.designCaptions = {{"QRLabel45", "COLLECTION"}};
+
+    const Captions english = {{"QRLabel46", "SENDER"}, {"QRLabel45", "COLLECTION"}, {"QRLabel47", "RECEIVER"}};
+    const Captions taxRate = {{"QRLabel18", "อัตราภาษี"}, {"QRLabel42", "TAX RATE"}};
+    auto row = [&](int k, int p, const QString &t, const QString &sub, bool vat, bool collector, int payment) {
+        SalesTitleRow r = titleRow(k, p, t, sub, t, sub);
+        r.vatSet = true;
+        r.vatCaption = r.vatCaptionEn = vat ? QStringLiteral("ภาษี  [ VAT ]") : QString();
+        r.extra = vat ? taxRate : Captions{{"QRLabel18", ""}, {"QRLabel42", ""}};
+        r.statementSet = false;
+        if (p > 0) {
+            r.signatures = r.signaturesEn = {"ผู้ส่งของ", collector ? "ผู้รับเงิน" : "", "ผู้รับของ"};
+            r.extra += english;
+            r.show = {"QRLabel46", "QRLabel47"};
+            (collector ? r.show : r.hide) << QStringLiteral("QRLabel45");
+        } else {
+            r.signatures = r.signaturesEn = {"", "", ""};
+            r.extra += Captions{{"QRLabel46", ""}, {"QRLabel45", ""}, {"QRLabel47", ""}};
+        }
+        (vat ? r.show : r.hide) << QStringLiteral("QRLabel54") << QStringLiteral("TAX_RATE");
+        r.payment = payment;
+        return r;
+    };
+    l.titles = {row(1, 1, "ใบส่งของชั่วคราว", "TEMP DELIVERY ORDER", false, false, 0),
+                row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, 1),
+                row(2, 0, {}, {}, true, false, 0),
+                row(2, 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", true, false, 0),
+                row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true, 1)};
+    l.lotLines = LotLines::NameSuffixAsStored;
+    l.totalsVariant = PrintTotalsVariant::salesDocument();
+    l.sums = FigureSource::Recomputed;
+    l.vat = VatSource::RecomputedVatKinds;
+    l.figuresAlwaysFilled = true;
+    l.grand = GrandSource::Recomputed;
+    l.words = WordsSource::RecomputedGrand;
+    l.afterDiscountItem = QStringLiteral("QRLabel60");
+    l.addressWithTel = true;
+    l.headerFields = {"INV_NO", "INV_DATE", "CUST_NAME", "CUST_NO", "REF_ORDER", "CUST_CRE", "DUE_DATE", "CUST_DISC", "SALE_NO"};
+    return l;
+}
+
+SalesLayout prnDO2Older()
+{
+    return olderBilingual(QStringLiteral("TPrnDO2"), FirstColumn::ProductCode);
+}
+
+SalesLayout prnDO1Older()
+{
+    return olderBilingual(QStringLiteral("TPrnDO1"), FirstColumn::RunningNumber);
+}
+
 const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
@@ -773,7 +1067,9 @@ const QHash<QString, SalesLayout> &layouts()
         for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
                                      prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
                                      prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8(), prncover4s(), prncover8(),
-                                     prnDO8Rukka()})
+                                     prnDO8Rukka(), prnORD3(), prnIN3(), prnQUO3(), prnORD3Older(), prnQUO3Older(),
+                                     prnDO8Older(), prnDO9Older(), prnDO4sOlder(), prnDO9sOlder(), prnDO2Older(),
+                                     prnDO1Older()})
             h.insert(l.className, l);
         return h;
     }();

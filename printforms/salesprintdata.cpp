@@ -45,16 +45,33 @@ QString SalesPrintData::setting(const QString &field) const
 
 bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, QString *error)
 {
+    return load(db, documentNo, QStringLiteral("Invoice"), QStringLiteral("Invoice1"), QStringLiteral("customer"), false,
+                error);
+}
+
+bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, const QString &headerTable,
+                          const QString &lineTable, const QString &counterpartyTable, bool documentOffice, QString *error)
+{
     const QString inv = QStringLiteral(":mInv_No");
-    if (!run(db, QStringLiteral("select * from Invoice where Inv_No = :mInv_No "), inv, documentNo, &header, error))
+    if (!run(db, QStringLiteral("select * from %1 where Inv_No = :mInv_No ").arg(headerTable), inv, documentNo, &header,
+             error))
         return false;
     auto rows = std::make_shared<MemoryDataSet>();
-    if (!run(db, QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "), inv, documentNo,
+    if (!run(db, QStringLiteral("select * from %1 where Inv_No =:mInv_No order by auto ").arg(lineTable), inv, documentNo,
              rows.get(), error))
         return false;
     lines = rows;
-    if (!run(db, QStringLiteral("select * from customer where Cust_No =:mCust_No "), QStringLiteral(":mCust_No"),
-             headerText(QStringLiteral("CUST_NO")), &customer, error))
+    if (!run(db, QStringLiteral("select * from %1 where Cust_No =:mCust_No ").arg(counterpartyTable),
+             QStringLiteral(":mCust_No"), headerText(QStringLiteral("CUST_NO")), &customer, error))
         return false;
-    return run(db, QStringLiteral("select * from kelvosys "), {}, {}, &settings, error);
+    if (!documentOffice)
+        return run(db, QStringLiteral("select * from kelvosys "), {}, {}, &settings, error);
+    if (!run(db, QStringLiteral("select * from kelvosys where of_no =:pof_no "), QStringLiteral(":pof_no"),
+             headerText(QStringLiteral("OF_NO")).trimmed(), &settings, error))
+        return false;
+    // A document of an office without its own settings row (another branch's) prints under the
+    // main office's header, margins and VAT mode rather than none at all.
+    if (settings.rowCount() > 0)
+        return true;
+    return run(db, QStringLiteral("select * from kelvosys where OF_ID = 1"), {}, {}, &settings, error);
 }

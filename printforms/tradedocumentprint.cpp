@@ -21,6 +21,17 @@
 #include "printforms/cfPrnSTORE8.h"
 #include "printforms/cfprncover4s.h"
 #include "printforms/cfprncover8.h"
+#include "printforms/cfPrnORD3.h"
+#include "printforms/cfPrnIN3.h"
+#include "printforms/cfPrnQUO3.h"
+#include "printforms/cPrnORD3.h"
+#include "printforms/cPrnQUO3.h"
+#include "printforms/cprnDO8.h"
+#include "printforms/cPrnDO9.h"
+#include "printforms/cPrnDO2.h"
+#include "printforms/cPrnDO1.h"
+#include "printforms/cprnDO4s.h"
+#include "printforms/cPrnDO9s.h"
 
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
@@ -66,6 +77,28 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new Tfprncover4s(parent);
     if (className == QLatin1String("Tfprncover8"))
         return new Tfprncover8(parent);
+    if (className == QLatin1String("TfPrnORD3"))
+        return new TfPrnORD3(parent);
+    if (className == QLatin1String("TfPrnIN3"))
+        return new TfPrnIN3(parent);
+    if (className == QLatin1String("TfPrnQUO3"))
+        return new TfPrnQUO3(parent);
+    if (className == QLatin1String("TPrnORD3"))
+        return new TPrnORD3(parent);
+    if (className == QLatin1String("TPrnQUO3"))
+        return new TPrnQUO3(parent);
+    if (className == QLatin1String("TPrnDO8"))
+        return new TPrnDO8(parent);
+    if (className == QLatin1String("TPrnDO9"))
+        return new TPrnDO9(parent);
+    if (className == QLatin1String("TPrnDO4s"))
+        return new TPrnDO4s(parent);
+    if (className == QLatin1String("TPrnDO9s"))
+        return new TPrnDO9s(parent);
+    if (className == QLatin1String("TPrnDO2"))
+        return new TPrnDO2(parent);
+    if (className == QLatin1String("TPrnDO1"))
+        return new TPrnDO1(parent);
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 // Entry points for the document forms.
 
-// A fresh instance of a print form by its class name (the sales layouts, "TfPrn_Loan",
+// A fresh instance of a print form by its class name (the sales layouts, the purchase-order,
+// goods-received and quotation layouts of both generations, "TfPrn_Loan",
 // "TfPrnEARN8", "TfprnDO4s_cus"); nullptr for a name this program does not have.
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent = nullptr);
 

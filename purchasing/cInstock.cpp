@@ -15,6 +15,8 @@
 #include "core/tovifunc.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
+#include "printforms/printrequest.h"
+#include "printforms/tradedocumentprint.h"
 #include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
 #include "purchasing/purchaselinesave.h"
@@ -462,6 +464,7 @@ void Tinstock::buildUi()
     connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &Tinstock::SpeedButton5Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tinstock::SpeedButton2Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Tinstock::SpeedButton9Click);
     connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
     connect(Edit2, &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
@@ -612,7 +615,7 @@ void Tinstock::FormActivate()
     SpeedButton5->setEnabled(true);
     Button10->setEnabled(false);
     Button26->setEnabled(false);
-    SpeedButton9->setEnabled(m_printAvailable);
+    SpeedButton9->setEnabled(true);   // off again below when the series is empty
     SpeedButton7->setEnabled(false);
     SpeedButton10->setEnabled(!receipt);
     SpeedButton3->setEnabled(true);
@@ -727,7 +730,8 @@ void Tinstock::ApplyEnglishCaptions()
 void Tinstock::SetToolbarState(int state)
 {
     const bool orders = !docKindInfo(m_kind).isGoodsReceipt();
-    auto print = [this](QPushButton *b, bool on) { b->setEnabled(on && m_printAvailable); };
+    // Only a stored document that is shown can be printed.
+    auto print = [this](QPushButton *b, bool on) { b->setEnabled(on && m_hasHeader); };
     switch (state) {
     case 1:
         for (QPushButton *b : {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5})
@@ -783,8 +787,9 @@ void Tinstock::UpdateNavigation()
 void Tinstock::ShowDocument(const std::optional<QString> &invNo)
 {
     if (!invNo) {
-        // An empty series shows no document.
+        // An empty series shows no document, so there is nothing to print.
         m_hasHeader = false;
+        SpeedButton9->setEnabled(false);
         m_header = PurchaseHeader();
         m_lines.clear();
         Position = 0;
@@ -1143,9 +1148,25 @@ bool Tinstock::SaveDocumentHeader()
     Mode = QStringLiteral("normal");
     CountSeriesDocuments();
     ShowDocument(h.inv_no);
+    SpeedButton9->setEnabled(m_hasHeader);   // the first document of a series is printable now
     SpeedButton4->setEnabled(true);
     UpdateNavigation();
     return true;
+}
+
+// The shown document on its goods-receipt or purchase-order layout, always previewed; printing is
+// done from the preview. The number is the shown document's own, never another window's.
+void Tinstock::SpeedButton9Click()
+{
+    if (!m_hasHeader || Mode != QLatin1String("normal"))
+        return;
+    PrintRequest r;
+    r.documentNo = m_header.inv_no;
+    r.documentKind = m_kind;
+    r.purpose = 1;
+    r.applyToPrintVariables();
+    const QString layout = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("TfPrnIN3") : QStringLiteral("TfPrnORD3");
+    m_lastPrint = RunPrintForm([&layout] { return CreatePrintForm(layout); }, QStringLiteral("0"), nullptr);
 }
 
 void Tinstock::SpeedButton3Click()
@@ -1677,7 +1698,7 @@ void Tinstock::Button2Click()
         Panel2->setEnabled(true);
         for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
             b->setEnabled(true);
-        SpeedButton9->setEnabled(m_printAvailable);
+        SpeedButton9->setEnabled(m_hasHeader);
     }
     DBEdit17->clear();
 }

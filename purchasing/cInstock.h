@@ -3,10 +3,12 @@
 #include "core/money.h"
 #include "core/picklist.h"
 #include "platform/db/connection.h"
+#include "printforms/printformbase.h"
 #include "purchasing/purchaseheader.h"
 #include "purchasing/purchaseline.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -58,6 +60,8 @@ public:
     const QList<PurchaseLine> &lines() const { return m_lines; }
     const PurchaseTotals &totals() const { return m_totals; }
     QSqlDatabase db() const { return m_conn.db(); }
+    // The print form of the last print button, while its preview is open.
+    PrintFormBase *lastPrintForm() const { return m_lastPrint.data(); }
 
     // Widgets with the names the shop's staff know them by (tests drive them).
     QFrame *Panel2 = nullptr;
@@ -121,6 +125,7 @@ public slots:
     void SpeedButton6Click(); // cancel
     void Button88Click();     // save the header
     void SpeedButton3Click(); // delete
+    void SpeedButton9Click(); // print the shown document
     void Button20Click();
     void Button18Click();
     void Button19Click();
@@ -202,7 +207,7 @@ private:
     std::unique_ptr<PurchaseLineStore> m_lineStore;
     Connection m_conn;
     bool m_firstActivation = true;
-    bool m_printAvailable = false; // the print forms are not there yet
+    QPointer<PrintFormBase> m_lastPrint;
     int m_kind = 3;
     QString m_typeVat = QStringLiteral("0");
     QString m_haveVat;

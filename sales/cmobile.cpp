@@ -664,15 +664,15 @@ void Tmobile::SetToolbarState(int state)
     }
     // Entry (Add, Edit) disables every print button: an unsaved document has no stored rows to
     // print. Browsing and saved: delivery and receipt on, the document set on tax invoices only.
-    // Quotations print through their own layout, which this program does not have yet, and the
-    // return print is not written yet: that stays off. The deposit receipt (or loan slip) and the
+    // Quotations print their own layout from the delivery button only; the debit-notice and
+    // return prints are not written yet: those stay off. The deposit receipt (or loan slip) and the
     // billing notice serve both sales kinds.
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->property("printButton").toBool())
             b->setEnabled(false);
     if (state == 4 || state == 5) {
         const bool sale = docKindInfo(m_kind).isStockSale();
-        m_deliveryPrintButton->setEnabled(sale);
+        m_deliveryPrintButton->setEnabled(sale || docKindInfo(m_kind).isQuotation());
         m_receiptPrintButton->setEnabled(sale);
         m_documentSetButton->setEnabled(docKindOf(m_kind) == DocKind::SaleTaxInvoice);
         m_depositPrintButton->setEnabled(sale);
@@ -762,7 +762,7 @@ void Tmobile::printDocument(int purpose)
     }
     if (choice.outcome == TradePrintChoice::Outcome::Nothing)
         return;
-    // Layouts not written yet print through TfPrnDO8 (printClass()); no stand-in for quotations.
+    // Layouts not written yet print through TfPrnDO8 (printClass()).
     const QString layout = choice.printClass();
     if (layout.isEmpty())
         return;

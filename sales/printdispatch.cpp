@@ -116,7 +116,7 @@ bool isBuiltTradePrintForm(const QString &className)
     static const QStringList built = {DO8, "TfprnDO4s_cus", "TfprnDO4s", "TfPrnDO9", "TfPrnDO8b", "TfPrnDO8Xnew_page",
                                       "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik",
                                       "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew",
-                                      "TfPrnSTORE9s", "TfPrnSTORE8"};
+                                      "TfPrnSTORE9s", "TfPrnSTORE8", "TfPrnQUO3"};
     return built.contains(className);
 }
 
@@ -124,9 +124,6 @@ QString tradePrintStandIn(const QString &className)
 {
     if (className.isEmpty() || isBuiltTradePrintForm(className))
         return className;
-    // The quotation layout reads the quotation tables; no sales layout can stand in for it.
-    if (className == QLatin1String("TfPrnQUO3"))
-        return {};
     // The counter slips are not written yet: the letter-size sales layout prints the same
     // document with every kind and purpose meanwhile.
     return DO8;

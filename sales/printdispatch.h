@@ -21,8 +21,7 @@ struct TradePrintChoice {
 
     // The class this program creates for formClass / countingClass: the layout itself when it
     // exists here, otherwise the letter-size sales layout TfPrnDO8, which prints every sales
-    // document kind and purpose (the counter slips are not written yet). Empty when no layout
-    // here can print the document (quotations are not invoices).
+    // document kind and purpose (the counter slips are not written yet); empty for no layout.
     QString printClass() const;
     QString countingPrintClass() const;
 };
@@ -34,7 +33,7 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
 // True for the print-form classes this program has.
 bool isBuiltTradePrintForm(const QString &className);
 // The class created for a layout: itself when built, TfPrnDO8 for the counter slips not written
-// yet, empty for the quotation layout.
+// yet, empty for an empty name.
 QString tradePrintStandIn(const QString &className);
 
 // The message of a layout that does not support the button.

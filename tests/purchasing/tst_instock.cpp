@@ -6,6 +6,7 @@
 #include "core/formregistry.h"
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
+#include "printforms/printformbase.h"
 #include "purchasing/cInstock.h"
 #include "purchasing/registerforms.h"
 #include "support/faultinjection.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QStackedWidget>
@@ -37,6 +39,10 @@ private slots:
     void lineEntryAndSupervisor();
     void supplierPick_data();
     void supplierPick();
+    void printButton_data();
+    void printButton();
+    void printButtonOffWithoutDocument_data();
+    void printButtonOffWithoutDocument();
 
 private:
     Tinstock *open(TestDb &t, int menuKind);
@@ -116,7 +122,7 @@ void TestInstock::activationByKind()
     QCOMPARE(w->DBEdit2->text(), b.inv_no);
     QCOMPARE(w->DocumentCount, 2);
     QCOMPARE(w->DBGrid2->rowCount(), 1);
-    QVERIFY(!w->SpeedButton9->isEnabled()); // printing comes with the print forms
+    QVERIFY(w->SpeedButton9->isEnabled()); // a stored document is shown
     QCOMPARE(w->DBEdit6->isVisibleTo(w), kind == 3 || kind == 5);
     QCOMPARE(w->Label16->isVisibleTo(w), kind == 4 || kind == 6);
     QCOMPARE(w->Label55->text(), QStringLiteral("100.00"));
@@ -446,6 +452,128 @@ void TestInstock::supplierPick()
     QVERIFY(saved);
     QCOMPARE(saved->sale_no, QStringLiteral("E02"));
     w->close();
+}
+
+void TestInstock::printButton_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("view1");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("title");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": receipt VAT")) << b << 3 << "1" << "0" << 4 << "TfPrnIN3" << "ใบนำเข้า";
+        QTest::newRow(qPrintable(b + ": receipt flat")) << b << 3 << "0" << "0" << 3 << "TfPrnIN3" << "ใบนำเข้า";
+        QTest::newRow(qPrintable(b + ": order VAT")) << b << 5 << "1" << "0" << 6 << "TfPrnORD3" << "ใบสั่งซื้อ";
+        QTest::newRow(qPrintable(b + ": order, VIEW1 print")) << b << 5 << "0" << "1" << 5 << "TfPrnORD3" << "ใบสั่งซื้อ";
+        QTest::newRow(qPrintable(b + ": receipt, VIEW1 other")) << b << 3 << "1" << "7" << 4 << "TfPrnIN3" << "ใบนำเข้า";
+    }
+}
+
+// The print button previews the shown document on its layout, with the kind and purpose 1,
+// whatever VIEW1 says, and prints the shown number even when another window left a different
+// one in CurrentDocumentNo.
+void TestInstock::printButton()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, view1);
+    QFETCH(int, kind);
+    QFETCH(QString, form);
+    QFETCH(QString, title);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("VIEW1"), view1));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
+    PurchaseHeaderStore s(t.db(), kind);
+    PurchaseHeader a = Fx::header(kind);
+    QCOMPARE(s.saveNew(a, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, tax_rate) "
+                                  "values ('%2', 'P1', 'น้ำปลา', 2, 50, 0, 7)")
+                       .arg(kind <= 4 ? QStringLiteral("order1") : QStringLiteral("tmpord1"), a.inv_no)));
+    AppFolder = t.folder();
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, menuKind);
+    QCOMPARE(w->kind(), kind);
+    QCOMPARE(w->DBEdit2->text(), a.inv_no);
+    QVERIFY(w->SpeedButton9->isEnabled());
+    CurrentDocumentNo = QStringLiteral("IVAA2000999");   // another window's document
+    PrintPurpose = -1;
+    w->SpeedButton9->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QPointer<PrintFormBase> f = w->lastPrintForm();
+    QVERIFY(f);
+    QCOMPARE(f->className(), form);
+    QCOMPARE(f->request().documentNo, a.inv_no);
+    QCOMPARE(f->request().documentKind, kind);
+    QCOMPARE(f->request().purpose, 1);
+    QCOMPARE(CurrentDocumentNo, a.inv_no);
+    QVERIFY(f->previewDialog() && f->previewDialog()->isVisible());
+    QVERIFY(f->pages().findText(title).found());
+    QVERIFY(f->pages().findText(QStringLiteral("ผู้ขาย ก")).found() || f->pages().findText(a.cust_name).found());
+    QVERIFY(f->pages().findText(QStringLiteral("น้ำปลา")).found());
+    f->previewDialog()->reject();
+    QTRY_VERIFY(f.isNull());
+    w->close();
+    QTRY_VERIFY(!w);
+}
+
+void TestInstock::printButtonOffWithoutDocument_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": receipts")) << b << 3;
+        QTest::newRow(qPrintable(b + ": orders")) << b << 5;
+    }
+}
+
+// An empty series shows no stored document: the button stays off, and so it does while adding;
+// after the first save it prints the saved document.
+void TestInstock::printButtonOffWithoutDocument()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
+    AppFolder = t.folder();
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, menuKind);
+    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(!w->SpeedButton9->isEnabled());
+    CurrentDocumentNo = QStringLiteral("IVAA2000999");
+    w->SpeedButton9Click();   // even called directly, nothing is printed
+    QVERIFY(!w->lastPrintForm());
+
+    w->SpeedButton1->click();
+    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QVERIFY(!w->SpeedButton9->isEnabled());
+    w->SpeedButton9Click();
+    QVERIFY(!w->lastPrintForm());
+    w->SpeedButton6->click();   // cancel: still nothing stored
+    QVERIFY(!w->SpeedButton9->isEnabled());
+
+    w->SpeedButton1->click();
+    w->Edit2->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    prompt.answerText(QStringLiteral("000001"));
+    w->Button88->click();
+    QCOMPARE(w->Mode, QStringLiteral("normal"));
+    QVERIFY(w->SpeedButton9->isEnabled());
+    w->SpeedButton9->click();
+    QPointer<PrintFormBase> f = w->lastPrintForm();
+    QVERIFY(f);
+    QCOMPARE(f->request().documentNo, w->DBEdit2->text());
+    f->previewDialog()->reject();
+    QTRY_VERIFY(f.isNull());
+    w->close();
+    QTRY_VERIFY(!w);
 }
 
 QTEST_MAIN(TestInstock)

@@ -95,8 +95,8 @@ void TestMobile::opensInKind()
     QCOMPARE(w<QLabel>(f, "Label16")->isVisibleTo(f), f->kind() % 2 == 0);
     // A VAT sale opens on the newest stored document of its series.
     QCOMPARE(w(f, "DBEdit2")->text(), f->kind() == 2 ? QStringLiteral("IVAA2000003") : QString());
-    // Browsing enables the delivery print of a sale; the quotation layout is not written yet.
-    QCOMPARE(w<QPushButton>(f, "SpeedButton9")->isEnabled(), f->kind() <= 2);
+    // Browsing enables the delivery print of a sale and the quotation print of a quotation.
+    QVERIFY(w<QPushButton>(f, "SpeedButton9")->isEnabled());
     f->close();
     QVERIFY(!DocumentFormIsOpen);
 }

@@ -74,6 +74,8 @@ private slots:
     void buttonsByKindAndState();
     void boxLabelButtons_data();
     void boxLabelButtons();
+    void quotationPreviews_data();
+    void quotationPreviews();
 };
 
 void TestPrintDispatch::init()
@@ -143,7 +145,7 @@ void TestPrintDispatch::layoutTable_data()
     row("empty: nothing") << 2 << 2 << "" << "" << "nothing" << "" << "" << "" << 2 << "";
     row("01 is not 1") << 2 << 2 << "01" << "" << "nothing" << "" << "" << "" << 2 << "";
     row("padded code") << 2 << 1 << "1 " << "" << "print" << DO8 << "1" << "" << 2 << DO8;
-    row("quotation ignores the layout code") << 8 << 1 << "6" << "" << "print" << "TfPrnQUO3" << "" << "" << 8 << "";
+    row("quotation ignores the layout code") << 8 << 1 << "6" << "" << "print" << "TfPrnQUO3" << "" << "" << 8 << "TfPrnQUO3";
 }
 
 void TestPrintDispatch::layoutTable()
@@ -305,7 +307,7 @@ void TestPrintDispatch::buttonsByKindAndState_data()
             << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "Button31"};
         QTest::newRow(qPrintable(b + ": tax invoice"))
             << b << 1 << "1" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31"};
-        QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{};
+        QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{"SpeedButton9"};
     }
 }
 
@@ -497,6 +499,51 @@ void TestPrintDispatch::boxLabelButtons()
     f->close();
     QTest::qWait(50);
     QVERIFY(form);
+    form->previewDialog()->reject();
+    QTRY_VERIFY(form.isNull());
+}
+
+void TestPrintDispatch::quotationPreviews_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("view1");
+    for (const QString &b : TestDb::backends())
+        for (const char *v : {"0", "1", "9"})
+            QTest::newRow(qPrintable(b + ": VIEW1 " + v)) << b << QString::fromLatin1(v);
+}
+
+// A quotation prints on its own layout from the delivery button, always as a preview, read from
+// the quotation tables (1 x 107.00 including 7 % VAT).
+void TestPrintDispatch::quotationPreviews()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, view1);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '1', LINE5 = '6', VIEW1 = '%1'").arg(view1)));
+    QVERIFY(t.exec(QStringLiteral("insert into quotation (inv_no, inv_type, of_no, cust_no, cust_name, inv_date, tax_rate, "
+                                  "total, tax, sum_total) values ('QTAA8000001', '8', '000', '00012', 'ร้านดี', "
+                                  "'01/07/2567', 7, 100, 7, 107)")));
+    QVERIFY(t.exec(QStringLiteral("insert into quotation1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
+                                  "discount, price, tax_rate) values ('QTAA8000001', 'P1', 'น้ำปลา', 1, 'ขวด', 107, 0, 107, 7)")));
+    setup(t);
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(7);
+    QCOMPARE(f->kind(), 8);
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("QTAA8000001"));
+    QVERIFY(w(f, "SpeedButton9")->isEnabled());
+    w(f, "SpeedButton9")->click();
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
+    QPointer<PrintFormBase> form = f->lastPrintForm();
+    QVERIFY(form);
+    QCOMPARE(form->className(), QStringLiteral("TfPrnQUO3"));
+    QCOMPARE(form->request().documentKind, 8);
+    QCOMPARE(form->request().purpose, 1);
+    QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
+    QVERIFY(form->pages().findText(QStringLiteral("ใบเสนอราคา")).found());
+    QVERIFY(form->pages().findText(QStringLiteral("107.00")).found());
+    QVERIFY(form->pages().findText(QStringLiteral("น้ำปลา")).found());
+    f->close();
     form->previewDialog()->reject();
     QTRY_VERIFY(form.isNull());
 }
