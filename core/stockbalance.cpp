@@ -104,3 +104,18 @@ std::optional<Money> StockBalance::everyLine(const QSqlDatabase &db, const QStri
         return std::nullopt;
     return *in - *out;
 }
+
+std::optional<Money> StockBalance::registerLotBalance(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                                      QString *error)
+{
+    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, true, lot, error);
+    if (!in)
+        return std::nullopt;
+    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, true, lot, error);
+    if (!out)
+        return std::nullopt;
+    const auto o = openingQuantity(db, proNo, error);
+    if (!o)
+        return std::nullopt;
+    return *in - *out + *o;
+}

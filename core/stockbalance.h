@@ -37,4 +37,7 @@ public:
     // product, whatever their stk_post, plus the opening quantity.
     static std::optional<Money> registerBalance(const QSqlDatabase &db, const QString &proNo,
                                                 QString *error = nullptr);
+    // The same for one lot (an empty lot: the lines without lot), plus the opening quantity.
+    static std::optional<Money> registerLotBalance(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                                   QString *error = nullptr);
 };

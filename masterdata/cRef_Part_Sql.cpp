@@ -6,11 +6,22 @@
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "core/pricelevels.h"
+#include "core/startup.h"
+#include "core/stockbalance.h"
+#include "core/windowkit.h"
 #include "core/widgetfactory.h"
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/stickerjob.h"
 
 #include <QApplication>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QValidator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +47,31 @@ QString plainNumber(const QVariant &v)
 {
     return withoutTrailingZeros(v.toString());
 }
+
+QString plainMoney(Money m)
+{
+    return withoutTrailingZeros(m.toString(4));
+}
+
+// "########0.00"
+QString fixed2(Money m)
+{
+    return m.toString(2);
+}
+
+// The group box takes at most three typed characters, but a longer group set by the window (a
+// stored one, one chosen from the list) stays whole: Qt's maxLength would cut that too.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(const int *limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= *m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    const int *m_limit;
+};
 
 struct Box {
     const char *column;
@@ -76,6 +112,8 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : QWidget(parent)
     m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), QStringLiteral("product"),
                                            QStringLiteral("pro_no"));
     m_store = std::make_unique<ProductStore>(m_conn.db());
+    m_view = std::make_unique<ProductView>(m_conn.db());
+    m_pictureFiles = std::make_unique<ProductPicture>(pictureFolder());
     buildUi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_searchModel->setOrderColumn(QStringLiteral("pro_no"));
@@ -131,9 +169,14 @@ void TRef_Part_Sql::buildUi()
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(m_pages, 1);
 
-    // Main page
+    // Main page: scrolls when the window is smaller than its boxes.
     auto *spare = new QWidget;
     spare->setObjectName(QStringLiteral("Spare"));
+    auto *mainScroll = new QScrollArea;
+    mainScroll->setObjectName(QStringLiteral("SpareScroll"));
+    mainScroll->setWidgetResizable(true);
+    mainScroll->setFrameShape(QFrame::NoFrame);
+    mainScroll->setWidget(spare);
     auto *grid = new QGridLayout(spare);
     int row = 0;
     for (const Box &b : kBoxes) {
@@ -186,6 +229,8 @@ void TRef_Part_Sql::buildUi()
     m_lotDefault->lineEdit()->setMaxLength(20);
     grid->addWidget(m_labels.value(QStringLiteral("lot_default")), row, 0);
     grid->addWidget(m_lotDefault, row, 1);
+    m_lotLabel = Widgets::label(spare, QStringLiteral("LotLabel"), QString());
+    grid->addWidget(m_lotLabel, row, 2);
     ++row;
 
     m_autoDigitLabel = Widgets::label(spare, QStringLiteral("lbl_AutoDigit13"), QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"));
@@ -216,7 +261,69 @@ void TRef_Part_Sql::buildUi()
     connect(m_printOther, &QPushButton::clicked, this, &TRef_Part_Sql::PrintOtherClick);
     connect(m_printA12, &QPushButton::clicked, this, &TRef_Part_Sql::PrintLabelA12Click);
     grid->setRowStretch(row + 1, 1);
-    m_pages->addWidget(spare);
+
+    // Level captions beside the five sale prices; the lot label beside the lot list.
+    const char *levelBoxes[] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
+    for (int i = 0; i < 5; ++i) {
+        m_levelCaptions[i] = Widgets::label(spare, QStringLiteral("LevelCaption%1").arg(i + 1), QString());
+        grid->addWidget(m_levelCaptions[i], 9 + i, 2);
+        Q_UNUSED(levelBoxes[i]);
+    }
+
+    // Right of the boxes: stock, usage text, picture and the other pages.
+    auto *side = new QVBoxLayout;
+    auto *stock = new QGridLayout;
+    stock->addWidget(Widgets::label(spare, QStringLiteral("AllLotsCaption"), QStringLiteral("รวมทั้งหมดทุก LOT")), 0, 0);
+    m_allLotsBalance = Widgets::label(spare, QStringLiteral("AllLotsBalance"), QString());
+    m_allLotsBalance->setFrameShape(QFrame::StyledPanel);
+    stock->addWidget(m_allLotsBalance, 0, 1);
+    m_lotBalanceCaption = Widgets::label(spare, QStringLiteral("LotBalanceCaption"), QStringLiteral("Lot No. - S/N :"));
+    stock->addWidget(m_lotBalanceCaption, 1, 0);
+    m_lotBalance = Widgets::label(spare, QStringLiteral("LotBalance"), QString());
+    m_lotBalance->setFrameShape(QFrame::StyledPanel);
+    stock->addWidget(m_lotBalance, 1, 1);
+    side->addLayout(stock);
+    const char *usageNames[] = {"HowLabel", "HowLevel1", "HowLevel2", "HowLevel3"};
+    for (int i = 0; i < 4; ++i) {
+        m_usage[i] = Widgets::label(spare, QLatin1String(usageNames[i]), QString());
+        m_usage[i]->setWordWrap(true);
+        if (i == 0) {
+            side->addWidget(m_usage[i]);
+        } else {
+            auto *line = new QHBoxLayout;
+            line->addWidget(Widgets::label(spare, QStringLiteral("HowLevelCaption%1").arg(i), QStringLiteral("ระดับ %1").arg(i)));
+            line->addWidget(m_usage[i], 1);
+            side->addLayout(line);
+        }
+    }
+    m_picture = new ClickablePicture(spare);
+    m_picture->setObjectName(QStringLiteral("PictureBox"));
+    m_picture->setFixedSize(180, 150);
+    m_picture->setScaledContents(true);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_picture->setCursor(Qt::PointingHandCursor);
+    side->addWidget(m_picture);
+    m_pictureName = Widgets::label(spare, QStringLiteral("PictureNameLabel"), QString());
+    side->addWidget(m_pictureName);
+    m_mixButton = Widgets::button(spare, QStringLiteral("MixItemButton"), QStringLiteral("การขายแบบคละชิ้น /  ขายแบบมีโปรโมชั่น"));
+    m_usageButton = Widgets::button(spare, QStringLiteral("UsageButton"), QStringLiteral("วิธีใช้งาน"));
+    m_pictureButton = Widgets::button(spare, QStringLiteral("PictureButton"), QStringLiteral("เพิ่ม / แก้ไขรูป"));
+    for (QPushButton *b : {m_mixButton, m_usageButton, m_pictureButton})
+        side->addWidget(b);
+    m_help = new ClickablePicture(spare);
+    m_help->setObjectName(QStringLiteral("HelpImage"));
+    m_help->setCursor(Qt::PointingHandCursor);
+    side->addWidget(m_help);
+    side->addStretch(1);
+    grid->addLayout(side, 0, 3, row + 1, 1);
+    grid->setColumnStretch(1, 1);
+    connect(m_mixButton, &QPushButton::clicked, this, &TRef_Part_Sql::MixItemClick);
+    connect(m_usageButton, &QPushButton::clicked, this, &TRef_Part_Sql::UsageClick);
+    connect(m_pictureButton, &QPushButton::clicked, this, &TRef_Part_Sql::PictureClick);
+    connect(m_picture, &ClickablePicture::clicked, this, &TRef_Part_Sql::PictureClick);
+    connect(m_help, &ClickablePicture::clicked, this, &TRef_Part_Sql::HelpClick);
+    connect(m_lotDefault, &QComboBox::currentTextChanged, this, &TRef_Part_Sql::LotDefaultChange);
+    m_pages->addWidget(mainScroll);
 
     connect(m_edits.value(QStringLiteral("pro_unit")), &QLineEdit::textChanged, this, [this](const QString &unit) {
         // The unit stands beside the reorder point.
@@ -259,6 +366,115 @@ void TRef_Part_Sql::buildUi()
     connect(m_back, &QPushButton::clicked, this, &TRef_Part_Sql::DetailClick);
     fl->addWidget(m_back);
     m_pages->addWidget(find);
+    m_pages->addWidget(buildMixPage());
+    m_pages->addWidget(buildUsagePage());
+    m_pages->addWidget(buildPicturePage());
+}
+
+QWidget *TRef_Part_Sql::buildMixPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_mix"));
+    auto *l = new QVBoxLayout(page);
+    auto *top = new QHBoxLayout;
+    m_mixHeader = Widgets::label(page, QStringLiteral("MixHeaderLabel"), QString());
+    top->addWidget(m_mixHeader, 1);
+    m_mixHelp = new ClickablePicture(page);
+    m_mixHelp->setObjectName(QStringLiteral("MixHelpImage"));
+    m_mixHelp->setCursor(Qt::PointingHandCursor);
+    top->addWidget(m_mixHelp);
+    l->addLayout(top);
+    auto *g = new QGridLayout;
+    g->addWidget(Widgets::label(page, QStringLiteral("MixGroupLabel"), QStringLiteral("รหัสกลุ่ม")), 0, 0);
+    m_mixGroup = new QComboBox(page);
+    m_mixGroup->setObjectName(QStringLiteral("pro_mix"));
+    m_mixGroup->setEditable(true);
+    m_mixGroup->setInsertPolicy(QComboBox::NoInsert);
+    m_mixGroup->lineEdit()->setValidator(new TypedLengthValidator(&m_mixGroupTypedLimit, m_mixGroup));
+    m_mixGroup->installEventFilter(this);
+    m_mixGroup->lineEdit()->installEventFilter(this);
+    g->addWidget(m_mixGroup, 0, 1);
+    for (int i = 0; i < 3; ++i) {
+        m_tierCaptions[i] = Widgets::label(page, QStringLiteral("TierCaption%1").arg(i + 1), QStringLiteral("จำนวน >= "));
+        m_tierPriceBoxes[i] = Widgets::lineEdit(page, QStringLiteral("price%1_mix").arg(i + 1), 15);
+        m_tierPriceBoxes[i]->installEventFilter(this);
+        m_tierUnits[i] = Widgets::label(page, QStringLiteral("TierUnit%1").arg(i + 1), QString());
+        g->addWidget(m_tierCaptions[i], i + 1, 0);
+        g->addWidget(m_tierPriceBoxes[i], i + 1, 1);
+        g->addWidget(m_tierUnits[i], i + 1, 2);
+    }
+    g->setColumnStretch(3, 1);
+    l->addLayout(g);
+    m_mixBack = Widgets::button(page, QStringLiteral("MixBackButton"), QStringLiteral("กลับหน้ารายละเอียดสินค้า"));
+    l->addWidget(m_mixBack, 0, Qt::AlignLeft);
+    l->addStretch(1);
+    connect(m_mixGroup, &QComboBox::activated, this, &TRef_Part_Sql::MixGroupChosen);
+    connect(m_mixBack, &QPushButton::clicked, this, &TRef_Part_Sql::MixBackClick);
+    connect(m_mixHelp, &ClickablePicture::clicked, this, &TRef_Part_Sql::MixHelpClick);
+    return page;
+}
+
+QWidget *TRef_Part_Sql::buildUsagePage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_how"));
+    auto *l = new QVBoxLayout(page);
+    m_usageHeader = Widgets::label(page, QStringLiteral("UsageHeaderLabel"), QString());
+    l->addWidget(m_usageHeader);
+    m_howGrid = Widgets::grid(page, QStringLiteral("UsageGrid"));
+    m_howModel = new QStandardItemModel(0, 6, this);
+    m_howGrid->setModel(m_howModel);
+    m_howGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(m_howGrid, 1);
+    m_usageBack = Widgets::button(page, QStringLiteral("UsageBackButton"), QStringLiteral("กลับหน้ารายละเอียดสินค้า"));
+    l->addWidget(m_usageBack, 0, Qt::AlignLeft);
+    connect(m_howGrid, &QTableView::clicked, this, [this](const QModelIndex &i) { UsageGridClick(i.row()); });
+    connect(m_usageBack, &QPushButton::clicked, this, &TRef_Part_Sql::UsageBackClick);
+    return page;
+}
+
+QWidget *TRef_Part_Sql::buildPicturePage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_picture"));
+    auto *l = new QHBoxLayout(page);
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folderTree = new QTreeView(page);
+    m_folderTree->setObjectName(QStringLiteral("FolderList"));
+    m_folderTree->setModel(m_folders);
+    for (int c = 1; c < 4; ++c)
+        m_folderTree->hideColumn(c);
+    m_files = new QFileSystemModel(this);
+    m_files->setFilter(QDir::Files);
+    m_files->setNameFilters(QStringList{"*.jpg"});
+    m_files->setNameFilterDisables(false);
+    m_fileList = new QListView(page);
+    m_fileList->setObjectName(QStringLiteral("FileList"));
+    m_fileList->setModel(m_files);
+    l->addWidget(m_folderTree, 1);
+    l->addWidget(m_fileList, 1);
+    auto *right = new QVBoxLayout;
+    m_preview = Widgets::label(page, QStringLiteral("PreviewBox"), QString());
+    m_preview->setFixedSize(240, 200);
+    m_preview->setScaledContents(true);
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    right->addWidget(m_preview);
+    m_usePicture = Widgets::button(page, QStringLiteral("UsePictureButton"), QStringLiteral("กลับ/ใช้รูปนี้"));
+    m_pictureCancel = Widgets::button(page, QStringLiteral("PictureCancelButton"), QStringLiteral("กลับ/ยกเลิก"));
+    right->addWidget(m_usePicture);
+    right->addWidget(m_pictureCancel);
+    right->addStretch(1);
+    l->addLayout(right);
+    connect(m_folderTree, &QTreeView::clicked, this, [this](const QModelIndex &i) {
+        const QString dir = m_folders->filePath(i);
+        m_fileList->setRootIndex(m_files->setRootPath(dir));
+    });
+    connect(m_fileList, &QListView::clicked, this,
+            [this](const QModelIndex &i) { PictureFileClick(m_files->filePath(i)); });
+    connect(m_usePicture, &QPushButton::clicked, this, &TRef_Part_Sql::UsePictureClick);
+    connect(m_pictureCancel, &QPushButton::clicked, this, &TRef_Part_Sql::PictureCancelClick);
+    return page;
 }
 
 void TRef_Part_Sql::showEvent(QShowEvent *event)
@@ -285,8 +501,11 @@ void TRef_Part_Sql::FormActivate()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursor->first();
     QApplication::restoreOverrideCursor();
-    m_thresholds = m_store->thresholds();
     m_autoDigit->setCurrentIndex(0);
+    m_help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+    m_mixHelp->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+    ShowScaleLabels();
+    m_mixGroup->addItems(m_view->mixGroups());
     ShowProductRecord();
 }
 
@@ -328,18 +547,345 @@ void TRef_Part_Sql::ShowProductRecord()
     m_edits.value(QStringLiteral("type_price"))->setText(type);
     if (type == QLatin1String("0") || type == QLatin1String("1"))
         m_priceTypeList->setCurrentIndex(type.toInt());
-    m_lotDefault->clear();
-    if (!text("lot_default").isEmpty())
-        m_lotDefault->addItem(text("lot_default"));
-    m_lotDefault->setEditText(text("lot_default"));
     for (const QString &c : kPriceColumns)
         m_edits.value(c)->setText(plainNumber(r.value(c)));
-    m_mixGroup = text("pro_mix");
-    for (int i = 0; i < 3; ++i)
-        m_tierPrices[i] = plainNumber(r.value(QStringLiteral("price%1_mix").arg(i + 1)));
     m_howNo = text("how_no");
+    m_showing = true;
+    ShowDefaultLot(r);
+    m_showing = false;
+    ShowBalances(text("pro_no"));
+    if (type == QLatin1String("1"))
+        ShowGradeLabels();
+    else if (type == QLatin1String("0"))
+        ShowScaleLabels();
+    ShowMixPage(r);
+    ShowUsageText();
+    ShowProductPicture(text("pro_no"), QStringLiteral("ไม่พบรูป ..."));
     m_position->setText(QStringLiteral("  NO. :") + QString::number(m_cursor->position()) + QStringLiteral("/")
                         + QString::number(m_productCount));
+}
+
+void TRef_Part_Sql::ShowDefaultLot(const QSqlRecord &r)
+{
+    const QString code = r.value(QStringLiteral("pro_no")).toString();
+    const QString lot = r.value(QStringLiteral("lot_default")).toString();
+    m_lotDefault->clear();
+    m_lotDefault->addItems(m_view->lots(code));
+    m_lotDefault->setEditText(lot);
+    const bool thai = UiLanguage == QLatin1String("0");
+    m_labels.value(QStringLiteral("pro_bprice"))
+        ->setText(thai ? QStringLiteral("ราคาซื้อ(สุดท้าย)") : QStringLiteral("Purchase Price"));
+    Money purchase;
+    if (!lot.isEmpty()) {
+        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) + lot);
+        purchase = m_view->lotPurchasePrice(code, lot);
+    } else {
+        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ") : QStringLiteral("Not defined Lot No. or S/N "));
+        purchase = r.value(QStringLiteral("cut_stock")).toString() == QLatin1String("0")
+                       ? Money::fromVariant(r.value(QStringLiteral("pro_bprice")))
+                       : m_view->lastPurchasePrice(code);
+    }
+    m_edits.value(QStringLiteral("pro_bprice"))->setText(fixed2(purchase));
+    ShowLotPrices(code, lot.trimmed());
+}
+
+void TRef_Part_Sql::ShowLotPrices(const QString &code, const QString &lot)
+{
+    static const char *boxes[] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
+    if (!m_lotDefault->currentText().isEmpty()) {
+        const auto prices = m_view->lotPrices(code, lot);
+        for (int i = 0; i < 5; ++i)
+            m_edits.value(QLatin1String(boxes[i]))->setText(prices ? plainMoney((*prices)[i]) : QStringLiteral("0"));
+        return;
+    }
+    const QSqlRecord r = m_cursor->record();
+    for (int i = 0; i < 5; ++i)
+        m_edits.value(QLatin1String(boxes[i]))->setText(fixed2(Money::fromVariant(r.value(QLatin1String(boxes[i])))));
+}
+
+void TRef_Part_Sql::ShowBalances(const QString &code)
+{
+    // Both figures already hold the opening quantity pro_total.
+    const auto all = StockBalance::registerBalance(m_conn.db(), code);
+    const auto lot = StockBalance::registerLotBalance(m_conn.db(), code, m_lotDefault->currentText());
+    m_allLotsBalance->setText(all ? plainMoney(*all) : QString());
+    m_lotBalance->setText(lot ? plainMoney(*lot) : QString());
+    m_lotBalanceCaption->setText(QStringLiteral("Lot No. - S/N :") + m_cursor->record().value(QStringLiteral("lot_default")).toString());
+}
+
+void TRef_Part_Sql::LotDefaultChange(const QString &text)
+{
+    if (m_showing || !editing())
+        return;
+    const bool thai = UiLanguage == QLatin1String("0");
+    const QString code = m_edits.value(QStringLiteral("pro_no"))->text();
+    m_labels.value(QStringLiteral("pro_bprice"))->setText(thai ? QStringLiteral("ราคาซื้อ") : QStringLiteral("Purchase price"));
+    Money purchase;
+    if (!text.isEmpty()) {
+        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) + text);
+        purchase = m_view->lotPurchasePrice(code, text);
+    } else {
+        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ") : QStringLiteral("Not defind Lot No. or S/N "));
+        purchase = m_view->averagePurchasePrice(code, Money::fromVariant(m_cursor->record().value(QStringLiteral("pro_bprice"))));
+    }
+    m_edits.value(QStringLiteral("pro_bprice"))->setText(fixed2(purchase));
+    ShowLotPrices(m_cursor->key(), text);
+}
+
+void TRef_Part_Sql::ShowScaleLabels()
+{
+    const auto t = PriceLevels::readThresholds(m_conn.db());
+    if (!t)
+        return;
+    m_thresholds = *t;
+    for (int i = 0; i < 5; ++i)
+        m_levelCaptions[i]->setText(QStringLiteral("x ") + plainMoney(m_thresholds[i]));
+}
+
+void TRef_Part_Sql::ShowGradeLabels()
+{
+    const QStringList grades{"A", "B", "C", "D", "E"};
+    for (int i = 0; i < 5; ++i)
+        m_levelCaptions[i]->setText(grades[i]);
+}
+
+QString TRef_Part_Sql::productHeader() const
+{
+    const QString code = m_edits.value(QStringLiteral("pro_no"))->text();
+    const QString name = m_edits.value(QStringLiteral("pro_name"))->text();
+    if (UiLanguage == QLatin1String("1"))
+        return QStringLiteral("Product No.  ") + code + QStringLiteral("   Product Name ") + name;
+    return QStringLiteral("รหัสสินค้า  ") + code + QStringLiteral("   ชื่อสินค้า ") + name;
+}
+
+void TRef_Part_Sql::setMixGroupText(const QString &text)
+{
+    // A group set here stays whole; typing is held to three characters.
+    m_mixGroupTypedLimit = std::max<int>(3, text.size());
+    m_mixGroup->setEditText(text);
+}
+
+void TRef_Part_Sql::LoadMixTiers(const QString &group)
+{
+    m_tiers = m_view->mixTiers(group);
+}
+
+void TRef_Part_Sql::ShowMixPage(const QSqlRecord &r)
+{
+    const QString group = r.value(QStringLiteral("pro_mix")).toString();
+    setMixGroupText(group);
+    LoadMixTiers(group);
+    for (int i = 0; i < 3; ++i) {
+        if (UiLanguage == QLatin1String("0"))
+            m_tierCaptions[i]->setText(QStringLiteral("จำนวน >= ") + plainMoney(m_tiers.quantities[i]));
+        else if (UiLanguage == QLatin1String("1"))
+            m_tierCaptions[i]->setText(QStringLiteral("Qty >= ") + plainMoney(m_tiers.quantities[i]));
+        m_tierPriceBoxes[i]->setText(
+            Money::fromVariant(r.value(QStringLiteral("price%1_mix").arg(i + 1))).toString(2));
+        m_tierUnits[i]->setText(r.value(QStringLiteral("pro_unit")).toString());
+    }
+    m_mixHeader->setText(productHeader());
+}
+
+void TRef_Part_Sql::MixItemClick()
+{
+    m_pages->setCurrentIndex(2);
+    m_mixHeader->setText(productHeader());
+    m_mixBack->setFocus();
+}
+
+void TRef_Part_Sql::MixBackClick()
+{
+    m_pages->setCurrentIndex(0);
+    m_mixButton->setFocus();
+}
+
+void TRef_Part_Sql::MixGroupChosen()
+{
+    if (!editing())
+        return;
+    const QString group = m_mixGroup->currentText();
+    setMixGroupText(group);
+    LoadMixTiers(group);
+    for (int i = 0; i < 3; ++i) {
+        m_tierCaptions[i]->setText(QStringLiteral("จำนวน >= ") + plainMoney(m_tiers.quantities[i]));
+        m_tierPriceBoxes[i]->setText(plainMoney(m_tiers.prices[i]));
+    }
+    m_tierPriceBoxes[0]->setFocus();
+}
+
+void TRef_Part_Sql::ShowUsageText()
+{
+    if (m_howNo.isEmpty()) {
+        for (QLabel *l : m_usage)
+            l->clear();
+        return;
+    }
+    showUsageRow(HowStore(m_conn.db()).row(m_howNo));
+}
+
+void TRef_Part_Sql::showUsageRow(const HowRow &row)
+{
+    m_usage[0]->setText(row.code + QStringLiteral("   ") + row.type + QStringLiteral("   ") + row.texts[3]);
+    for (int i = 0; i < 3; ++i)
+        m_usage[i + 1]->setText(row.texts[i]);
+}
+
+void TRef_Part_Sql::UsageClick()
+{
+    m_pages->setCurrentIndex(3);
+    m_usageHeader->setText(productHeader());
+    m_howRows = HowStore(m_conn.db()).rows().value_or(QList<HowRow>{});
+    m_howModel->setRowCount(0);
+    if (UiLanguage == QLatin1String("1"))
+        m_howModel->setHorizontalHeaderLabels(
+            QStringList{"How No", "How Type", "How To (Level 1)", "How To (Level 2)", "How To (Level 3)", "Timming to Use"});
+    else
+        m_howModel->setHorizontalHeaderLabels(QStringList{"รหัสใช้งาน", "ประเภทการใช้งาน", "วิธีใช้งาน (ระดับ 1)",
+                                                          "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)",
+                                                          "ความถี่ในการใช้งาน"});
+    for (const HowRow &r : m_howRows) {
+        QList<QStandardItem *> items{new QStandardItem(r.code), new QStandardItem(r.type)};
+        for (const QString &t : r.texts)
+            items << new QStandardItem(t);
+        m_howModel->appendRow(items);
+    }
+}
+
+void TRef_Part_Sql::UsageBackClick()
+{
+    m_pages->setCurrentIndex(0);
+    m_mixButton->setFocus();
+}
+
+void TRef_Part_Sql::UsageGridClick(int row)
+{
+    if (!editing() || row < 0 || row >= m_howRows.size())
+        return;
+    m_howNo = m_howRows[row].code;
+    showUsageRow(m_howRows[row]);
+}
+
+QString TRef_Part_Sql::pictureFolder() const
+{
+    return StartUp::appFile(QStringLiteral("picture"));
+}
+
+void TRef_Part_Sql::ShowProductPicture(const QString &code, const QString &notFound)
+{
+    m_pictureName->setText(code + QStringLiteral(".jpg"));
+    const QString file = m_pictureFiles->fileFor(code);
+    QPixmap p;
+    if (file.isEmpty() || !p.load(file)) {
+        m_pictureName->setText(notFound);
+        if (!p.load(QDir(pictureFolder()).filePath(QStringLiteral("temp.jpg"))))
+            p = QPixmap();
+    }
+    m_picture->setPixmap(p);
+}
+
+void TRef_Part_Sql::PictureClick()
+{
+    if (!m_folders->rootPath().size())
+        m_folders->setRootPath(QString());
+    m_pages->setCurrentIndex(4);
+}
+
+void TRef_Part_Sql::PictureFileClick(const QString &path)
+{
+    m_chosenPicture = path;
+    QPixmap p;
+    if (ProductPicture::isReadableImage(path))
+        p.load(path);
+    m_preview->setPixmap(p);
+}
+
+void TRef_Part_Sql::UsePictureClick()
+{
+    m_pages->setCurrentIndex(0);
+    if (m_chosenPicture.isEmpty() || !ProductPicture::isReadableImage(m_chosenPicture)) {
+        msg(QStringLiteral("ไม่สามารถอ่านรูปที่เลือกได้ ..."), QStringLiteral("Cannot read the chosen picture ..."));
+        return;
+    }
+    QPixmap p(m_chosenPicture);
+    m_picture->setPixmap(p);
+    m_pictureName->setText(m_edits.value(QStringLiteral("pro_no"))->text() + QStringLiteral(".jpg"));
+    // Only shown until the product is saved; in browsing it is a look, nothing more.
+    if (editing())
+        m_pictureFiles->stage(m_chosenPicture);
+}
+
+void TRef_Part_Sql::PictureCancelClick()
+{
+    m_pages->setCurrentIndex(0);
+}
+
+void TRef_Part_Sql::HelpClick()
+{
+    WindowKit::showHelpVideo(this, QStringLiteral("ref_part"));
+}
+
+void TRef_Part_Sql::MixHelpClick()
+{
+    WindowKit::showHelpVideo(this, QStringLiteral("ref_promotion"));
+}
+
+bool TRef_Part_Sql::mixPageShown() const
+{
+    return m_pages->currentIndex() == 2;
+}
+
+bool TRef_Part_Sql::usagePageShown() const
+{
+    return m_pages->currentIndex() == 3;
+}
+
+bool TRef_Part_Sql::picturePageShown() const
+{
+    return m_pages->currentIndex() == 4;
+}
+
+QString TRef_Part_Sql::levelCaption(int i) const
+{
+    return m_levelCaptions[i]->text();
+}
+
+QString TRef_Part_Sql::tierCaption(int i) const
+{
+    return m_tierCaptions[i]->text();
+}
+
+QString TRef_Part_Sql::lotLabelText() const
+{
+    return m_lotLabel->text();
+}
+
+QString TRef_Part_Sql::allLotsBalanceText() const
+{
+    return m_allLotsBalance->text();
+}
+
+QString TRef_Part_Sql::lotBalanceText() const
+{
+    return m_lotBalance->text();
+}
+
+QStringList TRef_Part_Sql::usageTexts() const
+{
+    QStringList out;
+    for (QLabel *l : m_usage)
+        out << l->text();
+    return out;
+}
+
+QString TRef_Part_Sql::pictureNameText() const
+{
+    return m_pictureName->text();
+}
+
+QString TRef_Part_Sql::mixHeaderText() const
+{
+    return m_mixHeader->text();
 }
 
 void TRef_Part_Sql::ReloadProducts()
@@ -370,6 +916,8 @@ void TRef_Part_Sql::LockProductFields()
     for (QLineEdit *e : m_edits)
         e->setReadOnly(true);
     m_usedWith->setReadOnly(true);
+    for (QLineEdit *t : m_tierPriceBoxes)
+        t->setReadOnly(true);
     // Storage place and price type stay editable in every state.
     m_edits.value(QStringLiteral("inven_no"))->setReadOnly(false);
     m_edits.value(QStringLiteral("type_price"))->setReadOnly(false);
@@ -380,6 +928,8 @@ void TRef_Part_Sql::UnlockProductFields()
     for (QLineEdit *e : m_edits)
         e->setReadOnly(false);
     m_usedWith->setReadOnly(false);
+    for (QLineEdit *t : m_tierPriceBoxes)
+        t->setReadOnly(false);
     // Stock-tracked products take their prices from goods receipts only.
     setPricesReadOnly(m_cutStockList->currentIndex() == 1);
 }
@@ -394,6 +944,7 @@ void TRef_Part_Sql::SetEditToolbar()
     m_autoDigit->setVisible(true);
     m_autoDigitLabel->setVisible(true);
     m_lotDefault->setEnabled(true);
+    m_pictureButton->setEnabled(true);
     for (QPushButton *b : m_navigator)
         b->setEnabled(false);
 }
@@ -408,6 +959,7 @@ void TRef_Part_Sql::SetBrowseToolbar()
     m_autoDigit->setVisible(false);
     m_autoDigitLabel->setVisible(false);
     m_lotDefault->setEnabled(false);
+    m_pictureButton->setEnabled(false);
     for (QPushButton *b : m_navigator)
         b->setEnabled(true);
 }
@@ -448,8 +1000,12 @@ void TRef_Part_Sql::AddClick()
     for (const char *c : {"pro_no", "pro_name", "pro_unit", "pro_group", "pro_brand", "pro_type"})
         m_edits.value(QLatin1String(c))->clear();
     m_usedWith->clear();
-    for (QString &t : m_tierPrices)
-        t.clear();
+    setMixGroupText(QString());
+    for (QLineEdit *t : m_tierPriceBoxes)
+        t->clear();
+    m_pictureFiles->discard();
+    for (QLabel *l : m_usage)
+        l->clear();
     for (const QString &c : kPriceColumns)
         m_edits.value(c)->setText(QStringLiteral("0"));
     m_edits.value(QStringLiteral("pro_rorder"))->setText(QStringLiteral("0"));
@@ -499,12 +1055,12 @@ ProductRecord TRef_Part_Sql::recordFromBoxes() const
     r.cutStock = t("cut_stock");
     r.purchasePrice = t("pro_bprice");
     r.salePrices = {t("pro_sprice"), t("pro_sp2"), t("pro_sp3"), t("pro_sp4"), t("pro_sp5")};
-    r.tierPrices = m_tierPrices;
+    r.tierPrices = {m_tierPriceBoxes[0]->text(), m_tierPriceBoxes[1]->text(), m_tierPriceBoxes[2]->text()};
     r.reorderPoint = t("pro_rorder");
     r.warrantyTerm = m_warrantyTerm;
     r.priceType = t("type_price");
     r.lotDefault = m_lotDefault->currentText();
-    r.mixGroup = m_mixGroup;
+    r.mixGroup = m_mixGroup->currentText();
     r.howNo = m_howNo;
     return r;
 }
@@ -540,6 +1096,11 @@ void TRef_Part_Sql::PostClick()
         msg(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), QStringLiteral("Cannot save now... "));
         return;
     }
+    // The chosen picture is written now that the product is; a renamed product takes its own along.
+    if (!m_pictureFiles->commit(adding ? QString() : EditedProductCode, rec.code))
+        msg(QStringLiteral("บันทึกข้อมูลแล้ว แต่ไม่สามารถบันทึกรูปสินค้าได้ ") + m_pictureFiles->errorText(),
+            QStringLiteral("Saved, but the product picture cannot be written ") + m_pictureFiles->errorText());
+    m_pictureFiles->discard();
     LockProductFields();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The counter follows every save: an added product counts at once.
@@ -555,6 +1116,7 @@ void TRef_Part_Sql::PostClick()
 
 void TRef_Part_Sql::CancelClick()
 {
+    m_pictureFiles->discard();
     ProductEditState = QStringLiteral("normal");
     SetBrowseToolbar();
     LockProductFields();
@@ -707,7 +1269,33 @@ void TRef_Part_Sql::TaxRateExit()
 
 void TRef_Part_Sql::PriceTypeListChange(int index)
 {
-    m_edits.value(QStringLiteral("type_price"))->setText(QString::number(index));
+    QLineEdit *box = m_edits.value(QStringLiteral("type_price"));
+    if (!editing()) {
+        if (box->text() == QLatin1String("0") || box->text() == QLatin1String("1"))
+            m_priceTypeList->setCurrentIndex(box->text().toInt());
+        return;
+    }
+    box->setText(QString::number(index));
+    if (index == 1)
+        ShowGradeLabels();
+    else
+        ShowScaleLabels();
+}
+
+void TRef_Part_Sql::PriceTypeExit()
+{
+    if (!editing())
+        return;
+    QLineEdit *box = m_edits.value(QStringLiteral("type_price"));
+    if (box->text() != QLatin1String("0") && box->text() != QLatin1String("1")) {
+        Prompt::current().inform(QStringLiteral("ข้อมูลผิดพลาด <Data Error>"), windowTitle());
+        box->setText(QStringLiteral("1"));
+        m_priceTypeList->setCurrentIndex(1);
+        ShowGradeLabels();
+        box->setFocus();
+        return;
+    }
+    m_priceTypeList->setCurrentIndex(box->text().toInt());
 }
 
 bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
@@ -721,6 +1309,8 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
             TaxRateExit();
         else if (watched == m_edits.value(QStringLiteral("cut_stock")))
             CutStockExit();
+        else if (watched == m_edits.value(QStringLiteral("type_price")))
+            PriceTypeExit();
         checking = false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -729,6 +1319,14 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
     if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
         return QWidget::eventFilter(watched, event);
 
+    if (watched == m_mixGroup || watched == m_mixGroup->lineEdit()) {
+        MixGroupChosen();
+        return true;
+    }
+    if (watched == m_tierPriceBoxes[0] || watched == m_tierPriceBoxes[1]) {
+        m_tierPriceBoxes[watched == m_tierPriceBoxes[0] ? 1 : 2]->setFocus();
+        return true;
+    }
     if (watched == m_searchBox) {
         SearchTextChange(m_searchBox->text());
         m_searchGrid->setFocus();
@@ -754,6 +1352,15 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
     }
     if (name == QLatin1String("tax_rate"))
         return true; // Enter does nothing here
+    if (name == QLatin1String("type_price")) {
+        checking = true;
+        PriceTypeExit();
+        checking = false;
+        const QString t = m_edits.value(QStringLiteral("type_price"))->text();
+        if (t == QLatin1String("0") || t == QLatin1String("1"))
+            focus("pro_sprice");
+        return true;
+    }
     if (name == QLatin1String("cut_stock")) {
         checking = true;
         CutStockExit();

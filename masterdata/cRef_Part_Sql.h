@@ -2,6 +2,8 @@
 
 #include "core/keycursor.h"
 #include "masterdata/productstore.h"
+#include "masterdata/pricestores.h"
+#include "masterdata/productview.h"
 #include "platform/db/connection.h"
 
 #include <QMap>
@@ -15,6 +17,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QFileSystemModel;
+class QListView;
+class QStandardItemModel;
+class QTreeView;
+class ClickablePicture;
 class QStackedWidget;
 class QTableView;
 class PagedSqlModel;
@@ -38,6 +45,26 @@ public:
     bool searchPageShown() const;
     PagedSqlModel *searchModel() const { return m_searchModel; }
     KeyCursor &cursor() { return *m_cursor; }
+    // The pages other than the search page.
+    bool mixPageShown() const;
+    bool usagePageShown() const;
+    bool picturePageShown() const;
+    QComboBox *lotList() const { return m_lotDefault; }
+    QComboBox *priceTypeList() const { return m_priceTypeList; }
+    QComboBox *mixGroupBox() const { return m_mixGroup; }
+    QLineEdit *tierPriceBox(int i) const { return m_tierPriceBoxes[i]; }
+    QString levelCaption(int i) const;
+    QString tierCaption(int i) const;
+    QString lotLabelText() const;
+    QString allLotsBalanceText() const;
+    QString lotBalanceText() const;
+    QStringList usageTexts() const;
+    QString pictureNameText() const;
+    QString usageCode() const { return m_howNo; }
+    QString mixHeaderText() const;
+    QTableView *usageGrid() const { return m_howGrid; }
+    // The picture page's file list: clicking a file remembers it and shows it.
+    void PictureFileClick(const QString &path);
 
 public slots:
     void FormActivate();
@@ -63,6 +90,24 @@ public slots:
     void CutStockListChange(int index);
     void TaxRateExit();
     void PriceTypeListChange(int index);
+    void PriceTypeExit();
+    void LotDefaultChange(const QString &text);
+    void ShowScaleLabels();
+    void ShowGradeLabels();
+    // Mixed-item page
+    void MixItemClick();
+    void MixBackClick();
+    void MixGroupChosen();
+    // Usage page
+    void UsageClick();
+    void UsageBackClick();
+    void UsageGridClick(int row);
+    // Picture page
+    void PictureClick();
+    void UsePictureClick();
+    void PictureCancelClick();
+    void HelpClick();
+    void MixHelpClick();
     // Label buttons
     void PrintEan13Click();
     void PrintOtherClick();
@@ -75,6 +120,20 @@ protected:
 
 private:
     void buildUi();
+    QWidget *buildMixPage();
+    QWidget *buildUsagePage();
+    QWidget *buildPicturePage();
+    void ShowLotPrices(const QString &code, const QString &lot);
+    void ShowDefaultLot(const QSqlRecord &r);
+    void ShowBalances(const QString &code);
+    void LoadMixTiers(const QString &group);
+    void ShowMixPage(const QSqlRecord &r);
+    void ShowUsageText();
+    void showUsageRow(const HowRow &row);
+    void ShowProductPicture(const QString &code, const QString &notFound);
+    void setMixGroupText(const QString &text);
+    QString pictureFolder() const;
+    QString productHeader() const;
     void ShowProductRecord();
     void ReloadProducts();
     bool ProductCodeExists(const QString &code);
@@ -94,13 +153,35 @@ private:
     Connection m_conn;
     std::unique_ptr<KeyCursor> m_cursor;
     std::unique_ptr<ProductStore> m_store;
+    std::unique_ptr<ProductView> m_view;
+    std::unique_ptr<ProductPicture> m_pictureFiles;
     std::array<Money, 5> m_thresholds{};
     bool m_firstActivation = true;
     int m_productCount = 0;
     QString m_returnKey;
     // Values of pages that are not on this window yet; carried through saves.
-    QString m_howNo, m_mixGroup, m_warrantyTerm;
-    std::array<QString, 3> m_tierPrices;
+    QString m_howNo, m_warrantyTerm;
+    ProductView::Tiers m_tiers;
+    int m_mixGroupTypedLimit = 3;
+    bool m_showing = false;
+    QString m_chosenPicture;
+    std::array<QLabel *, 5> m_levelCaptions{};
+    QLabel *m_lotLabel = nullptr, *m_allLotsBalance = nullptr, *m_lotBalance = nullptr, *m_lotBalanceCaption = nullptr;
+    std::array<QLabel *, 4> m_usage{};
+    ClickablePicture *m_picture = nullptr, *m_help = nullptr, *m_mixHelp = nullptr;
+    QLabel *m_pictureName = nullptr, *m_preview = nullptr;
+    QPushButton *m_mixButton = nullptr, *m_usageButton = nullptr, *m_pictureButton = nullptr, *m_mixBack = nullptr,
+                *m_usageBack = nullptr, *m_usePicture = nullptr, *m_pictureCancel = nullptr;
+    QComboBox *m_mixGroup = nullptr;
+    QLabel *m_mixHeader = nullptr, *m_usageHeader = nullptr;
+    std::array<QLabel *, 3> m_tierCaptions{}, m_tierUnits{};
+    std::array<QLineEdit *, 3> m_tierPriceBoxes{};
+    QTableView *m_howGrid = nullptr;
+    QStandardItemModel *m_howModel = nullptr;
+    QList<HowRow> m_howRows;
+    QTreeView *m_folderTree = nullptr;
+    QListView *m_fileList = nullptr;
+    QFileSystemModel *m_folders = nullptr, *m_files = nullptr;
 
     QMap<QString, QLineEdit *> m_edits;
     QMap<QString, QLabel *> m_labels;

@@ -2,9 +2,12 @@
 
 #include "core/formregistry.h"
 #include "masterdata/cRef_Cust_Sql.h"
+#include "masterdata/cRef_How.h"
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/cRef_Sale_Sql.h"
 #include "masterdata/cRef_Supply_Sql.h"
+#include "masterdata/cScale.h"
+#include "masterdata/cfscale_mix.h"
 #include "masterdata/cprint_barcode.h"
 
 void registerMasterdataForms()
@@ -14,5 +17,8 @@ void registerMasterdataForms()
     r.add(QStringLiteral("TRef_Cust_Sql"), [](QWidget *parent) { return new TRef_Cust_Sql(parent); });
     r.add(QStringLiteral("TRef_Supply_Sql"), [](QWidget *parent) { return new TRef_Supply_Sql(parent); });
     r.add(QStringLiteral("Tprint_barcode"), [](QWidget *parent) { return new Tprint_barcode(parent); });
+    r.add(QStringLiteral("Tfscale"), [](QWidget *parent) { return new Tfscale(parent); });
+    r.add(QStringLiteral("Tfscale_mix"), [](QWidget *parent) { return new Tfscale_mix(parent); });
+    r.add(QStringLiteral("TRef_How"), [](QWidget *parent) { return new TRef_How(parent); });
     r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
 }

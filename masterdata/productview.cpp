@@ -1,0 +1,190 @@
+#include "masterdata/productview.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace {
+
+const QString kNoLot = QStringLiteral("(attrib = '' or attrib is null)");
+
+QString lotCondition(const QString &lot)
+{
+    return lot.isEmpty() ? kNoLot : QStringLiteral("attrib = :p_sn");
+}
+
+void bindLot(Query &q, const QString &proNo, const QString &lot)
+{
+    q.bind(QStringLiteral(":ppro_no"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":p_sn"), lot);
+}
+
+} // namespace
+
+QStringList ProductView::lots(const QString &proNo) const
+{
+    Query q(m_db, QStringLiteral("select distinct coalesce(attrib, '') from order1 where pro_no = :ppro_no "
+                                 "order by 1"));
+    q.bind(QStringLiteral(":ppro_no"), proNo);
+    QStringList out;
+    if (q.exec())
+        while (q.next())
+            out << q.text(0);
+    out.removeDuplicates();
+    return out;
+}
+
+std::optional<std::array<Money, 5>> ProductView::lotPrices(const QString &proNo, const QString &lot) const
+{
+    const Dialect d = Dialect::of(m_db);
+    Query q(m_db, d.limitSelect(QStringLiteral(" pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 from order1 where "
+                                               "pro_no = :ppro_no and %1 order by auto ")
+                                    .arg(lotCondition(lot)),
+                                1));
+    bindLot(q, proNo, lot);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    std::array<Money, 5> p;
+    for (int i = 0; i < 5; ++i)
+        p[i] = Money::fromVariant(q.value(i));
+    return p;
+}
+
+Money ProductView::lotPurchasePrice(const QString &proNo, const QString &lot) const
+{
+    const Dialect d = Dialect::of(m_db);
+    Query q(m_db, d.limitSelect(
+                      QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto ").arg(lotCondition(lot)), 1));
+    bindLot(q, proNo, lot);
+    return q.exec() && q.next() ? Money::fromVariant(q.value(0)) : Money();
+}
+
+Money ProductView::lastPurchasePrice(const QString &proNo) const
+{
+    const Dialect d = Dialect::of(m_db);
+    Query q(m_db, d.limitSelect(
+                      QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto desc ").arg(kNoLot), 1));
+    q.bind(QStringLiteral(":ppro_no"), proNo);
+    return q.exec() && q.next() ? Money::fromVariant(q.value(0)) : Money();
+}
+
+Money ProductView::averagePurchasePrice(const QString &proNo, Money storedPrice) const
+{
+    Query q(m_db, QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :ppro_no and ")
+                      + kNoLot);
+    q.bind(QStringLiteral(":ppro_no"), proNo);
+    if (!q.exec() || !q.next() || q.value(1).isNull())
+        return storedPrice;
+    const Money quantity = Money::fromVariant(q.value(1));
+    if (quantity.isZero())
+        return storedPrice;
+    return Money::fromVariant(q.value(0)) / quantity;
+}
+
+ProductView::Tiers ProductView::mixTiers(const QString &group) const
+{
+    const Dialect d = Dialect::of(m_db);
+    Query q(m_db, d.limitSelect(QStringLiteral(" pro_qty1,pro_qty2,pro_qty3,pro_price1,pro_price2,pro_price3 from "
+                                               "scale_mix where pro_mix =:ppro_mix order by auto "),
+                                1));
+    q.bind(QStringLiteral(":ppro_mix"), group);
+    Tiers t;
+    if (q.exec() && q.next())
+        for (int i = 0; i < 3; ++i) {
+            t.quantities[i] = Money::fromVariant(q.value(i));
+            t.prices[i] = Money::fromVariant(q.value(3 + i));
+        }
+    return t;
+}
+
+QStringList ProductView::mixGroups() const
+{
+    Query q(m_db, QStringLiteral("select pro_mix from scale_mix order by pro_mix"));
+    QStringList out;
+    if (q.exec())
+        while (q.next())
+            out << q.text(0);
+    return out;
+}
+
+QString ProductPicture::fileFor(const QString &code) const
+{
+    if (code.isEmpty() || code == QLatin1String(".") || code == QLatin1String(".."))
+        return {};
+    for (const QChar c : code)
+        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' || c.category() == QChar::Mark_NonSpacing
+              || c.category() == QChar::Mark_SpacingCombining))
+            return {};
+    if (code.startsWith(u'.') || code.contains(QLatin1String("..")))
+        return {};
+    const QDir dir(m_folder);
+    const QString target = QFileInfo(dir.absoluteFilePath(code + QStringLiteral(".jpg"))).absoluteFilePath();
+    // The resolved target must sit directly in the folder.
+    if (QFileInfo(target).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath())
+        return {};
+    return target;
+}
+
+bool ProductPicture::isReadableImage(const QString &path)
+{
+    QImageReader reader(path);
+    return QFileInfo(path).isFile() && reader.canRead();
+}
+
+bool ProductPicture::stage(const QString &sourcePath)
+{
+    if (!isReadableImage(sourcePath))
+        return false;
+    m_staged = sourcePath;
+    return true;
+}
+
+bool ProductPicture::commit(const QString &oldCode, const QString &newCode)
+{
+    m_error.clear();
+    const QString target = fileFor(newCode);
+    if (!m_staged.isEmpty()) {
+        if (target.isEmpty()) {
+            m_error = QStringLiteral("bad file name");
+            return false;
+        }
+        QFile in(m_staged);
+        QDir().mkpath(m_folder);
+        QSaveFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            m_error = in.isOpen() ? out.errorString() : in.errorString();
+            return false;
+        }
+        // Written beside the old file and swapped in only when complete.
+        if (out.write(in.readAll()) < 0 || !out.commit()) {
+            m_error = out.errorString();
+            return false;
+        }
+        m_staged.clear();
+        return true;
+    }
+    if (oldCode == newCode || oldCode.isEmpty())
+        return true;
+    const QString old = fileFor(oldCode);
+    if (old.isEmpty() || !QFileInfo::exists(old))
+        return true;
+    if (target.isEmpty()) {
+        m_error = QStringLiteral("bad file name");
+        return false;
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        m_error = QStringLiteral("cannot replace ") + target;
+        return false;
+    }
+    if (!QFile::rename(old, target)) {
+        m_error = QStringLiteral("cannot rename ") + old;
+        return false;
+    }
+    return true;
+}
