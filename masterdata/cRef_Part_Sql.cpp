@@ -423,6 +423,9 @@ QWidget *TRef_Part_Sql::buildUsagePage()
     l->addWidget(m_usageHeader);
     m_howGrid = Widgets::grid(page, QStringLiteral("UsageGrid"));
     m_howModel = new QStandardItemModel(0, 6, this);
+    m_howModel->setHorizontalHeaderLabels(QStringList{"รหัสใช้งาน", "ประเภทการใช้งาน", "วิธีใช้งาน (ระดับ 1)",
+                                                      "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)",
+                                                      "ความถี่ในการใช้งาน"});
     m_howGrid->setModel(m_howModel);
     m_howGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(m_howGrid, 1);
@@ -1438,6 +1441,7 @@ void TRef_Part_Sql::closeEvent(QCloseEvent *event)
         m_searchModel = nullptr;
         m_cursor.reset();
         m_store.reset();
+        m_view.reset();
         m_conn.close();
     }
     QWidget::closeEvent(event);
