@@ -162,8 +162,14 @@ HowStore::Result HowStore::save(bool adding, const QString &oldCode, const HowRo
 {
     if (r.code.isEmpty())
         return Result::Incomplete;
-    if (adding && exists(r.code))
-        return Result::Duplicate;
+    if (adding) {
+        Query dup(m_db, QStringLiteral("select count(*) from how where how_no = :phow_no"));
+        dup.bind(QStringLiteral(":phow_no"), r.code);
+        if (!dup.exec() || !dup.next())
+            return Result::Failed;
+        if (dup.value(0).toInt() > 0)
+            return Result::Duplicate;
+    }
     Query q(m_db, adding ? QStringLiteral("insert into how (HOW_NO, HOW_TYPE, HOW_TO1, HOW_TO2, HOW_TO3, HOW_TO4) "
                                           "values (:n, :t, :t1, :t2, :t3, :t4)")
                          : QStringLiteral("update how set HOW_NO = :n, HOW_TYPE = :t, HOW_TO1 = :t1, HOW_TO2 = :t2, "
