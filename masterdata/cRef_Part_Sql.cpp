@@ -392,6 +392,10 @@ QWidget *TRef_Part_Sql::buildMixPage()
     m_mixGroup->setInsertPolicy(QComboBox::NoInsert);
     m_mixGroup->lineEdit()->setValidator(new TypedLengthValidator(&m_mixGroupTypedLimit, m_mixGroup));
     m_mixGroup->installEventFilter(this);
+    connect(m_mixGroup->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) {
+        // What the user shortened cannot grow past three characters again.
+        m_mixGroupTypedLimit = std::max<int>(3, std::min<int>(m_mixGroupTypedLimit, t.size()));
+    });
     m_mixGroup->lineEdit()->installEventFilter(this);
     g->addWidget(m_mixGroup, 0, 1);
     for (int i = 0; i < 3; ++i) {
