@@ -308,8 +308,10 @@ void TRef_Part_Sql::buildUi()
     m_mixButton = Widgets::button(spare, QStringLiteral("MixItemButton"), QStringLiteral("การขายแบบคละชิ้น /  ขายแบบมีโปรโมชั่น"));
     m_usageButton = Widgets::button(spare, QStringLiteral("UsageButton"), QStringLiteral("วิธีใช้งาน"));
     m_pictureButton = Widgets::button(spare, QStringLiteral("PictureButton"), QStringLiteral("เพิ่ม / แก้ไขรูป"));
-    for (QPushButton *b : {m_mixButton, m_usageButton, m_pictureButton})
+    for (QPushButton *b : {m_mixButton, m_usageButton, m_pictureButton}) {
+        b->setMinimumWidth(b->sizeHint().width()); // the long caption is never cut
         side->addWidget(b);
+    }
     m_help = new ClickablePicture(spare);
     m_help->setObjectName(QStringLiteral("HelpImage"));
     m_help->setCursor(Qt::PointingHandCursor);
