@@ -32,7 +32,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using BenchCommon::envInt;
 
@@ -91,7 +92,8 @@ bool buildSqliteCache(const QString &path, const ShopPlan &plan, QString *error)
     const QString tmp = path + QStringLiteral(".part");
     QFile::remove(tmp);
     QSqlQuery v(t.db());
-    if (!v.exec(QStringLiteral("vacuum into '%1'").arg(QString(tmp).replace(QLatin1Char('\''), QStringLiteral("''"))))) {
+    if (!v.exec(
+            QStringLiteral("vacuum into '%1'").arg(QString(tmp).replace(QLatin1Char('\''), QStringLiteral("''"))))) {
         *error = v.lastError().text();
         return false;
     }
@@ -205,12 +207,15 @@ struct HandWritten {
         all.prepare(QStringLiteral("select coalesce((select sum(pro_qty) from order1 where pro_no = ?), 0) - "
                                    "coalesce((select sum(pro_qty) from invoice1 where pro_no = ?), 0) + "
                                    "coalesce(pro_total, 0) from product where pro_no = ?"));
-        lotSum.prepare(QStringLiteral("select coalesce((select sum(pro_qty) from order1 where pro_no = ? and attrib = ?), 0) - "
-                                      "coalesce((select sum(pro_qty) from invoice1 where pro_no = ? and attrib = ?), 0) + "
-                                      "coalesce(pro_total, 0) from product where pro_no = ?"));
-        noLotSum.prepare(QStringLiteral("select coalesce((select sum(pro_qty) from order1 where pro_no = ? and (attrib = '' or attrib is null)), 0) - "
-                                        "coalesce((select sum(pro_qty) from invoice1 where pro_no = ? and (attrib = '' or attrib is null)), 0) + "
-                                        "coalesce(pro_total, 0) from product where pro_no = ?"));
+        lotSum.prepare(
+            QStringLiteral("select coalesce((select sum(pro_qty) from order1 where pro_no = ? and attrib = ?), 0) - "
+                           "coalesce((select sum(pro_qty) from invoice1 where pro_no = ? and attrib = ?), 0) + "
+                           "coalesce(pro_total, 0) from product where pro_no = ?"));
+        noLotSum.prepare(QStringLiteral(
+            "select coalesce((select sum(pro_qty) from order1 where pro_no = ? and (attrib = '' or attrib is null)), "
+            "0) - "
+            "coalesce((select sum(pro_qty) from invoice1 where pro_no = ? and (attrib = '' or attrib is null)), 0) + "
+            "coalesce(pro_total, 0) from product where pro_no = ?"));
     }
     static Money one(QSqlQuery &q, int column = 0)
     {
@@ -274,7 +279,8 @@ void BM_ShowRecord(benchmark::State &state, QString backend, bool classes)
         QElapsedTimer t;
         t.start();
         const int k = i++ % int(s->products.size());
-        const Shown shown = classes ? throughClasses(db, s->products[k], s->lots[k]) : hand.show(s->products[k], s->lots[k]);
+        const Shown shown =
+            classes ? throughClasses(db, s->products[k], s->lots[k]) : hand.show(s->products[k], s->lots[k]);
         benchmark::DoNotOptimize(shown.all);
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }

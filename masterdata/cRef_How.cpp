@@ -20,7 +20,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const char *kBoxNames[] = {"HOW_NO", "HOW_TYPE", "HOW_TO1", "HOW_TO2", "HOW_TO3", "HOW_TO4"};
 const char *kCaptions[] = {"รหัส",
                            "ประเภทการใช้งาน",
@@ -68,9 +69,8 @@ TRef_How::TRef_How(QWidget *parent) : QWidget(parent)
 
     m_grid = Widgets::grid(m_body, QStringLiteral("HowGrid"));
     m_model = new QStandardItemModel(0, 6, this);
-    m_model->setHorizontalHeaderLabels(QStringList{"รหัส", "ประเภทการใช้งาน", "ขนาด / ปริมาณ / น้อย",
-                                                   "ขนาด / ปริมาณ / กลาง", "ขนาด / ปริมาณ / มาก",
-                                                   "ความถี่ในการใช้งาน"});
+    m_model->setHorizontalHeaderLabels(QStringList{"รหัส", "ประเภทการใช้งาน", "ขนาด / ปริมาณ / น้อย", "ขนาด / ปริมาณ / กลาง",
+                                                   "ขนาด / ปริมาณ / มาก", "ความถี่ในการใช้งาน"});
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setMinimumHeight(220);
@@ -85,7 +85,8 @@ TRef_How::TRef_How(QWidget *parent) : QWidget(parent)
     connect(m_post, &QPushButton::clicked, this, &TRef_How::PostClick);
     connect(m_exit, &QPushButton::clicked, this, &TRef_How::ExitClick);
     connect(m_help, &ClickablePicture::clicked, this, &TRef_How::HelpClick);
-    m_conn.open(DatabaseKind, ConnectionString, QStringLiteral("how_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    m_conn.open(DatabaseKind, ConnectionString,
+                QStringLiteral("how_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
 }
 
 TRef_How::~TRef_How() = default;
@@ -112,8 +113,8 @@ void TRef_How::FormActivate()
         const QList<QPushButton *> buttons{m_add, m_edit, m_delete, m_refresh, m_exit, m_cancel, m_post};
         for (int i = 0; i < buttons.size(); ++i)
             buttons[i]->setText(b[i]);
-        const QStringList c{"Assign Name", "Assign Type ", "Assign Level 1", "Assign Level 2", "Assign Level 3",
-                            "Assign Timming"};
+        const QStringList c{"Assign Name",    "Assign Type ",   "Assign Level 1",
+                            "Assign Level 2", "Assign Level 3", "Assign Timming"};
         for (int i = 0; i < 6; ++i)
             m_captions[i]->setText(c[i]);
         m_model->setHorizontalHeaderLabels(

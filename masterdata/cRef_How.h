@@ -14,13 +14,14 @@ class QTableView;
 class ClickablePicture;
 
 // The usage instructions a product names by its how_no.
-class TRef_How : public QWidget {
+class TRef_How : public QWidget
+{
     Q_OBJECT
 public:
     explicit TRef_How(QWidget *parent = nullptr);
     ~TRef_How() override;
 
-    QString HowEditState; // "normal", "add" or "edit"
+    QString HowEditState;                                    // "normal", "add" or "edit"
     QLineEdit *box(int i) const { return m_boxes.value(i); } // code, type, text 1..4
     QTableView *howGrid() const { return m_grid; }
     QPushButton *saveButton() const { return m_post; }

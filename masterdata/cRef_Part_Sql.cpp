@@ -4,38 +4,38 @@
 #include "core/lang.h"
 #include "core/numbertext.h"
 #include "core/pagedsqlmodel.h"
+#include "core/pricelevels.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/pricelevels.h"
 #include "core/startup.h"
 #include "core/stockbalance.h"
-#include "core/windowkit.h"
 #include "core/widgetfactory.h"
+#include "core/windowkit.h"
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/stickerjob.h"
 
 #include <QApplication>
-#include <QFileSystemModel>
-#include <QHeaderView>
-#include <QListView>
-#include <QScrollArea>
-#include <QStandardItemModel>
-#include <QTreeView>
-#include <QValidator>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -61,13 +61,11 @@ QString fixed2(Money m)
 
 // The group box takes at most three typed characters, but a longer group set by the window (a
 // stored one, one chosen from the list) stays whole: Qt's maxLength would cut that too.
-class TypedLengthValidator : public QValidator {
+class TypedLengthValidator : public QValidator
+{
 public:
     TypedLengthValidator(const int *limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
-    State validate(QString &input, int &) const override
-    {
-        return input.size() <= *m_limit ? Acceptable : Invalid;
-    }
+    State validate(QString &input, int &) const override { return input.size() <= *m_limit ? Acceptable : Invalid; }
 
 private:
     const int *m_limit;
@@ -291,7 +289,8 @@ void TRef_Part_Sql::buildUi()
             side->addWidget(m_usage[i]);
         } else {
             auto *line = new QHBoxLayout;
-            line->addWidget(Widgets::label(spare, QStringLiteral("HowLevelCaption%1").arg(i), QStringLiteral("ระดับ %1").arg(i)));
+            line->addWidget(
+                Widgets::label(spare, QStringLiteral("HowLevelCaption%1").arg(i), QStringLiteral("ระดับ %1").arg(i)));
             line->addWidget(m_usage[i], 1);
             side->addLayout(line);
         }
@@ -305,7 +304,8 @@ void TRef_Part_Sql::buildUi()
     side->addWidget(m_picture);
     m_pictureName = Widgets::label(spare, QStringLiteral("PictureNameLabel"), QString());
     side->addWidget(m_pictureName);
-    m_mixButton = Widgets::button(spare, QStringLiteral("MixItemButton"), QStringLiteral("การขายแบบคละชิ้น /  ขายแบบมีโปรโมชั่น"));
+    m_mixButton =
+        Widgets::button(spare, QStringLiteral("MixItemButton"), QStringLiteral("การขายแบบคละชิ้น /  ขายแบบมีโปรโมชั่น"));
     m_usageButton = Widgets::button(spare, QStringLiteral("UsageButton"), QStringLiteral("วิธีใช้งาน"));
     m_pictureButton = Widgets::button(spare, QStringLiteral("PictureButton"), QStringLiteral("เพิ่ม / แก้ไขรูป"));
     for (QPushButton *b : {m_mixButton, m_usageButton, m_pictureButton}) {
@@ -401,7 +401,8 @@ QWidget *TRef_Part_Sql::buildMixPage()
     m_mixGroup->lineEdit()->installEventFilter(this);
     g->addWidget(m_mixGroup, 0, 1);
     for (int i = 0; i < 3; ++i) {
-        m_tierCaptions[i] = Widgets::label(page, QStringLiteral("TierCaption%1").arg(i + 1), QStringLiteral("จำนวน >= "));
+        m_tierCaptions[i] =
+            Widgets::label(page, QStringLiteral("TierCaption%1").arg(i + 1), QStringLiteral("จำนวน >= "));
         m_tierPriceBoxes[i] = Widgets::lineEdit(page, QStringLiteral("price%1_mix").arg(i + 1), 15);
         m_tierPriceBoxes[i]->installEventFilter(this);
         m_tierUnits[i] = Widgets::label(page, QStringLiteral("TierUnit%1").arg(i + 1), QString());
@@ -430,8 +431,7 @@ QWidget *TRef_Part_Sql::buildUsagePage()
     m_howGrid = Widgets::grid(page, QStringLiteral("UsageGrid"));
     m_howModel = new QStandardItemModel(0, 6, this);
     m_howModel->setHorizontalHeaderLabels(QStringList{"รหัสใช้งาน", "ประเภทการใช้งาน", "วิธีใช้งาน (ระดับ 1)",
-                                                      "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)",
-                                                      "ความถี่ในการใช้งาน"});
+                                                      "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)", "ความถี่ในการใช้งาน"});
     m_howGrid->setModel(m_howModel);
     m_howGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(m_howGrid, 1);
@@ -586,10 +586,12 @@ void TRef_Part_Sql::ShowDefaultLot(const QSqlRecord &r)
         ->setText(thai ? QStringLiteral("ราคาซื้อ(สุดท้าย)") : QStringLiteral("Purchase Price"));
     Money purchase;
     if (!lot.isEmpty()) {
-        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) + lot);
+        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) +
+                            lot);
         purchase = m_view->lotPurchasePrice(code, lot);
     } else {
-        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ") : QStringLiteral("Not defined Lot No. or S/N "));
+        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ")
+                                 : QStringLiteral("Not defined Lot No. or S/N "));
         purchase = r.value(QStringLiteral("cut_stock")).toString() == QLatin1String("0")
                        ? Money::fromVariant(r.value(QStringLiteral("pro_bprice")))
                        : m_view->lastPurchasePrice(code);
@@ -619,7 +621,8 @@ void TRef_Part_Sql::ShowBalances(const QString &code)
     const auto lot = StockBalance::registerLotBalance(m_conn.db(), code, m_lotDefault->currentText());
     m_allLotsBalance->setText(all ? plainMoney(*all) : QString());
     m_lotBalance->setText(lot ? plainMoney(*lot) : QString());
-    m_lotBalanceCaption->setText(QStringLiteral("Lot No. - S/N :") + m_cursor->record().value(QStringLiteral("lot_default")).toString());
+    m_lotBalanceCaption->setText(QStringLiteral("Lot No. - S/N :") +
+                                 m_cursor->record().value(QStringLiteral("lot_default")).toString());
 }
 
 void TRef_Part_Sql::LotDefaultChange(const QString &text)
@@ -628,14 +631,18 @@ void TRef_Part_Sql::LotDefaultChange(const QString &text)
         return;
     const bool thai = UiLanguage == QLatin1String("0");
     const QString code = m_edits.value(QStringLiteral("pro_no"))->text();
-    m_labels.value(QStringLiteral("pro_bprice"))->setText(thai ? QStringLiteral("ราคาซื้อ") : QStringLiteral("Purchase price"));
+    m_labels.value(QStringLiteral("pro_bprice"))
+        ->setText(thai ? QStringLiteral("ราคาซื้อ") : QStringLiteral("Purchase price"));
     Money purchase;
     if (!text.isEmpty()) {
-        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) + text);
+        m_lotLabel->setText((thai ? QStringLiteral("Lot No. หรือ S/N  :  ") : QStringLiteral("Lot No. or S/N  :  ")) +
+                            text);
         purchase = m_view->lotPurchasePrice(code, text);
     } else {
-        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ") : QStringLiteral("Not defind Lot No. or S/N "));
-        purchase = m_view->averagePurchasePrice(code, Money::fromVariant(m_cursor->record().value(QStringLiteral("pro_bprice"))));
+        m_lotLabel->setText(thai ? QStringLiteral("ไม่กำหนด Lot No. หรือ S/N ")
+                                 : QStringLiteral("Not defind Lot No. or S/N "));
+        purchase = m_view->averagePurchasePrice(
+            code, Money::fromVariant(m_cursor->record().value(QStringLiteral("pro_bprice"))));
     }
     m_edits.value(QStringLiteral("pro_bprice"))->setText(fixed2(purchase));
     ShowLotPrices(m_cursor->key(), text);
@@ -689,8 +696,7 @@ void TRef_Part_Sql::ShowMixPage(const QSqlRecord &r)
             m_tierCaptions[i]->setText(QStringLiteral("จำนวน >= ") + plainMoney(m_tiers.quantities[i]));
         else if (UiLanguage == QLatin1String("1"))
             m_tierCaptions[i]->setText(QStringLiteral("Qty >= ") + plainMoney(m_tiers.quantities[i]));
-        m_tierPriceBoxes[i]->setText(
-            Money::fromVariant(r.value(QStringLiteral("price%1_mix").arg(i + 1))).toString(2));
+        m_tierPriceBoxes[i]->setText(Money::fromVariant(r.value(QStringLiteral("price%1_mix").arg(i + 1))).toString(2));
         m_tierUnits[i]->setText(r.value(QStringLiteral("pro_unit")).toString());
     }
     m_mixHeader->setText(productHeader());
@@ -747,12 +753,11 @@ void TRef_Part_Sql::UsageClick()
     m_howRows = HowStore(m_conn.db()).rows().value_or(QList<HowRow>{});
     m_howModel->setRowCount(0);
     if (UiLanguage == QLatin1String("1"))
-        m_howModel->setHorizontalHeaderLabels(
-            QStringList{"How No", "How Type", "How To (Level 1)", "How To (Level 2)", "How To (Level 3)", "Timming to Use"});
+        m_howModel->setHorizontalHeaderLabels(QStringList{"How No", "How Type", "How To (Level 1)", "How To (Level 2)",
+                                                          "How To (Level 3)", "Timming to Use"});
     else
         m_howModel->setHorizontalHeaderLabels(QStringList{"รหัสใช้งาน", "ประเภทการใช้งาน", "วิธีใช้งาน (ระดับ 1)",
-                                                          "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)",
-                                                          "ความถี่ในการใช้งาน"});
+                                                          "วิธีใช้งาน (ระดับ 2)", "วิธีใช้งาน (ระดับ 3)", "ความถี่ในการใช้งาน"});
     for (const HowRow &r : m_howRows) {
         QList<QStandardItem *> items{new QStandardItem(r.code), new QStandardItem(r.type)};
         for (const QString &t : r.texts)
@@ -1321,6 +1326,11 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
         else if (watched == m_edits.value(QStringLiteral("type_price")))
             PriceTypeExit();
         checking = false;
+    }
+    // Browsing does not change the group: the focus passes on to the first tier price.
+    if (event->type() == QEvent::FocusIn && m_mixGroup && watched == m_mixGroup->lineEdit() && !editing()) {
+        m_tierPriceBoxes[0]->setFocus();
+        return false;
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

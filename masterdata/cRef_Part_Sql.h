@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/keycursor.h"
-#include "masterdata/productstore.h"
 #include "masterdata/pricestores.h"
+#include "masterdata/productstore.h"
 #include "masterdata/productview.h"
 #include "platform/db/connection.h"
 

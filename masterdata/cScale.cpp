@@ -44,7 +44,8 @@ Tfscale::Tfscale(QWidget *parent) : QWidget(parent)
     grid->addWidget(m_levelHeading, 0, 0);
     grid->addWidget(m_qtyHeading, 0, 1);
     for (int i = 0; i < 5; ++i) {
-        grid->addWidget(Widgets::label(m_body, QStringLiteral("Level%1Label").arg(i + 1), QString::number(i + 1)), i + 1, 0);
+        grid->addWidget(Widgets::label(m_body, QStringLiteral("Level%1Label").arg(i + 1), QString::number(i + 1)),
+                        i + 1, 0);
         QLineEdit *box = Widgets::lineEdit(m_body, QStringLiteral("scale%1").arg(i + 1), 15);
         box->installEventFilter(this);
         grid->addWidget(box, i + 1, 1);
@@ -58,7 +59,8 @@ Tfscale::Tfscale(QWidget *parent) : QWidget(parent)
     connect(m_post, &QPushButton::clicked, this, &Tfscale::PostClick);
     connect(m_exit, &QPushButton::clicked, this, &Tfscale::ExitClick);
     connect(m_help, &ClickablePicture::clicked, this, &Tfscale::HelpClick);
-    m_conn.open(DatabaseKind, ConnectionString, QStringLiteral("scale_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    m_conn.open(DatabaseKind, ConnectionString,
+                QStringLiteral("scale_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
 }
 
 Tfscale::~Tfscale() = default;

@@ -11,7 +11,8 @@ class QPushButton;
 class ClickablePicture;
 
 // The five quantity thresholds of the price levels, the same for every product.
-class Tfscale : public QWidget {
+class Tfscale : public QWidget
+{
     Q_OBJECT
 public:
     explicit Tfscale(QWidget *parent = nullptr);

@@ -21,7 +21,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QString plain(Money m)
 {
     return withoutTrailingZeros(m.toString(4));
@@ -76,8 +77,7 @@ Tfscale_mix::Tfscale_mix(QWidget *parent) : QWidget(parent)
 
     m_grid = Widgets::grid(m_body, QStringLiteral("GroupGrid"));
     m_model = new QStandardItemModel(0, 5, this);
-    m_model->setHorizontalHeaderLabels(
-        QStringList{"รหัสกลุ่ม", "ชื่อกลุ่มสินค้า", "จำนวน >= ", "จำนวน >= ", "จำนวน >= "});
+    m_model->setHorizontalHeaderLabels(QStringList{"รหัสกลุ่ม", "ชื่อกลุ่มสินค้า", "จำนวน >= ", "จำนวน >= ", "จำนวน >= "});
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -274,9 +274,9 @@ void Tfscale_mix::PostClick()
         return;
     const qint64 key = !adding && m_returnRow >= 0 && m_returnRow < m_groups.size() ? m_groups[m_returnRow].autoKey : 0;
     const auto result =
-        MixGroupStore(m_conn.db()).save(adding, key, m_code->text(), m_name->text(),
-                                        {m_qty[0]->text(), m_qty[1]->text(), m_qty[2]->text()},
-                                        {m_price[0]->text(), m_price[1]->text(), m_price[2]->text()});
+        MixGroupStore(m_conn.db())
+            .save(adding, key, m_code->text(), m_name->text(), {m_qty[0]->text(), m_qty[1]->text(), m_qty[2]->text()},
+                  {m_price[0]->text(), m_price[1]->text(), m_price[2]->text()});
     switch (result) {
     case MixGroupStore::Result::Incomplete:
         Prompt::current().inform(QStringLiteral("ข้อมูลไม่ครบ ไม่สามารถบันทึกได้"), windowTitle());

@@ -14,7 +14,8 @@ class QTableView;
 class ClickablePicture;
 
 // The mixed-item groups: up to three tier quantities per group.
-class Tfscale_mix : public QWidget {
+class Tfscale_mix : public QWidget
+{
     Q_OBJECT
 public:
     explicit Tfscale_mix(QWidget *parent = nullptr);

@@ -4,7 +4,8 @@
 #include "core/pricelevels.h"
 #include "platform/db/query.h"
 
-namespace {
+namespace
+{
 
 std::optional<Money> number(const QString &text)
 {
@@ -22,7 +23,8 @@ std::array<QString, 5> ScaleStore::read(bool *hasRow) const
 {
     std::array<QString, 5> out;
     Query count(m_db);
-    const bool any = count.exec(QStringLiteral("select count(*) from scale")) && count.next() && count.value(0).toInt() > 0;
+    const bool any =
+        count.exec(QStringLiteral("select count(*) from scale")) && count.next() && count.value(0).toInt() > 0;
     if (hasRow)
         *hasRow = any;
     if (!any)
@@ -133,7 +135,8 @@ bool MixGroupStore::remove(const QString &code)
 
 std::optional<QList<HowRow>> HowStore::rows() const
 {
-    Query q(m_db, QStringLiteral("select HOW_NO, HOW_TYPE, HOW_TO1, HOW_TO2, HOW_TO3, HOW_TO4 from how order by how_no"));
+    Query q(m_db,
+            QStringLiteral("select HOW_NO, HOW_TYPE, HOW_TO1, HOW_TO2, HOW_TO3, HOW_TO4 from how order by how_no"));
     if (!q.exec())
         return std::nullopt;
     QList<HowRow> out;
@@ -151,7 +154,8 @@ bool HowStore::exists(const QString &code) const
 
 HowRow HowStore::row(const QString &code) const
 {
-    Query q(m_db, QStringLiteral("select HOW_NO, HOW_TYPE, HOW_TO1, HOW_TO2, HOW_TO3, HOW_TO4 from how where how_no = :phow_no"));
+    Query q(m_db, QStringLiteral(
+                      "select HOW_NO, HOW_TYPE, HOW_TO1, HOW_TO2, HOW_TO3, HOW_TO4 from how where how_no = :phow_no"));
     q.bind(QStringLiteral(":phow_no"), code);
     if (!q.exec() || !q.next())
         return {};

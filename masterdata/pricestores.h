@@ -9,7 +9,8 @@
 #include <optional>
 
 // The quantity thresholds of table scale (one row, never inserted here).
-class ScaleStore {
+class ScaleStore
+{
 public:
     enum class Result { Ok, Incomplete, Failed };
     explicit ScaleStore(const QSqlDatabase &db) : m_db(db) {}
@@ -30,7 +31,8 @@ struct MixGroup {
     std::array<Money, 3> quantities{}, prices{};
 };
 
-class MixGroupStore {
+class MixGroupStore
+{
 public:
     enum class Result { Ok, Incomplete, Duplicate, Failed };
     explicit MixGroupStore(const QSqlDatabase &db) : m_db(db) {}
@@ -53,7 +55,8 @@ struct HowRow {
     std::array<QString, 4> texts; // HOW_TO1 .. HOW_TO4
 };
 
-class HowStore {
+class HowStore
+{
 public:
     enum class Result { Ok, Incomplete, Duplicate, Failed };
     explicit HowStore(const QSqlDatabase &db) : m_db(db) {}

@@ -9,7 +9,8 @@
 #include <QImageReader>
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 
 const QString kNoLot = QStringLiteral("(attrib = '' or attrib is null)");
 
@@ -59,8 +60,9 @@ std::optional<std::array<Money, 5>> ProductView::lotPrices(const QString &proNo,
 Money ProductView::lotPurchasePrice(const QString &proNo, const QString &lot) const
 {
     const Dialect d = Dialect::of(m_db);
-    Query q(m_db, d.limitSelect(
-                      QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto ").arg(lotCondition(lot)), 1));
+    Query q(m_db, d.limitSelect(QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto ")
+                                    .arg(lotCondition(lot)),
+                                1));
     bindLot(q, proNo, lot);
     return q.exec() && q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
@@ -68,16 +70,20 @@ Money ProductView::lotPurchasePrice(const QString &proNo, const QString &lot) co
 Money ProductView::lastPurchasePrice(const QString &proNo) const
 {
     const Dialect d = Dialect::of(m_db);
-    Query q(m_db, d.limitSelect(
-                      QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto desc ").arg(kNoLot), 1));
+    Query q(
+        m_db,
+        d.limitSelect(
+            QStringLiteral(" unit_price from order1 where pro_no = :ppro_no and %1 order by auto desc ").arg(kNoLot),
+            1));
     q.bind(QStringLiteral(":ppro_no"), proNo);
     return q.exec() && q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
 Money ProductView::averagePurchasePrice(const QString &proNo, Money storedPrice) const
 {
-    Query q(m_db, QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :ppro_no and ")
-                      + kNoLot);
+    Query q(m_db,
+            QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :ppro_no and ") +
+                kNoLot);
     q.bind(QStringLiteral(":ppro_no"), proNo);
     if (!q.exec() || !q.next() || q.value(1).isNull())
         return storedPrice;
@@ -118,8 +124,8 @@ QString ProductPicture::fileFor(const QString &code) const
     if (code.isEmpty() || code == QLatin1String(".") || code == QLatin1String(".."))
         return {};
     for (const QChar c : code)
-        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' || c.category() == QChar::Mark_NonSpacing
-              || c.category() == QChar::Mark_SpacingCombining))
+        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' || c.category() == QChar::Mark_NonSpacing ||
+              c.category() == QChar::Mark_SpacingCombining))
             return {};
     if (code.startsWith(u'.') || code.contains(QLatin1String("..")))
         return {};

@@ -12,7 +12,8 @@
 // and their prices, the mixed-item tiers of a group. A line without lot has an empty or NULL
 // attrib. The first line of a lot is the one with the lowest auto, the last the highest, so every
 // database answers alike.
-class ProductView {
+class ProductView
+{
 public:
     explicit ProductView(const QSqlDatabase &db) : m_db(db) {}
 
@@ -41,7 +42,8 @@ private:
 
 // The picture of a product: a file named after its code in the folder picture/ of the program
 // folder. The name is checked so a code can never write outside that folder.
-class ProductPicture {
+class ProductPicture
+{
 public:
     explicit ProductPicture(const QString &pictureFolder) : m_folder(pictureFolder) {}
 

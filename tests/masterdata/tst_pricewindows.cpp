@@ -16,7 +16,8 @@
 
 // The thresholds window, the mixed-item groups window and the usage instructions window, each
 // against a real database.
-class TestPriceWindows : public QObject {
+class TestPriceWindows : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -36,7 +37,8 @@ private:
     static void backendRows();
 };
 
-namespace {
+namespace
+{
 
 void open(TestDb &t)
 {
@@ -95,7 +97,8 @@ void TestPriceWindows::scaleSaveAndRefusals_data()
     QTest::addColumn<QString>("message"); // empty: saved
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name, const char *box, bool fault, const char *message) {
-            QTest::newRow(qPrintable(b + ": " + name)) << b << QString::fromUtf8(box) << fault << QString::fromUtf8(message);
+            QTest::newRow(qPrintable(b + ": " + name))
+                << b << QString::fromUtf8(box) << fault << QString::fromUtf8(message);
         };
         row("saved, need not increase", "2.5", false, "");
         row("empty box", "", false, "ข้อมูลไม่ครบ ไม่สามารถบันทึกได้");
@@ -315,7 +318,8 @@ void TestPriceWindows::howAddRenameDelete()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     open(t);
-    QVERIFY(t.exec("insert into how (how_no, how_type, how_to1, how_to4) values ('H1', 'รับประทาน', '1 เม็ด', 'หลังอาหาร')"));
+    QVERIFY(
+        t.exec("insert into how (how_no, how_type, how_to1, how_to4) values ('H1', 'รับประทาน', '1 เม็ด', 'หลังอาหาร')"));
     ScriptedPrompt prompt;
     QPointer<TRef_How> w = new TRef_How;
     w->FormActivate();

@@ -18,7 +18,8 @@
 
 // The product register's lots, prices, stock, level captions, mixed-item page, usage text and
 // picture, against real databases.
-class TestProductPages : public QObject {
+class TestProductPages : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -49,7 +50,8 @@ private:
     static void backendRows();
 };
 
-namespace {
+namespace
+{
 
 void open(TestDb &t)
 {
@@ -73,9 +75,10 @@ QString num(TestDb &t, const QString &sql)
 void addProduct(TestDb &t, const QString &code, const QString &cut = "1", const QString &type = "0",
                 const QString &lot = QString(), int opening = 5)
 {
-    Query q(t.db(), QStringLiteral("insert into product (pro_no, pro_name, pro_unit, pro_total, cut_stock, tax_rate, "
-                                   "type_price, lot_default, pro_bprice, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
-                                   "values (:n, 'สินค้า', 'ชิ้น', :o, :c, 7, :t, :l, 4.25, 10, 9, 8, 7, 6)"));
+    Query q(t.db(),
+            QStringLiteral("insert into product (pro_no, pro_name, pro_unit, pro_total, cut_stock, tax_rate, "
+                           "type_price, lot_default, pro_bprice, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
+                           "values (:n, 'สินค้า', 'ชิ้น', :o, :c, 7, :t, :l, 4.25, 10, 9, 8, 7, 6)"));
     q.bind(":n", code).bind(":o", opening).bind(":c", cut).bind(":t", type).bind(":l", lot);
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
 }
@@ -84,9 +87,10 @@ void addProduct(TestDb &t, const QString &code, const QString &cut = "1", const 
 void addLine(TestDb &t, const char *table, const QString &code, const char *lot, const QString &qty,
              const QString &price = "0", int stkPost = 2, const QString &sale = "0")
 {
-    Query q(t.db(), QStringLiteral("insert into %1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post, pro_sprice, "
-                                   "pro_sp2, pro_sp3, pro_sp4, pro_sp5) values ('D1', :n, :a, :q, :p, :s, :x, :x, :x, :x, :x)")
-                                .arg(QLatin1String(table)));
+    Query q(t.db(),
+            QStringLiteral("insert into %1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post, pro_sprice, "
+                           "pro_sp2, pro_sp3, pro_sp4, pro_sp5) values ('D1', :n, :a, :q, :p, :s, :x, :x, :x, :x, :x)")
+                .arg(QLatin1String(table)));
     q.bind(":n", code).bind(":a", lot ? QVariant(QString::fromUtf8(lot)) : QVariant(QMetaType(QMetaType::QString)));
     q.bind(":q", qty).bind(":p", price).bind(":s", stkPost).bind(":x", sale);
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
@@ -243,7 +247,8 @@ void TestProductPages::purchasePriceShown_data()
     QTest::addColumn<QString>("sale1");
     QTest::addColumn<QString>("label");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *name, const char *cut, const char *lot, const char *p, const char *s, const char *l) {
+        auto row = [&](const char *name, const char *cut, const char *lot, const char *p, const char *s,
+                       const char *l) {
             QTest::newRow(qPrintable(b + ": " + name)) << b << cut << lot << p << s << QString::fromUtf8(l);
         };
         row("stock kept, no lot: last purchase", "1", "", "7.00", "10.00", "ไม่กำหนด Lot No. หรือ S/N ");
@@ -441,8 +446,7 @@ void TestProductPages::usageText_data()
     QTest::addColumn<QString>("howNo");
     QTest::addColumn<QStringList>("labels");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": a row")) << b << "H1"
-                                                 << QStringList{"H1   ทา   วันละ 2 ครั้ง", "บาง", "", ""};
+        QTest::newRow(qPrintable(b + ": a row")) << b << "H1" << QStringList{"H1   ทา   วันละ 2 ครั้ง", "บาง", "", ""};
         QTest::newRow(qPrintable(b + ": a code without row")) << b << "H9" << QStringList{"      ", "", "", ""};
         QTest::newRow(qPrintable(b + ": none")) << b << "" << QStringList{"", "", "", ""};
     }

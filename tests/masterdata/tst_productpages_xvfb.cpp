@@ -10,7 +10,8 @@
 #include <QtTest>
 
 // The product register's main and mixed-item pages as the user sees them in the main window.
-class TestProductPagesXvfb : public QObject {
+class TestProductPagesXvfb : public QObject
+{
     Q_OBJECT
 private slots:
     void mainAndMixPages();
@@ -26,8 +27,9 @@ void TestProductPagesXvfb::mainAndMixPages()
                    "type_price, lot_default, pro_bprice, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, pro_mix, "
                    "price1_mix, price2_mix, price3_mix, how_no) values ('8850999320014', 'ยาแก้ไอ น้ำเชื่อม 60 มล.', "
                    "'ขวด', 'MED', 5, '1', 7, '0', 'L2401', 30, 45, 44, 43, 42, 40, 'C1', 43, 41, 39, 'H1')"));
-    QVERIFY(t.exec("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post, pro_sprice, pro_sp2, "
-                   "pro_sp3, pro_sp4, pro_sp5) values ('RC1', '8850999320014', 'L2401', 10, 31, 2, 46, 45, 44, 43, 41)"));
+    QVERIFY(
+        t.exec("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post, pro_sprice, pro_sp2, "
+               "pro_sp3, pro_sp4, pro_sp5) values ('RC1', '8850999320014', 'L2401', 10, 31, 2, 46, 45, 44, 43, 41)"));
     QVERIFY(t.exec("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post) values "
                    "('RC2', '8850999320014', '', 3, 29, 2)"));
     QVERIFY(t.exec("insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values "
