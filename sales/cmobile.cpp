@@ -1,5 +1,7 @@
 #include "sales/cmobile.h"
 
+#include "sales/cfsuit.h"
+
 #include "core/documentkind.h"
 #include "core/clock.h"
 #include "core/documentnumbering.h"
@@ -300,8 +302,9 @@ void Tmobile::buildUi()
     connect(m_lineAddButton, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
     connect(m_lineEditButton, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
     connect(m_lineDeleteButton, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
-    // Product sets come with their own window; the box labels wait for a document with lines.
-    for (QPushButton *n : {m_productSetButton, m_shortLabelButton, m_longLabelButton})
+    connect(m_productSetButton, &QPushButton::clicked, this, &Tmobile::BitBtn4Click);
+    // The box labels wait for a document with lines.
+    for (QPushButton *n : {m_shortLabelButton, m_longLabelButton})
         n->setEnabled(false);
     connect(m_shortLabelButton, &QPushButton::clicked, this, &Tmobile::BitBtn5Click);
     connect(m_longLabelButton, &QPushButton::clicked, this, &Tmobile::BitBtn6Click);
@@ -1585,6 +1588,36 @@ void Tmobile::BitBtn1Click()
     ResetLineVariables();
     CurrentDocumentNo = number;
     OpenLineEntryPanel(2);
+}
+
+void Tmobile::BitBtn4Click()
+{
+    const QString number = m_numberBox->text().trimmed();
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
+        return;
+    ProductSetInsertInput doc;
+    doc.kind = m_kind;
+    doc.typeVat = m_typeVat;
+    doc.docNumber = number;
+    doc.branch = m_branch;
+    // The set's lines belong to the document: its date and time, not today's.
+    doc.docDate = m_docDate;
+    doc.docTime = m_docTime;
+    doc.customerNo = m_custNo;
+    doc.billDiscount = m_typedBillDiscount;
+    doc.deposit = m_deposit;
+    QPointer<Tmobile> self(this);
+    auto *w = new Tfsuit(db(), doc, [self, number] {
+        if (!self)
+            return;
+        self->m_lineMode = QStringLiteral("add");
+        self->RecalculateDocumentTotals(number);
+        self->m_lineMode = QStringLiteral("normal");
+    }, this);
+    w->setWindowFlags(w->windowFlags() | Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
 }
 
 void Tmobile::BitBtn3Click()

@@ -113,6 +113,7 @@ public slots:
     void BitBtn1Click(); // add a line
     void BitBtn3Click(); // change a line
     void BitBtn2Click(); // delete a line
+    void BitBtn4Click(); // add a product set
     void OpenLineEntryPanel(int mode);
     void ResetLineVariables();
     void MaskEdit1KeyPress();
