@@ -9,6 +9,7 @@
 #include "masterdata/cScale.h"
 #include "masterdata/cfscale_mix.h"
 #include "masterdata/cprint_barcode.h"
+#include "masterdata/cfsuit_product.h"
 
 void registerMasterdataForms()
 {
@@ -20,5 +21,6 @@ void registerMasterdataForms()
     r.add(QStringLiteral("Tfscale"), [](QWidget *parent) { return new Tfscale(parent); });
     r.add(QStringLiteral("Tfscale_mix"), [](QWidget *parent) { return new Tfscale_mix(parent); });
     r.add(QStringLiteral("TRef_How"), [](QWidget *parent) { return new TRef_How(parent); });
+    r.add(QStringLiteral("Tfsuit_product"), [](QWidget *parent) { return new Tfsuit_product(parent); });
     r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
 }
