@@ -10,6 +10,7 @@
 #include "masterdata/cfscale_mix.h"
 #include "masterdata/cprint_barcode.h"
 #include "masterdata/cfsuit_product.h"
+#include "masterdata/cRef_declare.h"
 
 void registerMasterdataForms()
 {
@@ -22,5 +23,6 @@ void registerMasterdataForms()
     r.add(QStringLiteral("Tfscale_mix"), [](QWidget *parent) { return new Tfscale_mix(parent); });
     r.add(QStringLiteral("TRef_How"), [](QWidget *parent) { return new TRef_How(parent); });
     r.add(QStringLiteral("Tfsuit_product"), [](QWidget *parent) { return new Tfsuit_product(parent); });
+    r.add(QStringLiteral("TRef_declare"), [](QWidget *parent) { return new TRef_declare(parent); });
     r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
 }
