@@ -39,6 +39,8 @@ bool CanEditSale = false;
 int DocumentKind = 0;
 bool DocumentFormIsOpen = false;
 QString CurrentDocumentNo;
+QString SearchProductCode;
+QString SearchProductName;
 int PrintDocumentKind = 0;
 int PrintPurpose = 0;
 QString PrintItemCodeFlag;
@@ -144,6 +146,8 @@ void ResetSharedVariables()
     DocumentKind = 0;
     DocumentFormIsOpen = false;
     CurrentDocumentNo.clear();
+    SearchProductCode.clear();
+    SearchProductName.clear();
     PrintDocumentKind = PrintPurpose = PrintPageCount = 0;
     PrintItemCodeFlag.clear();
     TotalBeforeVat = TotalVat = TotalBillDiscount = TotalAfterDiscount = GrandTotal = Money();

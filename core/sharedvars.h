@@ -54,6 +54,9 @@ extern bool CanEditSale;
 extern int DocumentKind;
 extern bool DocumentFormIsOpen;
 extern QString CurrentDocumentNo;
+// The product last chosen in the product finder.
+extern QString SearchProductCode;
+extern QString SearchProductName;
 extern int PrintDocumentKind;
 extern int PrintPurpose;
 extern QString PrintItemCodeFlag;

@@ -11,6 +11,7 @@
 #include "masterdata/cprint_barcode.h"
 #include "masterdata/cfsuit_product.h"
 #include "masterdata/cRef_declare.h"
+#include "masterdata/csearch.h"
 
 void registerMasterdataForms()
 {
@@ -24,5 +25,6 @@ void registerMasterdataForms()
     r.add(QStringLiteral("TRef_How"), [](QWidget *parent) { return new TRef_How(parent); });
     r.add(QStringLiteral("Tfsuit_product"), [](QWidget *parent) { return new Tfsuit_product(parent); });
     r.add(QStringLiteral("TRef_declare"), [](QWidget *parent) { return new TRef_declare(parent); });
+    r.add(QStringLiteral("Tsearch"), [](QWidget *parent) { return new Tsearch(parent); });
     r.add(QStringLiteral("TRef_Sale_Sql"), [](QWidget *parent) { return new TRef_Sale_Sql(parent); });
 }

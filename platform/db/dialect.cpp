@@ -87,3 +87,10 @@ QString Dialect::autoIncrementColumn(const QString &name) const
     default: return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
 }
+
+QString Dialect::likeNoCase(const QString &expr, const QString &pattern) const
+{
+    if (m_kind == DbKind::PostgreSQL)
+        return QStringLiteral("%1 ILIKE %2").arg(expr, pattern);
+    return QStringLiteral("%1 LIKE %2").arg(expr, pattern);
+}

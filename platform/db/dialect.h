@@ -30,6 +30,9 @@ public:
     QString lockHint() const;
     QString forUpdate() const;
     QString castToText(const QString &expr) const;
+    // `expr` LIKE `pattern` with upper and lower case alike on every database (PostgreSQL's LIKE
+    // tells them apart; SQLite's and SQL Server's default collation do not).
+    QString likeNoCase(const QString &expr, const QString &pattern) const;
     QString autoIncrementColumn(const QString &name) const;
 
 private:
