@@ -350,11 +350,6 @@ QWidget *TMAIN::openForm(const QString &key, bool modal)
                 guard->deleteLater();
             return nullptr;
         }
-        w->setParent(this, w->windowFlags() | Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
-        return w;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
     // A window that chose its own frame buttons keeps them on its sub-window.
@@ -366,6 +361,23 @@ QWidget *TMAIN::openForm(const QString &key, bool modal)
     // A window closed by its own quit button takes its frame with it: no empty frame stays.
     connect(w, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
     placeSubWindow(sub);
+    if (modal) {
+        // A modal register opens in the work area too; until it closes the menu and the other
+        // windows wait.
+        QList<QPointer<QWidget>> held;
+        if (menuBar())
+            held << menuBar();
+        for (QMdiSubWindow *other : m_mdi->subWindowList())
+            if (other != sub)
+                held << other;
+        for (const QPointer<QWidget> &h : held)
+            h->setEnabled(false);
+        connect(w, &QObject::destroyed, this, [held] {
+            for (const QPointer<QWidget> &h : held)
+                if (h)
+                    h->setEnabled(true);
+        });
+    }
     return w;
 }
 
