@@ -1,5 +1,5 @@
 #include "core/sharedvars.h"
-#include "helper_salesfixture.h"
+#include "support/builders.h"
 #include "platform/db/query.h"
 #include "sales/cfsuit.h"
 #include "sales/documentheader.h"
@@ -125,9 +125,9 @@ void TestProductSet::sameAsLineSave()
     QFETCH(int, kind);
     QFETCH(QString, typeVat);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("0"), {"10"}, {}, QStringLiteral("0"), QStringLiteral("L7")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("A2"), QStringLiteral("0"), QStringLiteral("0"), {"3"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("B1"), QStringLiteral("L7"), QStringLiteral("10")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("0"), {"10"}, {}, QStringLiteral("0"), QStringLiteral("L7"))));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("A2"), QStringLiteral("0"), QStringLiteral("0"), {"3"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("B1"), QStringLiteral("L7"), QStringLiteral("10"))}));
     // Entered B1 first: the document must get B1 before A2 although A2 sorts first.
     QVERIFY(addSet(t, QStringLiteral("S1"), QStringLiteral("B1*3@12.345;A2*2@1.255")));
     QVERIFY(addHeader(t, kind, QStringLiteral("DOC0000001")));
@@ -192,10 +192,10 @@ void TestProductSet::stockCheck()
     QFETCH(QString, lines);
     QFETCH(QString, refused);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10"}, {}, QStringLiteral("1"), QStringLiteral("L1")));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"), {"10"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4")));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QStringLiteral("L2"), QStringLiteral("20")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10"}, {}, QStringLiteral("1"), QStringLiteral("L1"))));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"), {"10"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("4"))}));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QStringLiteral("L2"), QStringLiteral("20"))}));
     QVERIFY(addSet(t, QStringLiteral("S1"), lines));
     QVERIFY(addHeader(t, kind, QStringLiteral("DOC0000001")));
     const ProductSetInsert::Result r = ProductSetInsert::apply(t.db(), input(kind, QStringLiteral("0"), QStringLiteral("DOC0000001"), QStringLiteral("S1")));
@@ -217,9 +217,9 @@ void TestProductSet::failureLeavesDocument()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10"}));
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P2"), QStringLiteral("0"), QStringLiteral("0"), {"10"}));
-    QVERIFY(SalesFixture::receive(t.db(), QStringLiteral("P1"), QString(), QStringLiteral("9")));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P2"), QStringLiteral("0"), QStringLiteral("0"), {"10"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("9"))}));
     QVERIFY(addSet(t, QStringLiteral("S1"), QStringLiteral("P1*2@10;P2*1@5")));
     QVERIFY(addHeader(t, 1, QStringLiteral("DOC0000001")));
     ProductSetInsert::Result r;
@@ -243,7 +243,7 @@ void TestProductSet::windowCloseWritesNothing()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
-    QVERIFY(SalesFixture::addProduct(t.db(), QStringLiteral("P2"), QStringLiteral("0"), QStringLiteral("0"), {"10"}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P2"), QStringLiteral("0"), QStringLiteral("0"), {"10"})));
     QVERIFY(addSet(t, QStringLiteral("S2"), QStringLiteral("P2*1@5")));
     QVERIFY(addSet(t, QStringLiteral("S1"), QStringLiteral("P2*2@5;P2*1@5")));
     QVERIFY(addHeader(t, 1, QStringLiteral("DOC0000001")));
