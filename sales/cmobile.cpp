@@ -1610,9 +1610,9 @@ void Tmobile::BitBtn4Click()
     auto *w = new Tfsuit(db(), doc, [self, number] {
         if (!self)
             return;
-        self->m_lineMode = QStringLiteral("add");
+        self->m_lineMode = EditMode::Add;
         self->RecalculateDocumentTotals(number);
-        self->m_lineMode = QStringLiteral("normal");
+        self->m_lineMode = EditMode::Normal;
     }, this);
     w->setWindowFlags(w->windowFlags() | Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,3 +1,4 @@
+#include "core/documentkind.h"
 #include "core/sharedvars.h"
 #include "support/builders.h"
 #include "platform/db/query.h"
@@ -141,7 +142,7 @@ void TestProductSet::sameAsLineSave()
         LineSaveInput in;
         in.kind = kind;
         in.typeVat = typeVat;
-        in.mode = QStringLiteral("add");
+        in.mode = EditMode::Add;
         in.docNumber = QStringLiteral("DOC0000002");
         in.branch = QStringLiteral("000");
         in.docDate = QStringLiteral("01/02/2566");
@@ -157,7 +158,7 @@ void TestProductSet::sameAsLineSave()
         const LineSave::Result s = LineSave::save(t.db(), in);
         QVERIFY2(s.status == LineSave::Status::Ok, qPrintable(s.message + s.error));
     }
-    const QString table = lineTableOfKind(kind);
+    const QString table = docKindInfo(kind).lineTable;
     const QStringList set = rows(t.db(), QStringLiteral("select %1 from %2 where inv_no = 'DOC0000001' order by auto").arg(lineColumns(), table));
     QCOMPARE(set, rows(t.db(), QStringLiteral("select %1 from %2 where inv_no = 'DOC0000002' order by auto").arg(lineColumns(), table)));
     QCOMPARE(set.size(), 2);
@@ -199,7 +200,7 @@ void TestProductSet::stockCheck()
     QVERIFY(addSet(t, QStringLiteral("S1"), lines));
     QVERIFY(addHeader(t, kind, QStringLiteral("DOC0000001")));
     const ProductSetInsert::Result r = ProductSetInsert::apply(t.db(), input(kind, QStringLiteral("0"), QStringLiteral("DOC0000001"), QStringLiteral("S1")));
-    const QString count = QStringLiteral("select count(*) from %1").arg(lineTableOfKind(kind));
+    const QString count = QStringLiteral("select count(*) from %1").arg(docKindInfo(kind).lineTable);
     if (refused.isEmpty()) {
         QVERIFY2(r.status == ProductSetInsert::Status::Ok, qPrintable(r.message + r.error));
         QCOMPARE(rows(t.db(), count), QStringList{QString::number(lines.count(QLatin1Char(';')) + 1)});
