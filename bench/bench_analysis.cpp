@@ -32,7 +32,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Shop {
     std::unique_ptr<TestDb> db;
@@ -43,11 +44,13 @@ std::map<QString, std::unique_ptr<Shop>> g_shops;
 const QDate kMonthFrom(2024, 6, 1), kMonthTo(2024, 6, 30);
 const QDate kYearFrom(2024, 1, 1), kYearTo(2024, 12, 31);
 
-void printPlan(Shop *s, const QString &backend, const QString &title, QString sql, const QList<std::pair<QString, QString>> &params)
+void printPlan(Shop *s, const QString &backend, const QString &title, QString sql,
+               const QList<std::pair<QString, QString>> &params)
 {
     const bool sqlite = backend == QLatin1String("sqlite");
     QList<std::pair<QString, QString>> sorted = params;
-    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     for (const auto &[name, value] : sorted)
         sql.replace(name, u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'');
     Query q(s->db->db());
@@ -63,21 +66,28 @@ void printPlan(Shop *s, const QString &backend, const QString &title, QString sq
 void explain(Shop *s, const QString &backend)
 {
     const QSqlDatabase db = s->db->db();
-    printPlan(s, backend, QStringLiteral("the cost run's received sums"),
-              QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2 group by pro_no, attrib"), {});
-    printPlan(s, backend, QStringLiteral("the cost run's sold sums"),
-              QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1 group by pro_no, attrib"), {});
+    printPlan(
+        s, backend, QStringLiteral("the cost run's received sums"),
+        QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2 group by pro_no, attrib"),
+        {});
+    printPlan(
+        s, backend, QStringLiteral("the cost run's sold sums"),
+        QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1 group by pro_no, attrib"),
+        {});
     ProfitParams pp;
     pp.from = kMonthFrom;
     pp.to = kMonthTo;
     printPlan(s, backend, QStringLiteral("the month's profit lines"), ProfitReport::lineSql(db, pp),
-              {{QStringLiteral(":mBegin"), ReportSql::dateBound(kMonthFrom)}, {QStringLiteral(":mEnd"), ReportSql::dateBound(kMonthTo)}});
+              {{QStringLiteral(":mBegin"), ReportSql::dateBound(kMonthFrom)},
+               {QStringLiteral(":mEnd"), ReportSql::dateBound(kMonthTo)}});
     RankingParams rp{1, kYearFrom, kYearTo, QStringLiteral("1"), false};
     printPlan(s, backend, QStringLiteral("the year's best sellers"), BestRanking::rankingSql(db, rp),
-              {{QStringLiteral(":mBegin"), ReportSql::dateBound(kYearFrom)}, {QStringLiteral(":mEnd"), ReportSql::dateBound(kYearTo)}});
+              {{QStringLiteral(":mBegin"), ReportSql::dateBound(kYearFrom)},
+               {QStringLiteral(":mEnd"), ReportSql::dateBound(kYearTo)}});
     VatReportParams vp{1, QStringLiteral("6"), QStringLiteral("2567"), {}};
     printPlan(s, backend, QStringLiteral("the month's output VAT"), VatReport::reportSql(db, vp),
-              {{QStringLiteral(":mBegin"), QStringLiteral("25670601")}, {QStringLiteral(":mEnd"), QStringLiteral("25670631")}});
+              {{QStringLiteral(":mBegin"), QStringLiteral("25670601")},
+               {QStringLiteral(":mEnd"), QStringLiteral("25670631")}});
 }
 
 Shop *shop(const QString &backend)
@@ -100,7 +110,8 @@ Shop *shop(const QString &backend)
         g_shops[backend] = nullptr;
         return nullptr;
     }
-    std::fprintf(stderr, "%s: %lld lines generated in %.1f s\n", qPrintable(backend), qlonglong(s->data.lines), s->data.seconds);
+    std::fprintf(stderr, "%s: %lld lines generated in %.1f s\n", qPrintable(backend), qlonglong(s->data.lines),
+                 s->data.seconds);
     QDir(s->db->folder()).mkpath(QStringLiteral("CSV"));
     explain(s.get(), backend);
     Shop *raw = s.get();
@@ -125,8 +136,7 @@ qint64 drain(benchmark::State &state, Query &q, int columns)
 }
 
 // A window over the shop's database, its messages swallowed and its printouts laid out.
-template <class W>
-struct WindowRun {
+template <class W> struct WindowRun {
     explicit WindowRun(Shop *s)
     {
         BenchCommon::pointAt(*s->db);
@@ -139,8 +149,7 @@ struct WindowRun {
 };
 
 // The cost window: process, preview of the printed list, CSV of the cost view.
-template <class W>
-void BM_Cost(benchmark::State &state, QString backend)
+template <class W> void BM_Cost(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
     if (BenchCommon::skipWithoutShop(state, s))
@@ -171,8 +180,10 @@ const QString kCostHandSql = QStringLiteral(
     "select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, l.pro_sprice,"
     " case when coalesce(l.attrib, '') = '' then a.s / nullif(a.q, 0) else l.unit_price end,"
     " coalesce(r.q, 0) - coalesce(o.q, 0)"
-    " from order1 l inner join (select min(auto) as f from order1 group by pro_no, coalesce(attrib, '')) g on g.f = l.auto"
-    " left join (select pro_no, sum(pro_qty * unit_price) as s, sum(pro_qty) as q from order1 where coalesce(attrib, '') = ''"
+    " from order1 l inner join (select min(auto) as f from order1 group by pro_no, coalesce(attrib, '')) g on g.f = "
+    "l.auto"
+    " left join (select pro_no, sum(pro_qty * unit_price) as s, sum(pro_qty) as q from order1 where coalesce(attrib, "
+    "'') = ''"
     " group by pro_no) a on a.pro_no = l.pro_no"
     " left join (select pro_no, coalesce(attrib, '') as at, sum(pro_qty) as q from order1 where stk_post = 2"
     " group by pro_no, coalesce(attrib, '')) r on r.pro_no = l.pro_no and r.at = coalesce(l.attrib, '')"
@@ -230,16 +241,21 @@ void BM_ProfitHandSql(benchmark::State &state, QString backend, QDate from, QDat
     if (BenchCommon::skipWithoutShop(state, s))
         return;
     const QString sql = QStringLiteral(
-        "select l.auto, l.of_no, h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.sale_no, h.sale_name, l.pro_no, l.pro_name, l.attrib,"
-        " l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.discount, l.v_status, l.price, l.s_price, l.tax_rate, l.tax, l.total,"
+        "select l.auto, l.of_no, h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.sale_no, h.sale_name, l.pro_no, "
+        "l.pro_name, l.attrib,"
+        " l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.discount, l.v_status, l.price, l.s_price, l.tax_rate, "
+        "l.tax, l.total,"
         " case when coalesce(l.attrib, '') = '' then coalesce(a.s / nullif(a.q, 0) / 100, 0)"
         " else coalesce(f.unit_price - f.unit_price * f.discount / 100, 0) end as min_price,"
         " case when l.discount > 0 then l.unit_price - l.unit_price * l.discount / 100 else l.unit_price end as munit"
         " from invoice h inner join invoice1 l on l.inv_no = h.inv_no"
-        " left join (select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))) as s, sum(pro_qty) as q from order1"
+        " left join (select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))) as s, sum(pro_qty) as q "
+        "from order1"
         " where coalesce(attrib, '') = '' group by pro_no) a on a.pro_no = l.pro_no"
-        " left join (select o.pro_no, o.attrib, o.unit_price, o.discount from order1 o inner join (select min(auto) as m from order1"
-        " where attrib <> '' group by pro_no, attrib) g on g.m = o.auto) f on f.pro_no = l.pro_no and f.attrib = l.attrib"
+        " left join (select o.pro_no, o.attrib, o.unit_price, o.discount from order1 o inner join (select min(auto) as "
+        "m from order1"
+        " where attrib <> '' group by pro_no, attrib) g on g.m = o.auto) f on f.pro_no = l.pro_no and f.attrib = "
+        "l.attrib"
         " where (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) between :b and :e"
         " order by h.inv_no, l.auto");
     qint64 rows = 0;
@@ -286,10 +302,12 @@ void BM_BestHandSql(benchmark::State &state, QString backend)
     if (BenchCommon::skipWithoutShop(state, s))
         return;
     const QString sql = QStringLiteral(
-        "select r.pro_no, r.pro_name, r.sqty, r.st, a.q, a.t from (select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st"
+        "select r.pro_no, r.pro_name, r.sqty, r.st, a.q, a.t from (select pro_no, pro_name, sum(pro_qty) as sqty, "
+        "sum(total) as st"
         " from invoice1 where (substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)) between :b and :e"
         " and substr(inv_no,5,1) = '2' group by pro_no, pro_name) r"
-        " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from invoice1 group by pro_no) a on a.pro_no = r.pro_no"
+        " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from invoice1 group by pro_no) a on a.pro_no = "
+        "r.pro_no"
         " order by r.sqty desc");
     qint64 rows = 0;
     for (auto _ : state) {
@@ -298,7 +316,8 @@ void BM_BestHandSql(benchmark::State &state, QString backend)
         Query q(s->db->db());
         q.raw().setForwardOnly(true);
         q.prepare(sql);
-        q.bind(QStringLiteral(":b"), ReportSql::dateBound(kYearFrom)).bind(QStringLiteral(":e"), ReportSql::dateBound(kYearTo));
+        q.bind(QStringLiteral(":b"), ReportSql::dateBound(kYearFrom))
+            .bind(QStringLiteral(":e"), ReportSql::dateBound(kYearTo));
         if ((rows = drain(state, q, 6)) < 0)
             return;
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
@@ -334,10 +353,12 @@ void BM_VatHandSql(benchmark::State &state, QString backend)
     Shop *s = shop(backend);
     if (BenchCommon::skipWithoutShop(state, s))
         return;
-    const QString sql = QStringLiteral(
-        "select h.inv_date, h.inv_no, h.ref_order, coalesce(c.cust_name, h.cust_name), h.total, round(h.tax, 2), c.cust_attn,"
-        " h.cust_no, c.cust_card from invoice h left join customer c on c.cust_no = h.cust_no"
-        " where substr(h.inv_date,7,4) = '2567' and substr(h.inv_date,4,2) = '06' and substr(h.inv_no,5,1) = '2' order by h.inv_no");
+    const QString sql =
+        QStringLiteral("select h.inv_date, h.inv_no, h.ref_order, coalesce(c.cust_name, h.cust_name), h.total, "
+                       "round(h.tax, 2), c.cust_attn,"
+                       " h.cust_no, c.cust_card from invoice h left join customer c on c.cust_no = h.cust_no"
+                       " where substr(h.inv_date,7,4) = '2567' and substr(h.inv_date,4,2) = '06' and "
+                       "substr(h.inv_no,5,1) = '2' order by h.inv_no");
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -390,10 +411,13 @@ void BM_ProductListHandSql(benchmark::State &state, QString backend)
     QStringList cols = ProductList::fields().mid(2);
     for (QString &c : cols)
         c.prepend(QStringLiteral("p."));
-    const QString sql = QStringLiteral("select coalesce(r.q, 0) - coalesce(o.q, 0), ") + cols.join(QStringLiteral(", "))
-        + QStringLiteral(" from product p left join (select pro_no, sum(pro_qty) as q from order1 where stk_post = 2 group by pro_no) r"
-                         " on r.pro_no = p.pro_no left join (select pro_no, sum(pro_qty) as q from invoice1 where stk_post = 1"
-                         " group by pro_no) o on o.pro_no = p.pro_no order by p.pro_name");
+    const QString sql =
+        QStringLiteral("select coalesce(r.q, 0) - coalesce(o.q, 0), ") + cols.join(QStringLiteral(", ")) +
+        QStringLiteral(
+            " from product p left join (select pro_no, sum(pro_qty) as q from order1 where stk_post = 2 group by "
+            "pro_no) r"
+            " on r.pro_no = p.pro_no left join (select pro_no, sum(pro_qty) as q from invoice1 where stk_post = 1"
+            " group by pro_no) o on o.pro_no = p.pro_no order by p.pro_name");
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -420,8 +444,8 @@ void BM_Point(benchmark::State &state, QString backend)
         MovementTotals totals;
         ResultTable all, below;
         QString error;
-        if (!ReorderPoint::LoadMovementTotals(s->db->db(), totals, &error)
-            || !ReorderPoint::products(s->db->db(), false, totals, all, below, &error)) {
+        if (!ReorderPoint::LoadMovementTotals(s->db->db(), totals, &error) ||
+            !ReorderPoint::products(s->db->db(), false, totals, all, below, &error)) {
             state.SkipWithError(qPrintable(error));
             return;
         }
@@ -436,12 +460,15 @@ void BM_PointHandSql(benchmark::State &state, QString backend)
     Shop *s = shop(backend);
     if (BenchCommon::skipWithoutShop(state, s))
         return;
-    const QString sql = QStringLiteral(
-        "select p.pro_no, p.pro_name, p.pro_total, p.pro_rorder, coalesce(p.pro_total, 0) + coalesce(r.q, 0) - coalesce(o.q, 0) as oh"
-        " from product p left join (select upper(pro_no) as k, sum(pro_qty) as q from order1 where stk_post = 2 group by upper(pro_no)) r"
-        " on r.k = upper(p.pro_no) left join (select upper(pro_no) as k, sum(pro_qty) as q from invoice1 where stk_post = 1"
-        " group by upper(pro_no)) o on o.k = upper(p.pro_no)"
-        " where coalesce(p.pro_total, 0) + coalesce(r.q, 0) - coalesce(o.q, 0) < coalesce(p.pro_rorder, 0) order by p.pro_no");
+    const QString sql = QStringLiteral("select p.pro_no, p.pro_name, p.pro_total, p.pro_rorder, coalesce(p.pro_total, "
+                                       "0) + coalesce(r.q, 0) - coalesce(o.q, 0) as oh"
+                                       " from product p left join (select upper(pro_no) as k, sum(pro_qty) as q from "
+                                       "order1 where stk_post = 2 group by upper(pro_no)) r"
+                                       " on r.k = upper(p.pro_no) left join (select upper(pro_no) as k, sum(pro_qty) "
+                                       "as q from invoice1 where stk_post = 1"
+                                       " group by upper(pro_no)) o on o.k = upper(p.pro_no)"
+                                       " where coalesce(p.pro_total, 0) + coalesce(r.q, 0) - coalesce(o.q, 0) < "
+                                       "coalesce(p.pro_rorder, 0) order by p.pro_no");
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -460,7 +487,10 @@ void registerAll(const QString &backend)
 {
     const std::string b = backend.toStdString();
     auto reg = [&](const std::string &name, auto fn) {
-        benchmark::RegisterBenchmark((name + "/" + b).c_str(), fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark((name + "/" + b).c_str(), fn)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     };
     reg("CostAllPreviewCsv", [backend](benchmark::State &st) { BM_Cost<Trep_product_cost>(st, backend); });
     reg("CostTempAllPreviewCsv", [backend](benchmark::State &st) { BM_Cost<Trep_product_cost_temp>(st, backend); });

@@ -25,7 +25,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kFrom = QStringLiteral("01/03/2567"), kTo = QStringLiteral("31/03/2567");
 const QChar kSeries = u'2';
@@ -41,11 +42,13 @@ std::map<QString, std::unique_ptr<Shop>> g_shops;
 QString handWritten(const QSqlDatabase &db)
 {
     const bool sqlServer = Dialect::of(db).isSqlServer();
-    const QString key = sqlServer ? QStringLiteral("(substring(due_date,7,4)+substring(due_date,4,2)+substring(due_date,1,2))")
-                                  : QStringLiteral("(substr(due_date,7,4)||substr(due_date,4,2)||substr(due_date,1,2))");
+    const QString key =
+        sqlServer ? QStringLiteral("(substring(due_date,7,4)+substring(due_date,4,2)+substring(due_date,1,2))")
+                  : QStringLiteral("(substr(due_date,7,4)||substr(due_date,4,2)||substr(due_date,1,2))");
     const QString six = sqlServer ? QStringLiteral("substring(p_bill,6,1)") : QStringLiteral("substr(p_bill,6,1)");
-    return QStringLiteral("select p_bill, cust_no, cust_name, sum(case when coalesce(fg_bill,0) <> 1 then sum_total else 0 end)"
-                          " from invoice where ") +
+    return QStringLiteral(
+               "select p_bill, cust_no, cust_name, sum(case when coalesce(fg_bill,0) <> 1 then sum_total else 0 end)"
+               " from invoice where ") +
            key + QStringLiteral(" between '25670301' and '25670331' and fg_ok = 0 and ") + six +
            QStringLiteral(" = '2' group by p_bill, cust_no, cust_name order by cust_name, p_bill");
 }
@@ -67,8 +70,9 @@ bool runHandWritten(const QSqlDatabase &db, QStringList *rows, QString *error)
 void explain(const QString &backend, const QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    const QString sql = (backend == QLatin1String("sqlite") ? QStringLiteral("explain query plan ") : QStringLiteral("explain "))
-                        + handWritten(db);
+    const QString sql =
+        (backend == QLatin1String("sqlite") ? QStringLiteral("explain query plan ") : QStringLiteral("explain ")) +
+        handWritten(db);
     if (!q.exec(sql))
         return;
     std::fprintf(stderr, "%s plan:\n", qPrintable(backend));
@@ -101,8 +105,8 @@ Shop *shop(const QString &backend)
         Money total;
         QString error;
         QStringList mine, hand;
-        if (!CustomerBilling::processGroups(s->conn->db(), kFrom, kTo, kSeries, kStatus, groups, total, &error)
-            || !runHandWritten(s->conn->db(), &hand, &error)) {
+        if (!CustomerBilling::processGroups(s->conn->db(), kFrom, kTo, kSeries, kStatus, groups, total, &error) ||
+            !runHandWritten(s->conn->db(), &hand, &error)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(backend), qPrintable(error));
             return nullptr;
         }
@@ -113,8 +117,8 @@ Shop *shop(const QString &backend)
                          qint64(mine.size()), qint64(hand.size()));
             return nullptr;
         }
-        std::fprintf(stderr, "%s: %lld groups due in March 2567, total %s\n", qPrintable(backend), qint64(groups.size()),
-                     qPrintable(total.toDisplay()));
+        std::fprintf(stderr, "%s: %lld groups due in March 2567, total %s\n", qPrintable(backend),
+                     qint64(groups.size()), qPrintable(total.toDisplay()));
         return s;
     });
 }
@@ -163,7 +167,8 @@ int main(int argc, char **argv)
             const std::string b = backend.toStdString();
             benchmark::RegisterBenchmark(("BM_ProcessBillingGroups/" + b).c_str(), BM_ProcessBillingGroups, backend)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_HandWrittenGroupedQuery/" + b).c_str(), BM_HandWrittenGroupedQuery, backend)
+            benchmark::RegisterBenchmark(("BM_HandWrittenGroupedQuery/" + b).c_str(), BM_HandWrittenGroupedQuery,
+                                         backend)
                 ->Unit(benchmark::kMillisecond);
         },
         [] { g_shops.clear(); });

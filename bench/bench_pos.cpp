@@ -25,7 +25,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Shop {
     std::unique_ptr<TestDb> db;
@@ -160,7 +161,8 @@ void BM_ScanOnScreen(benchmark::State &state, QString backend)
     w->ClearSaleScreen();
     delete w;
     if (failed || !prompt.entries.isEmpty())
-        state.SkipWithError(qPrintable(QStringLiteral("%1 scans not stored; %2").arg(failed).arg(prompt.texts().join(QLatin1Char('|')))));
+        state.SkipWithError(qPrintable(
+            QStringLiteral("%1 scans not stored; %2").arg(failed).arg(prompt.texts().join(QLatin1Char('|')))));
 }
 
 // The statements a scan needs at the least: the product row by its code, one line insert and one
@@ -185,7 +187,8 @@ void BM_BareStatements(benchmark::State &state, QString backend)
         p.next();
         const QString no = p.text(0), name = p.text(1), price = p.text(2);
         p.finish();
-        Query ins(db, QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, unit_price, price) values ('BARE0000001', :a, :b, 1, :c, :c)"));
+        Query ins(db, QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, unit_price, price) "
+                                     "values ('BARE0000001', :a, :b, 1, :c, :c)"));
         ins.bind(QStringLiteral(":a"), no).bind(QStringLiteral(":b"), name).bind(QStringLiteral(":c"), price);
         ins.exec();
         Query up(db, QStringLiteral("update invoice set sum_total = :c where inv_no = 'BARE0000001'"));
@@ -231,11 +234,20 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     auto registerBackend = [](const QString &b) {
         const std::string n = b.toStdString();
-        benchmark::RegisterBenchmark(("AddSaleLine/" + n).c_str(), BM_AddSaleLine, b)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ScanOnScreen/" + n).c_str(), BM_ScanOnScreen, b)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BareStatements/" + n).c_str(), BM_BareStatements, b)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("AddSaleLine/" + n).c_str(), BM_AddSaleLine, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ScanOnScreen/" + n).c_str(), BM_ScanOnScreen, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BareStatements/" + n).c_str(), BM_BareStatements, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TotalsOfLongBill/" + n).c_str(), BM_TotalsOfLongBill, b)
-            ->Arg(50)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Arg(50)
+            ->Arg(300)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     };
     return BenchCommon::run(argc, argv, registerBackend, [] { g_shops.clear(); });
 }

@@ -21,7 +21,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString DocNo = QStringLiteral("IVAA2000200");
 constexpr int Lines = 200;
@@ -40,19 +41,22 @@ Fixture *fixture(const QString &backend)
     f = std::make_unique<Fixture>();
     f->db = std::make_unique<TestDb>(backend);
     TestDb &t = *f->db;
-    bool ok = t.ok()
-        && t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านทันโดโร่ จำกัด', OF_ADD1 = '12 ถนนนิมมาน', "
-                                 "OF_TAXID = '0505551000001', LINE1 = '1', LINE4 = '0', FG_SN = '1', PRN_TOP = 5"))
-        && t.exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_CARD, CUST_ATTN, CUST_ADD1) values "
-                                 "('C001', 'บริษัท ทดสอบ จำกัด', '0105551234567', 'คุณสมชาย', '99/9 ถนนพหลโยธิน')"))
-        && t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_card, tax_rate) values "
-                                 "('%1', '2', '05/03/2568', 'C001', '0105551234567', 7)").arg(DocNo));
+    bool ok =
+        t.ok() &&
+        t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านทันโดโร่ จำกัด', OF_ADD1 = '12 ถนนนิมมาน', "
+                              "OF_TAXID = '0505551000001', LINE1 = '1', LINE4 = '0', FG_SN = '1', PRN_TOP = 5")) &&
+        t.exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_CARD, CUST_ATTN, CUST_ADD1) values "
+                              "('C001', 'บริษัท ทดสอบ จำกัด', '0105551234567', 'คุณสมชาย', '99/9 ถนนพหลโยธิน')")) &&
+        t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_card, tax_rate) values "
+                              "('%1', '2', '05/03/2568', 'C001', '0105551234567', 7)")
+                   .arg(DocNo));
     Query l(t.db());
-    ok = ok && l.prepare(QStringLiteral(
-        "insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price, attrib, tax_rate) "
-        "values (:no, :code, :name, 2, 'ชิ้น', 12.5, 0, 25, :lot, 7)"));
+    ok = ok && l.prepare(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, "
+                                        "unit_price, discount, price, attrib, tax_rate) "
+                                        "values (:no, :code, :name, 2, 'ชิ้น', 12.5, 0, 25, :lot, 7)"));
     for (int i = 1; ok && i <= Lines; ++i) {
-        l.bind(QStringLiteral(":no"), DocNo).bind(QStringLiteral(":code"), QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0')))
+        l.bind(QStringLiteral(":no"), DocNo)
+            .bind(QStringLiteral(":code"), QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0')))
             .bind(QStringLiteral(":name"), QStringLiteral("สินค้าทดสอบรายการที่ %1").arg(i))
             .bind(QStringLiteral(":lot"), i % 10 == 0 ? QStringLiteral("LOT-%1").arg(i) : QString());
         ok = l.exec();
@@ -147,7 +151,8 @@ void registerAll(const QString &backend)
 {
     const std::string b = backend.toStdString();
     benchmark::RegisterBenchmark(("TwoQueries/" + b).c_str(), BM_TwoQueries, backend)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("PrepareLayout/" + b).c_str(), BM_PrepareLayout, backend)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("PrepareLayout/" + b).c_str(), BM_PrepareLayout, backend)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("PrepareLayoutPdf/" + b).c_str(), BM_PrepareLayoutPdf, backend)
         ->Unit(benchmark::kMillisecond);
     for (const char *layout : {"TfPrnDO8Xnew_page", "TfprnDO4sf_page"})

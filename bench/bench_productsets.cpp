@@ -33,7 +33,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 using BenchCommon::envInt;
 
 ShopPlan largePlan()
@@ -57,15 +58,21 @@ QString cacheKey(const ShopPlan &s)
             h.addData(file.readAll());
     }
     return QStringLiteral("s%1-p%2-c%3-d%4-r%5-l%6-f%7-%8")
-        .arg(s.seed).arg(s.products).arg(s.customers).arg(s.salesDocuments).arg(s.receiptDocuments)
-        .arg(s.linesPerDocument).arg(s.receiptQuantityFactor).arg(QString::fromLatin1(h.result().toHex().left(10)));
+        .arg(s.seed)
+        .arg(s.products)
+        .arg(s.customers)
+        .arg(s.salesDocuments)
+        .arg(s.receiptDocuments)
+        .arg(s.linesPerDocument)
+        .arg(s.receiptQuantityFactor)
+        .arg(QString::fromLatin1(h.result().toHex().left(10)));
 }
 
 struct Shop {
-    std::unique_ptr<TestDb> db;          // postgres: this run's database
-    std::unique_ptr<QTemporaryDir> dir;  // sqlite: this run's copy
+    std::unique_ptr<TestDb> db;         // postgres: this run's database
+    std::unique_ptr<QTemporaryDir> dir; // sqlite: this run's copy
     std::unique_ptr<Connection> conn;
-    QStringList setProducts;             // 20 stock-kept products with plenty left
+    QStringList setProducts; // 20 stock-kept products with plenty left
     QString brand, setNo = QStringLiteral("BENCHSET");
     int documents = 0;
 };
@@ -75,7 +82,8 @@ bool prepareShop(Shop *s, QString *error)
 {
     const QSqlDatabase db = s->conn->db();
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select pro_no from product where cut_stock = '1' and (lot_default = '' or lot_default is null) order by pro_no"))) {
+    if (!q.exec(QStringLiteral("select pro_no from product where cut_stock = '1' and (lot_default = '' or lot_default "
+                               "is null) order by pro_no"))) {
         *error = q.lastError().text();
         return false;
     }
@@ -98,16 +106,21 @@ bool prepareShop(Shop *s, QString *error)
         return false;
     }
     for (const QString &p : s->setProducts) {
-        Query i(db, QStringLiteral("insert into suit1 (suit_no, pro_no, pro_name, pro_qty, pro_unit, pro_group, earn, warn_date, unit_price, "
-                                   "discount, sum, tax_rate, tax, total, cut_stock, stk_post) select 'BENCHSET', pro_no, pro_name, 1, "
-                                   "pro_unit, pro_group, 0, '', pro_sprice, 0, pro_sprice, tax_rate, 0, 0, cut_stock, 1 from product where pro_no = :p"));
+        Query i(db,
+                QStringLiteral(
+                    "insert into suit1 (suit_no, pro_no, pro_name, pro_qty, pro_unit, pro_group, earn, warn_date, "
+                    "unit_price, "
+                    "discount, sum, tax_rate, tax, total, cut_stock, stk_post) select 'BENCHSET', pro_no, pro_name, 1, "
+                    "pro_unit, pro_group, 0, '', pro_sprice, 0, pro_sprice, tax_rate, 0, 0, cut_stock, 1 from product "
+                    "where pro_no = :p"));
         i.bind(QStringLiteral(":p"), p);
         if (!i.exec()) {
             *error = i.errorText();
             return false;
         }
     }
-    if (!q.exec(QStringLiteral("select pro_brand from product where pro_brand is not null order by pro_no")) || !q.next()) {
+    if (!q.exec(QStringLiteral("select pro_brand from product where pro_brand is not null order by pro_no")) ||
+        !q.next()) {
         *error = QStringLiteral("no brand");
         return false;
     }
@@ -130,8 +143,8 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
             QSqlQuery(t.db()).exec(QStringLiteral("pragma cache_size = -2000000"));
             ok = t.ok() && ShopGen::generate(t, plan, nullptr, &error);
             QSqlQuery v(t.db());
-            ok = ok && v.exec(QStringLiteral("vacuum into '%1'").arg(cache + QStringLiteral(".part")))
-                 && QFile::rename(cache + QStringLiteral(".part"), cache);
+            ok = ok && v.exec(QStringLiteral("vacuum into '%1'").arg(cache + QStringLiteral(".part"))) &&
+                 QFile::rename(cache + QStringLiteral(".part"), cache);
         }
         s->dir = std::make_unique<QTemporaryDir>();
         const QString file = s->dir->filePath(QStringLiteral("data.s3db"));
@@ -167,7 +180,8 @@ Shop *shop(const QString &backend)
 QString newDocument(Shop *s, QString *error)
 {
     const QString no = QStringLiteral("ST%1").arg(++s->documents, 9, 10, QLatin1Char('0'));
-    Query q(s->conn->db(), QStringLiteral("insert into invoice (inv_no, inv_date, sum_total) values (:n, '15/06/2569', 0)"));
+    Query q(s->conn->db(),
+            QStringLiteral("insert into invoice (inv_no, inv_date, sum_total) values (:n, '15/06/2569', 0)"));
     q.bind(QStringLiteral(":n"), no);
     if (!q.exec()) {
         *error = q.errorText();
@@ -212,16 +226,24 @@ void BM_SetBare(benchmark::State &state, QString backend)
     const Dialect d = Dialect::of(db);
     QSqlQuery set(db), prod(db), in(db), out(db), ins(db), lines(db), head(db);
     const bool prepared =
-        set.prepare(QStringLiteral("select pro_no, pro_name, pro_unit, pro_qty, unit_price, discount, tax_rate, cut_stock from suit1 where suit_no = ? order by auto"))
-        && prod.prepare(QStringLiteral("select pro_no, lot_default, pro_bprice, pro_total from product%1 where pro_no in (select pro_no from suit1 where suit_no = ?)%2")
-                            .arg(d.lockHint(), d.forUpdate()))
-        && in.prepare(QStringLiteral("select sum(pro_qty) from order1 where pro_no = ? and stk_post = 2 and (attrib = '' or attrib is null)"))
-        && out.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = ? and stk_post = 1 and (attrib = '' or attrib is null)"))
-        && ins.prepare(QStringLiteral("insert into invoice1 (of_no, inv_no, inv_date, inv_time, cust_no, pro_qty, pro_no, pro_name, pro_unit, attrib, "
-                                      "earn, warn_date, s_price, unit_price, discount, v_status, price, tax_rate, tax, total, cut_stock, stk_post) "
-                                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
-        && lines.prepare(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ?"))
-        && head.prepare(QStringLiteral("update invoice set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?"));
+        set.prepare(QStringLiteral("select pro_no, pro_name, pro_unit, pro_qty, unit_price, discount, tax_rate, "
+                                   "cut_stock from suit1 where suit_no = ? order by auto")) &&
+        prod.prepare(QStringLiteral("select pro_no, lot_default, pro_bprice, pro_total from product%1 where pro_no in "
+                                    "(select pro_no from suit1 where suit_no = ?)%2")
+                         .arg(d.lockHint(), d.forUpdate())) &&
+        in.prepare(QStringLiteral(
+            "select sum(pro_qty) from order1 where pro_no = ? and stk_post = 2 and (attrib = '' or attrib is null)")) &&
+        out.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = ? and stk_post = 1 and (attrib = "
+                                   "'' or attrib is null)")) &&
+        ins.prepare(QStringLiteral("insert into invoice1 (of_no, inv_no, inv_date, inv_time, cust_no, pro_qty, pro_no, "
+                                   "pro_name, pro_unit, attrib, "
+                                   "earn, warn_date, s_price, unit_price, discount, v_status, price, tax_rate, tax, "
+                                   "total, cut_stock, stk_post) "
+                                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")) &&
+        lines.prepare(
+            QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ?")) &&
+        head.prepare(
+            QStringLiteral("update invoice set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?"));
     if (!prepared) {
         state.SkipWithError("prepare failed");
         return;
@@ -237,18 +259,22 @@ void BM_SetBare(benchmark::State &state, QString backend)
             ok = tx.isActive();
             set.addBindValue(s->setNo);
             ok = ok && set.exec();
-            struct L { QString no, name, unit, cut; Money qty, price, disc, rate; };
+            struct L {
+                QString no, name, unit, cut;
+                Money qty, price, disc, rate;
+            };
             QList<L> ls;
             while (ok && set.next())
-                ls.append({set.value(0).toString(), set.value(1).toString(), set.value(2).toString(), set.value(7).toString(),
-                           Money::fromVariant(set.value(3)), Money::fromVariant(set.value(4)), Money::fromVariant(set.value(5)),
-                           Money::fromVariant(set.value(6))});
+                ls.append({set.value(0).toString(), set.value(1).toString(), set.value(2).toString(),
+                           set.value(7).toString(), Money::fromVariant(set.value(3)), Money::fromVariant(set.value(4)),
+                           Money::fromVariant(set.value(5)), Money::fromVariant(set.value(6))});
             set.finish();
             prod.addBindValue(s->setNo);
             ok = ok && prod.exec();
             QHash<QString, std::pair<Money, Money>> pr; // buy price, opening
             while (ok && prod.next())
-                pr.insert(prod.value(0).toString(), {Money::fromVariant(prod.value(2)), Money::fromVariant(prod.value(3))});
+                pr.insert(prod.value(0).toString(),
+                          {Money::fromVariant(prod.value(2)), Money::fromVariant(prod.value(3))});
             prod.finish();
             for (const L &l : ls) {
                 in.addBindValue(l.no);
@@ -263,10 +289,28 @@ void BM_SetBare(benchmark::State &state, QString backend)
             }
             for (const L &l : ls) {
                 const LineAmounts a = LineAmounts::compute(1, QStringLiteral("0"), l.qty, l.price, l.disc, l.rate);
-                const QVariantList v{QStringLiteral("000"), doc, QStringLiteral("15/06/2569"), QStringLiteral("10:00:00"), QString(),
-                                     l.qty.toSql(), l.no, l.name, l.unit, QString(), Money().toSql(), QString(),
-                                     pr.value(l.no).first.toSql(), l.price.toSql(), l.disc.toSql(), QStringLiteral("0"),
-                                     a.price.toSql(), l.rate.toSql(), a.tax.toSql(), a.total.toSql(), l.cut, Money::fromInt(1).toSql()};
+                const QVariantList v{QStringLiteral("000"),
+                                     doc,
+                                     QStringLiteral("15/06/2569"),
+                                     QStringLiteral("10:00:00"),
+                                     QString(),
+                                     l.qty.toSql(),
+                                     l.no,
+                                     l.name,
+                                     l.unit,
+                                     QString(),
+                                     Money().toSql(),
+                                     QString(),
+                                     pr.value(l.no).first.toSql(),
+                                     l.price.toSql(),
+                                     l.disc.toSql(),
+                                     QStringLiteral("0"),
+                                     a.price.toSql(),
+                                     l.rate.toSql(),
+                                     a.tax.toSql(),
+                                     a.total.toSql(),
+                                     l.cut,
+                                     Money::fromInt(1).toSql()};
                 for (int k = 0; ok && k < v.size(); ++k)
                     ins.bindValue(k, v.at(k));
                 ok = ok && ins.exec();
@@ -275,8 +319,8 @@ void BM_SetBare(benchmark::State &state, QString backend)
             ok = ok && lines.exec();
             QList<TotalsLine> tl;
             while (ok && lines.next())
-                tl.append({Money::fromVariant(lines.value(0)), Money::fromVariant(lines.value(1)), Money::fromVariant(lines.value(2)),
-                           Money::fromVariant(lines.value(3))});
+                tl.append({Money::fromVariant(lines.value(0)), Money::fromVariant(lines.value(1)),
+                           Money::fromVariant(lines.value(2)), Money::fromVariant(lines.value(3))});
             lines.finish();
             const DocumentTotals tot = DocumentTotals::compute(1, QStringLiteral("0"), tl, Money(), Money());
             for (const Money &m : {tot.net, tot.billDiscount, tot.vat, tot.grand})
@@ -284,7 +328,8 @@ void BM_SetBare(benchmark::State &state, QString backend)
             head.addBindValue(doc);
             ok = ok && head.exec() && tx.commit();
             if (!ok)
-                error = set.lastError().text() + prod.lastError().text() + in.lastError().text() + ins.lastError().text() + head.lastError().text();
+                error = set.lastError().text() + prod.lastError().text() + in.lastError().text() +
+                        ins.lastError().text() + head.lastError().text();
         }
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         if (!ok) {
@@ -310,7 +355,8 @@ void BM_Finder(benchmark::State &state, QString backend, int what)
             const auto r = ProductFinder::search(db, c);
             n = r ? r->size() : -1;
         } else {
-            const auto r = ProductFinder::values(db, what == 1 ? ProductFinder::List::Model : ProductFinder::List::Brand, c);
+            const auto r =
+                ProductFinder::values(db, what == 1 ? ProductFinder::List::Model : ProductFinder::List::Brand, c);
             n = r ? r->size() : -1;
         }
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
@@ -330,9 +376,14 @@ void BM_FinderBare(benchmark::State &state, QString backend, int what)
     const bool pg = Dialect::of(db).kind() == DbKind::PostgreSQL;
     const QString like = pg ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
     QSqlQuery q(db);
-    const QString sql = what == 0 ? QStringLiteral("select pro_no, pro_name from product where pro_brand %1 ? order by pro_no").arg(like)
-                        : what == 1 ? QStringLiteral("select distinct pro_type from product where pro_brand %1 ? and pro_type is not null order by pro_type").arg(like)
-                                    : QStringLiteral("select distinct pro_brand from product where pro_brand is not null order by pro_brand");
+    const QString sql =
+        what == 0
+            ? QStringLiteral("select pro_no, pro_name from product where pro_brand %1 ? order by pro_no").arg(like)
+        : what == 1
+            ? QStringLiteral("select distinct pro_type from product where pro_brand %1 ? and pro_type is not null "
+                             "order by pro_type")
+                  .arg(like)
+            : QStringLiteral("select distinct pro_brand from product where pro_brand is not null order by pro_brand");
     if (!q.prepare(sql)) {
         state.SkipWithError("prepare failed");
         return;
@@ -365,7 +416,8 @@ void registerAll(const QString &backend)
     reg("SetInsert", [backend](benchmark::State &st) { BM_SetInsert(st, backend); });
     const char *names[] = {"Search", "ModelList", "BrandList"};
     for (int w = 0; w < 3; ++w) {
-        reg(std::string("Finder") + names[w] + "Bare", [backend, w](benchmark::State &st) { BM_FinderBare(st, backend, w); });
+        reg(std::string("Finder") + names[w] + "Bare",
+            [backend, w](benchmark::State &st) { BM_FinderBare(st, backend, w); });
         reg(std::string("Finder") + names[w], [backend, w](benchmark::State &st) { BM_Finder(st, backend, w); });
     }
 }

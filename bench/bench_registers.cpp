@@ -26,7 +26,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Shop {
     std::unique_ptr<TestDb> db;
@@ -158,8 +159,8 @@ void BM_BareSelect(benchmark::State &state, QString backend)
     Connection conn;
     if (!BenchCommon::openOrSkip(state, conn, *s->db))
         return;
-    Query q(conn.db(), conn.dialect().limitSelect(
-                           QStringLiteral("pro_no from product where pro_no >= :mKey order by pro_no"), 1));
+    Query q(conn.db(),
+            conn.dialect().limitSelect(QStringLiteral("pro_no from product where pro_no >= :mKey order by pro_no"), 1));
     int i = 0, misses = 0;
     for (auto _ : state) {
         const QString prefix = s->codePrefixes.at(i++ % s->codePrefixes.size());
@@ -226,8 +227,8 @@ void BM_CustomerNameSearch(benchmark::State &state, QString backend)
         QApplication::processEvents();
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         const QModelIndex cur = grid->currentIndex();
-        if (!cur.isValid()
-            || !w->searchModel()->valueAt(cur.row(), QStringLiteral("cust_name")).toString().startsWith(prefix))
+        if (!cur.isValid() ||
+            !w->searchModel()->valueAt(cur.row(), QStringLiteral("cust_name")).toString().startsWith(prefix))
             ++misses;
     }
     closeWindow(w);
@@ -296,12 +297,10 @@ void registerAll(const QString &backend)
         benchmark::RegisterBenchmark((name + "/" + b).c_str(), fn)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     reg("ProductRegisterOpen", [backend](benchmark::State &st) { BM_ProductRegisterOpen(st, backend); });
-    reg("ProductCodeSearch", [backend](benchmark::State &st) {
-        BM_ProductPrefixSearch(st, backend, QStringLiteral("pro_no"));
-    });
-    reg("ProductNameSearch", [backend](benchmark::State &st) {
-        BM_ProductPrefixSearch(st, backend, QStringLiteral("pro_name"));
-    });
+    reg("ProductCodeSearch",
+        [backend](benchmark::State &st) { BM_ProductPrefixSearch(st, backend, QStringLiteral("pro_no")); });
+    reg("ProductNameSearch",
+        [backend](benchmark::State &st) { BM_ProductPrefixSearch(st, backend, QStringLiteral("pro_name")); });
     reg("BareSelect", [backend](benchmark::State &st) { BM_BareSelect(st, backend); });
     reg("ConnectionOpen", [backend](benchmark::State &st) { BM_ConnectionOpen(st, backend); });
     for (const char *column : {"pro_no", "pro_name"})

@@ -21,7 +21,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Shop {
     std::unique_ptr<TestDb> db;
@@ -49,7 +50,8 @@ void printPlan(Shop *s, const QString &backend, const QString &title, QString sq
     const bool sqlite = backend == QLatin1String("sqlite");
     // Longest names first, so ":mBegin" does not eat into ":mBegin1".
     QList<std::pair<QString, QString>> sorted = params;
-    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     for (const auto &[name, value] : sorted)
         sql.replace(name, u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'');
     Query q(s->db->db());
@@ -70,7 +72,9 @@ void explain(Shop *s, const QString &backend)
               {{QStringLiteral(":mBegin"), b}, {QStringLiteral(":mEnd"), e}});
     const QString cb = ReportSql::dateBound(kCardFrom), ce = ReportSql::dateBound(kCardTo);
     printPlan(s, backend, QStringLiteral("the stock card's sale lines"), StockCard::linesSql(s->db->db(), true),
-              {{QStringLiteral(":mPro_No"), s->busy}, {QStringLiteral(":mBefore"), cb}, {QStringLiteral(":mBegin"), cb},
+              {{QStringLiteral(":mPro_No"), s->busy},
+               {QStringLiteral(":mBefore"), cb},
+               {QStringLiteral(":mBegin"), cb},
                {QStringLiteral(":mEnd"), ce}});
 }
 
@@ -154,7 +158,8 @@ void BM_SaleListingHandSql(benchmark::State &state, QString backend)
         return;
     }
     const QString sql = QStringLiteral(
-        "select h.inv_no, h.inv_date, h.of_no, h.cust_disc, l.auto, l.cust_no, l.pro_no, l.pro_name, l.attrib, l.attrib2,"
+        "select h.inv_no, h.inv_date, h.of_no, h.cust_disc, l.auto, l.cust_no, l.pro_no, l.pro_name, l.attrib, "
+        "l.attrib2,"
         " l.pro_qty, l.pro_unit, l.unit_price, l.price, l.discount, l.pro_qty * l.unit_price, l.price, l.tax, l.total,"
         " h.ref_order, null, round(l.tax, 2) from invoice h inner join invoice1 l on l.inv_no = h.inv_no"
         " where (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) between :b and :e"
@@ -166,7 +171,8 @@ void BM_SaleListingHandSql(benchmark::State &state, QString backend)
         Query q(s->db->db());
         q.raw().setForwardOnly(true);
         q.prepare(sql);
-        q.bind(QStringLiteral(":b"), ReportSql::dateBound(kMonthFrom)).bind(QStringLiteral(":e"), ReportSql::dateBound(kMonthTo));
+        q.bind(QStringLiteral(":b"), ReportSql::dateBound(kMonthFrom))
+            .bind(QStringLiteral(":e"), ReportSql::dateBound(kMonthTo));
         if (!q.exec()) {
             state.SkipWithError(qPrintable(q.errorText()));
             return;
@@ -198,7 +204,8 @@ void BM_StockCard(benchmark::State &state, QString backend)
         StockCardRun run;
         ResultTable out;
         QString error;
-        if (!card.build({kCardFrom, kCardTo, s->busy, QStringLiteral("1"), QStringLiteral("1")}, run, out, {}, &error)) {
+        if (!card.build({kCardFrom, kCardTo, s->busy, QStringLiteral("1"), QStringLiteral("1")}, run, out, {},
+                        &error)) {
             state.SkipWithError(qPrintable(error));
             return;
         }
@@ -218,17 +225,19 @@ void BM_StockCardHandSql(benchmark::State &state, QString backend)
         return;
     }
     auto half = [](const char *head, const char *lines) {
-        return QStringLiteral("select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
-                              " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
-                              " l.price * 100 / (100 + l.tax_rate) as net,"
-                              " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 end as vat,"
-                              " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) as ymd from %1 l"
-                              " inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
-                              " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) between :b%3 and :e%3")
+        return QStringLiteral(
+                   "select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
+                   " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
+                   " l.price * 100 / (100 + l.tax_rate) as net,"
+                   " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 "
+                   "end as vat,"
+                   " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) as ymd from %1 l"
+                   " inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
+                   " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) between :b%3 and :e%3")
             .arg(QLatin1String(lines), QLatin1String(head));
     };
-    const QString sql = half("order0", "order1").arg(1) + QStringLiteral(" union all ") + half("invoice", "invoice1").arg(2)
-                        + QStringLiteral(" order by 17, 3, 1");
+    const QString sql = half("order0", "order1").arg(1) + QStringLiteral(" union all ") +
+                        half("invoice", "invoice1").arg(2) + QStringLiteral(" order by 17, 3, 1");
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer t;

@@ -40,7 +40,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using BenchCommon::envInt;
 
@@ -79,13 +80,13 @@ QString cacheKey(const ShopPlan &s)
 
 struct Shop {
     QString backend;
-    std::unique_ptr<TestDb> pg;          // postgres: the generated database of this run
-    std::unique_ptr<QTemporaryDir> dir;  // sqlite: the run's copy of the cached file
+    std::unique_ptr<TestDb> pg;         // postgres: the generated database of this run
+    std::unique_ptr<QTemporaryDir> dir; // sqlite: the run's copy of the cached file
     QString kindText, connectionString;
-    QStringList stockProducts;           // stock-kept products with plenty left, spread over the catalogue
+    QStringList stockProducts; // stock-kept products with plenty left, spread over the catalogue
     QString customerNo, customerName, salesName;
     qint64 saleLines = 0, receiptLines = 0;
-    std::unique_ptr<Connection> conn;    // the connection the window would have
+    std::unique_ptr<Connection> conn; // the connection the window would have
 };
 
 std::map<QString, std::unique_ptr<Shop>> g_shops;
@@ -109,7 +110,8 @@ bool buildSqliteCache(const QString &path, const ShopPlan &plan, QString *error)
     QFile::remove(tmp);
     QSqlQuery v(t.db());
     // VACUUM INTO writes a whole, compact copy whatever the journal mode; the path is our own.
-    if (!v.exec(QStringLiteral("vacuum into '%1'").arg(QString(tmp).replace(QLatin1Char('\''), QStringLiteral("''"))))) {
+    if (!v.exec(
+            QStringLiteral("vacuum into '%1'").arg(QString(tmp).replace(QLatin1Char('\''), QStringLiteral("''"))))) {
         *error = v.lastError().text();
         return false;
     }
@@ -154,7 +156,8 @@ bool readShopFacts(Shop *s, QString *error)
         return false;
     }
     s->salesName = q.text(0);
-    if (!q.exec(QStringLiteral("select cust_no, cust_name from customer where cust_no <> '0' order by cust_no")) || !q.next()) {
+    if (!q.exec(QStringLiteral("select cust_no, cust_name from customer where cust_no <> '0' order by cust_no")) ||
+        !q.next()) {
         *error = QStringLiteral("no customer");
         return false;
     }
@@ -231,7 +234,8 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     if (ok && qEnvironmentVariableIntValue("SALESBENCH_COVERING") == 1) {
         QSqlQuery q(s->conn->db());
         for (const char *t : {"invoice1", "order1"}) {
-            ok = ok && q.exec(QStringLiteral("create index ix_%1_stock_cover on %1 (pro_no, attrib, stk_post, pro_qty)").arg(QLatin1String(t)));
+            ok = ok && q.exec(QStringLiteral("create index ix_%1_stock_cover on %1 (pro_no, attrib, stk_post, pro_qty)")
+                                  .arg(QLatin1String(t)));
             ok = ok && q.exec(QStringLiteral("analyze %1").arg(QLatin1String(t)));
         }
         if (!ok)
@@ -340,20 +344,51 @@ void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
     QSqlQuery last(db), ins(db), upd(db);
     const QStringList &cols = DocumentHeaderRecord::saleColumns();
     QStringList marks(QList<QString>(cols.size(), QStringLiteral("?")));
-    if (!last.prepare(QStringLiteral("select QUE_INV_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))
-        || !ins.prepare(QStringLiteral("insert into invoice (%1) values (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))
-        || !upd.prepare(QStringLiteral("update que set QUE_INV_N = ? where que_id = 1"))) {
+    if (!last.prepare(
+            QStringLiteral("select QUE_INV_N from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate())) ||
+        !ins.prepare(QStringLiteral("insert into invoice (%1) values (%2)")
+                         .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))) ||
+        !upd.prepare(QStringLiteral("update que set QUE_INV_N = ? where que_id = 1"))) {
         state.SkipWithError("prepare failed");
         return;
     }
     // A header as the save writes it (cash sale, no lines yet).
     HeaderSaveInput in = headerInput(s);
-    QVariantList values{QString(), QStringLiteral("000"), QString(), QString(), QString(), QStringLiteral("1"),
-                        in.dateText, QStringLiteral("10:00:00"), QString(), QString(), in.customerNo, in.customerName,
-                        QString(), QStringLiteral("E001"), in.salesName, QString(), QStringLiteral("7.0000"),
-                        QStringLiteral("0.0000"), QStringLiteral("0.0000"), QStringLiteral("0.0000"), in.dateText,
-                        QString(), 0, QString(), 0, QString(), 1, in.termText, QStringLiteral("0.0000"),
-                        QStringLiteral("0.0000"), QStringLiteral("0.0000"), QString(), QString(), QString(), QString()};
+    QVariantList values{QString(),
+                        QStringLiteral("000"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QStringLiteral("1"),
+                        in.dateText,
+                        QStringLiteral("10:00:00"),
+                        QString(),
+                        QString(),
+                        in.customerNo,
+                        in.customerName,
+                        QString(),
+                        QStringLiteral("E001"),
+                        in.salesName,
+                        QString(),
+                        QStringLiteral("7.0000"),
+                        QStringLiteral("0.0000"),
+                        QStringLiteral("0.0000"),
+                        QStringLiteral("0.0000"),
+                        in.dateText,
+                        QString(),
+                        0,
+                        QString(),
+                        0,
+                        QString(),
+                        1,
+                        in.termText,
+                        QStringLiteral("0.0000"),
+                        QStringLiteral("0.0000"),
+                        QStringLiteral("0.0000"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString()};
     Q_ASSERT(values.size() == cols.size());
     // The counter continues from que, so the save benchmarks that follow continue from here.
     QString current;
@@ -379,7 +414,8 @@ void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
                     current = last.value(0).toString();
                 last.finish();
             }
-            const QString number = current.left(5) + QString::number(current.mid(5).toInt() + 1).rightJustified(6, u'0');
+            const QString number =
+                current.left(5) + QString::number(current.mid(5).toInt() + 1).rightJustified(6, u'0');
             values[0] = number;
             values[4] = HeaderSave::billingKey(in.dateText, number, in.customerNo);
             for (int i = 0; ok && i < values.size(); ++i)
@@ -462,7 +498,8 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
     line.s_price = Money::fromVariant(q.value(QStringLiteral("PRO_BPRICE")));
     q.finish();
     const Money qty = Money::fromInt(1);
-    const auto price = PriceLevels::PriceForQuantity(db, line.pro_no, line.attrib, qty.toString(4), c.thresholds, c.custGroup);
+    const auto price =
+        PriceLevels::PriceForQuantity(db, line.pro_no, line.attrib, qty.toString(4), c.thresholds, c.custGroup);
     if (!price.ok) {
         *error = price.error;
         return false;
@@ -503,8 +540,10 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
         *nanos = t.nsecsElapsed() - untimed;
         return true;
     }
-    Query grid(db, QStringLiteral(" select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from invoice1 "
-                                  " where inv_no = :mInv_No order by auto "));
+    Query grid(
+        db, QStringLiteral(
+                " select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from invoice1 "
+                " where inv_no = :mInv_No order by auto "));
     grid.bind(QStringLiteral(":mInv_No"), docNumber);
     if (!grid.exec()) {
         *error = grid.errorText();
@@ -580,16 +619,22 @@ void BM_LineBare(benchmark::State &state, QString backend)
     const QSqlDatabase db = s->conn->db();
     QSqlQuery prod(db), in(db), out(db), ins(db), lines(db), head(db);
     const bool prepared =
-        prod.prepare(QStringLiteral("select pro_no, pro_name, pro_unit, pro_sprice, tax_rate, cut_stock, pro_total, lot_default, "
-                                    "pro_bprice from product where pro_no = ?"))
-        && in.prepare(QStringLiteral("select sum(pro_qty) from order1 where pro_no = ? and stk_post = 2 and (attrib = '' or attrib is null)"))
-        && out.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = ? and stk_post = 1 and (attrib = '' or attrib is null)"))
-        && ins.prepare(QStringLiteral("insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, "
-                                      "attrib, attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, "
-                                      "s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post) values "
-                                      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
-        && lines.prepare(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ?"))
-        && head.prepare(QStringLiteral("update invoice set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?"));
+        prod.prepare(QStringLiteral(
+            "select pro_no, pro_name, pro_unit, pro_sprice, tax_rate, cut_stock, pro_total, lot_default, "
+            "pro_bprice from product where pro_no = ?")) &&
+        in.prepare(QStringLiteral(
+            "select sum(pro_qty) from order1 where pro_no = ? and stk_post = 2 and (attrib = '' or attrib is null)")) &&
+        out.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = ? and stk_post = 1 and (attrib = "
+                                   "'' or attrib is null)")) &&
+        ins.prepare(QStringLiteral(
+            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, "
+            "attrib, attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, "
+            "s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post) values "
+            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")) &&
+        lines.prepare(
+            QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ?")) &&
+        head.prepare(
+            QStringLiteral("update invoice set total = ?, discount = ?, tax = ?, sum_total = ? where inv_no = ?"));
     if (!prepared) {
         state.SkipWithError("prepare failed");
         return;
@@ -631,10 +676,31 @@ void BM_LineBare(benchmark::State &state, QString backend)
             const Money qty = Money::fromInt(1);
             ok = ok && received - sold + opening >= qty;
             const LineAmounts a = LineAmounts::compute(1, QStringLiteral("0"), qty, unitPrice, Money(), rate);
-            const QVariantList v{doc.number, QStringLiteral("000"), c.docDate, c.docTime, s->customerNo, code, name,
-                                 QString(), QString(), QString(), qty.toSql(), unit, unitPrice.toSql(),
-                                 Money::fromInt(1).toSql(), QString(), Money().toSql(), QStringLiteral("0"), a.price.toSql(),
-                                 cost.toSql(), 0, QString(), rate.toSql(), a.tax.toSql(), a.total.toSql(), cut,
+            const QVariantList v{doc.number,
+                                 QStringLiteral("000"),
+                                 c.docDate,
+                                 c.docTime,
+                                 s->customerNo,
+                                 code,
+                                 name,
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 qty.toSql(),
+                                 unit,
+                                 unitPrice.toSql(),
+                                 Money::fromInt(1).toSql(),
+                                 QString(),
+                                 Money().toSql(),
+                                 QStringLiteral("0"),
+                                 a.price.toSql(),
+                                 cost.toSql(),
+                                 0,
+                                 QString(),
+                                 rate.toSql(),
+                                 a.tax.toSql(),
+                                 a.total.toSql(),
+                                 cut,
                                  Money::fromInt(1).toSql()};
             for (int k = 0; ok && k < v.size(); ++k)
                 ins.bindValue(k, v.at(k));
@@ -652,8 +718,8 @@ void BM_LineBare(benchmark::State &state, QString backend)
             head.addBindValue(doc.number);
             ok = ok && head.exec() && tx.commit();
             if (!ok)
-                error = prod.lastError().text() + in.lastError().text() + out.lastError().text() + ins.lastError().text()
-                        + head.lastError().text() + tx.errorText();
+                error = prod.lastError().text() + in.lastError().text() + out.lastError().text() +
+                        ins.lastError().text() + head.lastError().text() + tx.errorText();
         }
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         if (!ok) {
@@ -675,8 +741,10 @@ void printStockPlans(Shop *s)
         // parameters on PostgreSQL. The code is one of the generated ones.
         QSqlField f(QStringLiteral("pro_no"), QMetaType(QMetaType::QString));
         f.setValue(code);
-        const QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = %2 and stk_post = %3 and (attrib = '' or attrib is null)")
-                                .arg(QLatin1String(table), db.driver()->formatValue(f), QLatin1String(post));
+        const QString sql =
+            QStringLiteral(
+                "select sum(pro_qty) from %1 where pro_no = %2 and stk_post = %3 and (attrib = '' or attrib is null)")
+                .arg(QLatin1String(table), db.driver()->formatValue(f), QLatin1String(post));
         QSqlQuery q(db);
         if (!q.exec((pg ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + sql)) {
             std::fprintf(stderr, "explain failed: %s\n", qPrintable(q.lastError().text()));

@@ -15,9 +15,9 @@
 #include "support/testdb.h"
 
 #include <QCoreApplication>
-#include <QSqlRecord>
 #include <QElapsedTimer>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,7 +25,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Shop {
     std::unique_ptr<TestDb> db;
@@ -50,10 +51,12 @@ QString ymd(const QString &col)
     return QStringLiteral("(substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2))").arg(col);
 }
 
-void printPlan(Shop *s, const QString &backend, const QString &title, QString sql, QList<std::pair<QString, QVariant>> params)
+void printPlan(Shop *s, const QString &backend, const QString &title, QString sql,
+               QList<std::pair<QString, QVariant>> params)
 {
     const bool sqlite = backend == QLatin1String("sqlite");
-    std::sort(params.begin(), params.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::sort(params.begin(), params.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     for (const auto &[name, value] : params)
         sql.replace(name, u'\'' + value.toString().replace(u'\'', QStringLiteral("''")) + u'\'');
     Query q(s->db->db());
@@ -80,8 +83,14 @@ SalesByTimeParams byTime(const Shop *s, bool oneStaff)
     return p;
 }
 
-HistoryParams historyName() { return HistoryParams{HistoryKind::PartyName, 1, kYearFrom, kYearTo}; }
-HistoryParams historyGroup() { return HistoryParams{HistoryKind::ProductGroup, 1, kYearFrom, kYearTo, {}, true, kGroup, 0}; }
+HistoryParams historyName()
+{
+    return HistoryParams{HistoryKind::PartyName, 1, kYearFrom, kYearTo};
+}
+HistoryParams historyGroup()
+{
+    return HistoryParams{HistoryKind::ProductGroup, 1, kYearFrom, kYearTo, {}, true, kGroup, 0};
+}
 QList<std::pair<QString, QVariant>> range(const QDate &a, const QDate &b)
 {
     return {{QStringLiteral(":mBegin"), ReportSql::dateBound(a)}, {QStringLiteral(":mEnd"), ReportSql::dateBound(b)}};
@@ -90,14 +99,17 @@ QList<std::pair<QString, QVariant>> range(const QDate &a, const QDate &b)
 void explain(Shop *s, const QString &backend)
 {
     const SalesByTimeParams t = byTime(s, false);
-    printPlan(s, backend, QStringLiteral("sales by time, a month"), SalesByTime::lineSql(s->db->db(), t), SalesByTime::bindings(t));
+    printPlan(s, backend, QStringLiteral("sales by time, a month"), SalesByTime::lineSql(s->db->db(), t),
+              SalesByTime::bindings(t));
     printPlan(s, backend, QStringLiteral("commission by due date, a month"),
-              Commission::sql(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}), range(kMonthFrom, kMonthTo));
+              Commission::sql(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}),
+              range(kMonthFrom, kMonthTo));
     printPlan(s, backend, QStringLiteral("history by name, sales of a year"), History::sql(s->db->db(), historyName()),
               range(kYearFrom, kYearTo));
     auto g = range(kYearFrom, kYearTo);
     g.append({QStringLiteral(":mFilter"), kGroup});
-    printPlan(s, backend, QStringLiteral("history by product group, one group, a year"), History::sql(s->db->db(), historyGroup()), g);
+    printPlan(s, backend, QStringLiteral("history by product group, one group, a year"),
+              History::sql(s->db->db(), historyGroup()), g);
 }
 
 Shop *shop(const QString &backend)
@@ -120,15 +132,15 @@ Shop *shop(const QString &backend)
         g_shops[backend] = nullptr;
         return nullptr;
     }
-    std::fprintf(stderr, "%s: %lld lines generated in %.1f s\n", qPrintable(backend), qlonglong(s->data.lines), s->data.seconds);
+    std::fprintf(stderr, "%s: %lld lines generated in %.1f s\n", qPrintable(backend), qlonglong(s->data.lines),
+                 s->data.seconds);
     explain(s.get(), backend);
     Shop *raw = s.get();
     g_shops[backend] = std::move(s);
     return raw;
 }
 
-template <class Run>
-void timed(benchmark::State &state, const QString &backend, Run run)
+template <class Run> void timed(benchmark::State &state, const QString &backend, Run run)
 {
     Shop *s = shop(backend);
     if (!s) {
@@ -182,13 +194,17 @@ qint64 runByTime(Shop *s, bool one, QString *error)
 qint64 handByTime(Shop *s, bool one, QString *error)
 {
     const SalesByTimeParams p = byTime(s, one);
-    const QString sql = QStringLiteral(
-        "select l.auto, h.of_no, h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.cust_name, h.cust_disc, h.sale_no, h.sale_name,"
-        " l.pro_no, l.pro_name, l.attrib, l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.price, l.discount,"
-        " l.pro_qty * l.unit_price, l.price, l.v_status, l.tax_rate, l.tax, l.total, round(l.tax, 2), l.price + round(l.tax, 2)"
-        " from invoice h inner join invoice1 l on l.inv_no = h.inv_no where %1 between :dBegin and :dEnd"
-        " and %1 || h.inv_time between :mBegin and :mEnd and substr(h.inv_no,5,1) = '2'%2 order by h.inv_no, l.auto")
-                            .arg(ymd(QStringLiteral("h.inv_date")), one ? QStringLiteral(" and h.sale_no = :mSale") : QString());
+    const QString sql =
+        QStringLiteral(
+            "select l.auto, h.of_no, h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.cust_name, h.cust_disc, h.sale_no, "
+            "h.sale_name,"
+            " l.pro_no, l.pro_name, l.attrib, l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.price, l.discount,"
+            " l.pro_qty * l.unit_price, l.price, l.v_status, l.tax_rate, l.tax, l.total, round(l.tax, 2), l.price + "
+            "round(l.tax, 2)"
+            " from invoice h inner join invoice1 l on l.inv_no = h.inv_no where %1 between :dBegin and :dEnd"
+            " and %1 || h.inv_time between :mBegin and :mEnd and substr(h.inv_no,5,1) = '2'%2 order by h.inv_no, "
+            "l.auto")
+            .arg(ymd(QStringLiteral("h.inv_date")), one ? QStringLiteral(" and h.sale_no = :mSale") : QString());
     return handQuery(s, sql, SalesByTime::bindings(p), error);
 }
 
@@ -196,14 +212,17 @@ qint64 runCommission(Shop *s, QString *error)
 {
     ResultTable out;
     CommissionTotals totals;
-    return Commission::run(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}, out, totals, {}, error) ? out.rowCount() : -1;
+    return Commission::run(s->db->db(), CommissionParams{true, kMonthFrom, kMonthTo, false, {}}, out, totals, {}, error)
+               ? out.rowCount()
+               : -1;
 }
 
 qint64 handCommission(Shop *s, QString *error)
 {
-    const QString sql = QStringLiteral("select invoice.*, sale.*, invoice.total * sale.sale_com / 100 from invoice left outer join sale"
-                                       " on invoice.sale_no = sale.sale_no where %1 between :mBegin and :mEnd order by invoice.inv_no")
-                            .arg(ymd(QStringLiteral("invoice.due_date")));
+    const QString sql =
+        QStringLiteral("select invoice.*, sale.*, invoice.total * sale.sale_com / 100 from invoice left outer join sale"
+                       " on invoice.sale_no = sale.sale_no where %1 between :mBegin and :mEnd order by invoice.inv_no")
+            .arg(ymd(QStringLiteral("invoice.due_date")));
     return handQuery(s, sql, range(kMonthFrom, kMonthTo), error);
 }
 
@@ -216,13 +235,15 @@ qint64 runHistory(Shop *s, const HistoryParams &p, QString *error)
 
 qint64 handHistory(Shop *s, bool group, QString *error)
 {
-    const QString sql = QStringLiteral(
-        "select product.pro_no, product.pro_name, l.attrib, l.of_no%1, l.pro_qty, l.price, l.total, l.inv_no, l.tax_rate, h.inv_no,"
-        " h.inv_date, h.cust_name, h.cust_no, h.cust_disc, l.total, h.ref_order, h.sale_name, h.total from invoice h"
-        " inner join invoice1 l on l.inv_no = h.inv_no inner join product on product.pro_no = l.pro_no"
-        " where %2 between :mBegin and :mEnd%3 and l.stk_post = 1 order by h.inv_no, l.auto")
-                            .arg(group ? QStringLiteral(", product.pro_group") : QString(), ymd(QStringLiteral("h.inv_date")),
-                                 group ? QStringLiteral(" and product.pro_group = :mFilter") : QString());
+    const QString sql =
+        QStringLiteral("select product.pro_no, product.pro_name, l.attrib, l.of_no%1, l.pro_qty, l.price, l.total, "
+                       "l.inv_no, l.tax_rate, h.inv_no,"
+                       " h.inv_date, h.cust_name, h.cust_no, h.cust_disc, l.total, h.ref_order, h.sale_name, h.total "
+                       "from invoice h"
+                       " inner join invoice1 l on l.inv_no = h.inv_no inner join product on product.pro_no = l.pro_no"
+                       " where %2 between :mBegin and :mEnd%3 and l.stk_post = 1 order by h.inv_no, l.auto")
+            .arg(group ? QStringLiteral(", product.pro_group") : QString(), ymd(QStringLiteral("h.inv_date")),
+                 group ? QStringLiteral(" and product.pro_group = :mFilter") : QString());
     auto binds = range(kYearFrom, kYearTo);
     if (group)
         binds.append({QStringLiteral(":mFilter"), kGroup});
@@ -243,7 +264,8 @@ void registerAll(const QString &backend)
 {
     const std::string b = backend.toStdString();
     auto reg = [&](const std::string &name, auto fn) {
-        benchmark::RegisterBenchmark((name + "/" + b).c_str(), [backend, fn](benchmark::State &st) { timed(st, backend, fn); })
+        benchmark::RegisterBenchmark((name + "/" + b).c_str(),
+                                     [backend, fn](benchmark::State &st) { timed(st, backend, fn); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };

@@ -1,11 +1,12 @@
 #include "core/billingkeys.h"
 
-namespace BillingKeys {
+namespace BillingKeys
+{
 
 QString thaiMonthName(const QString &twoDigits)
 {
-    static const char16_t *const names[] = {u"มกราคม", u"กุมภาพันธ์", u"มีนาคม", u"เมษายน", u"พฤษภาคม", u"มิถุนายน",
-                                            u"กรกฎาคม", u"สิงหาคม", u"กันยายน", u"ตุลาคม", u"พฤศจิกายน", u"ธันวาคม"};
+    static const char16_t *const names[] = {u"มกราคม",  u"กุมภาพันธ์", u"มีนาคม",  u"เมษายน", u"พฤษภาคม",  u"มิถุนายน",
+                                            u"กรกฎาคม", u"สิงหาคม",  u"กันยายน", u"ตุลาคม",  u"พฤศจิกายน", u"ธันวาคม"};
     bool ok = false;
     const int m = twoDigits.toInt(&ok);
     return ok && m >= 1 && m <= 12 ? QString::fromUtf16(names[m - 1]) : QString();

@@ -23,7 +23,8 @@
 
 TMAIN *MAIN = nullptr;
 
-namespace {
+namespace
+{
 enum Kind { Item, Submenu, Heading, Picture };
 
 struct MenuDef {
@@ -102,22 +103,20 @@ const MenuDef kMenu[] = {
     {"mmrep_m_in_out", "mmreport", Heading, u"------  รายรับ - รายจ่าย", u"----- In / Out", ""},
     {"mmrep_in_out", "mmreport", Item, u"รายรับ - รายจ่าย", u"Debit-Credit", "Tprofit"},
     {"mmrep_m_ana", "mmreport", Heading, u"------  วิเคราะห์", u"----- ANALYSIS", ""},
-    {"mmrep_profit", "mmreport", Item, u" รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", u"Analysis Profit",
-     "Trep_profit"},
+    {"mmrep_profit", "mmreport", Item, u" รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", u"Analysis Profit", "Trep_profit"},
     {"mmrep_stockcard", "mmreport", Item, u"วิเคราะห์สินค้าและวัตถุดิบคงเหลือ (Stock Card)", u"Analysis Stock Card",
      "TrStock_Card_All"},
-    {"mmrep_ana_name", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อสินค้า)",
-     u"Analysis History by Product", "Trep_history_pro"},
-    {"mmrep_ana_cust", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อลูกค้า)",
-     u"Analysis History by Customer name", "Trep_history_na"},
+    {"mmrep_ana_name", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อสินค้า)", u"Analysis History by Product",
+     "Trep_history_pro"},
+    {"mmrep_ana_cust", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อลูกค้า)", u"Analysis History by Customer name",
+     "Trep_history_na"},
     {"mmrep_ana_group_supply", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ  (โดยกลุ่มผู้ขาย)",
      u"Analysis History Buying by Vendor Group", "Trep_history_supply"},
     {"mmrep_history_cust", "mmreport", Item, u"วิเคราะห์ประวัติการขาย  (โดยกลุ่มลูกค้า)", u"", "Trep_history_cust"},
-    {"mmrep_ana_group", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยกลุ่มสินค้า)",
-     u"Analysis History by Product Group", "Trep_history_group"},
+    {"mmrep_ana_group", "mmreport", Item, u"วิเคราะห์ประวัติการซื้อ - ขาย (โดยกลุ่มสินค้า)", u"Analysis History by Product Group",
+     "Trep_history_group"},
     {"mmtools", "", Submenu, u"เครื่องมือ", u"Tools", ""},
-    {"mmprint_barcode", "mmtools", Item, u"พิมพ์บาร์โค๊ด บนป้าย Sticker เอนกประสงค์", u"Print Barcode",
-     "Tprint_barcode"},
+    {"mmprint_barcode", "mmtools", Item, u"พิมพ์บาร์โค๊ด บนป้าย Sticker เอนกประสงค์", u"Print Barcode", "Tprint_barcode"},
     {"mmprint_cheque", "mmtools", Item, u"พิมพ์เช็ค (CHEQUE)", u"Print Cheque", "Tprn_cheque"},
     {"mmabout", "", Submenu, u"Help", u"Help", ""},
     {"mmbook", "mmabout", Item, u"คู่มือการใช้งาน", u"Manual", ""},
@@ -133,10 +132,11 @@ const MenuDef kMenu[] = {
 const QString kVendorHelpAddress = QStringLiteral("https://www.tandoro.co.th/help");
 
 const char *const kHelpTopics[] = {
-    "over_all",      "login",        "backup",     "add_user",  "check_head", "in_stock", "out_stock",
-    "credit_note",   "p_bill",       "r_bill",     "ref_part",  "ref_dose",   "ref_level", "ref_promotion",
-    "set_button",    "set_picture_button", "ref_cust", "ref_supply", "ref_sale", "ref_print", "ref_office",
-    "ref_sys",       "print_barcode", "print_cheque",
+    "over_all",           "login",     "backup",        "add_user",      "check_head",
+    "in_stock",           "out_stock", "credit_note",   "p_bill",        "r_bill",
+    "ref_part",           "ref_dose",  "ref_level",     "ref_promotion", "set_button",
+    "set_picture_button", "ref_cust",  "ref_supply",    "ref_sale",      "ref_print",
+    "ref_office",         "ref_sys",   "print_barcode", "print_cheque",
 };
 } // namespace
 
@@ -188,7 +188,8 @@ void TMAIN::buildMenu()
             m_english.insert(name, english);
         if (d.kind == Item || d.kind == Picture) {
             const QByteArray slot = QByteArray(d.name) + "Click";
-            connect(action, &QAction::triggered, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+            connect(action, &QAction::triggered, this,
+                    [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
         }
     }
     refreshMenuStates();
@@ -359,7 +360,8 @@ QWidget *TMAIN::openForm(const QString &key, bool modal)
     QMdiSubWindow *sub = m_mdi->addSubWindow(w, frame);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A window closed by its own quit button takes its frame with it: no empty frame stays.
-    connect(w, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
+    connect(
+        w, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
     placeSubWindow(sub);
     if (modal) {
         // A modal register opens in the work area too; until it closes the menu and the other
@@ -388,9 +390,8 @@ void TMAIN::placeSubWindow(QMdiSubWindow *sub)
     const QSize wanted = sub->sizeHint().expandedTo(sub->minimumSizeHint());
     // Maximised when the window asks for it, or when it cannot be shown whole at its least size.
     const bool fixedSize = w && w->minimumSize() == w->maximumSize();
-    if (Widgets::opensMaximised(w)
-        || (!fixedSize && (sub->minimumSizeHint().width() > area.width()
-                           || sub->minimumSizeHint().height() > area.height()))) {
+    if (Widgets::opensMaximised(w) || (!fixedSize && (sub->minimumSizeHint().width() > area.width() ||
+                                                      sub->minimumSizeHint().height() > area.height()))) {
         sub->showMaximized();
         return;
     }
@@ -443,7 +444,8 @@ void TMAIN::closeEvent(QCloseEvent *event)
 
 // ---- menu handlers -------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 QMdiSubWindow *subWindowOf(QWidget *w)
 {
     for (QWidget *p = w; p; p = p->parentWidget())
@@ -468,8 +470,8 @@ enum class Run {
 struct ItemAction {
     const char *item;
     Run run;
-    bool guarded;     // does nothing unless a click could reach the item
-    const char *arg;  // help topic or page
+    bool guarded;      // does nothing unless a click could reach the item
+    const char *arg;   // help topic or page
     void (*prepare)(); // shared variables the window reads, set just before it opens
 };
 
@@ -604,67 +606,259 @@ void TMAIN::runItem(const QString &item)
     }
 }
 
-void TMAIN::ServClick() { runItem(QStringLiteral("Serv")); }
-void TMAIN::mmlogin1Click() { runItem(QStringLiteral("mmlogin1")); }
-void TMAIN::mmCheck_HeadClick() { runItem(QStringLiteral("mmCheck_Head")); }
-void TMAIN::mmcutClick() { runItem(QStringLiteral("mmcut")); }
-void TMAIN::N17Click() { runItem(QStringLiteral("N17")); }
-void TMAIN::CannotReadThai1Click() { runItem(QStringLiteral("CannotReadThai1")); }
-void TMAIN::BackupRestore1Click() { runItem(QStringLiteral("BackupRestore1")); }
-void TMAIN::mmEXITClick() { runItem(QStringLiteral("mmEXIT")); }
-void TMAIN::mmsearchClick() { runItem(QStringLiteral("mmsearch")); }
-void TMAIN::mminstockClick() { runItem(QStringLiteral("mminstock")); }
-void TMAIN::mmoutstockClick() { runItem(QStringLiteral("mmoutstock")); }
-void TMAIN::mmcredit_noteClick() { runItem(QStringLiteral("mmcredit_note")); }
-void TMAIN::mmorderClick() { runItem(QStringLiteral("mmorder")); }
-void TMAIN::mmquotationClick() { runItem(QStringLiteral("mmquotation")); }
-void TMAIN::mmpbillClick() { runItem(QStringLiteral("mmpbill")); }
-void TMAIN::mmrbillClick() { runItem(QStringLiteral("mmrbill")); }
-void TMAIN::mmcashClick() { runItem(QStringLiteral("mmcash")); }
-void TMAIN::mmref_productClick() { runItem(QStringLiteral("mmref_product")); }
-void TMAIN::mmref_howClick() { runItem(QStringLiteral("mmref_how")); }
-void TMAIN::mmproduct_groupClick() { runItem(QStringLiteral("mmproduct_group")); }
-void TMAIN::mmref_customerClick() { runItem(QStringLiteral("mmref_customer")); }
-void TMAIN::mmref_supplyClick() { runItem(QStringLiteral("mmref_supply")); }
-void TMAIN::mmref_saleClick() { runItem(QStringLiteral("mmref_sale")); }
-void TMAIN::mmref_scaleClick() { runItem(QStringLiteral("mmref_scale")); }
-void TMAIN::mmref_scale_mixClick() { runItem(QStringLiteral("mmref_scale_mix")); }
-void TMAIN::mmref_shortClick() { runItem(QStringLiteral("mmref_short")); }
-void TMAIN::mmref_printClick() { runItem(QStringLiteral("mmref_print")); }
-void TMAIN::mmref_officeClick() { runItem(QStringLiteral("mmref_office")); }
-void TMAIN::mmref_sysClick() { runItem(QStringLiteral("mmref_sys")); }
-void TMAIN::mmrep_proClick() { runItem(QStringLiteral("mmrep_pro")); }
-void TMAIN::mmcost_productClick() { runItem(QStringLiteral("mmcost_product")); }
-void TMAIN::N14Click() { runItem(QStringLiteral("N14")); }
-void TMAIN::mmrep_pro_inClick() { runItem(QStringLiteral("mmrep_pro_in")); }
-void TMAIN::mmrep_best_buyClick() { runItem(QStringLiteral("mmrep_best_buy")); }
-void TMAIN::mmrep_best_saleClick() { runItem(QStringLiteral("mmrep_best_sale")); }
-void TMAIN::mmrep_pointClick() { runItem(QStringLiteral("mmrep_point")); }
-void TMAIN::mmrep_expireClick() { runItem(QStringLiteral("mmrep_expire")); }
-void TMAIN::mmrep_in_stockClick() { runItem(QStringLiteral("mmrep_in_stock")); }
-void TMAIN::mmrep_in_stock_snClick() { runItem(QStringLiteral("mmrep_in_stock_sn")); }
-void TMAIN::mmrep_tax_in_stockClick() { runItem(QStringLiteral("mmrep_tax_in_stock")); }
-void TMAIN::mmrep_out_stockClick() { runItem(QStringLiteral("mmrep_out_stock")); }
-void TMAIN::mmrep_out_stock_snClick() { runItem(QStringLiteral("mmrep_out_stock_sn")); }
-void TMAIN::mmrep_tax_out_stockClick() { runItem(QStringLiteral("mmrep_tax_out_stock")); }
-void TMAIN::mmrep_out_stock_dateClick() { runItem(QStringLiteral("mmrep_out_stock_date")); }
-void TMAIN::mmrep_custClick() { runItem(QStringLiteral("mmrep_cust")); }
-void TMAIN::mmrep_supplyClick() { runItem(QStringLiteral("mmrep_supply")); }
-void TMAIN::mmrep_sale_perClick() { runItem(QStringLiteral("mmrep_sale_per")); }
-void TMAIN::mmsalecomClick() { runItem(QStringLiteral("mmsalecom")); }
-void TMAIN::mmrep_in_outClick() { runItem(QStringLiteral("mmrep_in_out")); }
-void TMAIN::mmrep_profitClick() { runItem(QStringLiteral("mmrep_profit")); }
-void TMAIN::mmrep_stockcardClick() { runItem(QStringLiteral("mmrep_stockcard")); }
-void TMAIN::mmrep_ana_nameClick() { runItem(QStringLiteral("mmrep_ana_name")); }
-void TMAIN::mmrep_ana_custClick() { runItem(QStringLiteral("mmrep_ana_cust")); }
-void TMAIN::mmrep_ana_group_supplyClick() { runItem(QStringLiteral("mmrep_ana_group_supply")); }
-void TMAIN::mmrep_history_custClick() { runItem(QStringLiteral("mmrep_history_cust")); }
-void TMAIN::mmrep_ana_groupClick() { runItem(QStringLiteral("mmrep_ana_group")); }
-void TMAIN::mmprint_barcodeClick() { runItem(QStringLiteral("mmprint_barcode")); }
-void TMAIN::mmprint_chequeClick() { runItem(QStringLiteral("mmprint_cheque")); }
-void TMAIN::mmbookClick() { runItem(QStringLiteral("mmbook")); }
-void TMAIN::N881161Click() { runItem(QStringLiteral("N881161")); }
-void TMAIN::N881131Click() { runItem(QStringLiteral("N881131")); }
-void TMAIN::N88553A41Click() { runItem(QStringLiteral("N88553A41")); }
-void TMAIN::mmlanClick() { runItem(QStringLiteral("mmlan")); }
-void TMAIN::mmabout_aboutClick() { runItem(QStringLiteral("mmabout_about")); }
+void TMAIN::ServClick()
+{
+    runItem(QStringLiteral("Serv"));
+}
+void TMAIN::mmlogin1Click()
+{
+    runItem(QStringLiteral("mmlogin1"));
+}
+void TMAIN::mmCheck_HeadClick()
+{
+    runItem(QStringLiteral("mmCheck_Head"));
+}
+void TMAIN::mmcutClick()
+{
+    runItem(QStringLiteral("mmcut"));
+}
+void TMAIN::N17Click()
+{
+    runItem(QStringLiteral("N17"));
+}
+void TMAIN::CannotReadThai1Click()
+{
+    runItem(QStringLiteral("CannotReadThai1"));
+}
+void TMAIN::BackupRestore1Click()
+{
+    runItem(QStringLiteral("BackupRestore1"));
+}
+void TMAIN::mmEXITClick()
+{
+    runItem(QStringLiteral("mmEXIT"));
+}
+void TMAIN::mmsearchClick()
+{
+    runItem(QStringLiteral("mmsearch"));
+}
+void TMAIN::mminstockClick()
+{
+    runItem(QStringLiteral("mminstock"));
+}
+void TMAIN::mmoutstockClick()
+{
+    runItem(QStringLiteral("mmoutstock"));
+}
+void TMAIN::mmcredit_noteClick()
+{
+    runItem(QStringLiteral("mmcredit_note"));
+}
+void TMAIN::mmorderClick()
+{
+    runItem(QStringLiteral("mmorder"));
+}
+void TMAIN::mmquotationClick()
+{
+    runItem(QStringLiteral("mmquotation"));
+}
+void TMAIN::mmpbillClick()
+{
+    runItem(QStringLiteral("mmpbill"));
+}
+void TMAIN::mmrbillClick()
+{
+    runItem(QStringLiteral("mmrbill"));
+}
+void TMAIN::mmcashClick()
+{
+    runItem(QStringLiteral("mmcash"));
+}
+void TMAIN::mmref_productClick()
+{
+    runItem(QStringLiteral("mmref_product"));
+}
+void TMAIN::mmref_howClick()
+{
+    runItem(QStringLiteral("mmref_how"));
+}
+void TMAIN::mmproduct_groupClick()
+{
+    runItem(QStringLiteral("mmproduct_group"));
+}
+void TMAIN::mmref_customerClick()
+{
+    runItem(QStringLiteral("mmref_customer"));
+}
+void TMAIN::mmref_supplyClick()
+{
+    runItem(QStringLiteral("mmref_supply"));
+}
+void TMAIN::mmref_saleClick()
+{
+    runItem(QStringLiteral("mmref_sale"));
+}
+void TMAIN::mmref_scaleClick()
+{
+    runItem(QStringLiteral("mmref_scale"));
+}
+void TMAIN::mmref_scale_mixClick()
+{
+    runItem(QStringLiteral("mmref_scale_mix"));
+}
+void TMAIN::mmref_shortClick()
+{
+    runItem(QStringLiteral("mmref_short"));
+}
+void TMAIN::mmref_printClick()
+{
+    runItem(QStringLiteral("mmref_print"));
+}
+void TMAIN::mmref_officeClick()
+{
+    runItem(QStringLiteral("mmref_office"));
+}
+void TMAIN::mmref_sysClick()
+{
+    runItem(QStringLiteral("mmref_sys"));
+}
+void TMAIN::mmrep_proClick()
+{
+    runItem(QStringLiteral("mmrep_pro"));
+}
+void TMAIN::mmcost_productClick()
+{
+    runItem(QStringLiteral("mmcost_product"));
+}
+void TMAIN::N14Click()
+{
+    runItem(QStringLiteral("N14"));
+}
+void TMAIN::mmrep_pro_inClick()
+{
+    runItem(QStringLiteral("mmrep_pro_in"));
+}
+void TMAIN::mmrep_best_buyClick()
+{
+    runItem(QStringLiteral("mmrep_best_buy"));
+}
+void TMAIN::mmrep_best_saleClick()
+{
+    runItem(QStringLiteral("mmrep_best_sale"));
+}
+void TMAIN::mmrep_pointClick()
+{
+    runItem(QStringLiteral("mmrep_point"));
+}
+void TMAIN::mmrep_expireClick()
+{
+    runItem(QStringLiteral("mmrep_expire"));
+}
+void TMAIN::mmrep_in_stockClick()
+{
+    runItem(QStringLiteral("mmrep_in_stock"));
+}
+void TMAIN::mmrep_in_stock_snClick()
+{
+    runItem(QStringLiteral("mmrep_in_stock_sn"));
+}
+void TMAIN::mmrep_tax_in_stockClick()
+{
+    runItem(QStringLiteral("mmrep_tax_in_stock"));
+}
+void TMAIN::mmrep_out_stockClick()
+{
+    runItem(QStringLiteral("mmrep_out_stock"));
+}
+void TMAIN::mmrep_out_stock_snClick()
+{
+    runItem(QStringLiteral("mmrep_out_stock_sn"));
+}
+void TMAIN::mmrep_tax_out_stockClick()
+{
+    runItem(QStringLiteral("mmrep_tax_out_stock"));
+}
+void TMAIN::mmrep_out_stock_dateClick()
+{
+    runItem(QStringLiteral("mmrep_out_stock_date"));
+}
+void TMAIN::mmrep_custClick()
+{
+    runItem(QStringLiteral("mmrep_cust"));
+}
+void TMAIN::mmrep_supplyClick()
+{
+    runItem(QStringLiteral("mmrep_supply"));
+}
+void TMAIN::mmrep_sale_perClick()
+{
+    runItem(QStringLiteral("mmrep_sale_per"));
+}
+void TMAIN::mmsalecomClick()
+{
+    runItem(QStringLiteral("mmsalecom"));
+}
+void TMAIN::mmrep_in_outClick()
+{
+    runItem(QStringLiteral("mmrep_in_out"));
+}
+void TMAIN::mmrep_profitClick()
+{
+    runItem(QStringLiteral("mmrep_profit"));
+}
+void TMAIN::mmrep_stockcardClick()
+{
+    runItem(QStringLiteral("mmrep_stockcard"));
+}
+void TMAIN::mmrep_ana_nameClick()
+{
+    runItem(QStringLiteral("mmrep_ana_name"));
+}
+void TMAIN::mmrep_ana_custClick()
+{
+    runItem(QStringLiteral("mmrep_ana_cust"));
+}
+void TMAIN::mmrep_ana_group_supplyClick()
+{
+    runItem(QStringLiteral("mmrep_ana_group_supply"));
+}
+void TMAIN::mmrep_history_custClick()
+{
+    runItem(QStringLiteral("mmrep_history_cust"));
+}
+void TMAIN::mmrep_ana_groupClick()
+{
+    runItem(QStringLiteral("mmrep_ana_group"));
+}
+void TMAIN::mmprint_barcodeClick()
+{
+    runItem(QStringLiteral("mmprint_barcode"));
+}
+void TMAIN::mmprint_chequeClick()
+{
+    runItem(QStringLiteral("mmprint_cheque"));
+}
+void TMAIN::mmbookClick()
+{
+    runItem(QStringLiteral("mmbook"));
+}
+void TMAIN::N881161Click()
+{
+    runItem(QStringLiteral("N881161"));
+}
+void TMAIN::N881131Click()
+{
+    runItem(QStringLiteral("N881131"));
+}
+void TMAIN::N88553A41Click()
+{
+    runItem(QStringLiteral("N88553A41"));
+}
+void TMAIN::mmlanClick()
+{
+    runItem(QStringLiteral("mmlan"));
+}
+void TMAIN::mmabout_aboutClick()
+{
+    runItem(QStringLiteral("mmabout_about"));
+}

@@ -17,7 +17,8 @@ class Tpassword_advance;
 // Creating it runs the start-up; closing it runs the shutdown questions. Every menu item sets
 // the shared variables its window reads and asks the FormRegistry for the window; an item whose
 // window no library has registered stays disabled.
-class TMAIN : public QMainWindow {
+class TMAIN : public QMainWindow
+{
     Q_OBJECT
 public:
     // workingDirectory: where app_path.txt is (the program passes its current folder).

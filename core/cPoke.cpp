@@ -17,8 +17,8 @@ TPoke::TPoke(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Serento_CashDrawer"));
     // Only a title and a close box: the window has one fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(this);
     m_button1 = Widgets::button(this, QStringLiteral("Button1"), QString());
     m_button1->setMinimumSize(260, 90);
@@ -35,7 +35,8 @@ TPoke::~TPoke() = default;
 
 void TPoke::FormCreate()
 {
-    m_button1->setText(UiLanguage == QLatin1String("1") ? QStringLiteral("Open Cashdrawer") : QStringLiteral("เปิดลิ้นชัก"));
+    m_button1->setText(UiLanguage == QLatin1String("1") ? QStringLiteral("Open Cashdrawer")
+                                                        : QStringLiteral("เปิดลิ้นชัก"));
     // Like every window, it holds its own connection while it is open (the drawer needs none).
     m_database1.open(DatabaseKind, ConnectionString);
 }
@@ -57,6 +58,7 @@ void TPoke::closeEvent(QCloseEvent *event)
 
 void registerCoreForms()
 {
-    FormRegistry::instance().add(QStringLiteral("TPoke"), [](QWidget *parent) -> QWidget * { return new TPoke(parent); });
+    FormRegistry::instance().add(QStringLiteral("TPoke"),
+                                 [](QWidget *parent) -> QWidget * { return new TPoke(parent); });
     registerSettingsForms();
 }

@@ -7,7 +7,8 @@
 class QPushButton;
 
 // The back office's cash-drawer window: one large button that opens the drawer.
-class TPoke : public QWidget {
+class TPoke : public QWidget
+{
     Q_OBJECT
 public:
     explicit TPoke(QWidget *parent = nullptr);

@@ -4,7 +4,8 @@
 #include "core/tovifunc.h"
 #include "platform/serial/seriallink.h"
 
-namespace {
+namespace
+{
 
 // The port number as a whole number; false when the text is not one.
 bool portNumber(const QString &text, int *n)

@@ -5,7 +5,8 @@
 // The cash drawer hangs on a serial port and opens when it receives the byte 0x30. Both programs
 // send it from here: the point of sale once per sale, the back office's drawer window three
 // times on COM1 (older drawers there needed it) and once on the other ports.
-class CashDrawer {
+class CashDrawer
+{
 public:
     enum class Result {
         Sent,       // the bytes went out and the port is closed again

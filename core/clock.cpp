@@ -1,6 +1,7 @@
 #include "core/clock.h"
 
-namespace {
+namespace
+{
 QDateTime g_fixed;
 }
 

@@ -4,7 +4,8 @@
 #include <QDateTime>
 
 // Today's date and the time of day; tests fix them.
-class Clock {
+class Clock
+{
 public:
     static QDate today();
     static QDateTime now();

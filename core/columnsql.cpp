@@ -2,7 +2,8 @@
 
 #include "platform/db/query.h"
 
-namespace ColumnSql {
+namespace ColumnSql
+{
 
 QString insert(const QString &table, const QStringList &columns, const QString &prefix)
 {

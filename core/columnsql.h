@@ -10,7 +10,8 @@ class Query;
 // Insert and update statements over a fixed list of columns, each column bound as a named
 // parameter of prefix + column (":p" + "inv_no" -> ":pinv_no"). The columns and the table come
 // from the code, never from what a user typed; the values always go in as bound parameters.
-namespace ColumnSql {
+namespace ColumnSql
+{
 
 // " insert into table (a, b) values (:pa, :pb)"
 QString insert(const QString &table, const QStringList &columns, const QString &prefix);

@@ -1,7 +1,7 @@
 #include "core/cpassword_advance.h"
 
-#include "core/messages.h"
 #include "core/lang.h"
+#include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
@@ -23,11 +23,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int kHeight = 600;
 
 // Password boxes show an "x" for each typed character.
-class XPasswordStyle : public QProxyStyle {
+class XPasswordStyle : public QProxyStyle
+{
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -311,12 +313,13 @@ void Tpassword_advance::say(const QString &thai, const QString &english)
 bool Tpassword_advance::replaceInitialPassword(const UserStore &store, UserRow &row)
 {
     Prompt &p = Prompt::current();
-    const std::optional<QString> first = p.askText(
-        tr2(QStringLiteral("รหัสผ่านเริ่มต้นของผู้ดูแลระบบต้องเปลี่ยนก่อนใช้งาน ป้อนรหัสผ่านใหม่"),
-            QStringLiteral("The built-in administrator password must be changed. New password")),
-        {}, true, QStringLiteral("Login"));
+    const std::optional<QString> first =
+        p.askText(tr2(QStringLiteral("รหัสผ่านเริ่มต้นของผู้ดูแลระบบต้องเปลี่ยนก่อนใช้งาน ป้อนรหัสผ่านใหม่"),
+                      QStringLiteral("The built-in administrator password must be changed. New password")),
+                  {}, true, QStringLiteral("Login"));
     if (!first) {
-        p.warn(tr2(QStringLiteral("ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้..."), QStringLiteral("Password not changed: not logged in...")));
+        p.warn(tr2(QStringLiteral("ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้..."),
+                   QStringLiteral("Password not changed: not logged in...")));
         return false;
     }
     if (first->isEmpty() || store.isInitialAdminPassword(row, *first)) {
@@ -324,8 +327,9 @@ bool Tpassword_advance::replaceInitialPassword(const UserStore &store, UserRow &
                    QStringLiteral("The new password must not be empty nor the built-in one...")));
         return false;
     }
-    const std::optional<QString> again = p.askText(tr2(QStringLiteral("ป้อนรหัสผ่านใหม่อีกครั้ง"), QStringLiteral("New password (again)")),
-                                                   {}, true, QStringLiteral("Login"));
+    const std::optional<QString> again =
+        p.askText(tr2(QStringLiteral("ป้อนรหัสผ่านใหม่อีกครั้ง"), QStringLiteral("New password (again)")), {}, true,
+                  QStringLiteral("Login"));
     if (!again || *again != *first) {
         p.warn(tr2(QStringLiteral("รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน..."),
                    QStringLiteral("The two passwords differ: password not changed...")));
@@ -386,8 +390,8 @@ void Tpassword_advance::ButtonLoginClick()
         m_labelHello->clear();
         m_labelStaff->clear();
         m_buttonGo->hide();
-        say(QStringLiteral("ไม่มีพนักงาน ") + found->perNo
-                + QStringLiteral("  ใน ทะเบียนอ้างอิง พนักงาน... เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน..."),
+        say(QStringLiteral("ไม่มีพนักงาน ") + found->perNo +
+                QStringLiteral("  ใน ทะเบียนอ้างอิง พนักงาน... เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน..."),
             QStringLiteral("Not define user..."));
     } else {
         m_labelStaff->setText(found->perNo + QStringLiteral(" : ") + *staffName);
@@ -601,8 +605,7 @@ void Tpassword_advance::ButtonSaveClick()
         m_editPass1->setFocus();
         return;
     case UserStore::SaveResult::LastAdministrator:
-        Prompt::current().inform(
-            QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
+        Prompt::current().inform(QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
         return;
     case UserStore::SaveResult::Failed:
         Prompt::current().warn(tr2(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")));
@@ -640,8 +643,7 @@ void Tpassword_advance::ButtonDeleteClick()
         if (r.isAdministrator())
             ++admins;
     if (shown.isAdministrator() && admins == 1) {
-        Prompt::current().inform(
-            QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
+        Prompt::current().inform(QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
         return;
     }
     bool yes = false;
@@ -654,8 +656,7 @@ void Tpassword_advance::ButtonDeleteClick()
     QString error;
     const UserStore::DeleteResult result = UserStore(m_conn.db(), AppFolder).removeByStaffNo(shown.perNo, &error);
     if (result == UserStore::DeleteResult::LastAdministrator) {
-        Prompt::current().inform(
-            QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
+        Prompt::current().inform(QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
         return;
     }
     if (result == UserStore::DeleteResult::Failed) {
@@ -680,8 +681,8 @@ void Tpassword_advance::ButtonSearchClick()
     const auto staff = UserStore(m_conn.db(), AppFolder).staffList();
     m_gridStaff->clearContents();
     m_gridStaff->setRowCount(int(staff.size()));
-    m_gridStaff->setHorizontalHeaderLabels({tr2(QStringLiteral("รหัส"), QStringLiteral("Code")),
-                                            tr2(QStringLiteral("ชื่อ"), QStringLiteral("Name"))});
+    m_gridStaff->setHorizontalHeaderLabels(
+        {tr2(QStringLiteral("รหัส"), QStringLiteral("Code")), tr2(QStringLiteral("ชื่อ"), QStringLiteral("Name"))});
     int at = -1;
     for (int i = 0; i < staff.size(); ++i) {
         m_gridStaff->setItem(i, 0, new QTableWidgetItem(staff[i].first));

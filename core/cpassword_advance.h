@@ -17,7 +17,8 @@ class QToolButton;
 
 // The login window: logs a user in against `market`, applies the user's rights to the main menu
 // and, for an administrator, widens into the user editor.
-class Tpassword_advance : public QDialog {
+class Tpassword_advance : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int NarrowWidth = 204;

@@ -14,7 +14,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // The export's messages are Thai only for "0"; every other language value, "2" included, is English.
 bool thaiMessages()
@@ -87,8 +88,8 @@ QString cellText(const QVariant &v, QMetaType fieldType)
         return text;
     static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     const QChar first = text.front();
-    const bool formula = first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t'
-                         || first == u'\r';
+    const bool formula =
+        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
     if (formula && !plainNumber.match(text).hasMatch())
         return u'\'' + text;
     return text;
@@ -143,17 +144,39 @@ QByteArray EncodeCp874(const QString &text)
             out += char(0xDF + (c - 0x0E3F));
         } else {
             switch (c) {
-            case 0x00A0: out += char(0xA0); break;
-            case 0x20AC: out += char(0x80); break;
-            case 0x2026: out += char(0x85); break;
-            case 0x2018: out += char(0x91); break;
-            case 0x2019: out += char(0x92); break;
-            case 0x201C: out += char(0x93); break;
-            case 0x201D: out += char(0x94); break;
-            case 0x2022: out += char(0x95); break;
-            case 0x2013: out += char(0x96); break;
-            case 0x2014: out += char(0x97); break;
-            default: out += '?'; break; // as the code page conversion does for characters it lacks
+            case 0x00A0:
+                out += char(0xA0);
+                break;
+            case 0x20AC:
+                out += char(0x80);
+                break;
+            case 0x2026:
+                out += char(0x85);
+                break;
+            case 0x2018:
+                out += char(0x91);
+                break;
+            case 0x2019:
+                out += char(0x92);
+                break;
+            case 0x201C:
+                out += char(0x93);
+                break;
+            case 0x201D:
+                out += char(0x94);
+                break;
+            case 0x2022:
+                out += char(0x95);
+                break;
+            case 0x2013:
+                out += char(0x96);
+                break;
+            case 0x2014:
+                out += char(0x97);
+                break;
+            default:
+                out += '?';
+                break; // as the code page conversion does for characters it lacks
             }
         }
     }
@@ -213,9 +236,8 @@ bool ExportDataSetToCsv(const QString &path, QAbstractItemModel &model)
 
 QString CsvExportPath(const QString &fileName)
 {
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
-        || fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(u':')
-        || fileName.contains(QChar(0)))
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
+        fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(u':') || fileName.contains(QChar(0)))
         return {};
     return QDir(QDir(AppFolder).filePath(QStringLiteral("CSV"))).filePath(fileName);
 }

@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 const std::array<DocKindInfo, 9> &table()
 {
@@ -52,8 +53,15 @@ std::optional<DocKind> docKindOf(int number)
 
 const DocKindInfo &docKindInfo(int number)
 {
-    static const DocKindInfo none{DocKind::SaleDeliveryOrder, DocFamily::Sale, false, QStringLiteral("invoice"),
-                                  QStringLiteral("invoice1"), QString(), QString(), QString(), false};
+    static const DocKindInfo none{DocKind::SaleDeliveryOrder,
+                                  DocFamily::Sale,
+                                  false,
+                                  QStringLiteral("invoice"),
+                                  QStringLiteral("invoice1"),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  false};
     const auto k = docKindOf(number);
     return k ? docKindInfo(*k) : none;
 }

@@ -15,7 +15,7 @@ enum class DocKind {
     PurchaseVat = 4,       // goods receipt with VAT
     PurchaseOrder = 5,     // purchase order without VAT
     PurchaseOrderVat = 6,
-    Quotation = 7,         // quotation without VAT
+    Quotation = 7, // quotation without VAT
     QuotationVat = 8,
 };
 
@@ -24,8 +24,8 @@ enum class DocFamily { Sale, Purchase, PurchaseOrder, Quotation };
 struct DocKindInfo {
     DocKind kind;
     DocFamily family;
-    bool vat;             // carries VAT per line
-    QString headerTable;  // where documents of the kind are stored
+    bool vat;            // carries VAT per line
+    QString headerTable; // where documents of the kind are stored
     QString lineTable;
     QString prefixColumn; // kelvosys column of the number's head
     QString digit;        // the number's fifth character
@@ -33,13 +33,16 @@ struct DocKindInfo {
     bool known = true;    // false only for the row of a number that is no kind
 
     int number() const { return int(kind); }
-    bool isSale() const { return family == DocFamily::Sale; }                 // 0, 1, 2: invoice
+    bool isSale() const { return family == DocFamily::Sale; } // 0, 1, 2: invoice
     bool isSaleOrQuotation() const { return isSale() || family == DocFamily::Quotation; }
     bool isPurchase() const { return family == DocFamily::Purchase || family == DocFamily::PurchaseOrder; }
-    bool isGoodsReceipt() const { return family == DocFamily::Purchase; }     // 3, 4: adds stock
+    bool isGoodsReceipt() const { return family == DocFamily::Purchase; } // 3, 4: adds stock
     bool isQuotation() const { return family == DocFamily::Quotation; }
     // A sale that moves stock: delivery order or tax invoice (not a credit note).
-    bool isStockSale() const { return known && (kind == DocKind::SaleDeliveryOrder || kind == DocKind::SaleTaxInvoice); }
+    bool isStockSale() const
+    {
+        return known && (kind == DocKind::SaleDeliveryOrder || kind == DocKind::SaleTaxInvoice);
+    }
     // The VAT kind of the same family (1 -> 2, 3 -> 4, 5 -> 6, 7 -> 8); itself when it has VAT.
     DocKind withVat() const;
 };

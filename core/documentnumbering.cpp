@@ -6,7 +6,8 @@
 
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 
 bool allDigits(const QString &s)
 {
@@ -53,7 +54,8 @@ std::optional<QString> DocumentNumbering::readLast(const QSqlDatabase &db, int k
         return std::nullopt;
     const Dialect d = Dialect::of(db);
     Query q(db);
-    const QString sql = QStringLiteral("select %1 from que%2 where que_id = 1%3").arg(s.queColumn, d.lockHint(), d.forUpdate());
+    const QString sql =
+        QStringLiteral("select %1 from que%2 where que_id = 1%3").arg(s.queColumn, d.lockHint(), d.forUpdate());
     if (!q.exec(sql)) {
         if (error)
             *error = q.errorText();
@@ -112,7 +114,8 @@ bool DocumentNumbering::resetAll(const QSqlDatabase &db, QString *error)
     // a number between the read and the write and leave `que` behind it.
     {
         Query lock(db);
-        if (!lock.exec(QStringLiteral("select que_id from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))) {
+        if (!lock.exec(
+                QStringLiteral("select que_id from que%1 where que_id = 1%2").arg(d.lockHint(), d.forUpdate()))) {
             if (error)
                 *error = lock.errorText();
             return false;

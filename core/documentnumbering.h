@@ -14,11 +14,12 @@ struct DocumentSeries {
     QString digit;        // fifth character
     QString headerTable;  // where numbers of the series are stored
     QString lineTable;
-    QString queColumn;    // last number in que
+    QString queColumn; // last number in que
     bool valid() const { return kind >= 0; }
 };
 
-class DocumentNumbering {
+class DocumentNumbering
+{
 public:
     static DocumentSeries series(int kind);
     // Head of the kind's series (prefix + digit), read from kelvosys; empty on error.

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 using R = TradeHeaderRecord;
 
@@ -16,26 +17,57 @@ struct Field {
     int R::*number = nullptr;
 };
 
-Field t(const char *n, QString R::*m) { return {n, m, nullptr, nullptr}; }
-Field m(const char *n, Money R::*p) { return {n, nullptr, p, nullptr}; }
-Field i(const char *n, int R::*p) { return {n, nullptr, nullptr, p}; }
+Field t(const char *n, QString R::*m)
+{
+    return {n, m, nullptr, nullptr};
+}
+Field m(const char *n, Money R::*p)
+{
+    return {n, nullptr, p, nullptr};
+}
+Field i(const char *n, int R::*p)
+{
+    return {n, nullptr, nullptr, p};
+}
 
 // Insert order; remark last, outside the shared columns.
 const QList<Field> &fields()
 {
-    static const QList<Field> f = {
-        t("inv_no", &R::inv_no),       t("of_no", &R::of_no),         t("ret_no", &R::ret_no),
-        t("ref_bill", &R::ref_bill),   t("p_bill", &R::p_bill),       t("inv_type", &R::inv_type),
-        t("inv_date", &R::inv_date),   t("inv_time", &R::inv_time),   t("warn_date", &R::warn_date),
-        t("ret_date", &R::ret_date),   t("cust_no", &R::cust_no),     t("cust_name", &R::cust_name),
-        t("cust_card", &R::cust_card), t("sale_no", &R::sale_no),     t("sale_name", &R::sale_name),
-        t("ref_order", &R::ref_order), m("tax_rate", &R::tax_rate),   m("total", &R::total),
-        m("tax", &R::tax),             m("sum_total", &R::sum_total), t("due_date", &R::due_date),
-        t("get_bill", &R::get_bill),   i("fg_bill", &R::fg_bill),     t("get_money", &R::get_money),
-        i("fg_money", &R::fg_money),   t("money_ok", &R::money_ok),   i("fg_ok", &R::fg_ok),
-        t("cust_cre", &R::cust_cre),   m("cust_disc", &R::cust_disc), m("earn", &R::earn),
-        m("discount", &R::discount),   t("fp", &R::fp),               t("fg_end", &R::fg_end),
-        t("fg_bye", &R::fg_bye),       t("remark", &R::remark)};
+    static const QList<Field> f = {t("inv_no", &R::inv_no),
+                                   t("of_no", &R::of_no),
+                                   t("ret_no", &R::ret_no),
+                                   t("ref_bill", &R::ref_bill),
+                                   t("p_bill", &R::p_bill),
+                                   t("inv_type", &R::inv_type),
+                                   t("inv_date", &R::inv_date),
+                                   t("inv_time", &R::inv_time),
+                                   t("warn_date", &R::warn_date),
+                                   t("ret_date", &R::ret_date),
+                                   t("cust_no", &R::cust_no),
+                                   t("cust_name", &R::cust_name),
+                                   t("cust_card", &R::cust_card),
+                                   t("sale_no", &R::sale_no),
+                                   t("sale_name", &R::sale_name),
+                                   t("ref_order", &R::ref_order),
+                                   m("tax_rate", &R::tax_rate),
+                                   m("total", &R::total),
+                                   m("tax", &R::tax),
+                                   m("sum_total", &R::sum_total),
+                                   t("due_date", &R::due_date),
+                                   t("get_bill", &R::get_bill),
+                                   i("fg_bill", &R::fg_bill),
+                                   t("get_money", &R::get_money),
+                                   i("fg_money", &R::fg_money),
+                                   t("money_ok", &R::money_ok),
+                                   i("fg_ok", &R::fg_ok),
+                                   t("cust_cre", &R::cust_cre),
+                                   m("cust_disc", &R::cust_disc),
+                                   m("earn", &R::earn),
+                                   m("discount", &R::discount),
+                                   t("fp", &R::fp),
+                                   t("fg_end", &R::fg_end),
+                                   t("fg_bye", &R::fg_bye),
+                                   t("remark", &R::remark)};
     return f;
 }
 
@@ -97,7 +129,8 @@ TradeHeaderRecord TradeHeaderRecord::fromRow(const Row &row)
     return r;
 }
 
-namespace {
+namespace
+{
 
 using L = TradeLineRecord;
 enum : int { Sale = 1, Purchase = 2, Both = 3 };
@@ -111,7 +144,8 @@ struct LineField {
 
 LineField lt(const char *n, int tables, QString L::*p)
 {
-    return {n, tables, [p](const L &l) { return QVariant(l.*p); }, [p](L &l, const QVariant &v) { l.*p = v.toString(); }};
+    return {n, tables, [p](const L &l) { return QVariant(l.*p); },
+            [p](L &l, const QVariant &v) { l.*p = v.toString(); }};
 }
 
 LineField lm(const char *n, int tables, Money L::*p)
@@ -129,24 +163,40 @@ LineField price(const char *n, int index)
 // Insert order of both tables; each column written by the tables it names.
 const QList<LineField> &lineFields()
 {
-    static const QList<LineField> f = {
-        lt("inv_no", Both, &L::inv_no),         lt("of_no", Both, &L::of_no),
-        lt("inv_date", Both, &L::inv_date),     lt("inv_time", Both, &L::inv_time),
-        lt("cust_no", Both, &L::cust_no),       lt("pro_no", Both, &L::pro_no),
-        lt("pro_name", Both, &L::pro_name),     lt("pro_mix", Sale, &L::pro_mix),
-        lt("attrib", Both, &L::attrib),         lt("attrib2", Both, &L::attrib2),
-        lm("pro_qty", Both, &L::pro_qty),       lt("pro_unit", Both, &L::pro_unit),
-        lm("unit_price", Both, &L::unit_price), lt("type_price", Purchase, &L::type_price),
-        price("pro_sprice", 0),                 price("pro_sp2", 1),
-        price("pro_sp3", 2),                    price("pro_sp4", 3),
-        price("pro_sp5", 4),                    lm("earn", Both, &L::earn),
-        lt("warn_date", Both, &L::warn_date),   lt("exp_date", Purchase, &L::exp_date),
-        lm("discount", Both, &L::discount),     lt("v_status", Both, &L::v_status),
-        lm("price", Both, &L::price),           lm("s_price", Both, &L::s_price),
-        {"fg_bill", Both, [](const L &l) { return QVariant(l.fg_bill); }, [](L &l, const QVariant &v) { l.fg_bill = v.toInt(); }},
-        lt("p_bill", Both, &L::p_bill),         lm("tax_rate", Both, &L::tax_rate),
-        lm("tax", Both, &L::tax),               lm("total", Both, &L::total),
-        lt("cut_stock", Both, &L::cut_stock),   lm("stk_post", Both, &L::stk_post)};
+    static const QList<LineField> f = {lt("inv_no", Both, &L::inv_no),
+                                       lt("of_no", Both, &L::of_no),
+                                       lt("inv_date", Both, &L::inv_date),
+                                       lt("inv_time", Both, &L::inv_time),
+                                       lt("cust_no", Both, &L::cust_no),
+                                       lt("pro_no", Both, &L::pro_no),
+                                       lt("pro_name", Both, &L::pro_name),
+                                       lt("pro_mix", Sale, &L::pro_mix),
+                                       lt("attrib", Both, &L::attrib),
+                                       lt("attrib2", Both, &L::attrib2),
+                                       lm("pro_qty", Both, &L::pro_qty),
+                                       lt("pro_unit", Both, &L::pro_unit),
+                                       lm("unit_price", Both, &L::unit_price),
+                                       lt("type_price", Purchase, &L::type_price),
+                                       price("pro_sprice", 0),
+                                       price("pro_sp2", 1),
+                                       price("pro_sp3", 2),
+                                       price("pro_sp4", 3),
+                                       price("pro_sp5", 4),
+                                       lm("earn", Both, &L::earn),
+                                       lt("warn_date", Both, &L::warn_date),
+                                       lt("exp_date", Purchase, &L::exp_date),
+                                       lm("discount", Both, &L::discount),
+                                       lt("v_status", Both, &L::v_status),
+                                       lm("price", Both, &L::price),
+                                       lm("s_price", Both, &L::s_price),
+                                       {"fg_bill", Both, [](const L &l) { return QVariant(l.fg_bill); },
+                                        [](L &l, const QVariant &v) { l.fg_bill = v.toInt(); }},
+                                       lt("p_bill", Both, &L::p_bill),
+                                       lm("tax_rate", Both, &L::tax_rate),
+                                       lm("tax", Both, &L::tax),
+                                       lm("total", Both, &L::total),
+                                       lt("cut_stock", Both, &L::cut_stock),
+                                       lm("stk_post", Both, &L::stk_post)};
     return f;
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/documentkind.h"
 
-namespace {
+namespace
+{
 
 using i128 = __int128;
 const Money Hundred = Money::fromInt(100);
@@ -10,7 +11,10 @@ const Money Hundred = Money::fromInt(100);
 struct SaleFormOps {
     static Money amount(Money q, Money u) { return Money::product(q, u, 2); }
     static Money discount(Money a, Money pct) { return Money::percentOf(a, pct, 4); }
-    static Money addVatOnTop(Money vat, Money net, Money rate) { return vat + Money::percentOf(net.rounded(2), rate, 4); }
+    static Money addVatOnTop(Money vat, Money net, Money rate)
+    {
+        return vat + Money::percentOf(net.rounded(2), rate, 4);
+    }
     static Money addVatInside(Money vat, Money net, Money rate)
     {
         const Money net2 = net.rounded(2);
@@ -49,7 +53,8 @@ struct ExactPrintOps {
     static Money addVatInside(Money vat, Money net, Money rate)
     {
         const i128 den = i128(100) * Money::Scale + rate.raw();
-        return Money::fromRatio((i128(vat.raw()) + net.raw()) * den - i128(net.raw()) * 100 * Money::Scale, den, 4, Even);
+        return Money::fromRatio((i128(vat.raw()) + net.raw()) * den - i128(net.raw()) * 100 * Money::Scale, den, 4,
+                                Even);
     }
 };
 

@@ -34,8 +34,7 @@ struct TotalsRequest {
     bool afterDiscountForVat = true;
 };
 
-template <typename Number>
-struct DocumentFigures {
+template <typename Number> struct DocumentFigures {
     int lines = 0;
     Number lineAmount{}; // of the last line
     Number lineDiscount{};

@@ -8,7 +8,8 @@
 
 // Windows of later subsystems, by key, so the main window opens them without depending on them.
 // app/back/main.cpp lets each library register its forms.
-class FormRegistry {
+class FormRegistry
+{
 public:
     using Factory = std::function<QWidget *(QWidget *parent)>;
     static FormRegistry &instance();

@@ -22,8 +22,8 @@ bool KeyCursor::moveTo(const QString &tail, const QString &bindKey, bool useBind
 
 bool KeyCursor::load(const QString &key)
 {
-    Query q(m_db, QStringLiteral("select * from ") + m_table + QStringLiteral(" where ") + m_keyColumn
-                      + QStringLiteral(" = :mKey"));
+    Query q(m_db, QStringLiteral("select * from ") + m_table + QStringLiteral(" where ") + m_keyColumn +
+                      QStringLiteral(" = :mKey"));
     q.bind(QStringLiteral(":mKey"), key);
     if (!q.exec() || !q.next())
         return false;
@@ -57,16 +57,16 @@ bool KeyCursor::next()
 {
     if (!m_hasRow)
         return first();
-    return moveTo(QStringLiteral(" where ") + m_keyColumn + QStringLiteral(" > :mKey order by ") + m_keyColumn,
-                  m_key, true);
+    return moveTo(QStringLiteral(" where ") + m_keyColumn + QStringLiteral(" > :mKey order by ") + m_keyColumn, m_key,
+                  true);
 }
 
 bool KeyCursor::prior()
 {
     if (!m_hasRow)
         return first();
-    return moveTo(QStringLiteral(" where ") + m_keyColumn + QStringLiteral(" < :mKey order by ") + m_keyColumn
-                      + QStringLiteral(" desc"),
+    return moveTo(QStringLiteral(" where ") + m_keyColumn + QStringLiteral(" < :mKey order by ") + m_keyColumn +
+                      QStringLiteral(" desc"),
                   m_key, true);
 }
 
@@ -74,8 +74,8 @@ bool KeyCursor::locate(const QString &key)
 {
     if (load(key))
         return true;
-    return moveTo(QStringLiteral(" where upper(") + m_keyColumn + QStringLiteral(") = upper(:mKey) order by ")
-                      + m_keyColumn,
+    return moveTo(QStringLiteral(" where upper(") + m_keyColumn + QStringLiteral(") = upper(:mKey) order by ") +
+                      m_keyColumn,
                   key, true);
 }
 
@@ -99,8 +99,8 @@ int KeyCursor::position() const
 {
     if (!m_hasRow)
         return 0;
-    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_keyColumn
-                      + QStringLiteral(" < :mKey"));
+    Query q(m_db, QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_keyColumn +
+                      QStringLiteral(" < :mKey"));
     q.bind(QStringLiteral(":mKey"), m_key);
     if (!q.exec() || !q.next())
         return 0;

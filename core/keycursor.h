@@ -8,7 +8,8 @@
 
 // The current row of a register's table in key order, without holding the table: every move is
 // one indexed query, so a register opens and navigates a catalogue of any size at once.
-class KeyCursor {
+class KeyCursor
+{
 public:
     KeyCursor(const QSqlDatabase &db, Dialect dialect, const QString &table, const QString &keyColumn);
 

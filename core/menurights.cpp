@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 struct RightDef {
     const char16_t *thai;
     const char16_t *english;
@@ -49,30 +50,51 @@ const std::array<RightDef, MenuRights::Count> &defs()
 }
 } // namespace
 
-namespace MenuRights {
+namespace MenuRights
+{
 
 QStringList workItems()
 {
-    return {QStringLiteral("mmCheck_Head"),   QStringLiteral("mmcut"),
-            QStringLiteral("mmsearch"),       QStringLiteral("mminstock"),
-            QStringLiteral("mmoutstock"),     QStringLiteral("mmcredit_note"),
-            QStringLiteral("mmorder"),        QStringLiteral("mmquotation"),
-            QStringLiteral("mmpbill"),        QStringLiteral("mmrbill"),
-            QStringLiteral("mmcash"),         QStringLiteral("mmref_product"),
-            QStringLiteral("mmref_how"),      QStringLiteral("mmproduct_group"),
-            QStringLiteral("mmref_customer"), QStringLiteral("mmref_supply"),
-            QStringLiteral("mmref_sale"),     QStringLiteral("mmref_scale"),
-            QStringLiteral("mmref_scale_mix"), QStringLiteral("mmref_short"),
-            QStringLiteral("mmref_print"),    QStringLiteral("mmref_office"),
-            QStringLiteral("mmref_sys"),      QStringLiteral("mmrep_product"),
-            QStringLiteral("mmrep_buy"),      QStringLiteral("mmrep_sale"),
-            QStringLiteral("mmrep_cust"),     QStringLiteral("mmrep_supply"),
-            QStringLiteral("mmrep_sale_person"), QStringLiteral("mmrep_in_out"),
-            QStringLiteral("mmrep_profit"),   QStringLiteral("mmrep_stockcard"),
-            QStringLiteral("mmrep_ana_name"), QStringLiteral("mmrep_ana_cust"),
-            QStringLiteral("mmrep_ana_group_supply"), QStringLiteral("mmrep_history_cust"),
-            QStringLiteral("mmrep_ana_group"), QStringLiteral("mmprint_barcode"),
-            QStringLiteral("mmprint_cheque"), QStringLiteral("mmlan")};
+    return {QStringLiteral("mmCheck_Head"),
+            QStringLiteral("mmcut"),
+            QStringLiteral("mmsearch"),
+            QStringLiteral("mminstock"),
+            QStringLiteral("mmoutstock"),
+            QStringLiteral("mmcredit_note"),
+            QStringLiteral("mmorder"),
+            QStringLiteral("mmquotation"),
+            QStringLiteral("mmpbill"),
+            QStringLiteral("mmrbill"),
+            QStringLiteral("mmcash"),
+            QStringLiteral("mmref_product"),
+            QStringLiteral("mmref_how"),
+            QStringLiteral("mmproduct_group"),
+            QStringLiteral("mmref_customer"),
+            QStringLiteral("mmref_supply"),
+            QStringLiteral("mmref_sale"),
+            QStringLiteral("mmref_scale"),
+            QStringLiteral("mmref_scale_mix"),
+            QStringLiteral("mmref_short"),
+            QStringLiteral("mmref_print"),
+            QStringLiteral("mmref_office"),
+            QStringLiteral("mmref_sys"),
+            QStringLiteral("mmrep_product"),
+            QStringLiteral("mmrep_buy"),
+            QStringLiteral("mmrep_sale"),
+            QStringLiteral("mmrep_cust"),
+            QStringLiteral("mmrep_supply"),
+            QStringLiteral("mmrep_sale_person"),
+            QStringLiteral("mmrep_in_out"),
+            QStringLiteral("mmrep_profit"),
+            QStringLiteral("mmrep_stockcard"),
+            QStringLiteral("mmrep_ana_name"),
+            QStringLiteral("mmrep_ana_cust"),
+            QStringLiteral("mmrep_ana_group_supply"),
+            QStringLiteral("mmrep_history_cust"),
+            QStringLiteral("mmrep_ana_group"),
+            QStringLiteral("mmprint_barcode"),
+            QStringLiteral("mmprint_cheque"),
+            QStringLiteral("mmlan")};
 }
 
 QStringList rightItems()

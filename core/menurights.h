@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The thirty user rights (`ac1` .. `ac30` of `market`) and the main-menu items each enables.
-namespace MenuRights {
+namespace MenuRights
+{
 constexpr int Count = 30;
 constexpr int EditSaleRight = 9; // `ac9`: may change sales (`CanEditSale`), no menu item
 

@@ -3,7 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 qint64 pow10(int n)
 {

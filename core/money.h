@@ -14,12 +14,18 @@ enum class Rounding {
 
 // Fixed-point amount or quantity with four decimals in a 64-bit integer. Rounding is explicit
 // and half away from zero unless a Rounding says otherwise.
-class Money {
+class Money
+{
 public:
     static constexpr qint64 Scale = 10000;
 
     constexpr Money() = default;
-    static constexpr Money fromRaw(qint64 raw) { Money m; m.m_raw = raw; return m; }
+    static constexpr Money fromRaw(qint64 raw)
+    {
+        Money m;
+        m.m_raw = raw;
+        return m;
+    }
     static constexpr Money fromInt(qint64 units) { return fromRaw(units * Scale); }
     // What a stored amount column (NUMERIC(18,4)) holds: fewer than 15 whole digits. Sums of
     // such values stay far inside the 64-bit raw value.
@@ -35,14 +41,12 @@ public:
     // The exact value num / den, counted in raw units (1e-4), rounded once to `decimals` (0..4).
     // Products and quotients of amounts go through here with 128-bit intermediates, so that
     // nothing is rounded twice. 0 when den is 0.
-    static Money fromRatio(__int128 num, __int128 den, int decimals = 4,
-                           Rounding mode = Rounding::HalfAwayFromZero);
+    static Money fromRatio(__int128 num, __int128 den, int decimals = 4, Rounding mode = Rounding::HalfAwayFromZero);
 
     // Exact products and quotients of amounts, each rounded once to `decimals` (0..4): rounding
     // first to four decimals and then to two moves a few results by a satang.
     // a x b / divisor; 0 when divisor is 0.
-    static Money mulDiv(Money a, Money b, Money divisor, int decimals = 4,
-                        Rounding mode = Rounding::HalfAwayFromZero);
+    static Money mulDiv(Money a, Money b, Money divisor, int decimals = 4, Rounding mode = Rounding::HalfAwayFromZero);
     // a x b.
     static Money product(Money a, Money b, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
     // a x pct / 100.
@@ -52,8 +56,7 @@ public:
     // The amount without the VAT it includes: a x 100 / (100 + rate); 0 for a rate of -100.
     static Money withoutVat(Money a, Money rate, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
     // q x u less pct percent of it, as one exact value.
-    static Money netOfDiscount(Money q, Money u, Money pct, int decimals,
-                               Rounding mode = Rounding::HalfAwayFromZero);
+    static Money netOfDiscount(Money q, Money u, Money pct, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
 
     constexpr qint64 raw() const { return m_raw; }
     Money rounded(int decimals = 2, Rounding mode = Rounding::HalfAwayFromZero) const;
@@ -71,10 +74,18 @@ public:
     Money operator-() const { return fromRaw(-m_raw); }
     Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
     Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
-    Money &operator+=(Money o) { m_raw += o.m_raw; return *this; }
-    Money &operator-=(Money o) { m_raw -= o.m_raw; return *this; }
-    Money operator*(Money o) const;  // result rounded to four decimals
-    Money operator/(Money o) const;  // result rounded to four decimals; x / 0 is 0
+    Money &operator+=(Money o)
+    {
+        m_raw += o.m_raw;
+        return *this;
+    }
+    Money &operator-=(Money o)
+    {
+        m_raw -= o.m_raw;
+        return *this;
+    }
+    Money operator*(Money o) const; // result rounded to four decimals
+    Money operator/(Money o) const; // result rounded to four decimals; x / 0 is 0
     Money operator*(qint64 n) const { return fromRaw(m_raw * n); }
     bool operator==(const Money &) const = default;
     auto operator<=>(const Money &) const = default;

@@ -262,15 +262,15 @@ int PagedSqlModel::findPrefix(const QString &prefix) const
               (m_order.compare(m_key, Qt::CaseInsensitive) != 0 || keyOrderIsBinary())))
         // Binary order: every value that begins with the prefix sorts at or after it, so the
         // range lets an index start there.
-        where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ")
-                + m_dialect.substr(e, 1, int(prefix.size())) + QStringLiteral(" = :mPrefix");
+        where = QStringLiteral(" where ") + e + QStringLiteral(" >= :mPrefix and ") +
+                m_dialect.substr(e, 1, int(prefix.size())) + QStringLiteral(" = :mPrefix");
     else
         // A language collation may sort a value before its own prefix (Thai leading vowels).
         where = QStringLiteral(" where ") + m_dialect.substr(e, 1, int(prefix.size())) + QStringLiteral(" = :mPrefix");
-    const QString sql = m_dialect.limitSelect(e + QStringLiteral(", ") + m_key + QStringLiteral(" from ") + m_table
-                                                  + where + QStringLiteral(" order by ") + e + QStringLiteral(", ")
-                                                  + m_key,
-                                              1);
+    const QString sql =
+        m_dialect.limitSelect(e + QStringLiteral(", ") + m_key + QStringLiteral(" from ") + m_table + where +
+                                  QStringLiteral(" order by ") + e + QStringLiteral(", ") + m_key,
+                              1);
     Query q(m_db, sql);
     if (!prefix.isEmpty())
         q.bind(QStringLiteral(":mPrefix"), prefix);

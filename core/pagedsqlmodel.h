@@ -15,7 +15,8 @@
 // loads every row nor scans them. A page is read from the nearest row whose place is known (a
 // page read before, the last row found) by key, "where (order, key) > (...)", so that a page
 // near a found row costs an index range, not a walk over every row before it.
-class PagedSqlModel : public QAbstractTableModel {
+class PagedSqlModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     PagedSqlModel(const QSqlDatabase &db, Dialect dialect, const QString &table, const QString &keyColumn,

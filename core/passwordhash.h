@@ -8,7 +8,8 @@
 //
 // Stored form: "pbkdf2-sha256$<iterations>$<salt, base64>$<key, base64>" (about 90 characters).
 // Anything else in the column is a plain password written by an older installation.
-class PasswordHash {
+class PasswordHash
+{
 public:
     static constexpr int DefaultIterations = 100000;
 
@@ -26,4 +27,7 @@ public:
 //   3. the default "7391".
 QString initialAdminPassword(const QString &appFolder);
 // The plain value the seed rows give the administrator.
-inline QString seedAdminPassword() { return QStringLiteral("7391"); }
+inline QString seedAdminPassword()
+{
+    return QStringLiteral("7391");
+}

@@ -1,6 +1,7 @@
 #include "core/picklist.h"
 
-namespace {
+namespace
+{
 PickListTarget *g_active = nullptr;
 }
 

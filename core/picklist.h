@@ -5,7 +5,8 @@
 
 // A document form that opens a register as a pick-list implements this; the register hands the
 // chosen row back through it and never touches the form's widgets.
-class PickListTarget {
+class PickListTarget
+{
 public:
     virtual ~PickListTarget() = default;
     // registerName: "customer", "supplier", "staff" or "product"; mode: the register mode the

@@ -3,7 +3,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
-namespace {
+namespace
+{
 
 // The five prices from column `first` on (pro_sprice, pro_sp2 .. pro_sp5).
 PriceLevels::Prices pricesOf(const Query &q, int first)
@@ -20,7 +21,8 @@ std::optional<PriceLevels::Thresholds> PriceLevels::readThresholds(const QSqlDat
 {
     const Dialect d = Dialect::of(db);
     Query q(db);
-    if (!q.exec(d.limitSelect(QStringLiteral(" SCALE1, SCALE2, SCALE3, SCALE4, SCALE5 from scale order by auto "), 1))) {
+    if (!q.exec(
+            d.limitSelect(QStringLiteral(" SCALE1, SCALE2, SCALE3, SCALE4, SCALE5 from scale order by auto "), 1))) {
         if (error)
             *error = q.errorText();
         return std::nullopt;
@@ -49,7 +51,8 @@ int PriceLevels::levelForGrade(const QString &grade)
     return i < 0 ? 0 : i + 1;
 }
 
-namespace {
+namespace
+{
 
 // The product row's side of a price: its stock flag, price type and own five prices.
 struct ProductPrices {
@@ -63,7 +66,8 @@ struct ProductPrices {
 ProductPrices readProduct(const QSqlDatabase &db, const QString &proNo)
 {
     ProductPrices r;
-    Query p(db, QStringLiteral("select CUT_STOCK, TYPE_PRICE, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5 from product where pro_no = :mPro_No"));
+    Query p(db, QStringLiteral("select CUT_STOCK, TYPE_PRICE, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5 from "
+                               "product where pro_no = :mPro_No"));
     p.bind(QStringLiteral(":mPro_No"), proNo);
     if (!p.exec()) {
         r.error = p.errorText();
@@ -87,7 +91,8 @@ std::optional<PriceLevels::Prices> sourcePrices(const QSqlDatabase &db, const QS
     if (product.cutStock != QLatin1String("1"))
         return product.own;
     const Dialect d = Dialect::of(db);
-    QString sql = QStringLiteral(" pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 from order1 where pro_no = :mPro_No ");
+    QString sql =
+        QStringLiteral(" pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 from order1 where pro_no = :mPro_No ");
     sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) order by auto desc ")
                          : QStringLiteral(" and attrib = :mLot order by auto ");
     Query q(db, d.limitSelect(sql, 1));

@@ -10,7 +10,8 @@
 // The five sale prices of a product (level 1 PRO_SPRICE, levels 2..5 PRO_SP2..PRO_SP5), chosen by
 // the quantity against the thresholds of table scale or by the customer's grade A..E. Shared by the
 // trade-document form and the point of sale.
-class PriceLevels {
+class PriceLevels
+{
 public:
     using Thresholds = std::array<Money, 5>;
     using Prices = std::array<Money, 5>;
@@ -29,8 +30,8 @@ public:
                                              QString *error = nullptr);
 
     struct Result {
-        bool ok = true;              // false: the quantity is not a number, or a database error
-        std::optional<Money> price;  // empty only for an unknown product
+        bool ok = true;             // false: the quantity is not a number, or a database error
+        std::optional<Money> price; // empty only for an unknown product
         QString error;
     };
     // The unit price for a quantity (price type "0") or the grade (price type "1") by the
@@ -38,6 +39,5 @@ public:
     // A..E, any other price type) the price is level 1 (PRO_SPRICE) of the same price source, so
     // no caller ever offers 0.00 for a priced product.
     static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
-                                   const QString &quantityText, const Thresholds &thresholds,
-                                   const QString &grade);
+                                   const QString &quantityText, const Thresholds &thresholds, const QString &grade);
 };

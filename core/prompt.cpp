@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 Prompt *g_installed = nullptr;
 
 QString titleOr(const QString &title)
@@ -37,8 +38,8 @@ void QtPrompt::warn(const QString &text, const QString &title)
 
 bool QtPrompt::askYesNo(const QString &text, const QString &title)
 {
-    return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtPrompt::askText(const QString &label, const QString &initial, bool secret,

@@ -5,15 +5,16 @@
 #include <optional>
 
 // Every modal question and message of the programs goes through here, so tests can answer them.
-class Prompt {
+class Prompt
+{
 public:
     virtual ~Prompt() = default;
     virtual void inform(const QString &text, const QString &title = {}) = 0;
     virtual void warn(const QString &text, const QString &title = {}) = 0;
     virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
     // nullopt when the user cancels.
-    virtual std::optional<QString> askText(const QString &label, const QString &initial = {},
-                                           bool secret = false, const QString &title = {}) = 0;
+    virtual std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
+                                           const QString &title = {}) = 0;
 
     static Prompt &current();
     // Tests install a scripted prompt; nullptr restores the message-box one.
@@ -21,7 +22,8 @@ public:
 };
 
 // Message boxes on the active window.
-class QtPrompt : public Prompt {
+class QtPrompt : public Prompt
+{
 public:
     void inform(const QString &text, const QString &title = {}) override;
     void warn(const QString &text, const QString &title = {}) override;

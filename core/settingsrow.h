@@ -6,7 +6,8 @@
 
 // The one settings row of kelvosys, as text by upper-case column name. Both programs load it the
 // same way: " select * from kelvosys ", first row, no filter by OF_ID.
-class SettingsRow {
+class SettingsRow
+{
 public:
     bool load(const QSqlDatabase &db, QString *error = nullptr);
     bool isLoaded() const { return m_loaded; }

@@ -45,7 +45,7 @@ extern QString CustomerLayouts;
 
 // Login
 extern QString LoginName;
-extern QString UserType;      // "1" administrator, "2" user
+extern QString UserType; // "1" administrator, "2" user
 extern QString LoginStaffNo;
 extern QString LoginStaffName;
 extern bool CanEditSale;
@@ -107,10 +107,10 @@ extern QString CurrentCustomerNo;
 // Print hand-over, besides CurrentDocumentNo .. GrandTotal above: what the trade-document form
 // shows and the print forms print as it is (its VAT text, its amount-due text and amount due),
 // the line of a one-line box label, and the credit-note print.
-extern QString PrintVatText;        // the document form's VAT figure as shown
-extern QString PrintAmountDueText;  // grand total less deposit as shown ("##,###,##0.00")
-extern Money PrintAmountDue;        // the same amount; the base of the amount in words
-extern int PrintSelectedLine;       // `auto` of the line of a one-line box label
+extern QString PrintVatText;       // the document form's VAT figure as shown
+extern QString PrintAmountDueText; // grand total less deposit as shown ("##,###,##0.00")
+extern Money PrintAmountDue;       // the same amount; the base of the amount in words
+extern int PrintSelectedLine;      // `auto` of the line of a one-line box label
 extern int NotePrintKind;
 extern int NotePrintPurpose;
 extern QString CurrentCreditNoteNo;
@@ -121,15 +121,15 @@ extern QString LabelBarcode;
 extern QString LabelProductName;
 extern QString LabelPrice;
 extern std::array<bool, 30> LabelPositionSelected;
-extern double LabelTopMargin;        // mm
-extern double LabelLeftMargin;       // mm
-extern int LabelShowLines;           // 0 no lines, 1 dotted row lines
-extern int LabelShowNamePrice;       // 0 symbols only, 1 with name (and price)
-extern int LabelTextAlignment;       // 0 left, 1 centre, 2 right
+extern double LabelTopMargin;  // mm
+extern double LabelLeftMargin; // mm
+extern int LabelShowLines;     // 0 no lines, 1 dotted row lines
+extern int LabelShowNamePrice; // 0 symbols only, 1 with name (and price)
+extern int LabelTextAlignment; // 0 left, 1 centre, 2 right
 extern QString LabelProductNo;
-extern int UsageLabelLevel;          // 0..2: how_to1 .. how_to3
-extern double UsageLabelTopMargin;   // mm
-extern double UsageLabelLeftMargin;  // mm
+extern int UsageLabelLevel;         // 0..2: how_to1 .. how_to3
+extern double UsageLabelTopMargin;  // mm
+extern double UsageLabelLeftMargin; // mm
 
 // Resets every shared variable to its start value (tests run many start-ups in one process).
 void ResetSharedVariables();

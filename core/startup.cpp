@@ -1,8 +1,8 @@
 #include "core/startup.h"
 
 #include "core/appfiles.h"
-#include "core/messages.h"
 #include "core/lang.h"
+#include "core/messages.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
@@ -28,7 +28,8 @@
 
 QString StartUp::fileOpenMessage(const QString &path, const QString &reason)
 {
-    return tr2(QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)"), QStringLiteral("Cannot open file %1 (%2)")).arg(path, reason);
+    return tr2(QStringLiteral("ไม่สามารถเปิดแฟ้ม %1 ได้ (%2)"), QStringLiteral("Cannot open file %1 (%2)"))
+        .arg(path, reason);
 }
 
 bool StartUp::readAppFile(const QString &name, QString &target, FileOpenMessage message)
@@ -165,7 +166,8 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
     return Outcome::Ready;
 }
 
-namespace {
+namespace
+{
 
 std::filesystem::path fsPath(const QString &path)
 {
@@ -221,18 +223,20 @@ QString Shutdown::backupPattern(const QString &appFolder)
 bool Shutdown::confirmClose(const QDate &today)
 {
     const bool thai = UiLanguage == QLatin1String("0");
-    if (!Prompt::current().askYesNo(thai ? QStringLiteral("ต้องการเลิกการทำงาน ?") : QStringLiteral("Close Application ?")))
+    if (!Prompt::current().askYesNo(thai ? QStringLiteral("ต้องการเลิกการทำงาน ?")
+                                         : QStringLiteral("Close Application ?")))
         return false;
     bool backup = true;
     // The question names the folder the copy really goes to.
     const QString where = backupPattern(AppFolder);
     if (UiLanguage == QLatin1String("0"))
         backup = Prompt::current().askYesNo(
-            QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where
-            + QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+            QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where +
+            QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
     else if (UiLanguage == QLatin1String("1"))
-        backup = Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") + where
-                                            + QStringLiteral("  ( xx = date ) When restore must delete xx. "));
+        backup =
+            Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") +
+                                       where + QStringLiteral("  ( xx = date ) When restore must delete xx. "));
     if (backup)
         backupDatabase(AppFolder, today);
     return true;

@@ -5,12 +5,13 @@
 
 // The back office's configuration at start: text files, control file, business database,
 // version check and the settings copy, in the order the shop's program has always used.
-class StartUp {
+class StartUp
+{
 public:
     enum class Outcome {
-        Ready,        // configured; the main window waits for a login
-        Incomplete,   // a file could not be read: the window opens with work menus disabled
-        EndProgram    // database unusable or of another version: the program ends
+        Ready,      // configured; the main window waits for a login
+        Incomplete, // a file could not be read: the window opens with work menus disabled
+        EndProgram  // database unusable or of another version: the program ends
     };
 
     // workingDirectory: where app_path.txt is looked for (the process's current folder in the program).
@@ -30,7 +31,8 @@ public:
 };
 
 // The close question of the main window and the rotating SQLite copy.
-class Shutdown {
+class Shutdown
+{
 public:
     // Asks the exit question (and the backup question by language); true when the program may close.
     static bool confirmClose(const QDate &today);

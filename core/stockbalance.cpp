@@ -2,7 +2,8 @@
 
 #include "platform/db/query.h"
 
-namespace {
+namespace
+{
 
 // The first column of the first row as an amount (0 when there is no row); nothing on an error.
 std::optional<Money> firstAmount(Query &q, QString *error)

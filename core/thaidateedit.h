@@ -9,7 +9,8 @@ class QCalendarWidget;
 // through FormatThaiDate/ParseThaiDate; a calendar opens from the button at its right end.
 // A typed date that cannot be read is refused with a message and the last good date comes back,
 // on Return and on leaving the box. F4 or Alt+Down opens the calendar.
-class ThaiDateEdit : public QLineEdit {
+class ThaiDateEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit ThaiDateEdit(QWidget *parent = nullptr);

@@ -2,10 +2,11 @@
 
 #include "platform/db/query.h"
 
-std::optional<QList<TotalsLine>> TotalsLine::read(const QSqlDatabase &db, const QString &lineTable, const QString &invNo,
-                                                  QString *error)
+std::optional<QList<TotalsLine>> TotalsLine::read(const QSqlDatabase &db, const QString &lineTable,
+                                                  const QString &invNo, QString *error)
 {
-    Query q(db, QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto ")
+    Query q(db, QStringLiteral(
+                    " select pro_qty, unit_price, discount, tax_rate from %1 where inv_no = :mInv_No order by auto ")
                     .arg(lineTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     if (!q.exec()) {

@@ -11,7 +11,8 @@
 // ---------------------------------------------------------------------------------------------
 // Conversion error
 
-namespace {
+namespace
+{
 
 QString englishConversionText(ConversionError::Reason reason, const QString &text)
 {
@@ -47,7 +48,8 @@ QString ConversionError::message() const
     return tr2(QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(m_text), englishConversionText(m_reason, m_text));
 }
 
-namespace {
+namespace
+{
 
 // ---------------------------------------------------------------------------------------------
 // Exact decimal reading of a number text
@@ -151,12 +153,24 @@ const QStringList &thaiDigits()
 const QStringList &englishUnder20()
 {
     static const QStringList w = {QString(),
-                                  QStringLiteral("one"),       QStringLiteral("two"),      QStringLiteral("three"),
-                                  QStringLiteral("four"),      QStringLiteral("five"),     QStringLiteral("six"),
-                                  QStringLiteral("seven"),     QStringLiteral("eight"),    QStringLiteral("nine"),
-                                  QStringLiteral("ten"),       QStringLiteral("eleven"),   QStringLiteral("twelve"),
-                                  QStringLiteral("thirteen"),  QStringLiteral("fourteen"), QStringLiteral("fifteen"),
-                                  QStringLiteral("sixteen"),   QStringLiteral("seventeen"), QStringLiteral("eighteen"),
+                                  QStringLiteral("one"),
+                                  QStringLiteral("two"),
+                                  QStringLiteral("three"),
+                                  QStringLiteral("four"),
+                                  QStringLiteral("five"),
+                                  QStringLiteral("six"),
+                                  QStringLiteral("seven"),
+                                  QStringLiteral("eight"),
+                                  QStringLiteral("nine"),
+                                  QStringLiteral("ten"),
+                                  QStringLiteral("eleven"),
+                                  QStringLiteral("twelve"),
+                                  QStringLiteral("thirteen"),
+                                  QStringLiteral("fourteen"),
+                                  QStringLiteral("fifteen"),
+                                  QStringLiteral("sixteen"),
+                                  QStringLiteral("seventeen"),
+                                  QStringLiteral("eighteen"),
                                   QStringLiteral("nineteen")};
     return w;
 }
@@ -218,8 +232,7 @@ QString threeDigitWords(int n, Lang lang)
 {
     QString s;
     if (n / 100) {
-        s = digitWord(n / 100, lang)
-            + (lang == Lang::English ? QStringLiteral(" hundred ") : QStringLiteral("ร้อย"));
+        s = digitWord(n / 100, lang) + (lang == Lang::English ? QStringLiteral(" hundred ") : QStringLiteral("ร้อย"));
     }
     return s + twoDigitWords(n % 100, lang);
 }
@@ -306,20 +319,22 @@ QString amountWords(const QString &amountText, Lang lang)
 
     QString units;
     if (unitsGroup) {
-        units = threeDigitWords(unitsGroup, lang)
-                + (lang == Lang::Thai ? QStringLiteral("บาท")
-                   : lang == Lang::Lao ? QStringLiteral("กีบ")
-                                       : QStringLiteral(" Baht"));
+        units = threeDigitWords(unitsGroup, lang) + (lang == Lang::Thai  ? QStringLiteral("บาท")
+                                                     : lang == Lang::Lao ? QStringLiteral("กีบ")
+                                                                         : QStringLiteral(" Baht"));
     } else {
-        units = lang == Lang::Thai ? QStringLiteral("บาท") : lang == Lang::Lao ? QStringLiteral("กีบ") : QStringLiteral("Baht");
+        units = lang == Lang::Thai  ? QStringLiteral("บาท")
+                : lang == Lang::Lao ? QStringLiteral("กีบ")
+                                    : QStringLiteral("Baht");
     }
     if (fraction == 0) {
         units += lang == Lang::English ? QStringLiteral(" Only ") : QStringLiteral("ถ้วน");
     } else {
-        units += (lang == Lang::English ? QStringLiteral(" and ") : QStringLiteral(" ")) + twoDigitWords(fraction, lang)
-                 + (lang == Lang::Thai ? QStringLiteral("สตางค์ ")
-                    : lang == Lang::Lao ? QStringLiteral("อัด ")
-                                        : QStringLiteral(" Stang "));
+        units += (lang == Lang::English ? QStringLiteral(" and ") : QStringLiteral(" ")) +
+                 twoDigitWords(fraction, lang) +
+                 (lang == Lang::Thai  ? QStringLiteral("สตางค์ ")
+                  : lang == Lang::Lao ? QStringLiteral("อัด ")
+                                      : QStringLiteral(" Stang "));
     }
 
     if (lang == Lang::Lao)

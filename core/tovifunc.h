@@ -13,7 +13,8 @@
 // A text that should hold a number and does not (or an amount outside the range of the amount
 // words). The routines that "raise the conversion error to the caller" throw this; the window
 // that called them catches it and shows message().
-class ConversionError : public std::runtime_error {
+class ConversionError : public std::runtime_error
+{
 public:
     enum class Reason { NotANumber, NotAnInteger, OutOfRange };
     ConversionError(Reason reason, const QString &text);

@@ -5,7 +5,8 @@
 
 #include <QVariantMap>
 
-namespace {
+namespace
+{
 constexpr double kRightsLeft = 90;
 constexpr double kRightWidth = 3.3;
 } // namespace
@@ -31,13 +32,14 @@ std::unique_ptr<ReportForm> makeUserListReport(const QList<UserRow> &rows)
 
     ReportBand &title = report->addBand(BandType::Title, QStringLiteral("TitleBand1"), 12);
     title.addLabel(QStringLiteral("QRLabelTitle"), QRectF(0, 0, 190, 10),
-                   tr2(QStringLiteral("รายชื่อและสิทธิเข้าใช้งานเมนูต่าง ๆ"),
-                       QStringLiteral("Name Password and Primission")),
+                   tr2(QStringLiteral("รายชื่อและสิทธิเข้าใช้งานเมนูต่าง ๆ"), QStringLiteral("Name Password and Primission")),
                    titleFont, Qt::AlignHCenter);
 
     ReportBand &header = report->addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 7);
-    header.addLabel(QStringLiteral("QRLabelPerNo"), QRectF(0, 0, 18, 6), tr2(QStringLiteral("รหัส"), QStringLiteral("No.")), font);
-    header.addLabel(QStringLiteral("QRLabelName"), QRectF(18, 0, 45, 6), tr2(QStringLiteral("ชื่อ"), QStringLiteral("Name")), font);
+    header.addLabel(QStringLiteral("QRLabelPerNo"), QRectF(0, 0, 18, 6),
+                    tr2(QStringLiteral("รหัส"), QStringLiteral("No.")), font);
+    header.addLabel(QStringLiteral("QRLabelName"), QRectF(18, 0, 45, 6),
+                    tr2(QStringLiteral("ชื่อ"), QStringLiteral("Name")), font);
     header.addLabel(QStringLiteral("QRLabelUser"), QRectF(63, 0, 27, 6), QStringLiteral("User Name"), font);
     for (int n = 1; n <= MenuRights::Count; ++n)
         header.addLabel(QStringLiteral("QRLabelAc%1").arg(n),

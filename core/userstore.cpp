@@ -4,7 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
-namespace {
+namespace
+{
 QString rightColumns()
 {
     QStringList cols;
@@ -65,8 +66,7 @@ bool UserStore::load(QList<UserRow> *rows, QString *error) const
     return true;
 }
 
-std::optional<UserRow> UserStore::authenticate(const QString &userName, const QString &password,
-                                               QString *error) const
+std::optional<UserRow> UserStore::authenticate(const QString &userName, const QString &password, QString *error) const
 {
     QList<UserRow> rows;
     if (!load(&rows, error))
@@ -89,7 +89,8 @@ std::optional<UserRow> UserStore::authenticate(const QString &userName, const QS
         if (!hashed) {
             // A plain password of an older installation: keep it only as a hash from now on.
             const QString hash = PasswordHash::make(password);
-            Query up(m_db, QStringLiteral("update market set passwd = :mHash where usrname = :mUser and passwd = :mOld"));
+            Query up(m_db,
+                     QStringLiteral("update market set passwd = :mHash where usrname = :mUser and passwd = :mOld"));
             up.bind(QStringLiteral(":mHash"), hash)
                 .bind(QStringLiteral(":mUser"), row.usrname)
                 .bind(QStringLiteral(":mOld"), row.passwd);
@@ -126,7 +127,8 @@ bool UserStore::changePassword(UserRow &row, const QString &password, QString *e
 
 std::optional<QString> UserStore::staffNameOf(const QString &staffNo) const
 {
-    Query q(m_db, QStringLiteral(" select sale_no, sale_name from sale ") + QStringLiteral(" where sale_no = :mSale_No "));
+    Query q(m_db,
+            QStringLiteral(" select sale_no, sale_name from sale ") + QStringLiteral(" where sale_no = :mSale_No "));
     q.bind(QStringLiteral(":mSale_No"), staffNo);
     if (!q.exec() || !q.next())
         return std::nullopt;
@@ -245,14 +247,14 @@ UserStore::SaveResult UserStore::save(EditState state, const UserRow &row, const
         QString sql = QStringLiteral("update market set per_no = :mPer_No, name = :mName, usrname = :mUsrname, ");
         if (!keepPassword)
             sql += QStringLiteral("passwd = :mPasswd, ");
-        sql += QStringLiteral("type_user = :mType_User, ") + rightAssignments()
-               + QStringLiteral(" where usrname = :mOld_Usrname");
+        sql += QStringLiteral("type_user = :mType_User, ") + rightAssignments() +
+               QStringLiteral(" where usrname = :mOld_Usrname");
         q.prepare(sql);
         q.bind(QStringLiteral(":mOld_Usrname"), oldUserName);
     } else {
-        q.prepare(QStringLiteral("insert into market (per_no, name, usrname, passwd, type_user, ") + rightColumns()
-                  + QStringLiteral(") values (:mPer_No, :mName, :mUsrname, :mPasswd, :mType_User, ") + rightParams()
-                  + QStringLiteral(")"));
+        q.prepare(QStringLiteral("insert into market (per_no, name, usrname, passwd, type_user, ") + rightColumns() +
+                  QStringLiteral(") values (:mPer_No, :mName, :mUsrname, :mPasswd, :mType_User, ") + rightParams() +
+                  QStringLiteral(")"));
     }
     q.bind(QStringLiteral(":mPer_No"), row.perNo)
         .bind(QStringLiteral(":mName"), row.name)

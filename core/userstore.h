@@ -26,7 +26,8 @@ struct UserRow {
 
 // The users table: login, the supervisor unlock of the document forms, the cashier login of the
 // point of sale and the user editor all go through here. Values are always bound parameters.
-class UserStore {
+class UserStore
+{
 public:
     enum class EditState { Add, Edit };
     enum class SaveResult {

@@ -10,7 +10,8 @@
 #include <QStyle>
 #include <QTableView>
 
-namespace Widgets {
+namespace Widgets
+{
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption)
 {
@@ -80,7 +81,8 @@ LabelledEdit labelledLineEdit(QGridLayout *layout, int row, int column, const QS
                               const QString &caption, int maxLength)
 {
     QWidget *parent = layout->parentWidget();
-    LabelledEdit out{label(parent, QStringLiteral("lbl_") + objectName, caption), lineEdit(parent, objectName, maxLength)};
+    LabelledEdit out{label(parent, QStringLiteral("lbl_") + objectName, caption),
+                     lineEdit(parent, objectName, maxLength)};
     out.label->setBuddy(out.edit);
     layout->addWidget(out.label, row, column);
     layout->addWidget(out.edit, row, column + 1);
@@ -89,11 +91,13 @@ LabelledEdit labelledLineEdit(QGridLayout *layout, int row, int column, const QS
 
 } // namespace Widgets
 
-namespace {
+namespace
+{
 constexpr char kOpensMaximised[] = "tandoroOpensMaximised";
 }
 
-namespace Widgets {
+namespace Widgets
+{
 
 void setOpensMaximised(QWidget *window, bool on)
 {

@@ -13,7 +13,8 @@ class ThaiDateEdit;
 
 // The controls every window makes, each with the object name the window's code and its tests
 // know it by. Windows keep the typed pointers these return as members.
-namespace Widgets {
+namespace Widgets
+{
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &caption);
 // A dialog's button that Enter does not press: there Enter moves between the boxes.
@@ -40,7 +41,8 @@ LabelledEdit labelledLineEdit(QGridLayout *layout, int row, int column, const QS
 
 } // namespace Widgets
 
-namespace Widgets {
+namespace Widgets
+{
 // A window that wants the whole work area (the large document forms) says so before it is
 // shown; the main window opens it maximised in its MDI area.
 void setOpensMaximised(QWidget *window, bool on = true);

@@ -35,7 +35,8 @@ void RadioGroup::build(const QStringList &items, int perLine, bool byRow)
     grid->setVerticalSpacing(2);
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items[i], this);
-        b->setObjectName(objectName().isEmpty() ? QStringLiteral("Item%1").arg(i) : objectName() + QStringLiteral("_%1").arg(i));
+        b->setObjectName(objectName().isEmpty() ? QStringLiteral("Item%1").arg(i)
+                                                : objectName() + QStringLiteral("_%1").arg(i));
         m_group->addButton(b, i);
         m_buttons << b;
         if (byRow)

@@ -13,7 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 TRegisterForm::Words customerWords()
 {
     TRegisterForm::Words w;
@@ -48,7 +49,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent)
     m_gradeList->setObjectName(QStringLiteral("ComboGrade"));
     m_gradeList->addItems(QStringList{"A", "B", "C", "D", "E", ""});
     m_gradeNote = Widgets::label(this, QStringLiteral("GradeNoteLabel"),
-                                  QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า"));
+                                 QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า"));
     m_gradeNote->setObjectName(QStringLiteral("GradeNote"));
     int row = -1, col = -1, rs = 0, cs = 0;
     entryLayout()->getItemPosition(entryLayout()->indexOf(box(QStringLiteral("cust_group"))), &row, &col, &rs, &cs);

@@ -8,7 +8,8 @@ class QPushButton;
 
 // The customer (member) register: walk-in customer "0", automatic codes, grades A..E, credit
 // terms, and its envelope, member card and code barcode prints.
-class TRef_Cust_Sql : public TRegisterForm {
+class TRef_Cust_Sql : public TRegisterForm
+{
     Q_OBJECT
 public:
     explicit TRef_Cust_Sql(QWidget *parent = nullptr);

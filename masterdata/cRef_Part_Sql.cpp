@@ -37,7 +37,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-namespace {
+namespace
+{
 
 const QStringList kPriceColumns{"pro_bprice", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
 const QStringList kSearchColumns{"pro_no", "pro_name", "pro_group"};
@@ -107,8 +108,8 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Ref_Part_Sql"));
     m_conn.open(DatabaseKind, ConnectionString,
                 QStringLiteral("reg_product_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
-    m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), QStringLiteral("product"),
-                                           QStringLiteral("pro_no"));
+    m_cursor =
+        std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), QStringLiteral("product"), QStringLiteral("pro_no"));
     m_store = std::make_unique<ProductStore>(m_conn.db());
     m_view = std::make_unique<ProductView>(m_conn.db());
     m_pictureFiles = std::make_unique<ProductPicture>(pictureFolder());
@@ -214,13 +215,14 @@ void TRef_Part_Sql::buildUi()
         if (t.size() > 100)
             m_usedWith->setPlainText(t.left(100));
     });
-    m_labels.insert(QStringLiteral("pro_search"), Widgets::label(spare, QStringLiteral("lbl_pro_search"), QStringLiteral("ใช้งานกับ")));
+    m_labels.insert(QStringLiteral("pro_search"),
+                    Widgets::label(spare, QStringLiteral("lbl_pro_search"), QStringLiteral("ใช้งานกับ")));
     grid->addWidget(m_labels.value(QStringLiteral("pro_search")), row, 0);
     grid->addWidget(m_usedWith, row, 1);
     ++row;
 
-    m_labels.insert(QStringLiteral("lot_default"),
-                    Widgets::label(spare, QStringLiteral("lbl_lot_default"), QStringLiteral(" ค่าปริยายที่เลือกใช้ในการขาย")));
+    m_labels.insert(QStringLiteral("lot_default"), Widgets::label(spare, QStringLiteral("lbl_lot_default"),
+                                                                  QStringLiteral(" ค่าปริยายที่เลือกใช้ในการขาย")));
     m_lotDefault = new QComboBox;
     m_lotDefault->setObjectName(QStringLiteral("lot_default"));
     m_lotDefault->setEditable(true);
@@ -231,7 +233,8 @@ void TRef_Part_Sql::buildUi()
     grid->addWidget(m_lotLabel, row, 2);
     ++row;
 
-    m_autoDigitLabel = Widgets::label(spare, QStringLiteral("lbl_AutoDigit13"), QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"));
+    m_autoDigitLabel =
+        Widgets::label(spare, QStringLiteral("lbl_AutoDigit13"), QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"));
     m_autoDigit = new QComboBox;
     m_autoDigit->setObjectName(QStringLiteral("AutoDigit13"));
     m_autoDigit->addItems(QStringList{"ไม่กำหนด", "กำหนด"});
@@ -570,8 +573,8 @@ void TRef_Part_Sql::ShowProductRecord()
     ShowMixPage(r);
     ShowUsageText();
     ShowProductPicture(text("pro_no"), QStringLiteral("ไม่พบรูป ..."));
-    m_position->setText(QStringLiteral("  NO. :") + QString::number(m_cursor->position()) + QStringLiteral("/")
-                        + QString::number(m_productCount));
+    m_position->setText(QStringLiteral("  NO. :") + QString::number(m_cursor->position()) + QStringLiteral("/") +
+                        QString::number(m_productCount));
 }
 
 void TRef_Part_Sql::ShowDefaultLot(const QSqlRecord &r)
@@ -950,8 +953,8 @@ void TRef_Part_Sql::UnlockProductFields()
 
 void TRef_Part_Sql::SetEditToolbar()
 {
-    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther,
-                           m_printA12})
+    for (QPushButton *b :
+         {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther, m_printA12})
         b->setEnabled(false);
     m_cancel->setEnabled(true);
     m_post->setEnabled(true);
@@ -965,8 +968,8 @@ void TRef_Part_Sql::SetEditToolbar()
 
 void TRef_Part_Sql::SetBrowseToolbar()
 {
-    for (QPushButton *b : {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther,
-                           m_printA12})
+    for (QPushButton *b :
+         {m_add, m_exit, m_edit, m_delete, m_search, m_addCopy, m_refresh, m_printEan13, m_printOther, m_printA12})
         b->setEnabled(true);
     m_cancel->setEnabled(false);
     m_post->setEnabled(false);
@@ -1035,8 +1038,8 @@ void TRef_Part_Sql::AddCopyClick()
     const QSqlRecord r = m_cursor->record();
     for (const char *c : {"pro_no", "pro_name", "pro_unit", "pro_group"})
         m_edits.value(QLatin1String(c))->setText(r.value(QLatin1String(c)).toString());
-    for (const char *c : {"tax_rate", "pro_bprice", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5",
-                          "pro_rorder"})
+    for (const char *c :
+         {"tax_rate", "pro_bprice", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5", "pro_rorder"})
         m_edits.value(QLatin1String(c))->setText(plainNumber(r.value(QLatin1String(c))));
     m_edits.value(QStringLiteral("pro_no"))->setFocus();
 }
@@ -1141,10 +1144,9 @@ void TRef_Part_Sql::DeleteClick()
 {
     if (ProductEditState != QLatin1String("normal") || !m_cursor->hasRow())
         return;
-    const QString question =
-        tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ? การลบจะทำให้ ประวัติการซื้อ - ขาย ทั้งหมด ของสินค้ารายการนี้ "
-                           "หายไปจากระบบ ... ควรสำรองข้อมูลเก็บไว้ก่อน"),
-            QStringLiteral("Delete ?"));
+    const QString question = tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ? การลบจะทำให้ ประวัติการซื้อ - ขาย ทั้งหมด ของสินค้ารายการนี้ "
+                                                "หายไปจากระบบ ... ควรสำรองข้อมูลเก็บไว้ก่อน"),
+                                 QStringLiteral("Delete ?"));
     if (!Prompt::current().askYesNo(question, windowTitle()))
         return;
     m_pages->setCurrentIndex(0);
@@ -1402,10 +1404,10 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     static const QMap<QString, const char *> next{
-        {"pro_name", "pro_unit"},     {"pro_unit", "pro_group"},   {"pro_group", "tax_rate"},
-        {"pro_brand", "pro_type"},    {"pro_type", "pro_search"},  {"pro_search", "pro_bprice"},
-        {"pro_bprice", "pro_sprice"}, {"pro_sprice", "pro_sp2"},   {"pro_sp2", "pro_sp3"},
-        {"pro_sp3", "pro_sp4"},       {"pro_sp4", "pro_sp5"},      {"pro_sp5", "pro_rorder"},
+        {"pro_name", "pro_unit"},     {"pro_unit", "pro_group"},  {"pro_group", "tax_rate"},
+        {"pro_brand", "pro_type"},    {"pro_type", "pro_search"}, {"pro_search", "pro_bprice"},
+        {"pro_bprice", "pro_sprice"}, {"pro_sprice", "pro_sp2"},  {"pro_sp2", "pro_sp3"},
+        {"pro_sp3", "pro_sp4"},       {"pro_sp4", "pro_sp5"},     {"pro_sp5", "pro_rorder"},
         {"inven_no", "pro_search"}};
     if (next.contains(name)) {
         focus(next.value(name));
@@ -1465,7 +1467,8 @@ void TRef_Part_Sql::closeEvent(QCloseEvent *event)
 
 void TRef_Part_Sql::PrintEan13Click()
 {
-    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(), edit(QStringLiteral("pro_name"))->text(),
+    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(),
+                                            edit(QStringLiteral("pro_name"))->text(),
                                             edit(QStringLiteral("pro_sprice"))->text()};
     const QString refusal = ProductLabels::refusal(LabelSheets::Sheet::ProductEan13, values.code);
     if (!refusal.isEmpty()) {
@@ -1477,7 +1480,8 @@ void TRef_Part_Sql::PrintEan13Click()
 
 void TRef_Part_Sql::PrintOtherClick()
 {
-    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(), edit(QStringLiteral("pro_name"))->text(),
+    const LabelSheets::ProductValues values{edit(QStringLiteral("pro_no"))->text(),
+                                            edit(QStringLiteral("pro_name"))->text(),
                                             edit(QStringLiteral("pro_sprice"))->text()};
     const QString refusal = ProductLabels::refusal(LabelSheets::Sheet::ProductCode39, values.code);
     if (!refusal.isEmpty()) {

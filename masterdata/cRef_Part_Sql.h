@@ -28,13 +28,14 @@ class PagedSqlModel;
 
 // The product register: one product row at a time, add, add-copy, edit (a changed code renames
 // the row), delete with the product's document lines, and a search page.
-class TRef_Part_Sql : public QWidget {
+class TRef_Part_Sql : public QWidget
+{
     Q_OBJECT
 public:
     explicit TRef_Part_Sql(QWidget *parent = nullptr);
     ~TRef_Part_Sql() override;
 
-    QString ProductEditState;   // "normal", "add" or "edit"
+    QString ProductEditState; // "normal", "add" or "edit"
     QString EditedProductCode;
 
     // The boxes by column name (pro_no, pro_name, ..., pro_sprice, pro_sp2 ..).

@@ -3,7 +3,8 @@
 #include "core/sharedvars.h"
 #include "masterdata/registerprints.h"
 
-namespace {
+namespace
+{
 TRegisterForm::Words staffWords()
 {
     TRegisterForm::Words w;

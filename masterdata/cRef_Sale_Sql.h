@@ -4,7 +4,8 @@
 
 // The staff register; as a pick-list it hands the chosen salesperson to the purchase form
 // (mode "1") or to the trade-document form (mode "2").
-class TRef_Sale_Sql : public TRegisterForm {
+class TRef_Sale_Sql : public TRegisterForm
+{
     Q_OBJECT
 public:
     explicit TRef_Sale_Sql(QWidget *parent = nullptr);

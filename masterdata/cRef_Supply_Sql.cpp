@@ -5,7 +5,8 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 TRegisterForm::Words supplierWords()
 {
     TRegisterForm::Words w;

@@ -3,7 +3,8 @@
 #include "masterdata/registerform.h"
 
 // The supplier register; as a pick-list it hands the chosen supplier to the purchase form.
-class TRef_Supply_Sql : public TRegisterForm {
+class TRef_Supply_Sql : public TRegisterForm
+{
     Q_OBJECT
 public:
     explicit TRef_Supply_Sql(QWidget *parent = nullptr);

@@ -26,8 +26,10 @@ TRef_declare::TRef_declare(QWidget *parent) : QWidget(parent)
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
     auto *bar = new QHBoxLayout(Toolbar);
     bar->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = button(Toolbar, QStringLiteral("BitBtn1"), en ? QStringLiteral("Set Product") : QStringLiteral("&กำหนดสินค้าให้ ปุ่ม"));
-    BitBtn2 = button(Toolbar, QStringLiteral("BitBtn2"), en ? QStringLiteral("Clear Product") : QStringLiteral("กำหนดให้เป็นว่าง"));
+    BitBtn1 = button(Toolbar, QStringLiteral("BitBtn1"),
+                     en ? QStringLiteral("Set Product") : QStringLiteral("&กำหนดสินค้าให้ ปุ่ม"));
+    BitBtn2 = button(Toolbar, QStringLiteral("BitBtn2"),
+                     en ? QStringLiteral("Clear Product") : QStringLiteral("กำหนดให้เป็นว่าง"));
     BitBtn3 = button(Toolbar, QStringLiteral("BitBtn3"), en ? QStringLiteral("Exit") : QStringLiteral("เลิก"));
     bar->addWidget(BitBtn1);
     bar->addWidget(BitBtn2);
@@ -39,8 +41,9 @@ TRef_declare::TRef_declare(QWidget *parent) : QWidget(parent)
     main->addLayout(body, 1);
     DBGrid1 = grid(this, QStringLiteral("DBGrid1"));
     m_keyModel = new QStandardItemModel(0, 5, this);
-    m_keyModel->setHorizontalHeaderLabels(en ? QStringList{"Button No", "Button Name", "Product No", "Product Picture", "Product Name"}
-                                             : QStringList{"ปุ่มที่", "ชื่อปุ่ม", "รหัสสินค้า", "ชื่อแฟ้มรูปภาพ", "ชื่อสินค้า"});
+    m_keyModel->setHorizontalHeaderLabels(
+        en ? QStringList{"Button No", "Button Name", "Product No", "Product Picture", "Product Name"}
+           : QStringList{"ปุ่มที่", "ชื่อปุ่ม", "รหัสสินค้า", "ชื่อแฟ้มรูปภาพ", "ชื่อสินค้า"});
     DBGrid1->setModel(m_keyModel);
     DBGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     body->addWidget(DBGrid1, 3);
@@ -49,17 +52,20 @@ TRef_declare::TRef_declare(QWidget *parent) : QWidget(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto *pl = new QGridLayout(Panel1);
-    const auto a = labelledLineEdit(pl, 0, 0, QStringLiteral("Edit1"), en ? QStringLiteral("Assign Name") : QStringLiteral("กำหนดชื่อให้ปุ่ม"),
-                                    DeclareStore::AliasLength);
+    const auto a =
+        labelledLineEdit(pl, 0, 0, QStringLiteral("Edit1"),
+                         en ? QStringLiteral("Assign Name") : QStringLiteral("กำหนดชื่อให้ปุ่ม"), DeclareStore::AliasLength);
     Label1 = a.label;
     Edit1 = a.edit;
-    const auto b = labelledLineEdit(pl, 1, 0, QStringLiteral("Edit2"), en ? QStringLiteral("Assign Product") : QStringLiteral("กำหนดชื่อสินค้าให้ปุ่ม"),
+    const auto b = labelledLineEdit(pl, 1, 0, QStringLiteral("Edit2"),
+                                    en ? QStringLiteral("Assign Product") : QStringLiteral("กำหนดชื่อสินค้าให้ปุ่ม"),
                                     DeclareStore::ProductNameLength);
     Label2 = b.label;
     Edit2 = b.edit;
     DBGrid2 = grid(Panel1, QStringLiteral("DBGrid2"));
     m_productModel = new QStandardItemModel(0, 2, this);
-    m_productModel->setHorizontalHeaderLabels(en ? QStringList{"Product No", "Product Name"} : QStringList{"รหัสสินค้า", "ชื่อสินค้า"});
+    m_productModel->setHorizontalHeaderLabels(en ? QStringList{"Product No", "Product Name"}
+                                                 : QStringList{"รหัสสินค้า", "ชื่อสินค้า"});
     DBGrid2->setModel(m_productModel);
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     pl->addWidget(DBGrid2, 2, 0, 1, 2);
@@ -120,8 +126,9 @@ void TRef_declare::loadKeys(int current)
     m_keys = *keys;
     m_keyModel->removeRows(0, m_keyModel->rowCount());
     for (const QuickKeyRow &k : m_keys)
-        m_keyModel->appendRow({new QStandardItem(k.de_show), new QStandardItem(k.de_aliase), new QStandardItem(k.de_pro_no),
-                               new QStandardItem(k.de_pict), new QStandardItem(k.de_pro_name)});
+        m_keyModel->appendRow({new QStandardItem(k.de_show), new QStandardItem(k.de_aliase),
+                               new QStandardItem(k.de_pro_no), new QStandardItem(k.de_pict),
+                               new QStandardItem(k.de_pro_name)});
     if (!m_keys.isEmpty())
         DBGrid1->setCurrentIndex(m_keyModel->index(qBound(0, current, int(m_keys.size()) - 1), 0));
 }
@@ -151,9 +158,18 @@ void TRef_declare::startJob(bool clear)
     Edit1->setFocus();
 }
 
-void TRef_declare::BitBtn1Click() { startJob(false); }
-void TRef_declare::BitBtn2Click() { startJob(true); }
-void TRef_declare::BitBtn3Click() { close(); }
+void TRef_declare::BitBtn1Click()
+{
+    startJob(false);
+}
+void TRef_declare::BitBtn2Click()
+{
+    startJob(true);
+}
+void TRef_declare::BitBtn3Click()
+{
+    close();
+}
 
 void TRef_declare::Edit1Change(const QString &text)
 {

@@ -31,9 +31,9 @@ public:
     QTableView *DBGrid1 = nullptr;  // the keys
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
-    QLineEdit *Edit1 = nullptr; // key name
-    QLineEdit *Edit2 = nullptr; // product name (shows the pick; typed text is not used)
-    QTableView *DBGrid2 = nullptr; // products
+    QLineEdit *Edit1 = nullptr;     // key name
+    QLineEdit *Edit2 = nullptr;     // product name (shows the pick; typed text is not used)
+    QTableView *DBGrid2 = nullptr;  // products
     QPushButton *BitBtn4 = nullptr; // save
     QPushButton *BitBtn5 = nullptr; // cancel
 

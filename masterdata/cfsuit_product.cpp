@@ -21,7 +21,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
-namespace {
+namespace
+{
 QStandardItem *right(const QString &t)
 {
     auto *i = new QStandardItem(t);
@@ -68,8 +69,10 @@ Tfsuit_product::Tfsuit_product(QWidget *parent) : QWidget(parent)
 
     auto *head = new QGridLayout;
     main->addLayout(head);
-    Label1 = label(this, QStringLiteral("Label1"), en ? QStringLiteral("Productsets ID.") : QStringLiteral("รหัสชุดสินค้า"));
-    Label2 = label(this, QStringLiteral("Label2"), en ? QStringLiteral("Productsets Name") : QStringLiteral("ชื่อชุดสินค้า"));
+    Label1 =
+        label(this, QStringLiteral("Label1"), en ? QStringLiteral("Productsets ID.") : QStringLiteral("รหัสชุดสินค้า"));
+    Label2 =
+        label(this, QStringLiteral("Label2"), en ? QStringLiteral("Productsets Name") : QStringLiteral("ชื่อชุดสินค้า"));
     Edit1 = lineEdit(this, QStringLiteral("Edit1"), 15);
     Edit2 = lineEdit(this, QStringLiteral("Edit2"), 80);
     head->addWidget(Label1, 0, 0);
@@ -108,14 +111,16 @@ Tfsuit_product::Tfsuit_product(QWidget *parent) : QWidget(parent)
     Panel2->setAutoFillBackground(true);
     lineLayout->addWidget(Panel2, 0, 0, 4, 2);
     auto *pl = new QGridLayout(Panel2);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), en ? QStringLiteral(" Search By ") : QStringLiteral("ค้นหาสินค้า โดย"),
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"),
+                                 en ? QStringLiteral(" Search By ") : QStringLiteral("ค้นหาสินค้า โดย"),
                                  en ? QStringList{"Product ID.", "Product Name"} : QStringList{"รหัส", "ชื่อ"}, Panel2, 2);
     pl->addWidget(RadioGroup1, 0, 0, 1, 2);
     Edit7 = lineEdit(Panel2, QStringLiteral("Edit7"), 50);
     pl->addWidget(Edit7, 1, 0, 1, 2);
     DBGrid2 = grid(Panel2, QStringLiteral("DBGrid2"));
     m_productModel = new QStandardItemModel(0, 2, this);
-    m_productModel->setHorizontalHeaderLabels(en ? QStringList{"Product ID.", "Product Name"} : QStringList{"รหัส", "ชื่อ"});
+    m_productModel->setHorizontalHeaderLabels(en ? QStringList{"Product ID.", "Product Name"}
+                                                 : QStringList{"รหัส", "ชื่อ"});
     DBGrid2->setModel(m_productModel);
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     pl->addWidget(DBGrid2, 2, 0, 8, 2);
@@ -197,8 +202,8 @@ int Tfsuit_product::currentLine() const
 
 void Tfsuit_product::setBrowse(bool browse)
 {
-    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button4),
-                       DBNavigator1, static_cast<QWidget *>(Button7)})
+    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button3),
+                       static_cast<QWidget *>(Button4), DBNavigator1, static_cast<QWidget *>(Button7)})
         w->setEnabled(browse);
     Button5->setEnabled(!browse);
     Button6->setEnabled(!browse);
@@ -245,8 +250,9 @@ void Tfsuit_product::loadLines(int currentRow)
         m_lines = *lines;
     }
     for (const ProductSetLineRow &l : m_lines)
-        m_lineModel->appendRow({new QStandardItem(l.pro_no), new QStandardItem(l.pro_name), right(l.pro_qty.toDisplay()),
-                                new QStandardItem(l.pro_unit), new QStandardItem(l.pro_group), right(l.unit_price.toDisplay()),
+        m_lineModel->appendRow({new QStandardItem(l.pro_no), new QStandardItem(l.pro_name),
+                                right(l.pro_qty.toDisplay()), new QStandardItem(l.pro_unit),
+                                new QStandardItem(l.pro_group), right(l.unit_price.toDisplay()),
                                 right(l.sum.toDisplay()), right(l.cut_stock)});
     if (!m_lines.isEmpty())
         DBGrid1->setCurrentIndex(m_lineModel->index(qBound(0, currentRow, int(m_lines.size()) - 1), 0));
@@ -365,7 +371,8 @@ void Tfsuit_product::Button8Click()
 
 QString Tfsuit_product::missingSetMessage() const
 {
-    return UiLanguage == QLatin1String("0") ? QStringLiteral("ไม่มีรายชื่อสินค้าจักเป็นชุด...") : QStringLiteral("No Product sets Name...");
+    return UiLanguage == QLatin1String("0") ? QStringLiteral("ไม่มีรายชื่อสินค้าจักเป็นชุด...")
+                                            : QStringLiteral("No Product sets Name...");
 }
 
 bool Tfsuit_product::haveSetCode()

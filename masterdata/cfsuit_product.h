@@ -55,20 +55,20 @@ public:
 
 public slots:
     void FormShow();
-    void Button2Click();  // add a set
-    void Button3Click();  // edit the set's name
-    void Button4Click();  // delete the set
-    void Button5Click();  // save the set
-    void Button6Click();  // cancel
-    void Button7Click();  // print
-    void Button8Click();  // exit
+    void Button2Click(); // add a set
+    void Button3Click(); // edit the set's name
+    void Button4Click(); // delete the set
+    void Button5Click(); // save the set
+    void Button6Click(); // cancel
+    void Button7Click(); // print
+    void Button8Click(); // exit
     void Edit1Exit();
     void navigate(int step); // 0 first, 1 prior, 2 next, 3 last
-    void Button10Click(); // add a line
-    void Button11Click(); // edit a line
-    void Button12Click(); // delete a line
-    void Button13Click(); // save the line
-    void Button14Click(); // cancel the line
+    void Button10Click();    // add a line
+    void Button11Click();    // edit a line
+    void Button12Click();    // delete a line
+    void Button13Click();    // save the line
+    void Button14Click();    // cancel the line
     void RadioGroup1Click();
     void Edit7KeyPress(); // Enter in the search box
     void DBGrid2CellClick(int row);

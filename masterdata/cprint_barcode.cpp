@@ -5,8 +5,8 @@
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
-#include "masterdata/barcodepreview.h"
 #include "core/windowkit.h"
+#include "masterdata/barcodepreview.h"
 
 #include <QCheckBox>
 #include <QEvent>

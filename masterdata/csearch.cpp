@@ -29,16 +29,20 @@ Tsearch::Tsearch(QWidget *parent) : QWidget(parent)
     main->addLayout(left, 3);
     auto *crit = new QGridLayout;
     left->addLayout(crit);
-    const auto quick = labelledLineEdit(crit, 0, 0, QStringLiteral("Edit1"), en ? QStringLiteral("Barcode") : QStringLiteral("รหัสสินค้า"), 15);
+    const auto quick = labelledLineEdit(crit, 0, 0, QStringLiteral("Edit1"),
+                                        en ? QStringLiteral("Barcode") : QStringLiteral("รหัสสินค้า"), 15);
     Label1 = quick.label;
     Edit1 = quick.edit;
-    const auto brand = labelledLineEdit(crit, 1, 0, QStringLiteral("Edit2"), en ? QStringLiteral("BRAND") : QStringLiteral("ยี่ห้อ (Brand)"), 40);
+    const auto brand = labelledLineEdit(crit, 1, 0, QStringLiteral("Edit2"),
+                                        en ? QStringLiteral("BRAND") : QStringLiteral("ยี่ห้อ (Brand)"), 40);
     Label2 = brand.label;
     Edit2 = brand.edit;
-    const auto model = labelledLineEdit(crit, 2, 0, QStringLiteral("Edit3"), en ? QStringLiteral("TYPE") : QStringLiteral("รุ่น (Type)"), 100);
+    const auto model = labelledLineEdit(crit, 2, 0, QStringLiteral("Edit3"),
+                                        en ? QStringLiteral("TYPE") : QStringLiteral("รุ่น (Type)"), 100);
     Label3 = model.label;
     Edit3 = model.edit;
-    const auto use = labelledLineEdit(crit, 3, 0, QStringLiteral("Edit4"), en ? QStringLiteral("Compatible With") : QStringLiteral("ใช้งานกับ"), 100);
+    const auto use = labelledLineEdit(crit, 3, 0, QStringLiteral("Edit4"),
+                                      en ? QStringLiteral("Compatible With") : QStringLiteral("ใช้งานกับ"), 100);
     Label4 = use.label;
     Edit4 = use.edit;
     int i = 0;
@@ -149,7 +153,9 @@ QLineEdit *Tsearch::listBox() const
 void Tsearch::OpenValueList(int which)
 {
     m_list = which;
-    const ProductFinder::List list = which == 0 ? ProductFinder::List::Brand : which == 1 ? ProductFinder::List::Model : ProductFinder::List::Use;
+    const ProductFinder::List list = which == 0   ? ProductFinder::List::Brand
+                                     : which == 1 ? ProductFinder::List::Model
+                                                  : ProductFinder::List::Use;
     QString err;
     const auto values = ProductFinder::values(db(), list, criteria(), &err);
     if (!values) {
@@ -200,7 +206,8 @@ void Tsearch::choose(int row, bool fromClick)
     if (UiLanguage == QLatin1String("0"))
         Label5->setText(QStringLiteral("รหัส : ") + SearchProductCode + QStringLiteral("   ชื่อ : ") + SearchProductName);
     else if (UiLanguage == QLatin1String("1"))
-        Label5->setText(QStringLiteral("Code : ") + SearchProductCode + QStringLiteral("   Name : ") + SearchProductName);
+        Label5->setText(QStringLiteral("Code : ") + SearchProductCode + QStringLiteral("   Name : ") +
+                        SearchProductName);
     if (fromClick)
         Button3->setFocus();
 }

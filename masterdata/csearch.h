@@ -25,17 +25,17 @@ public:
     QStringList valueList() const { return m_values; }
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-    QLineEdit *Edit1 = nullptr; // quick look-up code
-    QLineEdit *Edit2 = nullptr; // brand
-    QLineEdit *Edit3 = nullptr; // model
-    QLineEdit *Edit4 = nullptr; // compatible with
+    QLineEdit *Edit1 = nullptr;                                                            // quick look-up code
+    QLineEdit *Edit2 = nullptr;                                                            // brand
+    QLineEdit *Edit3 = nullptr;                                                            // model
+    QLineEdit *Edit4 = nullptr;                                                            // compatible with
     QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr; // value lists
-    QPushButton *Button1 = nullptr; // clear
-    QPushButton *Button2 = nullptr; // start
-    QTableView *DBGrid1 = nullptr;  // results
-    QLabel *Label5 = nullptr;       // status line
-    QPushButton *Button3 = nullptr; // use this product
-    QFrame *Panel1 = nullptr;       // value list
+    QPushButton *Button1 = nullptr;                                                        // clear
+    QPushButton *Button2 = nullptr;                                                        // start
+    QTableView *DBGrid1 = nullptr;                                                         // results
+    QLabel *Label5 = nullptr;                                                              // status line
+    QPushButton *Button3 = nullptr;                                                        // use this product
+    QFrame *Panel1 = nullptr;                                                              // value list
     QTableView *DBGrid2 = nullptr;
     QPushButton *Button4 = nullptr; // OK
 

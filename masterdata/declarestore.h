@@ -10,7 +10,8 @@ struct QuickKeyRow {
 };
 
 // The counter's quick-sale keys (declare_product): the rows exist beforehand, only updated here.
-class DeclareStore {
+class DeclareStore
+{
 public:
     static constexpr int AliasLength = 15;
     static constexpr int ProductNameLength = 50;

@@ -3,7 +3,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
-namespace {
+namespace
+{
 struct Where {
     QStringList conditions;
     QList<std::pair<QString, QString>> values;
@@ -34,7 +35,8 @@ QString clause(const Where &w, const QString &extra = {})
 }
 } // namespace
 
-std::optional<QList<ProductFinder::Found>> ProductFinder::search(const QSqlDatabase &db, const Criteria &c, QString *error)
+std::optional<QList<ProductFinder::Found>> ProductFinder::search(const QSqlDatabase &db, const Criteria &c,
+                                                                 QString *error)
 {
     if (c.empty())
         return QList<Found>{};

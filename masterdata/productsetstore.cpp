@@ -6,9 +6,9 @@
 
 #include <QVariantMap>
 
-namespace {
-template <typename T>
-std::optional<T> failed(const Query &q, QString *error)
+namespace
+{
+template <typename T> std::optional<T> failed(const Query &q, QString *error)
 {
     if (error)
         *error = q.errorText();
@@ -43,10 +43,12 @@ std::optional<QList<ProductSetRow>> ProductSetStore::sets(const QSqlDatabase &db
     return out;
 }
 
-std::optional<QList<ProductSetLineRow>> ProductSetStore::lines(const QSqlDatabase &db, const QString &setNo, QString *error)
+std::optional<QList<ProductSetLineRow>> ProductSetStore::lines(const QSqlDatabase &db, const QString &setNo,
+                                                               QString *error)
 {
-    Query q(db, QStringLiteral(" select AUTO, PRO_NO, PRO_NAME, PRO_UNIT, PRO_GROUP, CUT_STOCK, PRO_QTY, UNIT_PRICE, SUM "
-                               "from suit1 where suit_no = :mSuit order by AUTO "));
+    Query q(db,
+            QStringLiteral(" select AUTO, PRO_NO, PRO_NAME, PRO_UNIT, PRO_GROUP, CUT_STOCK, PRO_QTY, UNIT_PRICE, SUM "
+                           "from suit1 where suit_no = :mSuit order by AUTO "));
     q.bind(QStringLiteral(":mSuit"), setNo);
     if (!q.exec())
         return failed<QList<ProductSetLineRow>>(q, error);
@@ -138,18 +140,28 @@ bool ProductSetStore::saveLine(const QSqlDatabase &db, qint64 autoId, const QStr
                          QStringLiteral("'%1' is not a valid number").arg(!qty ? qtyText : priceText));
         return false;
     }
-    const QString sql = autoId == 0
-        ? QStringLiteral(" insert into suit1 (SUIT_NO, PRO_NO, PRO_NAME, PRO_QTY, PRO_UNIT, PRO_GROUP, EARN, WARN_DATE, UNIT_PRICE, "
-                         "DISCOUNT, SUM, TAX_RATE, TAX, TOTAL, CUT_STOCK, STK_POST) values (:suit, :pro, :name, :qty, :unit, "
-                         ":grp, 0, '', :price, 0, :sum, :rate, 0, 0, :cut, 1) ")
-        : QStringLiteral(" update suit1 set SUIT_NO = :suit, PRO_NO = :pro, PRO_NAME = :name, PRO_QTY = :qty, PRO_UNIT = :unit, "
-                         "PRO_GROUP = :grp, EARN = 0, WARN_DATE = '', UNIT_PRICE = :price, DISCOUNT = 0, SUM = :sum, "
-                         "TAX_RATE = :rate, TAX = 0, TOTAL = 0, CUT_STOCK = :cut, STK_POST = 1 where AUTO = :mAuto ");
+    const QString sql =
+        autoId == 0
+            ? QStringLiteral(
+                  " insert into suit1 (SUIT_NO, PRO_NO, PRO_NAME, PRO_QTY, PRO_UNIT, PRO_GROUP, EARN, WARN_DATE, "
+                  "UNIT_PRICE, "
+                  "DISCOUNT, SUM, TAX_RATE, TAX, TOTAL, CUT_STOCK, STK_POST) values (:suit, :pro, :name, :qty, :unit, "
+                  ":grp, 0, '', :price, 0, :sum, :rate, 0, 0, :cut, 1) ")
+            : QStringLiteral(
+                  " update suit1 set SUIT_NO = :suit, PRO_NO = :pro, PRO_NAME = :name, PRO_QTY = :qty, PRO_UNIT = "
+                  ":unit, "
+                  "PRO_GROUP = :grp, EARN = 0, WARN_DATE = '', UNIT_PRICE = :price, DISCOUNT = 0, SUM = :sum, "
+                  "TAX_RATE = :rate, TAX = 0, TOTAL = 0, CUT_STOCK = :cut, STK_POST = 1 where AUTO = :mAuto ");
     Query q(db, sql);
-    q.bind(QStringLiteral(":suit"), setNo).bind(QStringLiteral(":pro"), p.pro_no).bind(QStringLiteral(":name"), p.pro_name)
-        .bind(QStringLiteral(":qty"), qty->toSql()).bind(QStringLiteral(":unit"), p.pro_unit)
-        .bind(QStringLiteral(":grp"), p.pro_group).bind(QStringLiteral(":price"), price->toSql())
-        .bind(QStringLiteral(":sum"), (*qty * *price).toSql()).bind(QStringLiteral(":rate"), p.tax_rate.toSql())
+    q.bind(QStringLiteral(":suit"), setNo)
+        .bind(QStringLiteral(":pro"), p.pro_no)
+        .bind(QStringLiteral(":name"), p.pro_name)
+        .bind(QStringLiteral(":qty"), qty->toSql())
+        .bind(QStringLiteral(":unit"), p.pro_unit)
+        .bind(QStringLiteral(":grp"), p.pro_group)
+        .bind(QStringLiteral(":price"), price->toSql())
+        .bind(QStringLiteral(":sum"), (*qty * *price).toSql())
+        .bind(QStringLiteral(":rate"), p.tax_rate.toSql())
         .bind(QStringLiteral(":cut"), p.cut_stock);
     if (autoId != 0)
         q.bind(QStringLiteral(":mAuto"), autoId);
@@ -192,25 +204,32 @@ std::unique_ptr<ReportForm> makeProductSetReport(const ProductSetRow &set, const
     header.addLabel(QStringLiteral("QRLabel1"), QRectF(0, 0, 190, 10),
                     tr2(QStringLiteral("รายงานสินค้าจัดเป็นชุด"), QStringLiteral("Report Product Sets")), titleFont,
                     Qt::AlignHCenter);
-    header.addLabel(QStringLiteral("QRLabel2"), QRectF(0, 12, 40, 7), tr2(QStringLiteral("รหัสชุดสินค้า"), QStringLiteral("Product sets ID.")), bold);
+    header.addLabel(QStringLiteral("QRLabel2"), QRectF(0, 12, 40, 7),
+                    tr2(QStringLiteral("รหัสชุดสินค้า"), QStringLiteral("Product sets ID.")), bold);
     header.addLabel(QStringLiteral("QRLabelNo"), QRectF(42, 12, 148, 7), set.no, font);
-    header.addLabel(QStringLiteral("QRLabel3"), QRectF(0, 19, 40, 7), tr2(QStringLiteral("ชื่อชุดสินค้า"), QStringLiteral("Product sets name")), bold);
+    header.addLabel(QStringLiteral("QRLabel3"), QRectF(0, 19, 40, 7),
+                    tr2(QStringLiteral("ชื่อชุดสินค้า"), QStringLiteral("Product sets name")), bold);
     header.addLabel(QStringLiteral("QRLabelName"), QRectF(42, 19, 148, 7), set.name, font);
     header.addHorLine(QStringLiteral("QRShape1"), QRectF(0, 27, 190, 1));
 
     ReportBand &detail = report->addBand(BandType::Detail, QStringLiteral("DetailBand1"), 7);
     detail.addField(QStringLiteral("QRDBText1"), QRectF(0, 0, 28, 7), QStringLiteral("PRO_NO"), {}, font);
     detail.addField(QStringLiteral("QRDBText2"), QRectF(29, 0, 55, 7), QStringLiteral("PRO_NAME"), {}, font);
-    detail.addField(QStringLiteral("QRDBText3"), QRectF(85, 0, 18, 7), QStringLiteral("PRO_QTY"), {}, font, Qt::AlignRight);
-    detail.addField(QStringLiteral("QRDBText4"), QRectF(104, 0, 22, 7), QStringLiteral("UNIT_PRICE"), {}, font, Qt::AlignRight);
+    detail.addField(QStringLiteral("QRDBText3"), QRectF(85, 0, 18, 7), QStringLiteral("PRO_QTY"), {}, font,
+                    Qt::AlignRight);
+    detail.addField(QStringLiteral("QRDBText4"), QRectF(104, 0, 22, 7), QStringLiteral("UNIT_PRICE"), {}, font,
+                    Qt::AlignRight);
     detail.addField(QStringLiteral("QRDBText5"), QRectF(128, 0, 16, 7), QStringLiteral("PRO_UNIT"), {}, font);
-    detail.addField(QStringLiteral("QRDBText6"), QRectF(145, 0, 24, 7), QStringLiteral("SUM"), {}, font, Qt::AlignRight);
+    detail.addField(QStringLiteral("QRDBText6"), QRectF(145, 0, 24, 7), QStringLiteral("SUM"), {}, font,
+                    Qt::AlignRight);
     detail.addField(QStringLiteral("QRDBText7"), QRectF(171, 0, 10, 7), QStringLiteral("PRO_GROUP"), {}, font);
-    detail.addField(QStringLiteral("QRDBText8"), QRectF(182, 0, 8, 7), QStringLiteral("CUT_STOCK"), {}, font, Qt::AlignRight);
+    detail.addField(QStringLiteral("QRDBText8"), QRectF(182, 0, 8, 7), QStringLiteral("CUT_STOCK"), {}, font,
+                    Qt::AlignRight);
 
     ReportBand &footer = report->addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 9);
     footer.addHorLine(QStringLiteral("QRShape2"), QRectF(0, 1, 190, 1));
-    footer.addPageNumber(QStringLiteral("QRSysData1"), QRectF(150, 2, 40, 6), QStringLiteral("%1"), font, Qt::AlignRight);
+    footer.addPageNumber(QStringLiteral("QRSysData1"), QRectF(150, 2, 40, 6), QStringLiteral("%1"), font,
+                         Qt::AlignRight);
 
     report->setDataSet(std::shared_ptr<const ReportDataSet>(data));
     return report;

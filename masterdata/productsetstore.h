@@ -26,7 +26,8 @@ struct ProductSetProduct {
 };
 
 // The reads and writes of the product-set register; each is one statement.
-class ProductSetStore {
+class ProductSetStore
+{
 public:
     static std::optional<QList<ProductSetRow>> sets(const QSqlDatabase &db, QString *error = nullptr);
     // The lines of a set in the order they were entered.

@@ -7,12 +7,13 @@
 
 #include <optional>
 
-namespace ProductRules {
+namespace ProductRules
+{
 
 bool isValidTaxRate(const QString &text)
 {
-    return text == QLatin1String("0") || text == QLatin1String("7") || text == QLatin1String("9")
-           || text == QLatin1String("10");
+    return text == QLatin1String("0") || text == QLatin1String("7") || text == QLatin1String("9") ||
+           text == QLatin1String("10");
 }
 
 bool isValidCutStock(const QString &text)
@@ -64,17 +65,13 @@ ProductStore::Result ProductStore::save(bool adding, const QString &editedCode, 
             t = QStringLiteral("0");
 
     // Every number box must hold a number before anything is written.
-    QList<std::pair<QString, QString>> numbers = {{QStringLiteral(":tax_rate"), r.taxRate},
-                                                  {QStringLiteral(":pro_bprice"), r.purchasePrice},
-                                                  {QStringLiteral(":pro_sprice"), r.salePrices[0]},
-                                                  {QStringLiteral(":pro_sp2"), r.salePrices[1]},
-                                                  {QStringLiteral(":pro_sp3"), r.salePrices[2]},
-                                                  {QStringLiteral(":pro_sp4"), r.salePrices[3]},
-                                                  {QStringLiteral(":pro_sp5"), r.salePrices[4]},
-                                                  {QStringLiteral(":price1_mix"), r.tierPrices[0]},
-                                                  {QStringLiteral(":price2_mix"), r.tierPrices[1]},
-                                                  {QStringLiteral(":price3_mix"), r.tierPrices[2]},
-                                                  {QStringLiteral(":pro_rorder"), r.reorderPoint}};
+    QList<std::pair<QString, QString>> numbers = {
+        {QStringLiteral(":tax_rate"), r.taxRate},         {QStringLiteral(":pro_bprice"), r.purchasePrice},
+        {QStringLiteral(":pro_sprice"), r.salePrices[0]}, {QStringLiteral(":pro_sp2"), r.salePrices[1]},
+        {QStringLiteral(":pro_sp3"), r.salePrices[2]},    {QStringLiteral(":pro_sp4"), r.salePrices[3]},
+        {QStringLiteral(":pro_sp5"), r.salePrices[4]},    {QStringLiteral(":price1_mix"), r.tierPrices[0]},
+        {QStringLiteral(":price2_mix"), r.tierPrices[1]}, {QStringLiteral(":price3_mix"), r.tierPrices[2]},
+        {QStringLiteral(":pro_rorder"), r.reorderPoint}};
     QList<std::pair<QString, Money>> parsed;
     for (const auto &[name, text] : numbers) {
         // A box left empty (a row written elsewhere with no value) counts as 0, so such a

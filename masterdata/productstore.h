@@ -10,13 +10,14 @@
 struct ProductRecord {
     QString code, name, unit, group, brand, model, storagePlace, usedWith;
     QString taxRate, cutStock, purchasePrice;
-    std::array<QString, 5> salePrices;  // PRO_SPRICE, PRO_SP2 .. PRO_SP5
-    std::array<QString, 3> tierPrices;  // price1_mix .. price3_mix
+    std::array<QString, 5> salePrices; // PRO_SPRICE, PRO_SP2 .. PRO_SP5
+    std::array<QString, 3> tierPrices; // price1_mix .. price3_mix
     QString reorderPoint, warrantyTerm, priceType, lotDefault, mixGroup, howNo;
 };
 
 // Rules of the product boxes, without widgets.
-namespace ProductRules {
+namespace ProductRules
+{
 // "0", "7", "9" or "10".
 bool isValidTaxRate(const QString &text);
 // "0" or "1".
@@ -28,7 +29,8 @@ QString withAutoCheckDigit(const QString &code);
 } // namespace ProductRules
 
 // Reads and writes table product for the product register.
-class ProductStore {
+class ProductStore
+{
 public:
     enum class Result { Ok, EmptyCode, Duplicate, BadCutStock, BadTaxRate, NotANumber, DatabaseError };
 

@@ -145,14 +145,16 @@ void TRegisterForm::buildUi()
     m_searchBox->installEventFilter(this);
     connect(m_searchBox, &QLineEdit::textChanged, this, &TRegisterForm::Edit101Change);
     sl->addWidget(m_searchBox);
-    m_searchModel = new PagedSqlModel(m_conn.db(), m_conn.dialect(), m_spec.table, m_spec.keyColumn,
-                                      m_spec.searchColumns);
+    m_searchModel =
+        new PagedSqlModel(m_conn.db(), m_conn.dialect(), m_spec.table, m_spec.keyColumn, m_spec.searchColumns);
     m_searchModel->setHeaders(m_words.gridTitlesThai);
     m_searchGrid = Widgets::grid(search, QStringLiteral("DBGrid2"));
     m_searchGrid->setModel(m_searchModel);
     m_searchGrid->installEventFilter(this);
     connect(m_searchGrid, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        const int c = m_searchModel->orderColumn().isEmpty() ? 0 : int(m_spec.searchColumns.indexOf(m_searchModel->orderColumn()));
+        const int c = m_searchModel->orderColumn().isEmpty()
+                          ? 0
+                          : int(m_spec.searchColumns.indexOf(m_searchModel->orderColumn()));
         m_searchBox->setText(m_searchModel->valueAt(i.row(), m_spec.searchColumns.value(c)).toString());
     });
     sl->addWidget(m_searchGrid, 1);
@@ -262,7 +264,8 @@ void TRegisterForm::setBoxText(const QString &column, const QString &text)
         m->setPlainText(text);
 }
 
-namespace {
+namespace
+{
 // Stored numbers as a person reads them: "12.5000" -> "12.5", "0.0000" -> "0".
 QString plainNumber(const QVariant &v)
 {
@@ -470,8 +473,7 @@ void TRegisterForm::SpeedButton4Click()
 {
     if (!allowDelete())
         return;
-    if (!Prompt::current().askYesNo(tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?")),
-                                    windowTitle()))
+    if (!Prompt::current().askYesNo(tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?")), windowTitle()))
         return;
     if (!m_store->remove(boxText(m_spec.keyColumn))) {
         msg(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot process..."));

@@ -26,7 +26,8 @@ class PagedSqlModel;
 // The common register window: toolbar, an entry panel of plain boxes showing the current row,
 // navigation, a search panel, and the pick-list hand-back. The customer, supplier and staff
 // registers derive from it and add their own rules.
-class TRegisterForm : public QWidget {
+class TRegisterForm : public QWidget
+{
     Q_OBJECT
 public:
     // Messages that differ between the registers (Thai, English).
@@ -35,7 +36,7 @@ public:
         QString duplicateEnglish = QStringLiteral("Duplicate Data ...");
         QString emptyKeyEnglish = QStringLiteral("Incorrect Customer No ... ");
         QString saveFailedEnglish = QStringLiteral("Cannot save now... ");
-        QStringList searchKeysThai, searchKeysEnglish;   // one per definition.searchColumns
+        QStringList searchKeysThai, searchKeysEnglish; // one per definition.searchColumns
         QStringList gridTitlesThai;
         QString envelopeButton = QStringLiteral("SpeedButton9");
     };
@@ -70,8 +71,8 @@ public slots:
     void BitBtn1Click();       // search panel
     void RadioGroup1Click();
     void Edit101Change(const QString &text);
-    void Button4Click();       // back from the search panel
-    void DBEdit1Exit();        // duplicate test on leaving the key box
+    void Button4Click(); // back from the search panel
+    void DBEdit1Exit();  // duplicate test on leaving the key box
     void navigateFirst();
     void navigatePrior();
     void navigateNext();
@@ -131,8 +132,8 @@ protected:
     QPushButton *m_add = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_refresh = nullptr, *m_cancel = nullptr,
                 *m_save = nullptr, *m_close = nullptr, *m_search = nullptr, *m_envelope = nullptr;
     QList<QPushButton *> m_navigator;
-    QList<QPushButton *> m_browseOnly;  // enabled in normal only (derived registers add theirs)
-    QList<QPushButton *> m_always;      // enabled in every state
+    QList<QPushButton *> m_browseOnly; // enabled in normal only (derived registers add theirs)
+    QList<QPushButton *> m_always;     // enabled in every state
     QMap<QString, QWidget *> m_boxes;
     QMap<QString, QLabel *> m_labels;
     QMap<QString, QLabel *> m_hints;

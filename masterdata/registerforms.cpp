@@ -6,11 +6,11 @@
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/cRef_Sale_Sql.h"
 #include "masterdata/cRef_Supply_Sql.h"
+#include "masterdata/cRef_declare.h"
 #include "masterdata/cScale.h"
 #include "masterdata/cfscale_mix.h"
-#include "masterdata/cprint_barcode.h"
 #include "masterdata/cfsuit_product.h"
-#include "masterdata/cRef_declare.h"
+#include "masterdata/cprint_barcode.h"
 #include "masterdata/csearch.h"
 
 void registerMasterdataForms()

@@ -4,9 +4,11 @@
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 
-namespace RegisterPrints {
+namespace RegisterPrints
+{
 
-namespace {
+namespace
+{
 
 QSqlRecord settingsRecord(const QSqlDatabase &db)
 {
@@ -125,8 +127,8 @@ std::unique_ptr<ReportForm> memberCard(const QSqlDatabase &db, const QSqlRecord 
                ReportFont(f, 10, true), Qt::AlignHCenter);
     b.addLabel(QStringLiteral("Holder"), QRectF(140.2, 34.9, 15.6, 6.3), QStringLiteral("เจ้าของบัตร"),
                ReportFont(f, 10, true), Qt::AlignHCenter);
-    b.addLabel(QStringLiteral("Notice"), QRectF(91.3, 41.8, 77.3, 4.5),
-               QStringLiteral("โปรดนำบัตรนี้มาแสดงทุกครั้งที่ใช้งาน"), ReportFont(f, 10, true), Qt::AlignHCenter);
+    b.addLabel(QStringLiteral("Notice"), QRectF(91.3, 41.8, 77.3, 4.5), QStringLiteral("โปรดนำบัตรนี้มาแสดงทุกครั้งที่ใช้งาน"),
+               ReportFont(f, 10, true), Qt::AlignHCenter);
     b.addBarcode(QStringLiteral("Barcode"), QRectF(93.4, 49.7, 72.8, 8.7), barcode::Symbology::Code39, {}, false)
         .setText(code);
     return report;

@@ -9,7 +9,8 @@ class QWidget;
 class ReportForm;
 
 // The prints of the customer, supplier and staff registers, laid out on the report layer.
-namespace RegisterPrints {
+namespace RegisterPrints
+{
 
 // registerName "customer", "supplier" or "staff"; key: the current record's key.
 std::unique_ptr<ReportForm> envelope(const QSqlDatabase &db, const QString &registerName, const QString &key);

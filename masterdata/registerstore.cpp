@@ -15,7 +15,8 @@ const RegisterField *RegisterSpec::field(const QString &column) const
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 RegisterField line(const QString &c, const QString &th, const QString &en, int max, const QString &hth = {},
                    const QString &hen = {})
@@ -68,8 +69,7 @@ QList<RegisterField> partyFields(const QString &codeThai, const QString &codeEng
     return {
         line("cust_no", codeThai, codeEnglish, 8, "( ไม่เกิน 8 หลัก )", "(Max 8 Digits)"),
         always(line("cust_card", "เลขประจำตัวผู้เสียภาษี", "Tax ID.", 13, "( 13 หลัก )", "(Max 13 Digits)")),
-        always(line("cust_attn", "สำนักงาน / สาขา", "Branch", 40, "สนง.ใหญ่ หรือ สาขาที่ __",
-                    "Head Office or Branch No.")),
+        always(line("cust_attn", "สำนักงาน / สาขา", "Branch", 40, "สนง.ใหญ่ หรือ สาขาที่ __", "Head Office or Branch No.")),
         line("cust_name", nameThai, "Name", 80),
         line("cust_add1", "ที่อยู่", "Address", 80),
         line("cust_add2", "", "", 80),
@@ -82,7 +82,8 @@ QList<RegisterField> partyFields(const QString &codeThai, const QString &codeEng
 
 } // namespace
 
-namespace RegisterSpecs {
+namespace RegisterSpecs
+{
 
 const RegisterSpec &customer()
 {
@@ -96,9 +97,9 @@ const RegisterSpec &customer()
             line("cust_group", "เกรด/กลุ่ม", "Grade", 1),
             kind(line("cust_favorite", "สิ่งที่ชอบ", "Favorite", 8190), RegisterField::Memo),
         };
-        r.saveColumns = QStringList{"cust_no",  "cust_card", "cust_attn", "cust_name",  "cust_add1",
-                                    "cust_add2", "cust_add4", "cust_zip",  "cust_tel",   "cust_fax",
-                                    "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_favorite"};
+        r.saveColumns = QStringList{"cust_no",    "cust_card", "cust_attn", "cust_name",  "cust_add1",
+                                    "cust_add2",  "cust_add4", "cust_zip",  "cust_tel",   "cust_fax",
+                                    "cust_email", "cust_cre",  "cust_disc", "cust_group", "cust_favorite"};
         r.searchColumns = QStringList{"cust_no", "cust_name", "cust_tel"};
         return r;
     }();
@@ -115,9 +116,9 @@ const RegisterSpec &supplier()
             line("cust_group", "กลุ่ม", "Grade", 3, "( 3 หลัก )", "(1 Degit)"),
             hidden(kind(line("cust_disc", "ส่วนลดรวม %", "Discount Percent", 5), RegisterField::Number)),
         };
-        r.saveColumns = QStringList{"cust_no",  "cust_card", "cust_attn", "cust_name", "cust_add1",
-                                    "cust_add2", "cust_add4", "cust_zip",  "cust_tel",  "cust_fax",
-                                    "cust_cre", "cust_disc", "cust_group"};
+        r.saveColumns =
+            QStringList{"cust_no",  "cust_card", "cust_attn", "cust_name", "cust_add1", "cust_add2", "cust_add4",
+                        "cust_zip", "cust_tel",  "cust_fax",  "cust_cre",  "cust_disc", "cust_group"};
         r.searchColumns = QStringList{"cust_no", "cust_name"};
         return r;
     }();
@@ -155,20 +156,21 @@ const RegisterSpec &staff()
 
 } // namespace RegisterSpecs
 
-namespace CreditTerms {
+namespace CreditTerms
+{
 
-namespace {
+namespace
+{
 const QStringList &thaiCustomer()
 {
-    static const QStringList l{"สด",     "1 ว.",   "3 ว.",   "7 ว.",   "15 ว.",  "30 ว.",  "45 ว.",
-                               "60 ว.",  "90 ว.",  "120 ว.", "150 ว.", "180 ว.", "210 ว.", "240 ว.",
-                               "270 ว.", "300 ว.", "330 ว.", "365 ว.", "0 ด.",   "1 ด.",   "2 ด.",
-                               "3 ด.",   "4 ด.",   "5 ด.",   "6 ด."};
+    static const QStringList l{"สด",     "1 ว.",   "3 ว.",   "7 ว.",   "15 ว.",  "30 ว.",  "45 ว.",  "60 ว.",  "90 ว.",
+                               "120 ว.", "150 ว.", "180 ว.", "210 ว.", "240 ว.", "270 ว.", "300 ว.", "330 ว.", "365 ว.",
+                               "0 ด.",   "1 ด.",   "2 ด.",   "3 ด.",   "4 ด.",   "5 ด.",   "6 ด."};
     return l;
 }
 const QStringList &thaiSupplier()
 {
-    static const QStringList l{"สด",    "3 ว.", "7 ว.", "15 ว.", "30 ว.", "45 ว.", "60 ว.", "90 ว.",
+    static const QStringList l{"สด",     "3 ว.", "7 ว.", "15 ว.", "30 ว.", "45 ว.", "60 ว.", "90 ว.",
                                "120 ว.", "0 ด.", "1 ด.", "2 ด.",  "3 ด.",  "4 ด.",  "5 ด.",  "6 ด."};
     return l;
 }
@@ -209,8 +211,8 @@ bool isAccepted(const QString &registerName, const QString &uiLanguage, const QS
 
 bool RegisterStore::codeExists(const QString &key) const
 {
-    Query q(m_db, QStringLiteral(" Select %1 from %2 ").arg(m_spec.keyColumn, m_spec.table)
-                      + QStringLiteral(" where %1 =:m_cust_no ").arg(m_spec.keyColumn));
+    Query q(m_db, QStringLiteral(" Select %1 from %2 ").arg(m_spec.keyColumn, m_spec.table) +
+                      QStringLiteral(" where %1 =:m_cust_no ").arg(m_spec.keyColumn));
     q.bind(QStringLiteral(":m_cust_no"), key);
     return q.exec() && q.next();
 }

@@ -8,10 +8,10 @@
 // One entry box of a register.
 struct RegisterField {
     enum Kind { Line, CreditTerm, Memo, Number };
-    QString column;      // as the statements name it
-    QString thai;        // label
+    QString column; // as the statements name it
+    QString thai;   // label
     QString english;
-    int maxLength = 0;   // 0: no limit
+    int maxLength = 0; // 0: no limit
     Kind kind = Line;
     QString hintThai;
     QString hintEnglish;
@@ -21,7 +21,7 @@ struct RegisterField {
 
 // What makes one register of the common pattern (customer, supplier, staff) itself.
 struct RegisterSpec {
-    QString registerName;        // handed to PickListTarget: "customer", "supplier", "staff"
+    QString registerName; // handed to PickListTarget: "customer", "supplier", "staff"
     QString table;
     QString keyColumn;
     QString nameColumn;
@@ -36,7 +36,8 @@ struct RegisterSpec {
 };
 
 // The three registers' specifications.
-namespace RegisterSpecs {
+namespace RegisterSpecs
+{
 const RegisterSpec &customer();
 const RegisterSpec &supplier();
 const RegisterSpec &staff();
@@ -44,7 +45,8 @@ const RegisterSpec &staff();
 
 // Credit-term labels per register and language. UiLanguage "1" is English; every other value
 // (Thai captions, also "2") takes the Thai list.
-namespace CreditTerms {
+namespace CreditTerms
+{
 QStringList offered(const QString &registerName, const QString &uiLanguage);
 QStringList accepted(const QString &registerName, const QString &uiLanguage);
 bool isAccepted(const QString &registerName, const QString &uiLanguage, const QString &term);
@@ -52,7 +54,8 @@ bool isAccepted(const QString &registerName, const QString &uiLanguage, const QS
 
 // Insert, update, delete and the duplicate test of a register's table. Every value is a bound
 // parameter; each write runs in a transaction.
-class RegisterStore {
+class RegisterStore
+{
 public:
     enum class Result { Ok, NotANumber, DatabaseError };
 

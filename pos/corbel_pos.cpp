@@ -7,10 +7,10 @@
 #include "core/sharedvars.h"
 #include "platform/db/connection.h"
 #include "platform/shell/shell.h"
-#include "printforms/cfPrnDO8new.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
 #include "pos/posstartup.h"
+#include "printforms/cfPrnDO8new.h"
 
 #include <QApplication>
 #include <QCloseEvent>

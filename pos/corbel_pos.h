@@ -8,7 +8,8 @@
 
 // The start form of the point of sale: configuration at start, the cashier's login, the two
 // sale screens and the print settings; closing it ends the program.
-class TOrbelPOS : public QWidget {
+class TOrbelPOS : public QWidget
+{
     Q_OBJECT
 public:
     // workingDirectory: where app_path.txt is; runStartUp false leaves the shared variables as

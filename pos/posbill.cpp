@@ -1,11 +1,11 @@
 #include "pos/posbill.h"
 
-#include "core/messages.h"
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "core/documenttotals.h"
 #include "core/lang.h"
+#include "core/messages.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
@@ -19,8 +19,8 @@
 
 #include <QRandomGenerator>
 
-
-namespace {
+namespace
+{
 
 int wholeNumber(const QString &text)
 {
@@ -99,7 +99,8 @@ std::optional<PosCustomer> PosBill::customerByNumber(const QSqlDatabase &db, con
     return customerWhere(db, false, no, error);
 }
 
-std::optional<PosCustomer> PosBill::customerWhere(const QSqlDatabase &db, bool byTel, const QString &text, QString *error)
+std::optional<PosCustomer> PosBill::customerWhere(const QSqlDatabase &db, bool byTel, const QString &text,
+                                                  QString *error)
 {
     Query q(db, QStringLiteral(" select * from customer ") +
                     (byTel ? QStringLiteral(" where cust_tel = :mCust ") : QStringLiteral(" where cust_no = :mCust ")));
@@ -190,8 +191,9 @@ PosBill::HeaderStatus PosBill::CreateBillHeader(QString *message)
     const int kind = m_settings.kind;
     const QString head = m_settings.head();
     const QString numberingFailed = QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง");
-    const QString saveFailed = posText(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "),
-                                       QStringLiteral("Cannot post bill now ...  another user in used.   Please do in again ... "));
+    const QString saveFailed =
+        posText(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "),
+                QStringLiteral("Cannot post bill now ...  another user in used.   Please do in again ... "));
     if (!m_hasCustomer) {
         *message = saveFailed;
         return HeaderStatus::Failed;
@@ -239,13 +241,15 @@ PosBill::HeaderStatus PosBill::CreateBillHeader(QString *message)
         *message = saveFailed;
         return HeaderStatus::Failed;
     }
-    Query ins(m_db, QStringLiteral(
-        "insert into invoice (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, "
-        "ret_date, cust_no, cust_name, cust_card, cust_birth, sale_no, sale_name, ref_order, tax_rate, total, tax, "
-        "sum_total, due_date, get_bill, fg_bill, get_money, fg_money, money_ok, fg_ok, cust_cre, cust_disc, earn, "
-        "discount, fp, fg_end, fg_bye) values (:mInv_No, :mOf_No, '', '', :mP_Bill, :mInv_Type, :mInv_Date, "
-        ":mInv_Time, '', '', :mCust_No, :mCust_Name, :mCust_Card, :mCust_Birth, :mSale_No, :mSale_Name, '', "
-        ":mTax_Rate, 0, 0, 0, :mDue_Date, '', 0, '', 0, '', 1, :mCust_Cre, :mCust_Disc, 0, 0, '', '', '')"));
+    Query ins(
+        m_db,
+        QStringLiteral(
+            "insert into invoice (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, "
+            "ret_date, cust_no, cust_name, cust_card, cust_birth, sale_no, sale_name, ref_order, tax_rate, total, tax, "
+            "sum_total, due_date, get_bill, fg_bill, get_money, fg_money, money_ok, fg_ok, cust_cre, cust_disc, earn, "
+            "discount, fp, fg_end, fg_bye) values (:mInv_No, :mOf_No, '', '', :mP_Bill, :mInv_Type, :mInv_Date, "
+            ":mInv_Time, '', '', :mCust_No, :mCust_Name, :mCust_Card, :mCust_Birth, :mSale_No, :mSale_Name, '', "
+            ":mTax_Rate, 0, 0, 0, :mDue_Date, '', 0, '', 0, '', 1, :mCust_Cre, :mCust_Disc, 0, 0, '', '', '')"));
     ins.bind(QStringLiteral(":mInv_No"), number)
         .bind(QStringLiteral(":mOf_No"), OfficeCode)
         .bind(QStringLiteral(":mP_Bill"), pBill)
@@ -288,10 +292,10 @@ std::optional<Money> PosBill::RemainingQuantity(const QSqlDatabase &db, PosScree
 
 QString PosBill::lotCostSql(bool withLot)
 {
-    const QString lotFilter = withLot ? QStringLiteral(" and attrib = :qlot_no")
-                                      : QStringLiteral(" and (attrib = '' or attrib is null)");
-    return QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") + lotFilter +
-           QStringLiteral(" order by auto");
+    const QString lotFilter =
+        withLot ? QStringLiteral(" and attrib = :qlot_no") : QStringLiteral(" and (attrib = '' or attrib is null)");
+    return QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") +
+           lotFilter + QStringLiteral(" order by auto");
 }
 
 Money PosBill::LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok)
@@ -345,7 +349,8 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         return r;
     }
     const auto quantity = Money::parse(quantityText);
-    const auto discountTyped = discountText.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parse(discountText);
+    const auto discountTyped =
+        discountText.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parse(discountText);
     if (!quantity || !discountTyped) {
         r.status = LineResult::BadNumber;
         r.message = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
@@ -369,9 +374,12 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         return failed();
     const Dialect d = Dialect::of(m_db);
     // The product, by its code as typed or scanned (trimmed), passed as a parameter.
-    Query &p = statement(Statement::Product, QStringLiteral(
-        "select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, TYPE_PRICE, CUT_STOCK, "
-        "TAX_RATE, lot_default, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2").arg(d.lockHint(), d.forUpdate()));
+    Query &p = statement(
+        Statement::Product,
+        QStringLiteral(
+            "select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, TYPE_PRICE, CUT_STOCK, "
+            "TAX_RATE, lot_default, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2")
+            .arg(d.lockHint(), d.forUpdate()));
     p.bind(QStringLiteral(":mPro_No"), code.trimmed());
     if (!p.exec())
         return failed();
@@ -404,9 +412,10 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         if (*quantity > available) {
             r.status = LineResult::NotEnoughStock;
             r.available = available;
-            r.message = posText(QStringLiteral(" สินค้า มีจำนวน ") + plainNumber(available) + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
-                                QStringLiteral(" Product total remain ") + plainNumber(available) +
-                                    QStringLiteral(" Units ...   Not enough for sale "));
+            r.message =
+                posText(QStringLiteral(" สินค้า มีจำนวน ") + plainNumber(available) + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
+                        QStringLiteral(" Product total remain ") + plainNumber(available) +
+                            QStringLiteral(" Units ...   Not enough for sale "));
             return r;
         }
     }
@@ -451,12 +460,16 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         total = price;
     }
 
-    Query &ins = statement(Statement::InsertLine, QStringLiteral(
-        "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, attrib2, "
-        "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, "
-        "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
-        ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
-        ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)"));
+    Query &ins = statement(
+        Statement::InsertLine,
+        QStringLiteral(
+            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
+            "attrib2, "
+            "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, "
+            "tax_rate, "
+            "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
+            ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
+            ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)"));
     ins.bind(QStringLiteral(":mInv_No"), m_billNo)
         .bind(QStringLiteral(":mOf_No"), OfficeCode)
         .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(Clock::today()))
@@ -484,9 +497,10 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
                                    m_settings.typeVat, m_billDiscount, nullptr);
     if (!totals)
         return failed();
-    Query &up = statement(Statement::HeaderTotals, QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
-                                  "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
-                                  "where inv_no = :mInv_No"));
+    Query &up = statement(Statement::HeaderTotals,
+                          QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                                         "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                                         "where inv_no = :mInv_No"));
     up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
         .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
         .bind(QStringLiteral(":mTax"), totals->tax.toSql())
@@ -502,14 +516,20 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         tx.rollback();
         clear();
         r.status = LineResult::BillGone;
-        r.message = posText(QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่"),
-                            QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill"));
+        r.message = posText(
+            QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่"),
+            QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill"));
         return r;
     }
     if (!tx.commit())
         return failed();
     setTotals(*totals);
-    r.line = {proNo, proName, quantity->toSql().toString(), proUnit, unitPrice.toSql().toString(), discount.toSql().toString(),
+    r.line = {proNo,
+              proName,
+              quantity->toSql().toString(),
+              proUnit,
+              unitPrice.toSql().toString(),
+              discount.toSql().toString(),
               price.toSql().toString()};
     r.status = LineResult::Stored;
     return r;
@@ -603,7 +623,8 @@ bool PosBill::setBillDiscount(Money discount, QString *message)
 
 PosBill::DeleteStatus PosBill::DeleteDocument(QString *message)
 {
-    const QString failed = posText(QStringLiteral("ไม่สามารถดำเนินการได้ขณะนี้..."), QStringLiteral("Cannot process now ..."));
+    const QString failed =
+        posText(QStringLiteral("ไม่สามารถดำเนินการได้ขณะนี้..."), QStringLiteral("Cannot process now ..."));
     if (!m_hasHeader) {
         // Nothing stored yet: the provisional bill just goes.
         clear();
@@ -624,7 +645,9 @@ PosBill::DeleteStatus PosBill::DeleteDocument(QString *message)
         // que is locked first, so no till can store a number between the look-up and the update.
         if (!DocumentNumbering::readLast(m_db, 1))
             return false;
-        const struct { QString head, table, column; } series[] = {
+        const struct {
+            QString head, table, column;
+        } series[] = {
             {m_settings.prefix1 + QStringLiteral("1"), QStringLiteral("invoice"), QStringLiteral("que_inv_n")},
             {m_settings.prefix2 + QStringLiteral("2"), QStringLiteral("invoice"), QStringLiteral("que_inv_v")},
             {m_settings.prefix3 + QStringLiteral("3"), QStringLiteral("order0"), QStringLiteral("que_ord_n")},
@@ -677,9 +700,10 @@ PosBill::DeleteStatus PosBill::DeleteDocument(QString *message)
 
 const QList<Money> &PosCash::noteValues()
 {
-    static const QList<Money> values{Money::fromInt(1000), Money::fromInt(500), Money::fromInt(100), Money::fromInt(50),
-                                     Money::fromInt(20),   Money::fromInt(10),  Money::fromInt(5),   Money::fromInt(2),
-                                     Money::fromInt(1),    Money::fromRaw(5000), Money::fromRaw(2500)};
+    static const QList<Money> values{Money::fromInt(1000), Money::fromInt(500), Money::fromInt(100),
+                                     Money::fromInt(50),   Money::fromInt(20),  Money::fromInt(10),
+                                     Money::fromInt(5),    Money::fromInt(2),   Money::fromInt(1),
+                                     Money::fromRaw(5000), Money::fromRaw(2500)};
     return values;
 }
 

@@ -17,13 +17,13 @@ enum class PosScreen { Detailed, Simple };
 
 // Settings a sale screen reads from kelvosys when it first activates and keeps for its life.
 struct PosScreenSettings {
-    int kind = 1;                 // 1 sale without VAT, 2 sale with VAT (HAVE_VAT "1")
+    int kind = 1; // 1 sale without VAT, 2 sale with VAT (HAVE_VAT "1")
     QString typeVat = QStringLiteral("0");
-    QString posChkStk;            // "1": a stock-kept product cannot be sold beyond its stock
+    QString posChkStk; // "1": a stock-kept product cannot be sold beyond its stock
     QString autoMix;
     QString posPass;
     QString touch;
-    QString officeName;           // trimmed
+    QString officeName; // trimmed
     QString officeAddress1, officeAddress2;
     QString prefix1, prefix2, prefix3, prefix4;
     int view1 = 0;
@@ -40,11 +40,11 @@ struct PosCustomer {
 };
 
 struct BillTotals {
-    Money total;     // lines after line discounts (before VAT on a VAT bill)
-    Money discount;  // bill discount in baht
+    Money total;    // lines after line discounts (before VAT on a VAT bill)
+    Money discount; // bill discount in baht
     Money tax;
-    Money net;       // total - discount
-    Money grand;     // sum_total
+    Money net;   // total - discount
+    Money grand; // sum_total
     int lines = 0;
 };
 
@@ -66,7 +66,8 @@ struct LineResult {
 
 // One sale screen's open bill: customer, number, lines and totals. Each screen owns one, so two
 // windows never share a bill through program-wide variables.
-class PosBill {
+class PosBill
+{
 public:
     PosBill(const QSqlDatabase &db, PosScreen screen, const PosScreenSettings &settings);
     ~PosBill();
@@ -95,7 +96,7 @@ public:
     // Totals of the bill from its stored lines; fills the shared totals for the print forms.
     std::optional<BillTotals> RecalculateDocumentTotals(QString *error = nullptr);
     static std::optional<BillTotals> totalsOf(const QSqlDatabase &db, const QString &billNo, int kind,
-                                             const QString &typeVat, Money billDiscount, QString *error = nullptr);
+                                              const QString &typeVat, Money billDiscount, QString *error = nullptr);
 
     // The baht bill discount. A VAT bill's totals leave it out of the amount due, so it is
     // refused there with a message instead of being accepted and ignored.
@@ -134,7 +135,16 @@ private:
     QString askFirstCounter() const;
     // The line entry's statements, prepared once for the bill screen and run again for every scan
     // (a scan is the counter's most frequent save; preparing is a large part of its cost).
-    enum class Statement { Product, CostWithoutLot, CostOfLot, BuyingPrice, InsertLine, LineTotals, HeaderTotals, Count };
+    enum class Statement {
+        Product,
+        CostWithoutLot,
+        CostOfLot,
+        BuyingPrice,
+        InsertLine,
+        LineTotals,
+        HeaderTotals,
+        Count
+    };
     Query &statement(Statement which, const QString &sql);
     static QString lotCostSql(bool withLot);
     static QString buyingPriceSql();
@@ -170,7 +180,8 @@ struct ChangeResult {
     Money change;
 };
 
-class PosCash {
+class PosCash
+{
 public:
     // The banknote and coin keys, largest first: 1000 .. 0.25 baht.
     static const QList<Money> &noteValues();

@@ -17,13 +17,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStandardItemModel>
-#include <QRadioButton>
-#include <QPainter>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -31,7 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // A caption the window changes for English: kept in its member.
 QLabel *caption(QLabel *&member, QWidget *parent, const char *name, const QString &text)
@@ -47,7 +48,8 @@ QString shown(Money m)
 // Grid cells drawn from laid-out text kept per cell text: a scan repaints every visible line of
 // the bill, and shaping each cell's Thai text again on every scan would cost more than the
 // scan's own statements. A text wider than its cell is left to the style, which elides it.
-class CellTextDelegate : public QStyledItemDelegate {
+class CellTextDelegate : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -66,8 +68,8 @@ public:
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                                 : QPalette::Inactive;
-        const QColor color = opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                        : QPalette::Text);
+        const QColor color =
+            opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // background and selection
         const QSizeF size = text.size();
@@ -106,7 +108,8 @@ private:
 };
 
 // Quantities as plain numbers, prices and amounts as "###,###,##0.00", right-aligned.
-class AmountDelegate : public CellTextDelegate {
+class AmountDelegate : public CellTextDelegate
+{
 public:
     AmountDelegate(bool money, QObject *parent) : CellTextDelegate(parent), m_money(money) {}
     QString displayText(const QVariant &value, const QLocale &) const override
@@ -298,8 +301,9 @@ void PosSaleScreen::buildUi()
     pagePrint->setObjectName(QStringLiteral("print"));
     auto *print = new QVBoxLayout(pagePrint);
     print->addWidget(caption(m_reprintHintCaption, pagePrint, "Label7",
-                           QStringLiteral("ในกรณีที่ขณะพิมพ์ใบสำคัญแล้วเกิดปัญหา เช่นไฟดับ กระดาษติดขัด หรือเครื่องพิมพ์มีปัญหา  ")));
-    print->addWidget(caption(m_reprintSearchCaption, pagePrint, "Label28", QStringLiteral("สามารถค้นใบสำคัญที่ต้องการ แล้วสั่งพิมพ์ได้ที่นี่")));
+                             QStringLiteral("ในกรณีที่ขณะพิมพ์ใบสำคัญแล้วเกิดปัญหา เช่นไฟดับ กระดาษติดขัด หรือเครื่องพิมพ์มีปัญหา  ")));
+    print->addWidget(
+        caption(m_reprintSearchCaption, pagePrint, "Label28", QStringLiteral("สามารถค้นใบสำคัญที่ต้องการ แล้วสั่งพิมพ์ได้ที่นี่")));
     DBGrid2 = new QTableView(pagePrint);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -424,7 +428,11 @@ void PosSaleScreen::buildUi()
     connect(Edit10, &QLineEdit::returnPressed, this, [this]() {
         const QModelIndex i = DBGrid3->currentIndex();
         if (i.isValid())
-            Edit10->setText(m_customers->record(i.row()).value(RadioGroup2[0]->isChecked() ? 0 : RadioGroup2[1]->isChecked() ? 1 : 2).toString());
+            Edit10->setText(m_customers->record(i.row())
+                                .value(RadioGroup2[0]->isChecked()   ? 0
+                                       : RadioGroup2[1]->isChecked() ? 1
+                                                                     : 2)
+                                .toString());
         DBGrid3->setFocus();
     });
     connect(DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &i) {
@@ -504,14 +512,34 @@ void PosSaleScreen::FormActivate()
 void PosSaleScreen::applyEnglishCaptions()
 {
     const std::pair<QWidget *, const char *> captions[] = {
-        {m_customerNoCaption, "Customer No"}, {m_customerNameCaption, "Customer Name"}, {m_addressCaption, "Address"}, {m_productNoCaption, "Product No"},
-        {m_quantityCaption, "F9 Qty"}, {m_discountCaption, "F11 Discount %"}, {m_staffCaption, "Sale"}, {Button4, "F5 Search"},
-        {Button1, "&Print Bill"}, {Button14, "ESC Delete Bill"}, {Button10, "F12 Post Bill"},
-        {m_creditCaption, "Credit"}, {m_dueDateCaption, "Due Date"}, {m_vatCaption, "Tax"}, {m_cashDiscountCaption, "Discount Bath"},
-        {m_grandTotalCaption, "Grand Total"}, {m_reprintHintCaption, "During print bill if has a problem "},
-        {m_reprintSearchCaption, "You can Search and Print bill again here."}, {Button3, "Exit"}, {Button2, "Print Bill"},
-        {m_cashTitleCaption, "CASH - CHANGE"}, {m_cashTotalCaption, "Total"}, {m_cashReceivedCaption, "Cash"}, {m_changeCaption, "Change"},
-        {Button11, "Exit"}, {Button21, "Delete"}, {Button20, "Enter"}, {Button12, "Thank you"}};
+        {m_customerNoCaption, "Customer No"},
+        {m_customerNameCaption, "Customer Name"},
+        {m_addressCaption, "Address"},
+        {m_productNoCaption, "Product No"},
+        {m_quantityCaption, "F9 Qty"},
+        {m_discountCaption, "F11 Discount %"},
+        {m_staffCaption, "Sale"},
+        {Button4, "F5 Search"},
+        {Button1, "&Print Bill"},
+        {Button14, "ESC Delete Bill"},
+        {Button10, "F12 Post Bill"},
+        {m_creditCaption, "Credit"},
+        {m_dueDateCaption, "Due Date"},
+        {m_vatCaption, "Tax"},
+        {m_cashDiscountCaption, "Discount Bath"},
+        {m_grandTotalCaption, "Grand Total"},
+        {m_reprintHintCaption, "During print bill if has a problem "},
+        {m_reprintSearchCaption, "You can Search and Print bill again here."},
+        {Button3, "Exit"},
+        {Button2, "Print Bill"},
+        {m_cashTitleCaption, "CASH - CHANGE"},
+        {m_cashTotalCaption, "Total"},
+        {m_cashReceivedCaption, "Cash"},
+        {m_changeCaption, "Change"},
+        {Button11, "Exit"},
+        {Button21, "Delete"},
+        {Button20, "Enter"},
+        {Button12, "Thank you"}};
     for (const auto &[name, text] : captions) {
         QWidget *w = name;
         if (auto *l = qobject_cast<QLabel *>(w))
@@ -761,9 +789,11 @@ void PosSaleScreen::reloadLines()
     const bool english = UiLanguage != QLatin1String("0");
     m_lines->setHorizontalHeaderLabels(
         english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Qty"),
-                              QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Total")}
+                              QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"),
+                              QStringLiteral("Total")}
                 : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวน"),
-                              QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"), QStringLiteral("เป็นเงิน")});
+                              QStringLiteral("หน่วยนับ"), QStringLiteral("ราคา"), QStringLiteral("ลด%"),
+                              QStringLiteral("เป็นเงิน")});
     m_lines->removeRows(0, m_lines->rowCount());
     if (m_bill->hasHeader())
         for (const SaleLineRow &line : PosLists::billLines(m_database1.db(), m_bill->billNo()))
@@ -813,7 +843,8 @@ void PosSaleScreen::EndSale()
 {
     Label1->show();
     const bool english = UiLanguage == QLatin1String("1");
-    if (!Prompt::current().askYesNo(english ? QStringLiteral("End Process now ?...") : QStringLiteral("ต้องการจบรายการขายนี้..."),
+    if (!Prompt::current().askYesNo(english ? QStringLiteral("End Process now ?...")
+                                            : QStringLiteral("ต้องการจบรายการขายนี้..."),
                                     english ? QStringLiteral("End Process") : QStringLiteral("จบรายการขาย")))
         return;
     const bool hasLines = m_bill->hasHeader() && m_bill->lineCount() > 0;
@@ -868,7 +899,8 @@ void PosSaleScreen::ComputeChange()
         Button12->setEnabled(true);
         Button12->setFocus();
     } else {
-        Prompt::current().warn(posText(QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. "), QStringLiteral(" Cash is not enought.. ")));
+        Prompt::current().warn(
+            posText(QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. "), QStringLiteral(" Cash is not enought.. ")));
         BillPaid = false;
         // The field is cleared, so the count starts again with it.
         BillReceived = BillChange = Money();
@@ -997,10 +1029,17 @@ void PosSaleScreen::ShowReprintList()
     // Newest first, so the latest bill is the selected top row without reading the whole series.
     m_headers->setQuery(PosLists::reprintList(m_database1.db(), m_settings.head()));
     const bool english = UiLanguage != QLatin1String("0");
-    const QStringList titles = english ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Bill Date"), QStringLiteral("Customer Name"),
-                                                     QString(), QString(), QStringLiteral("Grand Total")}
-                                       : QStringList{QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อลูกค้า"),
-                                                     QString(), QString(), QStringLiteral("จำนวนเงิน")};
+    const QStringList titles =
+        english
+            ? QStringList{QStringLiteral("Bill No"),
+                          QStringLiteral("Bill Date"),
+                          QStringLiteral("Customer Name"),
+                          QString(),
+                          QString(),
+                          QStringLiteral("Grand Total")}
+            : QStringList{
+                  QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อลูกค้า"), QString(), QString(),
+                  QStringLiteral("จำนวนเงิน")};
     for (int i = 0; i < titles.size(); ++i)
         m_headers->setHeaderData(i, Qt::Horizontal, titles[i]);
     DBGrid2->setColumnHidden(3, true);
@@ -1107,8 +1146,10 @@ void PosSaleScreen::loadCustomerList()
                                                      : PosLists::CustomerOrder::Telephone;
     m_customers->setQuery(PosLists::customerList(m_database1.db(), order));
     const bool english = UiLanguage != QLatin1String("0");
-    const QStringList titles = english ? QStringList{QStringLiteral("Customer No"), QStringLiteral("Customer Name"), QStringLiteral("Telephone")}
-                                       : QStringList{QStringLiteral("รหัสลูกค้า"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์โทร")};
+    const QStringList titles =
+        english
+            ? QStringList{QStringLiteral("Customer No"), QStringLiteral("Customer Name"), QStringLiteral("Telephone")}
+            : QStringList{QStringLiteral("รหัสลูกค้า"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์โทร")};
     for (int i = 0; i < titles.size(); ++i)
         m_customers->setHeaderData(i, Qt::Horizontal, titles[i]);
     QApplication::restoreOverrideCursor();
@@ -1150,9 +1191,11 @@ void PosSaleScreen::Button9Click()
     if (!current.isValid())
         return;
     QString error;
-    const auto c = PosBill::customerByNumber(m_database1.db(), m_customers->record(current.row()).value(0).toString(), &error);
+    const auto c =
+        PosBill::customerByNumber(m_database1.db(), m_customers->record(current.row()).value(0).toString(), &error);
     if (!c) {
-        Prompt::current().warn(error.isEmpty() ? posText(QStringLiteral("ไม่พบลูกค้านี้"), QStringLiteral("Cannot find data...")) : error);
+        Prompt::current().warn(
+            error.isEmpty() ? posText(QStringLiteral("ไม่พบลูกค้านี้"), QStringLiteral("Cannot find data...")) : error);
         return;
     }
     Edit1->setText(c->no);

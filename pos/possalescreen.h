@@ -22,7 +22,8 @@ class QRadioButton;
 // open bill per window, its customer, lines, totals, cash page and reprint list. Everything of
 // the bill lives in this window (and its PosBill); program-wide variables are only written for
 // the print forms, right before a slip is made.
-class PosSaleScreen : public QWidget {
+class PosSaleScreen : public QWidget
+{
     Q_OBJECT
 public:
     ~PosSaleScreen() override;
@@ -53,15 +54,15 @@ public:
 public slots:
     void FormCreate();
     void FormActivate();
-    void Edit1KeyPress();   // Enter in the customer field
-    void Button22Click();   // the walk-in customer "0"
-    void Edit4KeyPress();   // Enter in the product field: typed or scanned
+    void Edit1KeyPress(); // Enter in the customer field
+    void Button22Click(); // the walk-in customer "0"
+    void Edit4KeyPress(); // Enter in the product field: typed or scanned
     void Edit5KeyPress();
     void Edit7KeyPress();
     void OpenQuantityEntry();
     void EditLineDiscount();
     void EndSale();
-    void Button20Click();   // take the amount: change, then the drawer
+    void Button20Click(); // take the amount: change, then the drawer
     void Button21Click();
     void Button11Click();
     void Button12Click();
@@ -88,25 +89,25 @@ protected:
 
 private:
     // Captions the window turns into English (object names in the comments).
-    QLabel *m_customerNoCaption = nullptr; // Label5
-    QLabel *m_customerNameCaption = nullptr; // Label3
-    QLabel *m_addressCaption = nullptr; // Label4
-    QLabel *m_productNoCaption = nullptr; // Label20
-    QLabel *m_quantityCaption = nullptr; // Label6
-    QLabel *m_discountCaption = nullptr; // Label40
-    QLabel *m_staffCaption = nullptr; // Label12
+    QLabel *m_customerNoCaption = nullptr;        // Label5
+    QLabel *m_customerNameCaption = nullptr;      // Label3
+    QLabel *m_addressCaption = nullptr;           // Label4
+    QLabel *m_productNoCaption = nullptr;         // Label20
+    QLabel *m_quantityCaption = nullptr;          // Label6
+    QLabel *m_discountCaption = nullptr;          // Label40
+    QLabel *m_staffCaption = nullptr;             // Label12
     QLabel *m_secondDescriptionCaption = nullptr; // Label13
-    QLabel *m_creditCaption = nullptr; // Label38
-    QLabel *m_dueDateCaption = nullptr; // Label36
-    QLabel *m_vatCaption = nullptr; // Label8
-    QLabel *m_cashDiscountCaption = nullptr; // Label24
-    QLabel *m_grandTotalCaption = nullptr; // Label16
-    QLabel *m_reprintHintCaption = nullptr; // Label7
-    QLabel *m_reprintSearchCaption = nullptr; // Label28
-    QLabel *m_cashTitleCaption = nullptr; // Label26
-    QLabel *m_cashTotalCaption = nullptr; // Label35
-    QLabel *m_cashReceivedCaption = nullptr; // Label32
-    QLabel *m_changeCaption = nullptr; // Label34
+    QLabel *m_creditCaption = nullptr;            // Label38
+    QLabel *m_dueDateCaption = nullptr;           // Label36
+    QLabel *m_vatCaption = nullptr;               // Label8
+    QLabel *m_cashDiscountCaption = nullptr;      // Label24
+    QLabel *m_grandTotalCaption = nullptr;        // Label16
+    QLabel *m_reprintHintCaption = nullptr;       // Label7
+    QLabel *m_reprintSearchCaption = nullptr;     // Label28
+    QLabel *m_cashTitleCaption = nullptr;         // Label26
+    QLabel *m_cashTotalCaption = nullptr;         // Label35
+    QLabel *m_cashReceivedCaption = nullptr;      // Label32
+    QLabel *m_changeCaption = nullptr;            // Label34
     void buildUi();
     void applyEnglishCaptions();
     bool handleKey(int key, Qt::KeyboardModifiers mods);

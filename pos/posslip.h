@@ -9,7 +9,8 @@ class QWidget;
 // The slip of a point-of-sale bill, by the layout setting LINE6 and the output setting VIEW1 of
 // the settings row, read at each print. CurrentDocumentNo, PrintDocumentKind, PrintPurpose,
 // ReceivedAmount and ChangeAmount are set by the caller.
-class PosSlip {
+class PosSlip
+{
 public:
     enum class Outcome { Printed, NoSlip, Failed };
     // LINE6 0..5: the 3-inch VAT slip (the 2.5-inch, summary and customer layouts print it until

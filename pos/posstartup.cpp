@@ -14,7 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 QString openFailed(const QString &path, const QString &reason)
 {
@@ -133,11 +134,13 @@ bool PosStartUp::confirmExit(const QDate &today)
         return false;
     bool backup = false;
     if (UiLanguage == QLatin1String("1"))
-        backup = Prompt::current().askYesNo(QStringLiteral(
-            "Backup data now ? (for SQlite Database only) data store at c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. "));
+        backup = Prompt::current().askYesNo(
+            QStringLiteral("Backup data now ? (for SQlite Database only) data store at "
+                           "c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. "));
     else
         backup = Prompt::current().askYesNo(QStringLiteral(
-            "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+            "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db "
+            "อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
     if (backup)
         Shutdown::backupDatabase(AppFolder, today);
     return true;

@@ -7,7 +7,8 @@
 // Start-up of the point of sale: the same text files, control file and settings row as the back
 // office, read once into the shared variables. The database version is read and kept, never
 // compared: the counter keeps selling on a database of another version.
-class PosStartUp {
+class PosStartUp
+{
 public:
     // False when a step failed (its message has been shown); the start form opens all the same.
     static bool run(const QString &workingDirectory);
@@ -21,7 +22,8 @@ public:
 
 // The cashier login against the users table: name and password through core's password check
 // (hashes), and the right to sell at the counter (ac15 = 1).
-class PosLogin {
+class PosLogin
+{
 public:
     enum class Result { LoggedIn, WrongPassword, NoRight, Failed };
     // On LoggedIn fills LoginStaffNo and LoginStaffName.

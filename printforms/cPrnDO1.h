@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older bilingual sales document numbering its lines: the number as stored.
-class TPrnDO1 : public SalesLayoutForm {
+class TPrnDO1 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO1(QObject *parent = nullptr);

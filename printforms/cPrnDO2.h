@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older bilingual sales document with the product code: the number as stored.
-class TPrnDO2 : public SalesLayoutForm {
+class TPrnDO2 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO2(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older Letter sales document numbering its lines, with the total quantity.
-class TPrnDO9 : public SalesLayoutForm {
+class TPrnDO9 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO9(QObject *parent = nullptr);

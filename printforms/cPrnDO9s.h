@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older half-letter sales document with the product code: Thai only, the office of the document.
-class TPrnDO9s : public SalesLayoutForm {
+class TPrnDO9s : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO9s(QObject *parent = nullptr);

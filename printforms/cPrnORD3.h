@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older purchase order: Thai only, the office of the document.
-class TPrnORD3 : public SalesLayoutForm {
+class TPrnORD3 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnORD3(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older quotation: Thai only, the office of the document.
-class TPrnQUO3 : public SalesLayoutForm {
+class TPrnQUO3 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnQUO3(QObject *parent = nullptr);

@@ -12,7 +12,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 
 TfPos_Slip_Detail_Vat::OutputHook &outputHook()
 {
@@ -28,7 +29,6 @@ QString plainNumber(const QVariant &v)
 {
     return withoutTrailingZeros(Money::fromVariant(v).toString(4));
 }
-
 
 } // namespace
 
@@ -95,37 +95,47 @@ void TfPos_Slip_Detail_Vat::buildLayout()
     h.addPicture(QStringLiteral("QRImage1"), {3.2, 6.6, 13.2, 13.2});
     h.addLabel(QStringLiteral("QRDBText1"), {33.3, 6.3, 25.7, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
     h.addLabel(QStringLiteral("QRDBText3"), {33.6, 11.4, 25.4, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    h.addLabel(QStringLiteral("QRLabel20"), {2.4, 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true), Qt::AlignHCenter);
+    h.addLabel(QStringLiteral("QRLabel20"), {2.4, 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true),
+               Qt::AlignHCenter);
     h.addLabel(QStringLiteral("QRRichText1"), {2.4, 24.6, 55.6, 16.4}, {}, ReportFont(Eucrosia, 12), Qt::AlignHCenter)
         .setWordWrap(true);
     h.addLabel(QStringLiteral("QRLabel9"), {2.4, 40.7, 56.1, 4.5}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
                ReportFont(Eucrosia, 10), Qt::AlignHCenter);
     h.addHorLine(QStringLiteral("QRShape1"), {2.9, 45.5, 56.1, 2.4});
     h.addLabel(QStringLiteral("QRLabel4"), {3.2, 47.9, 6.1, 5.6}, QStringLiteral("ลูกค้า"), ReportFont(Eucrosia, 11));
-    h.addLabel(QStringLiteral("QRDBText8"), {11.4, 47.9, 47.4, 5.3}, {}, ReportFont(Eucrosia, 11)).setWordWrap(true, true);
+    h.addLabel(QStringLiteral("QRDBText8"), {11.4, 47.9, 47.4, 5.3}, {}, ReportFont(Eucrosia, 11))
+        .setWordWrap(true, true);
     h.addLabel(QStringLiteral("QRRichText2"), {2.6, 53.4, 55.6, 25.1}, {}, ReportFont(Eucrosia, 12)).setWordWrap(true);
 
     ReportBand &c = QuickRep1.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 7.7);
     c.addHorLine(QStringLiteral("QRShape4"), {2.9, 0.0, 56.1, 1.9});
-    c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"), ReportFont(Eucrosia, 11, true));
-    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"), ReportFont(Eucrosia, 11, true));
-    c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"), ReportFont(Eucrosia, 11, true));
+    c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"),
+               ReportFont(Eucrosia, 11, true));
+    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"),
+               ReportFont(Eucrosia, 11, true));
+    c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"),
+               ReportFont(Eucrosia, 11, true));
     c.addHorLine(QStringLiteral("QRShape3"), {2.9, 5.3, 56.1, 2.1});
 
     ReportBand &d = QuickRep1.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5.0);
-    d.addExpression(QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1},
-                    [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, ReportFont(Cordia, 12));
-    d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"), {}, ReportFont(Cordia, 12));
-    d.addField(QStringLiteral("QRDBText5"), {45.0, 0.0, 13.5, 6.1}, QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
-               ReportFont(Cordia, 12), Qt::AlignRight);
+    d.addExpression(
+        QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1},
+        [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, ReportFont(Cordia, 12));
+    d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"), {},
+               ReportFont(Cordia, 12));
+    d.addField(QStringLiteral("QRDBText5"), {45.0, 0.0, 13.5, 6.1}, QStringLiteral("PRICE"),
+               QStringLiteral("###,###,##0.00"), ReportFont(Cordia, 12), Qt::AlignRight);
 
     ReportBand &s = QuickRep1.addBand(BandType::Summary, QStringLiteral("QRBand1"), 40.0);
     s.addHorLine(QStringLiteral("QRShape2"), {2.9, 0.3, 56.1, 1.9});
-    s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("รวมเงิน"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("รวมเงิน"), ReportFont(Eucrosia, 12),
+               Qt::AlignRight);
     s.addLabel(QStringLiteral("QRLabel56"), {38.9, 2.4, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.2, 18.5, 5.3}, QStringLiteral("ภาษี 7 %"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.2, 18.5, 5.3}, QStringLiteral("ภาษี 7 %"), ReportFont(Eucrosia, 12),
+               Qt::AlignRight);
     s.addLabel(QStringLiteral("QRLabel54"), {38.9, 7.9, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("เป็นเงิน"), ReportFont(Eucrosia, 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("เป็นเงิน"), ReportFont(Eucrosia, 12),
+               Qt::AlignRight);
     s.addLabel(QStringLiteral("QRLabel53"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
     s.addHorLine(QStringLiteral("QRShape6"), {2.9, 19.3, 56.1, 2.4});
     s.addLabel(QStringLiteral("QRMemo1"), {3.2, 21.7, 55.3, 14.3}, {}, ReportFont(Cordia, 10)).setWordWrap(true);
@@ -185,7 +195,8 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
                       Money::fromVariant(m_lines->value(r, QStringLiteral("UNIT_PRICE"))),
                       Money::fromVariant(m_lines->value(r, QStringLiteral("DISCOUNT"))),
                       Money::fromVariant(m_lines->value(r, QStringLiteral("TAX_RATE")))});
-    m_totals = ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(data.headerValue(QStringLiteral("DISCOUNT"))));
+    m_totals =
+        ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(data.headerValue(QStringLiteral("DISCOUNT"))));
 
     // 3 + 7. the logo is read only when it is printed; a missing file prints the slip without it
     ReportItem *logo = report.item(QStringLiteral("QRImage1"));
@@ -202,8 +213,8 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     // 8. title by kind, purpose and language
     // A goods receipt prints as the sale of the same VAT-ness.
     const int kind = !docKindInfo(m_kind).isGoodsReceipt() ? m_kind
-                     : docKindInfo(m_kind).vat                ? int(DocKind::SaleTaxInvoice)
-                                                              : int(DocKind::SaleDeliveryOrder);
+                     : docKindInfo(m_kind).vat             ? int(DocKind::SaleTaxInvoice)
+                                                           : int(DocKind::SaleDeliveryOrder);
     const bool fullTax = !cu("CUST_ATTN").trimmed().isEmpty() && !cu("CUST_CARD").trimmed().isEmpty();
     QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
     if (docKindOf(kind) == DocKind::SaleDeliveryOrder && (m_purpose == 1 || m_purpose == 2)) {
@@ -276,7 +287,9 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     // 13-14. summary and words
     const bool vatKind = docKindOf(kind) == DocKind::SaleTaxInvoice;
     setText("QRLabel56", displaymask::formatNumber(m_totals.lineSum.toString(4), QStringLiteral("##,###,##0.00")));
-    setText("QRLabel54", vatKind ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00")) : QString());
+    setText("QRLabel54", vatKind
+                             ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00"))
+                             : QString());
     setText("QRLabel53", displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("###,###,##0.00")));
     const QString amount = displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("########0.00"));
     QString words;
@@ -291,4 +304,3 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     setText("QRMemo1", words);
     printReport = true;
 }
-

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/money.h"
-#include "printforms/printformbase.h"
 #include "platform/report/dataset.h"
 #include "platform/report/reportform.h"
+#include "printforms/printformbase.h"
 
 #include <QImage>
 #include <QObject>
@@ -17,7 +17,8 @@ class QWidget;
 // customer, one line per item, amount before VAT, VAT, grand total and the total in words.
 // A print form is never shown: it reads the bill of CurrentDocumentNo at the start of the
 // print, writes nothing, and releases itself once after its preview or its print.
-class TfPos_Slip_Detail_Vat : public PrintFormBase {
+class TfPos_Slip_Detail_Vat : public PrintFormBase
+{
     Q_OBJECT
 public:
     explicit TfPos_Slip_Detail_Vat(QObject *parent = nullptr);

@@ -7,6 +7,4 @@ TfPrnDO8::TfPrnDO8(QObject *parent) : TfPrnDO8(*FindSalesLayout(QStringLiteral("
     fPrnDO8 = this;
 }
 
-TfPrnDO8::TfPrnDO8(const SalesLayout &layout, QObject *parent) : SalesLayoutForm(layout, parent)
-{
-}
+TfPrnDO8::TfPrnDO8(const SalesLayout &layout, QObject *parent) : SalesLayoutForm(layout, parent) {}

@@ -8,7 +8,8 @@
 // receipt with tax invoice, return receipt, or the bare data for pre-printed document sets.
 // Reads the document of CurrentDocumentNo back from the database; the totals, the VAT text and
 // the amount due are the document form's own figures, handed over in the print variables.
-class TfPrnDO8 : public SalesLayoutForm {
+class TfPrnDO8 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO8(QObject *parent = nullptr);

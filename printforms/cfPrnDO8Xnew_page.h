@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Letter sales document with "Page n/N"; the money figures and the amount in words print on the last page.
-class TfPrnDO8Xnew_page : public SalesLayoutForm {
+class TfPrnDO8Xnew_page : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO8Xnew_page(QObject *parent = nullptr);

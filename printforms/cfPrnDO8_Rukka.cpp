@@ -1,6 +1,7 @@
 #include "printforms/cfPrnDO8_Rukka.h"
 
-TfPrnDO8_Rukka::TfPrnDO8_Rukka(QObject *parent) : SalesLayoutForm(*FindSalesLayout(QStringLiteral("TfPrnDO8_Rukka")), parent)
+TfPrnDO8_Rukka::TfPrnDO8_Rukka(QObject *parent)
+    : SalesLayoutForm(*FindSalesLayout(QStringLiteral("TfPrnDO8_Rukka")), parent)
 {
 }
 

@@ -4,7 +4,8 @@
 
 // The billing notice of one sale on Letter with "Page n/N"; the figures and the amount in words
 // print on the last page only.
-class TfPrnDO8_Rukka : public SalesLayoutForm {
+class TfPrnDO8_Rukka : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO8_Rukka(QObject *parent = nullptr);

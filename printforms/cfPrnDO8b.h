@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Letter sales document in larger type.
-class TfPrnDO8b : public SalesLayoutForm {
+class TfPrnDO8b : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO8b(QObject *parent = nullptr);

@@ -2,7 +2,8 @@
 
 QPointer<TfPrnDO8new_Wendrik> fPrnDO8new_Wendrik;
 
-TfPrnDO8new_Wendrik::TfPrnDO8new_Wendrik(QObject *parent) : SalesLayoutForm(*FindSalesLayout(QStringLiteral("TfPrnDO8new_Wendrik")), parent)
+TfPrnDO8new_Wendrik::TfPrnDO8new_Wendrik(QObject *parent)
+    : SalesLayoutForm(*FindSalesLayout(QStringLiteral("TfPrnDO8new_Wendrik")), parent)
 {
     fPrnDO8new_Wendrik = this;
 }

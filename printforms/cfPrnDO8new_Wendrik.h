@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Letter delivery layout with loan wording for sales without VAT; the remark replaces the statement.
-class TfPrnDO8new_Wendrik : public SalesLayoutForm {
+class TfPrnDO8new_Wendrik : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO8new_Wendrik(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Letter sales document numbering its lines across all pages.
-class TfPrnDO9 : public SalesLayoutForm {
+class TfPrnDO9 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnDO9(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Deposit receipt: the stored document with its recomputed totals, and the deposit and balance of the stored header.
-class TfPrnEARN8 : public SalesLayoutForm {
+class TfPrnEARN8 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnEARN8(QObject *parent = nullptr);

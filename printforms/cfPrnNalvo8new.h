@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Letter document set for stationery that carries the shop's name, logo and titles: data only.
-class TfPrnNalvo8new : public SalesLayoutForm {
+class TfPrnNalvo8new : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnNalvo8new(QObject *parent = nullptr);

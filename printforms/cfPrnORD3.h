@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Purchase order of the Tmpord tables, kinds 5 and 6.
-class TfPrnORD3 : public SalesLayoutForm {
+class TfPrnORD3 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfPrnORD3(QObject *parent = nullptr);

@@ -4,7 +4,8 @@
 
 // Goods-loan slip: the Letter sales document of TfPrnDO8 under the title "ใบยืมสินค้า" in every
 // language, kind and purpose. The program keeps one idle instance from its start.
-class TfPrn_Loan : public TfPrnDO8 {
+class TfPrn_Loan : public TfPrnDO8
+{
     Q_OBJECT
 public:
     explicit TfPrn_Loan(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Half-letter sales document; the first column is the running item number or the product code by PrintItemCodeFlag.
-class TfprnDO4s : public SalesLayoutForm {
+class TfprnDO4s : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfprnDO4s(QObject *parent = nullptr);

@@ -7,10 +7,17 @@
 
 QPointer<TfprnDO4s_cus> fprnDO4s_cus;
 
-namespace {
+namespace
+{
 const QString Eucrosia = QStringLiteral("EucrosiaUPC");
-ReportFont dataFont() { return ReportFont(Eucrosia, 12); }
-ReportFont captionFont() { return ReportFont(Eucrosia, 13, true); }
+ReportFont dataFont()
+{
+    return ReportFont(Eucrosia, 12);
+}
+ReportFont captionFont()
+{
+    return ReportFont(Eucrosia, 13, true);
+}
 } // namespace
 
 TfprnDO4s_cus::TfprnDO4s_cus(QObject *parent) : PrintFormBase(QStringLiteral("TfprnDO4s_cus"), parent)
@@ -37,8 +44,10 @@ void TfprnDO4s_cus::buildLayout()
     h.addLabel(QStringLiteral("QRLabel7"), {1, 31, 18, 5}, QStringLiteral("ลำดับ"), captionFont());
     h.addLabel(QStringLiteral("QRLabel9"), {25, 31, 90, 5}, QStringLiteral("รายการ"), captionFont());
     h.addLabel(QStringLiteral("QRLabel8"), {115, 31, 20, 5}, QStringLiteral("จำนวน"), captionFont(), Qt::AlignRight);
-    h.addLabel(QStringLiteral("QRLabel10"), {137, 31, 28, 5}, QStringLiteral("ราคา/หน่วย"), captionFont(), Qt::AlignRight);
-    h.addLabel(QStringLiteral("QRLabel12"), {167, 31, 31, 5}, QStringLiteral("จำนวนเงิน"), captionFont(), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel10"), {137, 31, 28, 5}, QStringLiteral("ราคา/หน่วย"), captionFont(),
+               Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel12"), {167, 31, 31, 5}, QStringLiteral("จำนวนเงิน"), captionFont(),
+               Qt::AlignRight);
 
     ReportBand &d = QuickRep1.addBand(BandType::Detail, QStringLiteral("QRBand2"), 5);
     d.addDetailNumber(QStringLiteral("QRSysData1"), {1, 0, 18, 5}, dataFont());
@@ -46,8 +55,8 @@ void TfprnDO4s_cus::buildLayout()
     d.addField(QStringLiteral("PRO_NAME"), {25, 0, 90, 5}, QStringLiteral("PRO_NAME"), {}, dataFont());
     d.addField(QStringLiteral("PRO_QTY"), {115, 0, 20, 5}, QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"),
                dataFont(), Qt::AlignRight);
-    d.addField(QStringLiteral("UNIT_PRICE"), {137, 0, 28, 5}, QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"),
-               dataFont(), Qt::AlignRight);
+    d.addField(QStringLiteral("UNIT_PRICE"), {137, 0, 28, 5}, QStringLiteral("UNIT_PRICE"),
+               QStringLiteral("##,###,##0.00"), dataFont(), Qt::AlignRight);
     d.addField(QStringLiteral("PRICE"), {167, 0, 31, 5}, QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
                dataFont(), Qt::AlignRight);
 
@@ -68,10 +77,10 @@ void TfprnDO4s_cus::buildLayout()
 
 void TfprnDO4s_cus::ComputePrintTotals()
 {
-    m_totals = ::ComputePrintTotals(
-        PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")),
-                                      m_data.setting(QStringLiteral("TYPE_VAT")), *m_data.lines),
-        PrintTotalsVariant::halfLetterReceipt());
+    m_totals =
+        ::ComputePrintTotals(PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")),
+                                                           m_data.setting(QStringLiteral("TYPE_VAT")), *m_data.lines),
+                             PrintTotalsVariant::halfLetterReceipt());
 }
 
 void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
@@ -88,8 +97,10 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     const bool english = UiLanguage == QLatin1String("1");
     auto set = [&](const char *name, const QString &text) { report.item(QString::fromLatin1(name))->text = text; };
     set("QRLabel20", m_data.setting(QStringLiteral("OF_NAME")));
-    set("QRLabel21", OfficeContactLine(m_data.setting(QStringLiteral("OF_TEL")), m_data.setting(QStringLiteral("OF_FAX")),
-                                       m_data.setting(QStringLiteral("OF_EMAIL"))).trimmed());
+    set("QRLabel21",
+        OfficeContactLine(m_data.setting(QStringLiteral("OF_TEL")), m_data.setting(QStringLiteral("OF_FAX")),
+                          m_data.setting(QStringLiteral("OF_EMAIL")))
+            .trimmed());
     const DocKindInfo &k = docKindInfo(m_kind);
     const bool vat = k.vat && (k.isStockSale() || k.isGoodsReceipt());
     set("QRLabel1", english ? (vat ? QStringLiteral("RECEIPT/TAX INVOICE") : QStringLiteral("RECEIPT"))
@@ -98,8 +109,9 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("QRLabel57", no.mid(0, 4) + QLatin1Char('-') + no.mid(4, 1) + QLatin1Char('-') + no.mid(5, 6));
     set("INV_DATE", m_data.headerText(QStringLiteral("INV_DATE")));
     set("CUST_NAME", m_data.customerText(QStringLiteral("CUST_NAME")));
-    set("QRLabel13", (m_data.customerText(QStringLiteral("CUST_ADD1")).trimmed() + QLatin1Char(' ')
-                      + m_data.customerText(QStringLiteral("CUST_ADD2")).trimmed()).trimmed());
+    set("QRLabel13", (m_data.customerText(QStringLiteral("CUST_ADD1")).trimmed() + QLatin1Char(' ') +
+                      m_data.customerText(QStringLiteral("CUST_ADD2")).trimmed())
+                         .trimmed());
     const bool itemNumbers = m_request.itemCodeFlag != QLatin1String("0");
     set("QRLabel7", itemNumbers ? QStringLiteral("ลำดับ") : QStringLiteral("รหัส"));
     report.item(QStringLiteral("QRSysData1"))->visible = itemNumbers;
@@ -110,7 +122,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("QRLabel59", FormatPrintMoney(m_request.totalAfterDiscount));
     set("QRLabel54", docKindOf(m_kind) == DocKind::SaleDeliveryOrder ? QString() : m_request.vatText);
     set("QRLabel53", m_request.amountDueText);
-    set("QRLabel23", AmountInWordsLabel(displaymask::formatNumber(m_request.amountDue.toString(4),
-                                                                  QStringLiteral("########0.00"))));
+    set("QRLabel23",
+        AmountInWordsLabel(displaymask::formatNumber(m_request.amountDue.toString(4), QStringLiteral("########0.00"))));
     report.setDataSet(m_data.lines);
 }

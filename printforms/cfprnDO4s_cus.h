@@ -10,7 +10,8 @@
 // product code by PrintItemCodeFlag; it recomputes the totals from the stored lines in the
 // half-letter receipt variant but prints the document form's figures. The program keeps one
 // idle instance from its start.
-class TfprnDO4s_cus : public PrintFormBase {
+class TfprnDO4s_cus : public PrintFormBase
+{
     Q_OBJECT
 public:
     explicit TfprnDO4s_cus(QObject *parent = nullptr);

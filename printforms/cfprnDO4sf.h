@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Half-letter sales document in larger type, no page numbers; its grand total and words are its own recomputation.
-class TfprnDO4sf : public SalesLayoutForm {
+class TfprnDO4sf : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfprnDO4sf(QObject *parent = nullptr);

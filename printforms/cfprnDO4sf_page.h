@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Half-letter sales document in larger type with "Page n/N"; the money figures print on the last page.
-class TfprnDO4sf_page : public SalesLayoutForm {
+class TfprnDO4sf_page : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TfprnDO4sf_page(QObject *parent = nullptr);

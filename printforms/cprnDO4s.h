@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older half-letter sales document numbering its lines: Thai only, the office of the document.
-class TPrnDO4s : public SalesLayoutForm {
+class TPrnDO4s : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO4s(QObject *parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Older Letter sales document: Thai only, the office of the document.
-class TPrnDO8 : public SalesLayoutForm {
+class TPrnDO8 : public SalesLayoutForm
+{
     Q_OBJECT
 public:
     explicit TPrnDO8(QObject *parent = nullptr);

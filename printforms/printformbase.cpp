@@ -7,7 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 std::function<void(QPrinter &)> &printerSetup()
 {
     static std::function<void(QPrinter &)> setup;
@@ -84,7 +85,7 @@ bool PrintFormBase::print()
     if (printerSetup())
         printerSetup()(printer);
     QString err;
-    const bool ok = QuickRep1.print(&printer, &err);   // afterPrint releases the form
+    const bool ok = QuickRep1.print(&printer, &err); // afterPrint releases the form
     if (!ok) {
         m_error = err.isEmpty() ? QuickRep1.errorText() : err;
         if (!m_error.isEmpty())

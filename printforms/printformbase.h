@@ -18,7 +18,8 @@ class QWidget;
 // QuickRep1 and its own connection Database1, set up anew every time the report is laid out.
 // It lives for one printout and releases itself (deleteLater) once the preview or printout that
 // actually ran is over, or when it is closed.
-class PrintFormBase : public QObject {
+class PrintFormBase : public QObject
+{
     Q_OBJECT
 public:
     explicit PrintFormBase(const QString &className, QObject *parent = nullptr);

@@ -3,7 +3,8 @@
 #include "core/sharedvars.h"
 #include "platform/report/displaymask.h"
 
-namespace {
+namespace
+{
 QString shown(Money m)
 {
     return displaymask::formatNumber(m.toString(4), QStringLiteral("##,###,##0.00"));
@@ -27,7 +28,7 @@ void PrintRequest::applyToPrintVariables() const
     CurrentDocumentNo = documentNo;
     PrintDocumentKind = documentKind;
     PrintPurpose = purpose;
-    if (!itemCodeFlag.isEmpty())   // the buttons that do not choose leave the flag as it was
+    if (!itemCodeFlag.isEmpty()) // the buttons that do not choose leave the flag as it was
         PrintItemCodeFlag = itemCodeFlag;
     setDocumentTotals(totalBeforeVat, totalVat, totalBillDiscount, totalAfterDiscount, grandTotal);
     PrintVatText = vatText;

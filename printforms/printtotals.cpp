@@ -3,7 +3,8 @@
 #include "core/documenttotals.h"
 #include "platform/report/dataset.h"
 
-namespace {
+namespace
+{
 
 double doubleOf(const QVariant &v)
 {
@@ -52,7 +53,8 @@ PrintTotalsVariant PrintTotalsVariant::halfLetterRequisitionAndLabels()
     return {{2, 4}, {1, 3}, false};
 }
 
-namespace {
+namespace
+{
 
 TotalsRequest requestOf(const PrintTotalsInput &in, const PrintTotalsVariant &v)
 {
@@ -62,8 +64,7 @@ TotalsRequest requestOf(const PrintTotalsInput &in, const PrintTotalsVariant &v)
     return {c, vatPricingOf(in.typeVat), v.afterDiscountForVatKinds};
 }
 
-template <typename Number>
-PrintTotalsOf<Number> printTotalsOf(const DocumentFigures<Number> &f)
+template <typename Number> PrintTotalsOf<Number> printTotalsOf(const DocumentFigures<Number> &f)
 {
     PrintTotalsOf<Number> t;
     t.lineAmount = f.lineAmount;

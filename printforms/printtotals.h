@@ -14,16 +14,16 @@ class ReportDataSet;
 // header's bill discount only applies to the kinds without VAT.
 
 struct PrintTotalsLine {
-    QVariant qty;          // PRO_QTY
-    QVariant unitPrice;    // UNIT_PRICE
-    QVariant discountPct;  // DISCOUNT, percent of the line amount
-    QVariant taxRate;      // TAX_RATE, percent
+    QVariant qty;         // PRO_QTY
+    QVariant unitPrice;   // UNIT_PRICE
+    QVariant discountPct; // DISCOUNT, percent of the line amount
+    QVariant taxRate;     // TAX_RATE, percent
 };
 
 struct PrintTotalsInput {
-    int kind = 0;               // the document kind the layout copied
-    QVariant headerDiscount;    // the header's DISCOUNT (an amount)
-    QString typeVat;            // "0" prices exclude VAT, "1" prices include VAT
+    int kind = 0;            // the document kind the layout copied
+    QVariant headerDiscount; // the header's DISCOUNT (an amount)
+    QString typeVat;         // "0" prices exclude VAT, "1" prices include VAT
     QList<PrintTotalsLine> lines;
 
     // Lines in the order of the data set (the layout's line query, `auto` order).
@@ -50,12 +50,11 @@ struct PrintTotalsVariant {
     static PrintTotalsVariant halfLetterRequisitionAndLabels();
 };
 
-template <typename Number>
-struct PrintTotalsOf {
-    Number lineAmount{};     // of the last line
+template <typename Number> struct PrintTotalsOf {
+    Number lineAmount{}; // of the last line
     Number lineDiscount{};
     Number lineNet{};
-    Number runningSum{};     // sum of line nets; net of VAT for a VAT kind with prices including VAT
+    Number runningSum{}; // sum of line nets; net of VAT for a VAT kind with prices including VAT
     Number vat{};
     Number billDiscount{};
     Number afterDiscount{};

@@ -3,7 +3,8 @@
 
 #include "printforms/saleslayout.h"
 
-namespace {
+namespace
+{
 
 constexpr double px(double p)
 {
@@ -92,7 +93,8 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
 
     // column captions
     h.addBox(QStringLiteral("QRShape4"), R(10, 310, 770, 30));
-    const QString first = layout.firstColumn == FirstColumn::RunningNumber ? QStringLiteral("ลำดับ") : QStringLiteral("รหัสสินค้า");
+    const QString first =
+        layout.firstColumn == FirstColumn::RunningNumber ? QStringLiteral("ลำดับ") : QStringLiteral("รหัสสินค้า");
     h.addLabel(QStringLiteral("QRLabel7"), R(14, 314, 90, 22), first, caption);
     h.addLabel(QStringLiteral("QRLabel9"), R(108, 314, 296, 22), QStringLiteral("รายการ"), caption);
     h.addLabel(QStringLiteral("QRLabel8"), R(406, 314, 72, 22), QStringLiteral("จำนวน"), caption, Qt::AlignRight);
@@ -109,10 +111,11 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     d.addField(QStringLiteral("PRO_NAME"), R(108, 0, 296, 20), QStringLiteral("PRO_NAME"), {}, line);
     d.addField(QStringLiteral("PRO_QTY"), R(406, 0, 72, 20), QStringLiteral("PRO_QTY"), Money3, line, Qt::AlignRight);
     d.addField(QStringLiteral("PRO_UNIT"), R(484, 0, 52, 20), QStringLiteral("PRO_UNIT"), {}, line);
-    d.addField(QStringLiteral("UNIT_PRICE"), R(538, 0, 92, 20), QStringLiteral("UNIT_PRICE"), Money2, line, Qt::AlignRight);
-    // Unformatted: the percentage in its shortest form, the same on every database.
-    d.addField(QStringLiteral("DISCOUNT"), R(632, 0, 42, 20), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"), line,
+    d.addField(QStringLiteral("UNIT_PRICE"), R(538, 0, 92, 20), QStringLiteral("UNIT_PRICE"), Money2, line,
                Qt::AlignRight);
+    // Unformatted: the percentage in its shortest form, the same on every database.
+    d.addField(QStringLiteral("DISCOUNT"), R(632, 0, 42, 20), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"),
+               line, Qt::AlignRight);
     d.addField(QStringLiteral("PRICE"), R(676, 0, 100, 20), QStringLiteral("PRICE"), Money3, line, Qt::AlignRight);
     const ReportFont lot(g.fontFamily, 12);
     d.addLabel(QStringLiteral("QRLabel40"), R(120, 22, 284, 20), {}, lot);
@@ -124,12 +127,14 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
         // deposit received, in figures and words, and the balance still to pay
         f.addVertLine(QStringLiteral("QRShape1"), R(514, 2, 2, 94));
         f.addLabel(QStringLiteral("QRLabel48"), R(14, 8, 220, 22), QStringLiteral("ได้ชำระมัดจำไว้เป็นจำนวนเงิน"), caption);
-        f.addLabel(QStringLiteral("QRLabel34"), R(240, 8, 160, 22), {}, ReportFont(g.figureFamily, 14, true), Qt::AlignRight);
+        f.addLabel(QStringLiteral("QRLabel34"), R(240, 8, 160, 22), {}, ReportFont(g.figureFamily, 14, true),
+                   Qt::AlignRight);
         f.addLabel(QStringLiteral("QRLabel35"), R(410, 8, 60, 22), QStringLiteral("บาท"), caption);
         f.addLabel(QStringLiteral("QRLabel32"), R(14, 32, 490, 22), {}, ReportFont(g.fontFamily, 12, false, true),
                    Qt::AlignHCenter);
         f.addLabel(QStringLiteral("QRLabel33"), R(14, 58, 220, 22), QStringLiteral("คงค้างชำระอีก"), caption);
-        f.addLabel(QStringLiteral("QRLabel39"), R(240, 58, 160, 22), {}, ReportFont(g.figureFamily, 14, true), Qt::AlignRight);
+        f.addLabel(QStringLiteral("QRLabel39"), R(240, 58, 160, 22), {}, ReportFont(g.figureFamily, 14, true),
+                   Qt::AlignRight);
         f.addLabel(QStringLiteral("QRLabel42"), R(410, 58, 60, 22), QStringLiteral("บาท"), caption);
     } else {
         // payment box, left of the totals
@@ -140,10 +145,11 @@ void BuildLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
         f.addLabel(QStringLiteral("QRLabel33"), R(14, 30, 90, 20), QStringLiteral("(  ) เงินสด"), data);
         f.addLabel(QStringLiteral("QRLabel39"), R(108, 30, 100, 20), QStringLiteral("(  ) บัตรเครดิต"), data);
         f.addHorLine(QStringLiteral("QRShape12"), R(210, 36, 296, 12)).setPen(0.2, Qt::DotLine);
-        f.addLabel(QStringLiteral("QRLabel34"), R(14, 52, 496, 20),
-                   QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ "
-                                  "ลงวันที่ ................"),
-                   data);
+        f.addLabel(
+            QStringLiteral("QRLabel34"), R(14, 52, 496, 20),
+            QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ "
+                           "ลงวันที่ ................"),
+            data);
     }
     if (g.packagesLine) {
         f.addLabel(QStringLiteral("QRLabel43"), R(14, 76, 90, 20), QStringLiteral("จำนวนหีบห่อ"), data);
@@ -246,9 +252,10 @@ void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     d.addLabel(QStringLiteral("QRLabel17"), R(70, 0, 320, 20), {}, line);
     d.addField(QStringLiteral("PRO_QTY"), R(392, 0, 78, 20), QStringLiteral("PRO_QTY"), Money3, line, Qt::AlignRight);
     d.addField(QStringLiteral("PRO_UNIT"), R(476, 0, 50, 20), QStringLiteral("PRO_UNIT"), {}, line);
-    d.addField(QStringLiteral("UNIT_PRICE"), R(528, 0, 92, 20), QStringLiteral("UNIT_PRICE"), Money2, line, Qt::AlignRight);
-    d.addField(QStringLiteral("DISCOUNT"), R(622, 0, 52, 20), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"), line,
+    d.addField(QStringLiteral("UNIT_PRICE"), R(528, 0, 92, 20), QStringLiteral("UNIT_PRICE"), Money2, line,
                Qt::AlignRight);
+    d.addField(QStringLiteral("DISCOUNT"), R(622, 0, 52, 20), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"),
+               line, Qt::AlignRight);
     d.addField(QStringLiteral("PRICE"), R(676, 0, 110, 20), QStringLiteral("PRICE"), Money3, line, Qt::AlignRight);
 
     ReportBand &f = report.addBand(BandType::PageFooter, QStringLiteral("QRBand1"), px(81));
@@ -302,8 +309,8 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
     h.addLabel(QStringLiteral("QRLabel21"), R(113, 34, 440, 20), {}, data);
     h.addLabel(QStringLiteral("QRLabel22"), R(113, 54, 440, 20), {}, data);
     h.addLabel(QStringLiteral("QRLabel30"), R(113, 74, 440, 20), {}, data);
-    h.addLabel(QStringLiteral("QRLabel1"), R(540, 6, 240, 30), QStringLiteral("ใบส่งของชั่วคราว"), ReportFont(eucrosia, 18, true),
-               Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel1"), R(540, 6, 240, 30), QStringLiteral("ใบส่งของชั่วคราว"),
+               ReportFont(eucrosia, 18, true), Qt::AlignRight);
     h.addLabel(QStringLiteral("QRLabel27"), R(540, 36, 240, 20), {}, ReportFont(eucrosia, 12, true), Qt::AlignRight);
     h.addLabel(QStringLiteral("QRLabel2"), R(560, 62, 70, 20), QStringLiteral("เลขที่"), caption);
     h.addLabel(QStringLiteral("INV_NO"), R(632, 62, 148, 20), {}, data);
@@ -365,9 +372,10 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
     d.addField(QStringLiteral("PRO_QTY"), R(112, 0, 70, 22), QStringLiteral("PRO_QTY"), Money3, figure, Qt::AlignRight);
     d.addField(QStringLiteral("PRO_UNIT"), R(186, 0, 54, 22), QStringLiteral("PRO_UNIT"), {}, data);
     d.addLabel(QStringLiteral("QRLabel65"), R(242, 0, 290, 22), {}, data);
-    d.addField(QStringLiteral("UNIT_PRICE"), R(534, 0, 90, 22), QStringLiteral("UNIT_PRICE"), Money2, figure, Qt::AlignRight);
-    d.addField(QStringLiteral("DISCOUNT"), R(626, 0, 50, 22), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"), figure,
+    d.addField(QStringLiteral("UNIT_PRICE"), R(534, 0, 90, 22), QStringLiteral("UNIT_PRICE"), Money2, figure,
                Qt::AlignRight);
+    d.addField(QStringLiteral("DISCOUNT"), R(626, 0, 50, 22), QStringLiteral("DISCOUNT"), QStringLiteral("0.####"),
+               figure, Qt::AlignRight);
     d.addField(QStringLiteral("PRICE"), R(678, 0, 100, 22), QStringLiteral("PRICE"), Money3, figure, Qt::AlignRight);
 
     ReportBand &f = report.addBand(BandType::PageFooter, QStringLiteral("QRBand1"), px(300));
@@ -377,8 +385,8 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
     f.addLabel(QStringLiteral("QRLabel67"), R(108, 8, 400, 18),
                QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"), ReportFont(eucrosia, 11));
     f.addLabel(QStringLiteral("QRLabel68"), R(14, 28, 90, 20), QStringLiteral("(  ) เงินสด"), data);
-    f.addLabel(QStringLiteral("QRLabel69"), R(108, 28, 300, 20), QStringLiteral("(  ) บัตรเครดิต ............................"),
-               data);
+    f.addLabel(QStringLiteral("QRLabel69"), R(108, 28, 300, 20),
+               QStringLiteral("(  ) บัตรเครดิต ............................"), data);
     f.addLabel(QStringLiteral("QRLabel70"), R(14, 50, 496, 20),
                QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ "
                               "ลงวันที่ ................"),

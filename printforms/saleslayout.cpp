@@ -7,7 +7,8 @@
 
 #include <QImage>
 
-namespace {
+namespace
+{
 
 constexpr double px(double p)
 {
@@ -97,9 +98,9 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     // the document, its customer and the settings row (the logo waits for LINE4)
     QString error;
     m_data = SalesPrintData();
-    if (!openDatabase(&error)
-        || !m_data.load(Database1.db(), m_request.documentNo, l.tables.header, l.tables.lines, l.tables.counterparty,
-                        l.officeRow == OfficeRow::DocumentOffice, &error)) {
+    if (!openDatabase(&error) ||
+        !m_data.load(Database1.db(), m_request.documentNo, l.tables.header, l.tables.lines, l.tables.counterparty,
+                     l.officeRow == OfficeRow::DocumentOffice, &error)) {
         report.cancel(error);
         printReport = false;
         return;
@@ -118,28 +119,29 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     report.page = paper.margins(left, top, 0, qMax(0.0, l.marginSumMm - top));
     if (Money::fromVariant(m_data.headerValue(QStringLiteral("DISCOUNT"))) > Money())
         m_discountFlag = Money::fromInt(1);
-    const PrintTotalsInput input = PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")),
-                                                                 m_typeVat, *m_data.lines);
+    const PrintTotalsInput input =
+        PrintTotalsInput::fromDataSet(m_kind, m_data.headerValue(QStringLiteral("DISCOUNT")), m_typeVat, *m_data.lines);
     if (l.floatingTotals) {
         // Unrounded doubles throughout; each printed figure is its double rounded once, to the
         // two places it prints with.
         m_floating = ComputePrintTotalsFloating(input, l.totalsVariant);
         const auto m = [](double d) { return Money::fromString(QString::number(d, 'f', 2)); };
-        m_totals = {m(m_floating.lineAmount), m(m_floating.lineDiscount), m(m_floating.lineNet), m(m_floating.runningSum),
-                    m(m_floating.vat),        m(m_floating.billDiscount), m(m_floating.afterDiscount),
-                    m(m_floating.grandTotal)};
+        m_totals = {m(m_floating.lineAmount),    m(m_floating.lineDiscount), m(m_floating.lineNet),
+                    m(m_floating.runningSum),    m(m_floating.vat),          m(m_floating.billDiscount),
+                    m(m_floating.afterDiscount), m(m_floating.grandTotal)};
     } else {
         m_floating = PrintTotalsFloating();
         m_totals = ComputePrintTotals(input, l.totalsVariant);
     }
     // the number in groups of four, one and six characters
     const QString no = m_request.documentNo;
-    setText(QStringLiteral("QRLabel57"), no.mid(0, 4) + QLatin1Char('-') + no.mid(4, 1) + QLatin1Char('-') + no.mid(5, 6));
+    setText(QStringLiteral("QRLabel57"),
+            no.mid(0, 4) + QLatin1Char('-') + no.mid(4, 1) + QLatin1Char('-') + no.mid(5, 6));
     if (l.paper == SalesPaper::HalfLetter && !l.vatFlagByKind)
         setText(QStringLiteral("QRLabel27"), QStringLiteral("Ref. ") + m_data.headerText(QStringLiteral("REF_ORDER")));
-    if (l.firstColumn == FirstColumn::ByItemCodeFlag)   // whatever the language, on every page
-        setText(QStringLiteral("QRLabel7"), m_request.itemCodeFlag != QLatin1String("0") ? QStringLiteral("ลำดับ")
-                                                                                           : QStringLiteral("รหัส"));
+    if (l.firstColumn == FirstColumn::ByItemCodeFlag) // whatever the language, on every page
+        setText(QStringLiteral("QRLabel7"),
+                m_request.itemCodeFlag != QLatin1String("0") ? QStringLiteral("ลำดับ") : QStringLiteral("รหัส"));
     applyTitles();
     applyStationery();
     afterStationery();
@@ -171,7 +173,7 @@ void SalesLayoutForm::applyCaptions()
         setText(c.first, c.second);
     const bool lao = m_layout.wording == Wording::ByLanguage && UiLanguage == QLatin1String("2");
     const auto &captions = m_english ? m_layout.englishCaptions
-                         : lao       ? m_layout.laoCaptions
+                           : lao     ? m_layout.laoCaptions
                                      : QList<std::pair<QString, QString>>{};
     for (const auto &c : captions)
         setText(c.first, c.second);
@@ -190,9 +192,9 @@ void SalesLayoutForm::applyTitles()
         break;
     }
     if (!row)
-        return;   // any other kind and purpose: the drawn layout unchanged
-    const bool full = !m_data.customerText(QStringLiteral("CUST_ATTN")).isEmpty()
-        && !m_data.customerText(QStringLiteral("CUST_CARD")).isEmpty();
+        return; // any other kind and purpose: the drawn layout unchanged
+    const bool full = !m_data.customerText(QStringLiteral("CUST_ATTN")).isEmpty() &&
+                      !m_data.customerText(QStringLiteral("CUST_CARD")).isEmpty();
     if (row->setTitles) {
         if (m_english) {
             setText(l.titleItem, row->titleEn);
@@ -293,9 +295,9 @@ void SalesLayoutForm::applyOfficeLines()
     const SalesLayout &l = m_layout;
     const auto s = [this](const char *f) { return m_data.setting(QString::fromLatin1(f)); };
     setText(QStringLiteral("QRLabel20"), s("OF_NAME"));
-    setText(QStringLiteral("QRLabel21"), s("OF_ADD1").trimmed() + QLatin1Char(' ') + s("OF_ADD2").trimmed()
-                                             + QLatin1Char(' ') + s("OF_ADD4").trimmed() + QLatin1Char(' ')
-                                             + s("OF_ZIP").trimmed() + QLatin1Char(' '));
+    setText(QStringLiteral("QRLabel21"), s("OF_ADD1").trimmed() + QLatin1Char(' ') + s("OF_ADD2").trimmed() +
+                                             QLatin1Char(' ') + s("OF_ADD4").trimmed() + QLatin1Char(' ') +
+                                             s("OF_ZIP").trimmed() + QLatin1Char(' '));
     const QString contact = OfficeContactLine(s("OF_TEL"), s("OF_FAX"), s("OF_EMAIL"));
     if (l.paper == SalesPaper::HalfLetter)
         setText(QStringLiteral("QRLabel18"), contact.startsWith(QLatin1Char(' ')) ? contact.mid(1) : contact);
@@ -306,8 +308,7 @@ void SalesLayoutForm::applyOfficeLines()
         setText(QStringLiteral("QRLabel30"), taxId);
     else
         setText(QStringLiteral("QRLabel30"),
-                taxId.isEmpty() ? QString()
-                                : (m_english ? l.taxIdEn : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + taxId);
+                taxId.isEmpty() ? QString() : (m_english ? l.taxIdEn : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + taxId);
     show(QStringLiteral("QRLabel30"), true);
 }
 
@@ -319,9 +320,9 @@ void SalesLayoutForm::applyCustomerLines()
         for (const char *f : {"CUST_ADD2", "CUST_ADD4", "CUST_ZIP"})
             if (!c(f).isEmpty())
                 line += QLatin1Char(' ') + c(f);
-        setText(QStringLiteral("QRLabel13"), m_layout.vatFlagByKind ? line.trimmed()
-                                                                    : line.trimmed() + QStringLiteral("  (") + c("CUST_ATTN")
-                                                                          + QLatin1Char(')'));
+        setText(QStringLiteral("QRLabel13"),
+                m_layout.vatFlagByKind ? line.trimmed()
+                                       : line.trimmed() + QStringLiteral("  (") + c("CUST_ATTN") + QLatin1Char(')'));
         return;
     }
     if (m_layout.addressWithTel) {
@@ -399,8 +400,8 @@ void SalesLayoutForm::applyTotals()
                 setText(l.afterDiscountItem, FormatPrintMoney(r.totalAfterDiscount));
             }
         } else {
-            setText(QStringLiteral("QRLabel55"), r.totalBillDiscount > Money() ? FormatPrintMoney(r.totalBillDiscount)
-                                                                                : QString());
+            setText(QStringLiteral("QRLabel55"),
+                    r.totalBillDiscount > Money() ? FormatPrintMoney(r.totalBillDiscount) : QString());
             setText(l.afterDiscountItem, FormatPrintMoney(r.totalAfterDiscount));
         }
     }
@@ -408,16 +409,24 @@ void SalesLayoutForm::applyTotals()
     const bool vatKind = k == 2 || k == 4 || k == 0;
     QString vat;
     switch (l.vat) {
-    case VatSource::ShownText: vat = vatKind ? r.vatText : QString(); break;
-    case VatSource::TotalVat: vat = vatKind ? FormatPrintMoney(r.totalVat) : QString(); break;
+    case VatSource::ShownText:
+        vat = vatKind ? r.vatText : QString();
+        break;
+    case VatSource::TotalVat:
+        vat = vatKind ? FormatPrintMoney(r.totalVat) : QString();
+        break;
     case VatSource::ShownTextKind2:
         vat = k == 2 ? r.vatText : (k == 4 || k == 0) ? FormatPrintMoney(r.totalVat) : QString();
         break;
-    case VatSource::Recomputed: vat = vatKind ? FormatPrintMoney(m_totals.vat) : QString(); break;
+    case VatSource::Recomputed:
+        vat = vatKind ? FormatPrintMoney(m_totals.vat) : QString();
+        break;
     case VatSource::RecomputedVatKinds:
         vat = l.totalsVariant.vatKinds.contains(k) || k == 0 ? FormatPrintMoney(m_totals.vat) : QString();
         break;
-    case VatSource::HalfLetter: vat = r.vatText; break;
+    case VatSource::HalfLetter:
+        vat = r.vatText;
+        break;
     case VatSource::HalfLetterVatShop:
         if (HaveVat == QLatin1String("1"))
             vat = r.vatText;
@@ -433,9 +442,15 @@ void SalesLayoutForm::applyTotals()
     if (half && k == 1)
         show(QStringLiteral("QRLabel54"), false);
     switch (l.grand) {
-    case GrandSource::AmountDue: setText(QStringLiteral("QRLabel53"), r.amountDueText); break;
-    case GrandSource::GrandTotal: setText(QStringLiteral("QRLabel53"), FormatPrintMoney(r.grandTotal)); break;
-    case GrandSource::Recomputed: setText(QStringLiteral("QRLabel53"), FormatPrintMoney(m_totals.grandTotal)); break;
+    case GrandSource::AmountDue:
+        setText(QStringLiteral("QRLabel53"), r.amountDueText);
+        break;
+    case GrandSource::GrandTotal:
+        setText(QStringLiteral("QRLabel53"), FormatPrintMoney(r.grandTotal));
+        break;
+    case GrandSource::Recomputed:
+        setText(QStringLiteral("QRLabel53"), FormatPrintMoney(m_totals.grandTotal));
+        break;
     }
 }
 
@@ -448,13 +463,17 @@ void SalesLayoutForm::applyAmountInWords()
     case WordsSource::AmountDueIfGrandPositive:
         m_amountText = r.grandTotal > Money() ? fmt(r.amountDue) : QString();
         break;
-    case WordsSource::AmountDue: m_amountText = fmt(r.amountDue); break;
-    case WordsSource::GrandTotalIfPositive: m_amountText = r.grandTotal > Money() ? fmt(r.grandTotal) : QString(); break;
+    case WordsSource::AmountDue:
+        m_amountText = fmt(r.amountDue);
+        break;
+    case WordsSource::GrandTotalIfPositive:
+        m_amountText = r.grandTotal > Money() ? fmt(r.grandTotal) : QString();
+        break;
     case WordsSource::RecomputedGrand:
         // the older generation words its unrounded grand total
         m_amountText = l.floatingTotals
-            ? displaymask::formatNumber(QString::number(m_floating.grandTotal, 'f', 2), l.wordsMask)
-            : fmt(m_totals.grandTotal);
+                           ? displaymask::formatNumber(QString::number(m_floating.grandTotal, 'f', 2), l.wordsMask)
+                           : fmt(m_totals.grandTotal);
         break;
     case WordsSource::RecomputedGrandAbsolute:
         m_amountText = fmt(m_totals.grandTotal < Money() ? Money() - m_totals.grandTotal : m_totals.grandTotal);
@@ -468,8 +487,8 @@ QString SalesLayoutForm::wordsOf(const QString &amountText) const
     if (m_layout.wording == Wording::ByLanguage)
         return AmountInWordsLabel(amountText);
     try {
-        return QLatin1Char('<') + (m_english ? AmountToEnglishWords(amountText) : AmountToThaiWords(amountText))
-            + QLatin1Char('>');
+        return QLatin1Char('<') + (m_english ? AmountToEnglishWords(amountText) : AmountToThaiWords(amountText)) +
+               QLatin1Char('>');
     } catch (const ConversionError &) {
         return {};
     }
@@ -490,8 +509,8 @@ void SalesLayoutForm::bindFields()
 {
     for (const QString &f : m_layout.headerFields)
         setText(f, m_data.headerText(f));
-    setText(QStringLiteral("TAX_RATE"), displaymask::format(m_data.headerValue(QStringLiteral("TAX_RATE")),
-                                                            QStringLiteral("0.####")));
+    setText(QStringLiteral("TAX_RATE"),
+            displaymask::format(m_data.headerValue(QStringLiteral("TAX_RATE")), QStringLiteral("0.####")));
     for (const QString &f : m_layout.customerFields)
         setText(f, m_data.customerText(f));
 }
@@ -512,7 +531,7 @@ void SalesLayoutForm::QRBand2BeforePrint(ReportBand &band, bool &)
         ReportItem *name = band.item(QStringLiteral("QRLabel17"));
         const QString a = report.text(QStringLiteral("PRO_NAME")), b = report.text(QStringLiteral("ATTRIB2"));
         name->text = l.lotLines == LotLines::NameSuffixTrimmed ? a.trimmed() + QLatin1Char(' ') + b.trimmed()
-                                                                : a + QLatin1Char(' ') + b;
+                                                               : a + QLatin1Char(' ') + b;
         const double x = numbers ? 70 : 113;
         name->rect.setLeft(px(x));
         name->rect.setRight(px(390));
@@ -521,7 +540,8 @@ void SalesLayoutForm::QRBand2BeforePrint(ReportBand &band, bool &)
     if (l.lotLines == LotLines::NameSuffixAsStored) {
         // one description line: the name, a blank and the lot note; the band keeps its height
         if (ReportItem *name = band.item(QStringLiteral("QRLabel65")))
-            name->text = report.text(QStringLiteral("PRO_NAME")) + QLatin1Char(' ') + report.text(QStringLiteral("ATTRIB2"));
+            name->text =
+                report.text(QStringLiteral("PRO_NAME")) + QLatin1Char(' ') + report.text(QStringLiteral("ATTRIB2"));
         return;
     }
     ReportItem *second = band.item(QStringLiteral("QRLabel40"));
@@ -602,7 +622,8 @@ void SalesLayoutForm::PageFooterBeforePrint(ReportBand &band, bool &)
         Money qty;
         for (int i = 0; i < printedLines && i < m_data.lines->rowCount(); ++i)
             qty += Money::fromVariant(m_data.lines->value(i, QStringLiteral("PRO_QTY")));
-        setText(QStringLiteral("QRLabel62"), displaymask::formatNumber(qty.toString(4), QStringLiteral("###,###,##0.00")));
+        setText(QStringLiteral("QRLabel62"),
+                displaymask::formatNumber(qty.toString(4), QStringLiteral("###,###,##0.00")));
     }
     if (l.remarkOverStatement) {
         const QString remark = m_data.headerText(QStringLiteral("REMARK"));

@@ -19,25 +19,45 @@
 enum class SalesPaper { Letter, HalfLetter };
 enum class FirstColumn { ProductCode, RunningNumber, ByItemCodeFlag };
 // Lot and serial texts: under the FG_SN switch, always, or as a suffix of the name (half letter).
-enum class LotLines { BySwitch, Always, NameSuffixTrimmed, NameSuffixAsStored,
-                      // older generation: both lines only with a serial text (ATTRIB2) ...
-                      SerialTwoLines,
-                      // ... or also one lot line when only ATTRIB is filled
-                      LotOrSerialTwoLines };
+enum class LotLines {
+    BySwitch,
+    Always,
+    NameSuffixTrimmed,
+    NameSuffixAsStored,
+    // older generation: both lines only with a serial text (ATTRIB2) ...
+    SerialTwoLines,
+    // ... or also one lot line when only ATTRIB is filled
+    LotOrSerialTwoLines
+};
 // Where the printed money figures come from.
 enum class FigureSource { DocumentForm, Recomputed };
 enum class GrandSource { AmountDue, GrandTotal, Recomputed };
 // HalfLetter: the shown VAT text; VatShop: only on a VAT-registered shop; HalfLetterRecomputed:
 // the recomputed VAT on a VAT-registered shop, beside the recomputed total and grand total.
-enum class VatSource { ShownText, TotalVat, ShownTextKind2, Recomputed, HalfLetter, HalfLetterVatShop, HalfLetterRecomputed,
-                       RecomputedVatKinds };   // the recomputed VAT on the variant's VAT kinds (and kind 0)
+enum class VatSource {
+    ShownText,
+    TotalVat,
+    ShownTextKind2,
+    Recomputed,
+    HalfLetter,
+    HalfLetterVatShop,
+    HalfLetterRecomputed,
+    RecomputedVatKinds
+}; // the recomputed VAT on the variant's VAT kinds (and kind 0)
 // RecomputedGrandAbsolute: the words of the recomputed grand total's absolute value, always made.
-enum class WordsSource { AmountDueIfGrandPositive, AmountDue, GrandTotalIfPositive, RecomputedGrand, RecomputedGrandAbsolute };
+enum class WordsSource {
+    AmountDueIfGrandPositive,
+    AmountDue,
+    GrandTotalIfPositive,
+    RecomputedGrand,
+    RecomputedGrandAbsolute
+};
 enum class PageNumbers { None, Hidden, PageOfCount };
 
 // The tables one member reads its document from: header, lines, counterparty register.
 struct PrintTableSet {
-    QString header = QStringLiteral("Invoice"), lines = QStringLiteral("Invoice1"), counterparty = QStringLiteral("customer");
+    QString header = QStringLiteral("Invoice"), lines = QStringLiteral("Invoice1"),
+            counterparty = QStringLiteral("customer");
 };
 // Which settings row gives the office header and print settings: the first row, or the row of
 // the document's own office (OF_NO), falling back to the main office (OF_ID 1).
@@ -49,27 +69,27 @@ enum class Wording { ByLanguage, ThaiOrEnglish, ThaiOnly };
 // One row of a title table: what the title step sets for a kind and purpose.
 struct SalesTitleRow {
     int kind = 0;
-    int purpose = -1;              // -1: any purpose
-    QString option;                // a CustomerLayouts option the row needs; empty: none
+    int purpose = -1; // -1: any purpose
+    QString option;   // a CustomerLayouts option the row needs; empty: none
     bool setTitles = true;
-    QString title, shortTitle, subtitle;   // Thai; shortTitle when the customer lacks contact or tax number
+    QString title, shortTitle, subtitle; // Thai; shortTitle when the customer lacks contact or tax number
     QString titleEn, subtitleEn;
-    bool footer = true;            // false: only titles and the VAT caption change
-    bool vatSet = false;           // set the VAT caption text (vatCaption / vatCaptionEn)
+    bool footer = true;  // false: only titles and the VAT caption change
+    bool vatSet = false; // set the VAT caption text (vatCaption / vatCaptionEn)
     QString vatCaption, vatCaptionEn;
-    int rate = -1, percent = -1;   // TAX_RATE and "%" label: 1 shown, 0 hidden, -1 unchanged
-    bool statementSet = true;      // statement line: set (empty text hides it)
+    int rate = -1, percent = -1; // TAX_RATE and "%" label: 1 shown, 0 hidden, -1 unchanged
+    bool statementSet = true;    // statement line: set (empty text hides it)
     QString statement, statementEn;
-    QStringList signatures, signaturesEn;   // by box; "" hides the box; empty list leaves them
-    int payment = -1;              // payment box: 1 shown, 0 hidden, -1 unchanged
-    QList<std::pair<QString, QString>> extra, extraEn;   // further captions of the row
-    QStringList hide, show;        // further items the row hides or shows
+    QStringList signatures, signaturesEn;              // by box; "" hides the box; empty list leaves them
+    int payment = -1;                                  // payment box: 1 shown, 0 hidden, -1 unchanged
+    QList<std::pair<QString, QString>> extra, extraEn; // further captions of the row
+    QStringList hide, show;                            // further items the row hides or shows
 };
 
 struct SalesLayout {
     QString className;
     SalesPaper paper = SalesPaper::Letter;
-    double marginSumMm = 12.5;     // top + bottom margin
+    double marginSumMm = 12.5; // top + bottom margin
     // Builds the bands and items of the layout (positions in mm, fonts, masks).
     void (*build)(ReportForm &report, const SalesLayout &layout) = nullptr;
 
@@ -82,22 +102,22 @@ struct SalesLayout {
         QString figureFamily = QStringLiteral("CordiaUPC");
         double figurePt = 12, linePt = 12;
         bool lineBold = false;
-        bool headerBlock = true;        // office block, logo, titles, number and date captions
-        bool customerTaxFields = true;  // CUST_CARD, its caption and CUST_ATTN
-        bool officeTaxCaption = false;  // QRLabel18 is the office tax caption, one address line
-        bool boxRow = false;            // framed boxes around number/date, salesperson and term
-        bool pageLabel = false;         // QRLabel43, page n/N at the top right of the customer box
-        bool depositBlock = false;      // deposit, its words and the balance in the footer
-        bool packagesLine = false;      // number of packages and receiver
+        bool headerBlock = true;       // office block, logo, titles, number and date captions
+        bool customerTaxFields = true; // CUST_CARD, its caption and CUST_ATTN
+        bool officeTaxCaption = false; // QRLabel18 is the office tax caption, one address line
+        bool boxRow = false;           // framed boxes around number/date, salesperson and term
+        bool pageLabel = false;        // QRLabel43, page n/N at the top right of the customer box
+        bool depositBlock = false;     // deposit, its words and the balance in the footer
+        bool packagesLine = false;     // number of packages and receiver
         QString salesperson = QStringLiteral("SALE_NAME");
-        double attnPt = 0;              // the contact person in its own type (bold); 0: as the data
-        double heights[4] = {20, 44, 64, 20};   // none, one lot text, both, switch off
+        double attnPt = 0;                    // the contact person in its own type (bold); 0: as the data
+        double heights[4] = {20, 44, 64, 20}; // none, one lot text, both, switch off
     } letter;
     // Geometry switches of the half-letter builder.
     struct Half {
-        bool large = false;             // line texts and totals 14 point bold
-        bool remark = true;             // QRLabel32 "--- " REMARK
-        bool remarkField = false;       // QRLabel33 "จำนวน" + REMARK on every page, QRLabel32 salesperson
+        bool large = false;       // line texts and totals 14 point bold
+        bool remark = true;       // QRLabel32 "--- " REMARK
+        bool remarkField = false; // QRLabel33 "จำนวน" + REMARK on every page, QRLabel32 salesperson
         bool secondSignatureLine = true;
     } half;
 
@@ -111,14 +131,14 @@ struct SalesLayout {
     // Visibility sets.
     QStringList line1ZeroHide, line1ZeroShow, line1OneShow;
     QStringList documentSetHide, documentSetShow;
-    QStringList logoShifted;        // items beside the logo, moved to the edge without it
-    double logoBeside = 84, logoEdge = 10;   // design pixels
+    QStringList logoShifted;               // items beside the logo, moved to the edge without it
+    double logoBeside = 84, logoEdge = 10; // design pixels
 
     FirstColumn firstColumn = FirstColumn::ProductCode;
     LotLines lotLines = LotLines::BySwitch;
 
     PrintTotalsVariant totalsVariant = PrintTotalsVariant::salesDocument();
-    FigureSource sums = FigureSource::DocumentForm;   // total, bill discount, after discount
+    FigureSource sums = FigureSource::DocumentForm; // total, bill discount, after discount
     VatSource vat = VatSource::ShownText;
     GrandSource grand = GrandSource::AmountDue;
     WordsSource words = WordsSource::AmountDueIfGrandPositive;
@@ -127,25 +147,25 @@ struct SalesLayout {
     QString afterDiscountItem = QStringLiteral("QRLabel59");
 
     PageNumbers pages = PageNumbers::None;
-    QString pageItem;               // QRLabel43 (letter) or QRPage (half letter)
-    QStringList lastPageFigures;    // printed on the last page only
+    QString pageItem;            // QRLabel43 (letter) or QRPage (half letter)
+    QStringList lastPageFigures; // printed on the last page only
 
     // Hooks.
-    bool depositBlock = false;      // EARN, its words and SUM_TOTAL - EARN from the stored header
-    bool remarkOverStatement = false;   // "--- " REMARK replaces the statement when there is one
-    bool taxLineBare = false;       // QRLabel30 is OF_TAXID alone (the words stand in QRLabel18)
-    bool oneAddressLine = false;    // the second address part goes on QRLabel13
-    QStringList headerFields;       // bound from the header row
-    QStringList customerFields;     // bound from the customer row
+    bool depositBlock = false;        // EARN, its words and SUM_TOTAL - EARN from the stored header
+    bool remarkOverStatement = false; // "--- " REMARK replaces the statement when there is one
+    bool taxLineBare = false;         // QRLabel30 is OF_TAXID alone (the words stand in QRLabel18)
+    bool oneAddressLine = false;      // the second address part goes on QRLabel13
+    QStringList headerFields;         // bound from the header row
+    QStringList customerFields;       // bound from the customer row
 
     // Where the document comes from and the policies of the generation.
     PrintTableSet tables;
     OfficeRow officeRow = OfficeRow::First;
     Wording wording = Wording::ByLanguage;
-    bool floatingTotals = false;    // the older generation's totals: doubles, nothing rounded
+    bool floatingTotals = false; // the older generation's totals: doubles, nothing rounded
     QString taxIdEn = QStringLiteral("Tax Id.  ");
-    QList<std::pair<QString, QString>> designCaptions;   // captions of this member in every language
-    bool totalQuantity = false;     // "รวมจำนวน": the quantity of the lines printed so far, in the footer
+    QList<std::pair<QString, QString>> designCaptions; // captions of this member in every language
+    bool totalQuantity = false; // "รวมจำนวน": the quantity of the lines printed so far, in the footer
     // Half letter: VAT and discount lines by the document's own kind (2, 4) instead of the shop's
     // VAT registration, no contact person after the address, no reference line.
     bool vatFlagByKind = false;
@@ -159,7 +179,8 @@ struct SalesLayout {
 const SalesLayout *FindSalesLayout(const QString &className);
 QStringList SalesLayoutNames();
 
-class SalesLayoutForm : public PrintFormBase {
+class SalesLayoutForm : public PrintFormBase
+{
     Q_OBJECT
 public:
     SalesLayoutForm(const SalesLayout &layout, QObject *parent = nullptr);
@@ -174,7 +195,7 @@ public:
     int kind() const { return m_kind; }
     int purpose() const { return m_purpose; }
     QString amountText() const { return m_amountText; }
-    bool logoMissing() const { return m_logoMissing; }   // shown by LINE4 but not loadable
+    bool logoMissing() const { return m_logoMissing; } // shown by LINE4 but not loadable
     // The page count "Page n/N" and the last-page rule use: this document's own count.
     int documentPageCount() const;
 

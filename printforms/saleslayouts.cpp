@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 using Captions = QList<std::pair<QString, QString>>;
 
@@ -15,9 +16,10 @@ using Captions = QList<std::pair<QString, QString>>;
 
 const QStringList Frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6"};
 const QStringList BoxRow = {"QRShape1", "QRShape8", "QRShape9"};
-const QStringList BoxCaptions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6",
+const QStringList BoxCaptions = {"QRLabel2",  "QRLabel3",  "QRLabel4",  "QRLabel5",  "QRLabel6",
                                  "QRLabel42", "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17"};
-const QStringList ColumnCaptions = {"QRLabel7", "QRLabel8", "QRLabel37", "QRLabel9", "QRLabel10", "QRLabel11", "QRLabel12"};
+const QStringList ColumnCaptions = {"QRLabel7",  "QRLabel8",  "QRLabel37", "QRLabel9",
+                                    "QRLabel10", "QRLabel11", "QRLabel12"};
 const QStringList TotalCaptions = {"QRLabel28", "QRLabel29", "QRLabel31", "QRLabel38", "QRLabel19"};
 const QStringList SignatureLines = {"QRShape5", "QRShape11", "QRShape15", "QRShape2"};
 const QStringList SignatureCaptions = {"QRLabel25", "QRLabel44", "QRLabel24", "QRLabel58"};
@@ -31,13 +33,17 @@ const QStringList FourEn = {"Receiver", "Delivered By", "Collector", "Manager"};
 const QStringList Three = {"ผู้รับของ", "ผู้ส่งของ", "", "ผู้จัดการ"};
 const QStringList ThreeEn = {"Receiver", "Delivered By", "", "Manager"};
 
-const Captions LetterEnglish = {
-    {"QRLabel2", "No."}, {"QRLabel3", "Date"}, {"QRLabel6", "Cust No"}, {"QRLabel42", "Tax ID."},
-    {"QRLabel4", "Cust Name"}, {"QRLabel5", "Address"}, {"QRLabel14", "Ref."}, {"QRLabel17", "Sale"},
-    {"QRLabel15", "Term"}, {"QRLabel16", "Due Date"}, {"QRLabel7", "Code"}, {"QRLabel9", "Description"},
-    {"QRLabel8", "Qty"}, {"QRLabel37", "Unit"}, {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."},
-    {"QRLabel12", "Amount"}, {"QRLabel28", "Total"}, {"QRLabel31", "Disc."}, {"QRLabel38", "After discount"},
-    {"QRLabel29", "Tax"}, {"QRLabel19", "Grand Total"}};
+const Captions LetterEnglish = {{"QRLabel2", "No."},         {"QRLabel3", "Date"},
+                                {"QRLabel6", "Cust No"},     {"QRLabel42", "Tax ID."},
+                                {"QRLabel4", "Cust Name"},   {"QRLabel5", "Address"},
+                                {"QRLabel14", "Ref."},       {"QRLabel17", "Sale"},
+                                {"QRLabel15", "Term"},       {"QRLabel16", "Due Date"},
+                                {"QRLabel7", "Code"},        {"QRLabel9", "Description"},
+                                {"QRLabel8", "Qty"},         {"QRLabel37", "Unit"},
+                                {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."},
+                                {"QRLabel12", "Amount"},     {"QRLabel28", "Total"},
+                                {"QRLabel31", "Disc."},      {"QRLabel38", "After discount"},
+                                {"QRLabel29", "Tax"},        {"QRLabel19", "Grand Total"}};
 
 Captions with(Captions base, const Captions &more)
 {
@@ -107,8 +113,7 @@ QList<SalesTitleRow> letterTitles(bool loanRow, bool returnRow)
     t << footer(noVat(r12), S1, S1En, Four, FourEn, 1);
     if (returnRow) {
         SalesTitleRow r13 = titleRow(1, 3, "ใบรับคืนสินค้า", {}, "Return Receipt", {});
-        t << footer(withVat(r13), "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว", S1En,
-                    {"ผู้รับคืน", "ผู้ส่งคืน", "", "ผู้จัดการ"}, ThreeEn, 0);
+        t << footer(withVat(r13), "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว", S1En, {"ผู้รับคืน", "ผู้ส่งคืน", "", "ผู้จัดการ"}, ThreeEn, 0);
     }
     SalesTitleRow r21 = titleRow(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", "TAX INVOICE", {});
     r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
@@ -137,7 +142,8 @@ SalesLayout letterBase(const QString &className)
     l.paymentBox = {"QRLabel32", "QRLabel35", "QRLabel33", "QRLabel39", "QRShape12", "QRLabel34"};
     l.line1ZeroHide = Frames + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26"} + SignatureLines;
     l.line1ZeroShow = Titles + OfficeLines;
-    l.line1OneShow = Frames + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel18"} + Titles + OfficeLines;
+    l.line1OneShow =
+        Frames + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel18"} + Titles + OfficeLines;
     l.documentSetHide = Frames + Titles + BoxCaptions + ColumnCaptions + TotalCaptions + SignatureLines;
     l.documentSetShow = OfficeLines;
     l.logoShifted = {"QRLabel20"};
@@ -258,8 +264,8 @@ SalesLayout prnNalvo8new()
     // the number and date print without their box on these sets
     const QStringList frames = Frames + QStringList{"QRShape1", "QRShape8", "QRShape9"};
     const QStringList totals = {"QRLabel28", "QRLabel31", "QRLabel38", "QRLabel19"};
-    l.line1ZeroHide = frames + BoxCaptions + ColumnCaptions + totals + QStringList{"QRLabel26", "QRLabel36", "QRLabel48"}
-        + SignatureLines;
+    l.line1ZeroHide = frames + BoxCaptions + ColumnCaptions + totals +
+                      QStringList{"QRLabel26", "QRLabel36", "QRLabel48"} + SignatureLines;
     l.line1ZeroShow = {};
     l.line1OneShow = Frames + BoxCaptions + ColumnCaptions + totals;
     l.documentSetHide = l.line1ZeroHide;
@@ -297,12 +303,13 @@ SalesLayout prnEARN8()
     l.titles = {r11, r22};
     l.paymentBox = {};
     const QStringList frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape1", "QRShape7", "QRShape6"};
-    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6",
+    const QStringList captions = {"QRLabel2",  "QRLabel3",  "QRLabel4",  "QRLabel5", "QRLabel6",
                                   "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17"};
-    l.line1ZeroHide = frames + SignatureLines + captions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
+    l.line1ZeroHide =
+        frames + SignatureLines + captions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
     l.line1ZeroShow = {};
-    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30", "QRLabel18"}
-        + captions + ColumnCaptions + TotalCaptions;
+    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30", "QRLabel18"} +
+                     captions + ColumnCaptions + TotalCaptions;
     l.lotLines = LotLines::Always;
     l.sums = FigureSource::Recomputed;
     l.vat = VatSource::Recomputed;
@@ -333,10 +340,11 @@ SalesLayout prnDO8newWendrik()
     footer(withVat(r21), S1, S1En, Three, ThreeEn, 0);
     l.titles = {r11, r21};
     const QStringList frames = Frames + BoxRow;
-    l.line1ZeroHide = frames + SignatureLines + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
+    l.line1ZeroHide =
+        frames + SignatureLines + BoxCaptions + ColumnCaptions + TotalCaptions + QStringList{"QRLabel26", "QRLabel36"};
     l.line1ZeroShow = Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel18", "QRLabel30"};
-    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel18"} + BoxCaptions
-        + ColumnCaptions + TotalCaptions;
+    l.line1OneShow = Frames + Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel18"} + BoxCaptions +
+                     ColumnCaptions + TotalCaptions;
     l.taxLineBare = true;
     l.oneAddressLine = true;
     l.remarkOverStatement = true;
@@ -353,9 +361,10 @@ SalesLayout prnDO8newWendrik()
 const QStringList HalfFrames = {"QRShape10", "QRShape1", "QRShape3", "QRShape8", "QRShape9", "QRShape6"};
 const QStringList HalfSignatureLines = {"QRShape15", "QRShape5"};
 const QStringList HalfSignatureCaptions = {"QRLabel25", "QRLabel24"};
-const QStringList HalfCaptions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel23", "QRLabel5", "QRLabel15", "QRLabel16",
-                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6", "QRLabel10", "QRLabel11", "QRLabel12",
-                                  "QRLabel28", "QRLabel31", "QRLabel14", "QRLabel29", "QRLabel19"};
+const QStringList HalfCaptions = {"QRLabel2",  "QRLabel3",  "QRLabel4",  "QRLabel23", "QRLabel5",
+                                  "QRLabel15", "QRLabel16", "QRLabel7",  "QRLabel9",  "QRLabel8",
+                                  "QRLabel6",  "QRLabel10", "QRLabel11", "QRLabel12", "QRLabel28",
+                                  "QRLabel31", "QRLabel14", "QRLabel29", "QRLabel19"};
 const QStringList HalfOffice = {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30"};
 
 QList<SalesTitleRow> halfTitles()
@@ -382,7 +391,8 @@ QList<SalesTitleRow> halfTitles()
     t << row(2, 0, {}, {}, true, vatTh, vatEn, {}, {}, 0);
     SalesTitleRow r21 = row(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true, vatTh, vatEn, deliver, deliverEn, 1);
     r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
-    SalesTitleRow r22 = row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, vatTh, vatEn, collect, collectEn, 1);
+    SalesTitleRow r22 =
+        row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, vatTh, vatEn, collect, collectEn, 1);
     r22.shortTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
     t << r21 << r22;
     SalesTitleRow r3 = row(3, -1, "ใบสั่งซื้อ", "ใบสั่งซื้อ", false, {}, {}, {}, {}, -1);
@@ -402,22 +412,22 @@ SalesLayout halfBase(const QString &className)
     l.paper = SalesPaper::HalfLetter;
     l.marginSumMm = 22;
     l.build = &BuildHalfLetterSalesLayout;
-    l.englishCaptions = {{"QRLabel2", "No."}, {"QRLabel3", "Date"}, {"QRLabel4", "Cust Name"}, {"QRLabel23", "Tax ID."},
-                         {"QRLabel5", "Address"}, {"QRLabel15", "Term"}, {"QRLabel16", "Due Date"},
-                         {"QRLabel9", "Description"}, {"QRLabel8", "Qty"}, {"QRLabel6", "Unit"},
-                         {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."}, {"QRLabel12", "Amount"},
-                         {"QRLabel28", "Total"}, {"QRLabel31", "Disc."}, {"QRLabel14", "Total"}, {"QRLabel29", "Tax"},
-                         {"QRLabel19", "Grand Total"}};
+    l.englishCaptions = {{"QRLabel2", "No."},       {"QRLabel3", "Date"},        {"QRLabel4", "Cust Name"},
+                         {"QRLabel23", "Tax ID."},  {"QRLabel5", "Address"},     {"QRLabel15", "Term"},
+                         {"QRLabel16", "Due Date"}, {"QRLabel9", "Description"}, {"QRLabel8", "Qty"},
+                         {"QRLabel6", "Unit"},      {"QRLabel10", "Unit Price"}, {"QRLabel11", "Disc %."},
+                         {"QRLabel12", "Amount"},   {"QRLabel28", "Total"},      {"QRLabel31", "Disc."},
+                         {"QRLabel14", "Total"},    {"QRLabel29", "Tax"},        {"QRLabel19", "Grand Total"}};
     l.titles = halfTitles();
-    l.subtitleItem.clear();   // QRLabel27 is the reference line here
+    l.subtitleItem.clear(); // QRLabel27 is the reference line here
     l.signatureCaptions = HalfSignatureCaptions;
     l.signatureLines = {"QRShape5", "QRShape15"};
     l.line1ZeroHide = HalfFrames + HalfSignatureLines + HalfCaptions;
     l.line1ZeroShow = QStringList{"QRLabel1"} + HalfOffice + HalfSignatureCaptions;
-    l.line1OneShow = HalfFrames + HalfSignatureLines + HalfCaptions + QStringList{"QRLabel1", "QRLabel20", "QRLabel21", "QRLabel18"}
-        + HalfSignatureCaptions;
-    l.documentSetHide = HalfFrames + HalfSignatureLines + QStringList{"QRLabel1", "QRLabel26"} + HalfCaptions
-        + HalfSignatureCaptions;
+    l.line1OneShow = HalfFrames + HalfSignatureLines + HalfCaptions +
+                     QStringList{"QRLabel1", "QRLabel20", "QRLabel21", "QRLabel18"} + HalfSignatureCaptions;
+    l.documentSetHide =
+        HalfFrames + HalfSignatureLines + QStringList{"QRLabel1", "QRLabel26"} + HalfCaptions + HalfSignatureCaptions;
     l.documentSetShow = HalfOffice;
     l.logoShifted = {"QRLabel20", "QRLabel21", "QRLabel18"};
     l.logoBeside = 63;
@@ -612,8 +622,9 @@ SalesLayout prnSTORE9s()
     l.marginSumMm = 22;
     l.build = &BuildStoreHalfLetterLayout;
     l.half.remark = false;
-    l.englishCaptions = {{"QRLabel2", "No."},   {"QRLabel3", "Date"},        {"QRLabel4", "Name"}, {"QRLabel5", "Address"},
-                         {"QRLabel7", "Code"},  {"QRLabel9", "Description"}, {"QRLabel8", "Qty"},  {"QRLabel6", "Unit"}};
+    l.englishCaptions = {{"QRLabel2", "No."},     {"QRLabel3", "Date"}, {"QRLabel4", "Name"},
+                         {"QRLabel5", "Address"}, {"QRLabel7", "Code"}, {"QRLabel9", "Description"},
+                         {"QRLabel8", "Qty"},     {"QRLabel6", "Unit"}};
     const QStringList deliver = {"ผู้ส่งของ", "ผู้รับของ"}, draw = {"เจ้าหน้าที่", "ผู้เบิก"};
     const QStringList drawEn = {"Officer", "Predecessor"};
     l.titles = {storeRow(1, 1, "ใบส่งของ", "REQUISITION", "ชื่อลูกค้า", deliver, drawEn),
@@ -627,7 +638,8 @@ SalesLayout prnSTORE9s()
     l.signatureLines = {"QRShape15", "QRShape5"};
     const QStringList frames = {"QRShape10", "QRShape1", "QRShape9", "QRShape6"};
     const QStringList lines = {"QRShape15", "QRShape5"};
-    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5",
+                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
     const QStringList office = {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30"};
     l.line1ZeroHide = frames + lines + captions;
     l.line1ZeroShow = QStringList{"QRLabel1"} + office + l.signatureCaptions;
@@ -651,17 +663,18 @@ SalesLayout prnSTORE8()
     l.paper = SalesPaper::Letter;
     l.marginSumMm = 12.5;
     l.build = &BuildStoreLetterLayout;
-    l.englishCaptions = {{"QRLabel2", "No."},   {"QRLabel3", "Date"}, {"QRLabel6", "Cust No"},    {"QRLabel4", "Cust Name"},
-                         {"QRLabel5", "Address"}, {"QRLabel14", "Ref."}, {"QRLabel17", "Sale"},  {"QRLabel7", "Code"},
-                         {"QRLabel9", "Description"}, {"QRLabel8", "Qty"}, {"QRLabel37", "Unit"}};
+    l.englishCaptions = {{"QRLabel2", "No."},       {"QRLabel3", "Date"},    {"QRLabel6", "Cust No"},
+                         {"QRLabel4", "Cust Name"}, {"QRLabel5", "Address"}, {"QRLabel14", "Ref."},
+                         {"QRLabel17", "Sale"},     {"QRLabel7", "Code"},    {"QRLabel9", "Description"},
+                         {"QRLabel8", "Qty"},       {"QRLabel37", "Unit"}};
     // by purpose, whatever the kind; the officer caption of the English text stays hidden
     const QString received = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
     const QString receivedEn = QStringLiteral("** Received above goods in good order and condition");
     for (int kind : {1, 2})
         for (int purpose : {1, 2, 0}) {
             const QString title = purpose == 2 ? QStringLiteral("ใบเบิก") : QStringLiteral("ใบส่งของ");
-            const QStringList sig = purpose == 1 ? QStringList{"ผู้รับของ", "", "", "ผู้ส่งของ"}
-                                                 : QStringList{"ผู้เบิก", "", "", "เจ้าหน้าที่"};
+            const QStringList sig =
+                purpose == 1 ? QStringList{"ผู้รับของ", "", "", "ผู้ส่งของ"} : QStringList{"ผู้เบิก", "", "", "เจ้าหน้าที่"};
             SalesTitleRow r = titleRow(kind, purpose, title, {}, "REQUISITION", {});
             r.extraEn = {{"QRLabel4", "Name"}, {"QRLabel44", "Officer"}};
             r.statement = received;
@@ -673,8 +686,8 @@ SalesLayout prnSTORE8()
     l.signatureCaptions = SignatureCaptions;
     l.signatureLines = SignatureLines;
     const QStringList frames = {"QRShape10", "QRShape3", "QRShape4", "QRShape7"};
-    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel14", "QRLabel17",
-                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel37"};
+    const QStringList captions = {"QRLabel2",  "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel14",
+                                  "QRLabel17", "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel37"};
     l.line1ZeroHide = frames + SignatureLines + captions;
     l.line1ZeroShow = Titles + QStringList{"QRLabel20", "QRLabel21", "QRLabel22", "QRLabel30"};
     l.line1OneShow = frames + captions + QStringList{"QRLabel18"};
@@ -719,8 +732,9 @@ SalesLayout prncover8()
     l.paper = SalesPaper::Letter;
     l.marginSumMm = 22;
     l.build = &BuildWayBillLayout;
-    l.englishCaptions = {{"QRLabel2", "No."}, {"QRLabel3", "Date"},        {"QRLabel4", "Cust Name"}, {"QRLabel5", "Address"},
-                         {"QRLabel7", "No"},  {"QRLabel9", "Description"}, {"QRLabel8", "Qty"},       {"QRLabel6", "Unit"}};
+    l.englishCaptions = {{"QRLabel2", "No."},     {"QRLabel3", "Date"}, {"QRLabel4", "Cust Name"},
+                         {"QRLabel5", "Address"}, {"QRLabel7", "No"},   {"QRLabel9", "Description"},
+                         {"QRLabel8", "Qty"},     {"QRLabel6", "Unit"}};
     SalesTitleRow r = titleRow(1, 1, "ใบส่งของชั่วคราว", {}, "Way Bill", {});
     r.extra = {{"QRLabel4", "ชื่อผู้รับ"}};
     r.extraEn = {{"QRLabel4", "Cust Name"}};
@@ -733,7 +747,8 @@ SalesLayout prncover8()
     l.signatureCaptions = {"QRLabel24", "QRLabel25"};
     l.signatureLines = {"QRShape15", "QRShape5"};
     const QStringList rules = {"QRShape10", "QRShape1", "QRShape9", "QRShape6", "QRShape15", "QRShape5"};
-    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
+    const QStringList captions = {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5",
+                                  "QRLabel7", "QRLabel9", "QRLabel8", "QRLabel6"};
     l.line1ZeroHide = rules + captions;
     l.line1ZeroShow = {"QRLabel1", "QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30", "QRLabel24", "QRLabel25"};
     l.line1OneShow = rules + captions + l.line1ZeroShow;
@@ -774,7 +789,7 @@ SalesLayout prnDO8Rukka()
 struct PurchaseTitle {
     int plainKind;
     QString title, titleEn, signer, signerEn;
-    QString plainStatement, vatStatement;      // the same in both wordings
+    QString plainStatement, vatStatement; // the same in both wordings
     QString vatCaption, vatCaptionEn;
     QString plainRef, plainRefEn, vatRef, vatRefEn;
 };
@@ -828,30 +843,67 @@ SalesLayout purchaseBase(const QString &className, const PrintTableSet &tables, 
 
 const PrintTableSet OrderTables{QStringLiteral("Tmpord"), QStringLiteral("Tmpord1"), QStringLiteral("supply")};
 const PrintTableSet ReceiptTables{QStringLiteral("order0"), QStringLiteral("order1"), QStringLiteral("supply")};
-const PrintTableSet QuotationTables{QStringLiteral("Quotation"), QStringLiteral("Quotation1"), QStringLiteral("customer")};
+const PrintTableSet QuotationTables{QStringLiteral("Quotation"), QStringLiteral("Quotation1"),
+                                    QStringLiteral("customer")};
 
 SalesLayout prnORD3()
 {
-    SalesLayout l = purchaseBase(QStringLiteral("TfPrnORD3"), OrderTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
-    l.titles = purchaseTitles({5, "ใบสั่งซื้อ", "Purchase Order", "ผู้สั่งซื้อ", "Order by", "*** ", {}, "ภาษี [VAT]", "VAT",
-                               "Ref.", "Ref.", "อ้างถึง", "Ref."});
+    SalesLayout l =
+        purchaseBase(QStringLiteral("TfPrnORD3"), OrderTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
+    l.titles = purchaseTitles({5,
+                               "ใบสั่งซื้อ",
+                               "Purchase Order",
+                               "ผู้สั่งซื้อ",
+                               "Order by",
+                               "*** ",
+                               {},
+                               "ภาษี [VAT]",
+                               "VAT",
+                               "Ref.",
+                               "Ref.",
+                               "อ้างถึง",
+                               "Ref."});
     return l;
 }
 
 SalesLayout prnIN3()
 {
-    SalesLayout l = purchaseBase(QStringLiteral("TfPrnIN3"), ReceiptTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
-    l.titles = purchaseTitles({3, "ใบนำเข้า", "Instock", "ผู้นำเข้า", "Instock by", "*** ", {}, "ภาษี [VAT]", "VAT", "Ref.",
-                               "Ref.", "อ้างถึง", "Ref."});
+    SalesLayout l =
+        purchaseBase(QStringLiteral("TfPrnIN3"), ReceiptTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
+    l.titles = purchaseTitles({3,
+                               "ใบนำเข้า",
+                               "Instock",
+                               "ผู้นำเข้า",
+                               "Instock by",
+                               "*** ",
+                               {},
+                               "ภาษี [VAT]",
+                               "VAT",
+                               "Ref.",
+                               "Ref.",
+                               "อ้างถึง",
+                               "Ref."});
     return l;
 }
 
 SalesLayout prnQUO3()
 {
-    SalesLayout l = purchaseBase(QStringLiteral("TfPrnQUO3"), QuotationTables, "รหัสลูกค้า", "ชื่อลูกค้า", "Cust No", "Cust Name");
+    SalesLayout l =
+        purchaseBase(QStringLiteral("TfPrnQUO3"), QuotationTables, "รหัสลูกค้า", "ชื่อลูกค้า", "Cust No", "Cust Name");
     // "Vat" stands beside the printed rate: a fixed "Vat 7" would be wrong at any other rate.
-    l.titles = purchaseTitles({7, "ใบเสนอราคา", "Quotation", "ผู้เสนอราคา", "Quotation by", {}, {}, "ภาษี [Vat]", "Vat",
-                               "Ref.", "Ref.", "Ref.", "Ref."});
+    l.titles = purchaseTitles({7,
+                               "ใบเสนอราคา",
+                               "Quotation",
+                               "ผู้เสนอราคา",
+                               "Quotation by",
+                               {},
+                               {},
+                               "ภาษี [Vat]",
+                               "Vat",
+                               "Ref.",
+                               "Ref.",
+                               "Ref.",
+                               "Ref."});
     return l;
 }
 
@@ -951,8 +1003,8 @@ SalesLayout olderHalf(const QString &className, FirstColumn first)
     l.vatFlagByKind = true;
     l.firstColumn = first;
     // a compact header: no reference line and no customer tax number
-    l.designCaptions = {{"QRLabel7", first == FirstColumn::RunningNumber ? "ลำดับ" : "รหัส"}, {"QRLabel27", ""},
-                        {"QRLabel23", ""}};
+    l.designCaptions = {
+        {"QRLabel7", first == FirstColumn::RunningNumber ? "ลำดับ" : "รหัส"}, {"QRLabel27", ""}, {"QRLabel23", ""}};
     l.lotLines = LotLines::NameSuffixAsStored;
     l.totalsVariant = PrintTotalsVariant::salesDocument();
     l.sums = FigureSource::Recomputed;
@@ -988,12 +1040,12 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
     const QStringList frames = {"QRShape10", "QRShape8", "QRShape1", "QRShape14", "QRShape7"};
     const QStringList lines = {"QRShape15", "QRShape11", "QRShape5"};
     const QStringList numberDate = {"QRLabel2", "QRLabel3"};
-    const QStringList captions = {"QRLabel4",  "QRLabel31", "QRLabel5",  "QRLabel32", "QRLabel6",  "QRLabel49", "QRLabel14",
-                                  "QRLabel39", "QRLabel15", "QRLabel40", "QRLabel16", "QRLabel41", "QRLabel18", "QRLabel42",
-                                  "QRLabel50", "QRLabel51", "QRLabel17", "QRLabel43", "QRLabel7",  "QRLabel33", "QRLabel8",
-                                  "QRLabel34", "QRLabel37", "QRLabel35", "QRLabel9",  "QRLabel61", "QRLabel10", "QRLabel62",
-                                  "QRLabel11", "QRLabel63", "QRLabel12", "QRLabel64", "QRLabel28", "QRLabel52", "QRLabel59",
-                                  "QRLabel29", "QRLabel19"};
+    const QStringList captions = {
+        "QRLabel4",  "QRLabel31", "QRLabel5",  "QRLabel32", "QRLabel6",  "QRLabel49", "QRLabel14", "QRLabel39",
+        "QRLabel15", "QRLabel40", "QRLabel16", "QRLabel41", "QRLabel18", "QRLabel42", "QRLabel50", "QRLabel51",
+        "QRLabel17", "QRLabel43", "QRLabel7",  "QRLabel33", "QRLabel8",  "QRLabel34", "QRLabel37", "QRLabel35",
+        "QRLabel9",  "QRLabel61", "QRLabel10", "QRLabel62", "QRLabel11", "QRLabel63", "QRLabel12", "QRLabel64",
+        "QRLabel28", "QRLabel52", "QRLabel59", "QRLabel29", "QRLabel19"};
     const QStringList titles = {"QRLabel1", "QRLabel27"};
     const QStringList office = {"QRLabel20", "QRLabel21", "QRLabel22"};
     const QStringList signatures = {"QRLabel24", "QRLabel46", "QRLabel44", "QRLabel45", "QRLabel25", "QRLabel47"};
@@ -1002,8 +1054,8 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
     l.paymentBox = {"QRLabel66", "QRLabel67", "QRLabel68", "QRLabel69", "QRLabel70"};
     l.line1ZeroHide = frames + lines + numberDate + captions;
     l.line1ZeroShow = titles + office + QStringList{"QRLabel25", "QRLabel47", "QRLabel48"};
-    l.line1OneShow = frames + QStringList{"QRShape15", "QRShape5"} + numberDate + titles + captions
-        + QStringList{"QRLabel48", "QRLabel25", "QRLabel47", "QRLabel24", "QRLabel46"};
+    l.line1OneShow = frames + QStringList{"QRShape15", "QRShape5"} + numberDate + titles + captions +
+                     QStringList{"QRLabel48", "QRLabel25", "QRLabel47", "QRLabel24", "QRLabel46"};
     l.documentSetHide = frames + lines + numberDate + captions + l.paymentBox + QStringList{"QRLabel48"} + signatures;
     l.documentSetShow = titles + office;
     l.logoShifted = {"QRLabel20"};
@@ -1033,8 +1085,7 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
         return r;
     };
     l.titles = {row(1, 1, "ใบส่งของชั่วคราว", "TEMP DELIVERY ORDER", false, false, 0),
-                row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, 1),
-                row(2, 0, {}, {}, true, false, 0),
+                row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, 1), row(2, 0, {}, {}, true, false, 0),
                 row(2, 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", true, false, 0),
                 row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true, 1)};
     l.lotLines = LotLines::NameSuffixAsStored;
@@ -1046,7 +1097,8 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
     l.words = WordsSource::RecomputedGrand;
     l.afterDiscountItem = QStringLiteral("QRLabel60");
     l.addressWithTel = true;
-    l.headerFields = {"INV_NO", "INV_DATE", "CUST_NAME", "CUST_NO", "REF_ORDER", "CUST_CRE", "DUE_DATE", "CUST_DISC", "SALE_NO"};
+    l.headerFields = {"INV_NO",   "INV_DATE", "CUST_NAME", "CUST_NO", "REF_ORDER",
+                      "CUST_CRE", "DUE_DATE", "CUST_DISC", "SALE_NO"};
     return l;
 }
 
@@ -1064,12 +1116,14 @@ const QHash<QString, SalesLayout> &layouts()
 {
     static const QHash<QString, SalesLayout> all = [] {
         QHash<QString, SalesLayout> h;
-        for (const SalesLayout &l : {prnDO8(), prnLoan(), prnDO4s(), prnDO9(), prnDO8b(), prnDO8XnewPage(), prnDO4sfPage(),
-                                     prnDO4sf(), prnNalvo8new(), prnEARN8(), prnDO8newWendrik(), prnDO8new(), prnDO8Xnew(),
-                                     prnDO89Taluga(), prnDODunmoor8Xnew(), prnSTORE9s(), prnSTORE8(), prncover4s(), prncover8(),
-                                     prnDO8Rukka(), prnORD3(), prnIN3(), prnQUO3(), prnORD3Older(), prnQUO3Older(),
-                                     prnDO8Older(), prnDO9Older(), prnDO4sOlder(), prnDO9sOlder(), prnDO2Older(),
-                                     prnDO1Older()})
+        for (const SalesLayout &l :
+             {prnDO8(),           prnLoan(),      prnDO4s(),      prnDO9(),        prnDO8b(),
+              prnDO8XnewPage(),   prnDO4sfPage(), prnDO4sf(),     prnNalvo8new(),  prnEARN8(),
+              prnDO8newWendrik(), prnDO8new(),    prnDO8Xnew(),   prnDO89Taluga(), prnDODunmoor8Xnew(),
+              prnSTORE9s(),       prnSTORE8(),    prncover4s(),   prncover8(),     prnDO8Rukka(),
+              prnORD3(),          prnIN3(),       prnQUO3(),      prnORD3Older(),  prnQUO3Older(),
+              prnDO8Older(),      prnDO9Older(),  prnDO4sOlder(), prnDO9sOlder(),  prnDO2Older(),
+              prnDO1Older()})
             h.insert(l.className, l);
         return h;
     }();

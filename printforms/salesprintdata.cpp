@@ -3,10 +3,11 @@
 #include "platform/db/query.h"
 #include "platform/report/displaymask.h"
 
-namespace {
+namespace
+{
 
-bool run(const QSqlDatabase &db, const QString &sql, const QString &param, const QString &value,
-         MemoryDataSet *out, QString *error)
+bool run(const QSqlDatabase &db, const QString &sql, const QString &param, const QString &value, MemoryDataSet *out,
+         QString *error)
 {
     Query q(db);
     bool ok = q.prepare(sql);
@@ -45,20 +46,21 @@ QString SalesPrintData::setting(const QString &field) const
 
 bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, QString *error)
 {
-    return load(db, documentNo, QStringLiteral("Invoice"), QStringLiteral("Invoice1"), QStringLiteral("customer"), false,
-                error);
+    return load(db, documentNo, QStringLiteral("Invoice"), QStringLiteral("Invoice1"), QStringLiteral("customer"),
+                false, error);
 }
 
 bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, const QString &headerTable,
-                          const QString &lineTable, const QString &counterpartyTable, bool documentOffice, QString *error)
+                          const QString &lineTable, const QString &counterpartyTable, bool documentOffice,
+                          QString *error)
 {
     const QString inv = QStringLiteral(":mInv_No");
     if (!run(db, QStringLiteral("select * from %1 where Inv_No = :mInv_No ").arg(headerTable), inv, documentNo, &header,
              error))
         return false;
     auto rows = std::make_shared<MemoryDataSet>();
-    if (!run(db, QStringLiteral("select * from %1 where Inv_No =:mInv_No order by auto ").arg(lineTable), inv, documentNo,
-             rows.get(), error))
+    if (!run(db, QStringLiteral("select * from %1 where Inv_No =:mInv_No order by auto ").arg(lineTable), inv,
+             documentNo, rows.get(), error))
         return false;
     lines = rows;
     if (!run(db, QStringLiteral("select * from %1 where Cust_No =:mCust_No ").arg(counterpartyTable),

@@ -11,10 +11,10 @@
 // its lines in `auto` order (the data set the report iterates), the customer of the header and
 // the settings row. Read only; the number and the customer code are bound parameters.
 struct SalesPrintData {
-    MemoryDataSet header;     // no row when the number is not stored
+    MemoryDataSet header; // no row when the number is not stored
     std::shared_ptr<MemoryDataSet> lines = std::make_shared<MemoryDataSet>();
-    MemoryDataSet customer;   // no row when the customer is not registered
-    MemoryDataSet settings;   // the first kelvosys row, or the row of the document's office
+    MemoryDataSet customer; // no row when the customer is not registered
+    MemoryDataSet settings; // the first kelvosys row, or the row of the document's office
 
     bool hasHeader() const { return header.rowCount() > 0; }
     bool hasCustomer() const { return customer.rowCount() > 0; }

@@ -20,8 +20,7 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent = nullp
 // releases itself afterwards; any other VIEW1 creates nothing. Returns the form while its
 // preview window is open, else nullptr.
 PrintFormBase *PrintTradeDocument(const PrintRequest &request, const QString &view1,
-                                  const QString &layout = QStringLiteral("TfPrnDO8"),
-                                  QWidget *previewParent = nullptr);
+                                  const QString &layout = QStringLiteral("TfPrnDO8"), QWidget *previewParent = nullptr);
 
 // Program begin: the two idle print forms the back office keeps from its start (after the main
 // window), TfprnDO4s_cus then TfPrn_Loan, owned by `owner`. Each only takes the connection

@@ -1,7 +1,7 @@
 #include "purchasing/cInstock.h"
 
-#include "core/documentkind.h"
 #include "core/clock.h"
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "core/formregistry.h"
 #include "core/lang.h"
@@ -11,8 +11,8 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
 #include "core/tovifunc.h"
+#include "core/widgetfactory.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "printforms/printrequest.h"
@@ -41,14 +41,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // The text of a money box as a number (blank or unreadable: 0).
 Money boxMoney(const QLineEdit *e)
@@ -116,8 +117,9 @@ void Tinstock::buildUi()
     SpeedButton10 = Widgets::button(Panel2, QStringLiteral("SpeedButton10"), QStringLiteral("------"));
     SpeedButton7 = Widgets::button(Panel2, QStringLiteral("SpeedButton7"), QStringLiteral("------"));
     SpeedButton2 = Widgets::button(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
-    for (QPushButton *b : {SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3, Button20, Button18, Button19, Button21,
-                           Button22, SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton2})
+    for (QPushButton *b :
+         {SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3, Button20, Button18, Button19, Button21, Button22,
+          SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton2})
         tb->addWidget(b);
     tb->addStretch();
     root->addWidget(Panel2);
@@ -205,7 +207,8 @@ void Tinstock::buildUi()
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot-S/N"),
                                         QStringLiteral("วันหมดอายุ"), QStringLiteral("จำนวน"), QStringLiteral("หน่วย"),
-                                        QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %"), QStringLiteral("จำนวนเงิน")});
+                                        QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %"),
+                                        QStringLiteral("จำนวนเงิน")});
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -485,8 +488,10 @@ void Tinstock::buildUi()
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &ix) {
         if (!m_custModel)
             return;
-        Edit26->setText(m_custModel->valueAt(ix.row(), RadioGroup2->checkedId() == 0 ? QStringLiteral("cust_no")
-                                                                                   : QStringLiteral("cust_name")).toString());
+        Edit26->setText(m_custModel
+                            ->valueAt(ix.row(), RadioGroup2->checkedId() == 0 ? QStringLiteral("cust_no")
+                                                                              : QStringLiteral("cust_name"))
+                            .toString());
     });
     connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
@@ -590,7 +595,7 @@ void Tinstock::FormActivate()
     const bool receipt = docKindInfo(m_kind).isGoodsReceipt();
     if (receipt)
         setWindowTitle(docKindOf(m_kind) == DocKind::PurchaseFlatRate ? QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ")
-                                   : QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม"));
+                                                                      : QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม"));
     else
         setWindowTitle(tr2(QStringLiteral("ใบสั่งซื้อสินค้า"), QStringLiteral("Purchase Order")));
     SpeedButton9->setText(receipt ? tr2(QStringLiteral("ใบนำเข้า"), QStringLiteral("Purchase"))
@@ -615,7 +620,7 @@ void Tinstock::FormActivate()
     SpeedButton5->setEnabled(true);
     Button10->setEnabled(false);
     Button26->setEnabled(false);
-    SpeedButton9->setEnabled(true);   // off again below when the series is empty
+    SpeedButton9->setEnabled(true); // off again below when the series is empty
     SpeedButton7->setEnabled(false);
     SpeedButton10->setEnabled(!receipt);
     SpeedButton3->setEnabled(true);
@@ -639,8 +644,9 @@ void Tinstock::FormActivate()
                              tr2(QStringLiteral("ชื่อ"), QStringLiteral("Supplier Name"))});
     m_custModel->setOrderColumn(QStringLiteral("cust_name"));
     DBGrid1->setModel(m_custModel);
-    m_partModel = new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
-                                    {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")}, this);
+    m_partModel =
+        new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
+                          {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")}, this);
     m_partModel->setHeaders({tr2(QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No.")),
                              tr2(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
                              tr2(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"))});
@@ -680,30 +686,46 @@ void Tinstock::ApplyEnglishCaptions()
     BitBtn1->setText(QStringLiteral("&1.Add"));
     BitBtn3->setText(QStringLiteral("&2.Edit"));
     BitBtn2->setText(QStringLiteral("&3.Delete"));
-    const QMap<QString, QString> labels = {
-        {QStringLiteral("Label17"), QStringLiteral("Supplier No.")}, {QStringLiteral("Label2"), QStringLiteral("Supplier Name")},
-        {QStringLiteral("Label31"), QStringLiteral("Address")},      {QStringLiteral("Label32"), QStringLiteral("Province")},
-        {QStringLiteral("Label33"), QStringLiteral("Zip")},          {QStringLiteral("Label34"), QStringLiteral("Tel")},
-        {QStringLiteral("Label35"), QStringLiteral("Fax")},          {QStringLiteral("Label67"), QStringLiteral("Branch")},
-        {QStringLiteral("Label68"), QStringLiteral("Tax ID.")},      {QStringLiteral("Label3"), QStringLiteral("Bill No.")},
-        {QStringLiteral("Label5"), QStringLiteral("Bill Date")},     {QStringLiteral("Label7"), QStringLiteral("Credit")},
-        {QStringLiteral("Label4"), QStringLiteral("Due Date")},      {QStringLiteral("Label6"), QStringLiteral("Sales")},
-        {QStringLiteral("Label8"), QStringLiteral("Referenace")},    {QStringLiteral("Label53"), QStringLiteral("Sum")},
-        {QStringLiteral("Label44"), QStringLiteral("Bath")},         {QStringLiteral("Label62"), QStringLiteral("Bath")},
-        {QStringLiteral("Label50"), QStringLiteral("Discount Bath")}, {QStringLiteral("Label60"), QStringLiteral("Tax")},
-        {QStringLiteral("Label11"), QStringLiteral("Grand Total")},  {QStringLiteral("Label24"), QStringLiteral("Sum Discount")},
-        {QStringLiteral("Label13"), QStringLiteral("Search ...")},   {QStringLiteral("Label43"), QStringLiteral("Search")},
-        {QStringLiteral("Label14"), QStringLiteral("Search")},       {QStringLiteral("Label1"), QStringLiteral("Lot No./SN")},
-        {QStringLiteral("Label58"), QStringLiteral("Expire Date")},  {QStringLiteral("Label54"), QStringLiteral("Balance")},
-        {QStringLiteral("Label22"), QStringLiteral("Qty")},          {QStringLiteral("Label30"), QStringLiteral("Unit")},
-        {QStringLiteral("Label27"), QStringLiteral("Purchase Price")}, {QStringLiteral("Label23"), QStringLiteral("Disc %")},
-        {QStringLiteral("Label29"), QStringLiteral("Sale Price")}};
+    const QMap<QString, QString> labels = {{QStringLiteral("Label17"), QStringLiteral("Supplier No.")},
+                                           {QStringLiteral("Label2"), QStringLiteral("Supplier Name")},
+                                           {QStringLiteral("Label31"), QStringLiteral("Address")},
+                                           {QStringLiteral("Label32"), QStringLiteral("Province")},
+                                           {QStringLiteral("Label33"), QStringLiteral("Zip")},
+                                           {QStringLiteral("Label34"), QStringLiteral("Tel")},
+                                           {QStringLiteral("Label35"), QStringLiteral("Fax")},
+                                           {QStringLiteral("Label67"), QStringLiteral("Branch")},
+                                           {QStringLiteral("Label68"), QStringLiteral("Tax ID.")},
+                                           {QStringLiteral("Label3"), QStringLiteral("Bill No.")},
+                                           {QStringLiteral("Label5"), QStringLiteral("Bill Date")},
+                                           {QStringLiteral("Label7"), QStringLiteral("Credit")},
+                                           {QStringLiteral("Label4"), QStringLiteral("Due Date")},
+                                           {QStringLiteral("Label6"), QStringLiteral("Sales")},
+                                           {QStringLiteral("Label8"), QStringLiteral("Referenace")},
+                                           {QStringLiteral("Label53"), QStringLiteral("Sum")},
+                                           {QStringLiteral("Label44"), QStringLiteral("Bath")},
+                                           {QStringLiteral("Label62"), QStringLiteral("Bath")},
+                                           {QStringLiteral("Label50"), QStringLiteral("Discount Bath")},
+                                           {QStringLiteral("Label60"), QStringLiteral("Tax")},
+                                           {QStringLiteral("Label11"), QStringLiteral("Grand Total")},
+                                           {QStringLiteral("Label24"), QStringLiteral("Sum Discount")},
+                                           {QStringLiteral("Label13"), QStringLiteral("Search ...")},
+                                           {QStringLiteral("Label43"), QStringLiteral("Search")},
+                                           {QStringLiteral("Label14"), QStringLiteral("Search")},
+                                           {QStringLiteral("Label1"), QStringLiteral("Lot No./SN")},
+                                           {QStringLiteral("Label58"), QStringLiteral("Expire Date")},
+                                           {QStringLiteral("Label54"), QStringLiteral("Balance")},
+                                           {QStringLiteral("Label22"), QStringLiteral("Qty")},
+                                           {QStringLiteral("Label30"), QStringLiteral("Unit")},
+                                           {QStringLiteral("Label27"), QStringLiteral("Purchase Price")},
+                                           {QStringLiteral("Label23"), QStringLiteral("Disc %")},
+                                           {QStringLiteral("Label29"), QStringLiteral("Sale Price")}};
     for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
         if (QLabel *l = m_labels.value(it.key()))
             l->setText(it.value());
-    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Lot No - S/N"),
-                                        QStringLiteral("Expire"), QStringLiteral("Qty"), QStringLiteral("Unit"),
-                                        QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Price")});
+    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Product No"), QStringLiteral("Product Name"),
+                                        QStringLiteral("Lot No - S/N"), QStringLiteral("Expire"), QStringLiteral("Qty"),
+                                        QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"),
+                                        QStringLiteral("Price")});
     Button24->setText(QStringLiteral("Show All"));
     Button25->setText(QStringLiteral("Process"));
     Button6->setText(QStringLiteral("Exit"));
@@ -861,8 +883,8 @@ void Tinstock::ShowHeaderFields()
 
 void Tinstock::ClearHeaderFields()
 {
-    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, Edit23, Edit24, DBEdit2, DBEdit1, DBEdit3,
-                         DBEdit4})
+    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, Edit23, Edit24, DBEdit2, DBEdit1,
+                         DBEdit3, DBEdit4})
         e->clear();
     InstockSupplierNo.clear();
     InstockSupplierName.clear();
@@ -1071,10 +1093,8 @@ void Tinstock::RefreshDueDate()
 
 std::optional<QString> Tinstock::askFirstNumber()
 {
-    const std::optional<QString> answer = Prompt::current().askText(
-        Msg::firstNumberText(),
-        QStringLiteral("000001"), false,
-        Msg::firstNumberTitle());
+    const std::optional<QString> answer =
+        Prompt::current().askText(Msg::firstNumberText(), QStringLiteral("000001"), false, Msg::firstNumberTitle());
     if (!answer)
         return std::nullopt;
     FirstNumberText = *answer;
@@ -1148,7 +1168,7 @@ bool Tinstock::SaveDocumentHeader()
     Mode = QStringLiteral("normal");
     CountSeriesDocuments();
     ShowDocument(h.inv_no);
-    SpeedButton9->setEnabled(m_hasHeader);   // the first document of a series is printable now
+    SpeedButton9->setEnabled(m_hasHeader); // the first document of a series is printable now
     SpeedButton4->setEnabled(true);
     UpdateNavigation();
     return true;
@@ -1165,7 +1185,8 @@ void Tinstock::SpeedButton9Click()
     r.documentKind = m_kind;
     r.purpose = 1;
     r.applyToPrintVariables();
-    const QString layout = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("TfPrnIN3") : QStringLiteral("TfPrnORD3");
+    const QString layout =
+        docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("TfPrnIN3") : QStringLiteral("TfPrnORD3");
     m_lastPrint = RunPrintForm([&layout] { return CreatePrintForm(layout); }, QStringLiteral("0"), nullptr);
 }
 
@@ -1419,9 +1440,15 @@ void Tinstock::fillLineGrid()
     DBGrid2->setRowCount(int(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
         const PurchaseLine &l = m_lines.at(i);
-        const QStringList cells = {l.pro_no,           l.pro_name,           l.attrib,
-                                   l.exp_date,         l.pro_qty.toString(2), l.pro_unit,
-                                   l.unit_price.toString(2), l.discount.toString(2), l.price.toDisplay()};
+        const QStringList cells = {l.pro_no,
+                                   l.pro_name,
+                                   l.attrib,
+                                   l.exp_date,
+                                   l.pro_qty.toString(2),
+                                   l.pro_unit,
+                                   l.unit_price.toString(2),
+                                   l.discount.toString(2),
+                                   l.price.toDisplay()};
         for (int c = 0; c < cells.size(); ++c)
             DBGrid2->setItem(i, c, new QTableWidgetItem(cells.at(c)));
     }
@@ -1450,7 +1477,8 @@ void Tinstock::RecalculateDocumentTotals()
     Label62->setVisible(vat);
     Label19->setText(m_totals.grandTotal.toDisplay());
     Panel3->setText(m_totals.grandTotal.toDisplay());
-    setDocumentTotals(m_totals.sum, m_totals.vat, m_totals.discount, m_totals.sum - m_totals.discount, m_totals.grandTotal);
+    setDocumentTotals(m_totals.sum, m_totals.vat, m_totals.discount, m_totals.sum - m_totals.discount,
+                      m_totals.grandTotal);
 }
 
 void Tinstock::setStockShape(bool updateStock)
@@ -1585,7 +1613,8 @@ void Tinstock::LookupLineProduct()
     static const QStringList grades = {QStringLiteral("เกรด A"), QStringLiteral("เกรด B"), QStringLiteral("เกรด C"),
                                        QStringLiteral("เกรด D"), QStringLiteral("เกรด E")};
     for (int i = 0; i < 5; ++i)
-        lv[i]->setText(pr->typePrice == QLatin1String("1") ? grades.at(i) : QStringLiteral("x ") + m_scale[i].toString(0));
+        lv[i]->setText(pr->typePrice == QLatin1String("1") ? grades.at(i)
+                                                           : QStringLiteral("x ") + m_scale[i].toString(0));
     if (LineMode != QLatin1String("edit")) {
         ProductLotDefault = pr->lotDefault;
         m_line.attrib.clear();
@@ -1875,7 +1904,8 @@ void Tinstock::Button23Click()
 void Tinstock::Button16Click()
 {
     QString err;
-    const SupervisorApproval::Result r = SupervisorApproval::check(db(), AppFolder, Edit18->text(), Edit19->text(), &err);
+    const SupervisorApproval::Result r =
+        SupervisorApproval::check(db(), AppFolder, Edit18->text(), Edit19->text(), &err);
     Edit19->clear();
     if (r == SupervisorApproval::Result::Approved) {
         CanEditSale = true;

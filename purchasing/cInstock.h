@@ -32,7 +32,8 @@ struct SupplierRow;
 // The purchase-document window: goods receipts (kinds 3, 4) and purchase orders (kinds 5, 6).
 // The menu sets DocumentKind to 3 or 5 before it creates the window; the supplier and staff
 // registers hand their choice back through PickListTarget.
-class Tinstock : public QWidget, public PickListTarget {
+class Tinstock : public QWidget, public PickListTarget
+{
     Q_OBJECT
 public:
     explicit Tinstock(QWidget *parent = nullptr);
@@ -71,7 +72,8 @@ public:
     QPushButton *SpeedButton7 = nullptr, *SpeedButton2 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
-    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr;
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit11 = nullptr,
+              *Edit12 = nullptr;
     QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
     QPushButton *Button10 = nullptr, *Button26 = nullptr;
     QLineEdit *DBEdit2 = nullptr, *DBEdit1 = nullptr, *DBEdit4 = nullptr, *DBEdit3 = nullptr, *DBEdit6 = nullptr;

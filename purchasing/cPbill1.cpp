@@ -4,7 +4,8 @@
 #include "core/lang.h"
 #include "platform/report/displaymask.h"
 
-namespace {
+namespace
+{
 TrPbill1::PreviewHook &previewHook()
 {
     static TrPbill1::PreviewHook hook;
@@ -55,7 +56,8 @@ void TrPbill1::build(const QString &key, const Money &grandTotal)
     head.addHorLine(QStringLiteral("QRShape1"), {9.5, 28.0, 198.1 - 9.5, 0.8});
 
     ReportBand &cols = r.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 11.1);
-    cols.addLabel(QStringLiteral("QRLabelItem"), {13.5, 2.1, 15, 7}, english ? QStringLiteral("Item") : QStringLiteral("ที่"), bold);
+    cols.addLabel(QStringLiteral("QRLabelItem"), {13.5, 2.1, 15, 7},
+                  english ? QStringLiteral("Item") : QStringLiteral("ที่"), bold);
     cols.addLabel(QStringLiteral("QRLabelBillNo"), {34.7, 2.1, 40, 7},
                   english ? QStringLiteral("Bill No") : QStringLiteral("เลขใบวางบิล"), bold);
     cols.addLabel(QStringLiteral("QRLabelSupply"), {84.7, 2.1, 60, 7},
@@ -76,14 +78,16 @@ void TrPbill1::build(const QString &key, const Money &grandTotal)
     sum.addLabel(QStringLiteral("QRLabelGrand"), {142.9, 2, 20, 7},
                  english ? QStringLiteral("Grand Total") : QStringLiteral("รวมเป็นเงิน"), bold);
     sum.addLabel(QStringLiteral("QRLabelGrandTotal"), {163.0, 2, 196.1 - 163.0, 7},
-                 displaymask::formatNumber(grandTotal.toString(4), QStringLiteral("##,###,##0.00")), base, Qt::AlignRight);
+                 displaymask::formatNumber(grandTotal.toString(4), QStringLiteral("##,###,##0.00")), base,
+                 Qt::AlignRight);
     sum.addHorLine(QStringLiteral("QRShape4"), {8.7, 9.9, 198.7 - 8.7, 0.4});
 
     ReportBand &foot = r.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 13.8);
     foot.addHorLine(QStringLiteral("QRShape5"), {9.5, 5.1, 176.7 - 9.5, 0.4});
-    foot.addLabel(QStringLiteral("QRLabelPage"), {166, 6, 20, 7}, english ? QStringLiteral("Page") : QStringLiteral("หน้า"), base,
-                  Qt::AlignRight);
-    foot.addPageNumber(QStringLiteral("QRSysData2"), {188.4, 6, 197.7 - 188.4, 7}, QStringLiteral("%1"), base, Qt::AlignRight);
+    foot.addLabel(QStringLiteral("QRLabelPage"), {166, 6, 20, 7},
+                  english ? QStringLiteral("Page") : QStringLiteral("หน้า"), base, Qt::AlignRight);
+    foot.addPageNumber(QStringLiteral("QRSysData2"), {188.4, 6, 197.7 - 188.4, 7}, QStringLiteral("%1"), base,
+                       Qt::AlignRight);
 }
 
 void TrPbill1::preview(QWidget *parent)

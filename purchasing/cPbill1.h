@@ -13,7 +13,8 @@ class QWidget;
 
 // The supplier-bill report: one line per bill of the window's last processing and the grand
 // total, previewed (the user prints from the preview) and freed when the preview closes.
-class TrPbill1 {
+class TrPbill1
+{
 public:
     // heading: the billing key of the bill under the cursor, or, when there is no bill, the key
     // head "0" + year-month of the processing so the month still shows.

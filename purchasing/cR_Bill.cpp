@@ -31,8 +31,10 @@
 
 // ---- TR_Bill ----
 
-namespace {
-QGroupBox *radioGroup(QWidget *parent, const QString &title, const QStringList &items, int columns, QButtonGroup **group)
+namespace
+{
+QGroupBox *radioGroup(QWidget *parent, const QString &title, const QStringList &items, int columns,
+                      QButtonGroup **group)
 {
     auto *box = new QGroupBox(title, parent);
     auto *layout = new QGridLayout(box);
@@ -48,8 +50,8 @@ QGroupBox *radioGroup(QWidget *parent, const QString &title, const QStringList &
 
 TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const bool en = UiLanguage == QLatin1String("1");
     setWindowTitle(en ? QStringLiteral("Planning Bill") : QStringLiteral("  การรับวางบิล / จ่ายเงิน"));
 
@@ -65,37 +67,44 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
     ComboBox2->setEditable(true);
     for (int y = 2539; y <= 2555; ++y)
         ComboBox2->addItem(QString::number(y));
-    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
-    BitBtn4 = Widgets::button(this, QStringLiteral("BitBtn4"), en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"));
-    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
+    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"),
+                                   en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
+    BitBtn4 =
+        Widgets::button(this, QStringLiteral("BitBtn4"), en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"));
+    SpeedButton1 =
+        Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
     Image3 = Widgets::label(this, QStringLiteral("Image3"), QStringLiteral("?"));
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->installEventFilter(this);
 
-    const QStringList statusItems = en ? QStringList{QStringLiteral("No Receive "), QStringLiteral("Received"), QStringLiteral("Wait")}
-                                       : QStringList{QStringLiteral("ยังไม่ดำเนินการ"), QStringLiteral("ได้รับเงินแล้ว"),
-                                                     QStringLiteral("รอเรียกเก็บ")};
-    RadioGroup2 = radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusItems, 3, &m_filter);
+    const QStringList statusItems =
+        en ? QStringList{QStringLiteral("No Receive "), QStringLiteral("Received"), QStringLiteral("Wait")}
+           : QStringList{QStringLiteral("ยังไม่ดำเนินการ"), QStringLiteral("ได้รับเงินแล้ว"), QStringLiteral("รอเรียกเก็บ")};
+    RadioGroup2 = radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusItems, 3,
+                             &m_filter);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    const QStringList moneyItems = en ? statusItems
-                                      : QStringList{QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"),
-                                                    QStringLiteral("&2 : รอเรียกเก็บ")};
-    RadioGroup3 = radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" สถานะเงิน "), moneyItems, 1, &m_status);
+    const QStringList moneyItems =
+        en ? statusItems
+           : QStringList{QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"),
+                         QStringLiteral("&2 : รอเรียกเก็บ")};
+    RadioGroup3 =
+        radioGroup(this, en ? QStringLiteral(" Status ") : QStringLiteral(" สถานะเงิน "), moneyItems, 1, &m_status);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
 
     DBGrid2 = new QTableView(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     m_billModel = new QStandardItemModel(0, 3, this);
-    m_billModel->setHorizontalHeaderLabels(en ? QStringList{QStringLiteral("The bill No"), QStringLiteral("Supply Name"), QStringLiteral("Total")}
-                                              : QStringList{QStringLiteral("เลขที่ใบรับวางบิล"), QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("รวมเงิน")});
+    m_billModel->setHorizontalHeaderLabels(
+        en ? QStringList{QStringLiteral("The bill No"), QStringLiteral("Supply Name"), QStringLiteral("Total")}
+           : QStringList{QStringLiteral("เลขที่ใบรับวางบิล"), QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("รวมเงิน")});
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_receiptModel = new QStandardItemModel(0, 5, this);
     m_receiptModel->setHorizontalHeaderLabels(
-        en ? QStringList{QStringLiteral("Invoice No"), QStringLiteral("Date"), QStringLiteral("Due Date"), QStringLiteral("Total"),
-                         QStringLiteral("Status")}
-           : QStringList{QStringLiteral("เลขที่บิล"), QStringLiteral("วันที่บิล"), QStringLiteral("วันครบชำระ"), QStringLiteral("รวม"),
-                         QStringLiteral("สถานะ")});
+        en ? QStringList{QStringLiteral("Invoice No"), QStringLiteral("Date"), QStringLiteral("Due Date"),
+                         QStringLiteral("Total"), QStringLiteral("Status")}
+           : QStringList{QStringLiteral("เลขที่บิล"), QStringLiteral("วันที่บิล"), QStringLiteral("วันครบชำระ"),
+                         QStringLiteral("รวม"), QStringLiteral("สถานะ")});
     for (QTableView *v : {DBGrid2, DBGrid1}) {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -111,11 +120,13 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
     auto *grandCaption = new QLabel(en ? QStringLiteral("Sum Total") : QStringLiteral("ยอดรวมทั้งหมด"), this);
     m_grandLabel = new QLabel(QStringLiteral("0.00"), this);
     BitBtn1 = Widgets::button(this, QStringLiteral("BitBtn1"), en ? QStringLiteral("&Edit") : QStringLiteral("แก้ไข"));
-    BitBtn3 = Widgets::button(this, QStringLiteral("BitBtn3"), en ? QStringLiteral("&Cancel") : QStringLiteral("ยกเลิก"));
+    BitBtn3 =
+        Widgets::button(this, QStringLiteral("BitBtn3"), en ? QStringLiteral("&Cancel") : QStringLiteral("ยกเลิก"));
     BitBtn2 = Widgets::button(this, QStringLiteral("BitBtn2"), en ? QStringLiteral("&Save") : QStringLiteral("บันทึก"));
 
     auto *top = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{monthLabel, ComboBox1, yearLabel, ComboBox2, SpeedButton2, BitBtn4, SpeedButton1, Image3})
+    for (QWidget *w : std::initializer_list<QWidget *>{monthLabel, ComboBox1, yearLabel, ComboBox2, SpeedButton2,
+                                                       BitBtn4, SpeedButton1, Image3})
         top->addWidget(w);
     auto *billBox = new QGroupBox(en ? QStringLiteral("Master") : QStringLiteral("รายละเอียดการรับวางบิล"), this);
     (new QVBoxLayout(billBox))->addWidget(DBGrid2);
@@ -148,10 +159,14 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TR_Bill::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TR_Bill::BitBtn4Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TR_Bill::SpeedButton1Click);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &cur) { if (m_attached) setCurrentBill(cur.isValid() ? cur.row() : -1); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { if (m_attached) DataSource2DataChange(); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (m_attached)
+            setCurrentBill(cur.isValid() ? cur.row() : -1);
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_attached)
+            DataSource2DataChange();
+    });
     FormCreate();
 }
 
@@ -195,8 +210,8 @@ void TR_Bill::LoadSupplierBillGroups()
     m_attached = false;
     m_yearMonth = SupplierBills::dueYearMonth(ComboBox2->currentText(), ComboBox1->currentText());
     QString error;
-    const bool ok = SupplierBills::loadBills(m_conn.db(), m_yearMonth, SupplierBills::seriesDigit(HaveVat), filterStatus(),
-                                             m_bills, m_supplierBillGrandTotal, &error);
+    const bool ok = SupplierBills::loadBills(m_conn.db(), m_yearMonth, SupplierBills::seriesDigit(HaveVat),
+                                             filterStatus(), m_bills, m_supplierBillGrandTotal, &error);
     fillBills();
     m_attached = true;
     QApplication::restoreOverrideCursor();
@@ -235,7 +250,8 @@ void TR_Bill::DataSource1DataChange()
 {
     QString error;
     if (m_currentBill >= 0 && m_currentBill < m_bills.size()) {
-        if (!SupplierBills::loadReceipts(m_conn.db(), m_bills.at(m_currentBill).p_bill, filterStatus(), m_receipts, &error))
+        if (!SupplierBills::loadReceipts(m_conn.db(), m_bills.at(m_currentBill).p_bill, filterStatus(), m_receipts,
+                                         &error))
             Prompt::current().warn(error);
     } else {
         m_receipts.clear();
@@ -251,8 +267,8 @@ void TR_Bill::fillReceipts()
     for (const BillReceiptRow &r : m_receipts) {
         auto *total = new QStandardItem(r.sum_total.toDisplay());
         total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_receiptModel->appendRow({new QStandardItem(r.inv_no), new QStandardItem(r.inv_date), new QStandardItem(r.due_date),
-                                   total, new QStandardItem(QString::number(r.fg_ok))});
+        m_receiptModel->appendRow({new QStandardItem(r.inv_no), new QStandardItem(r.inv_date),
+                                   new QStandardItem(r.due_date), total, new QStandardItem(QString::number(r.fg_ok))});
     }
     if (!m_receipts.isEmpty())
         DBGrid1->setCurrentIndex(m_receiptModel->index(0, 0));

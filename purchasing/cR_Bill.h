@@ -18,7 +18,8 @@ class QStandardItemModel;
 class QTableView;
 
 // The supplier-bill window: bills of a due month, their goods receipts and their money status.
-class TR_Bill : public QWidget {
+class TR_Bill : public QWidget
+{
     Q_OBJECT
 public:
     explicit TR_Bill(QWidget *parent = nullptr);
@@ -32,22 +33,22 @@ public:
     int currentBill() const { return m_currentBill; }
     void setCurrentBill(int row);
 
-    QComboBox *ComboBox1 = nullptr;    // month
-    QComboBox *ComboBox2 = nullptr;    // year
+    QComboBox *ComboBox1 = nullptr;      // month
+    QComboBox *ComboBox2 = nullptr;      // year
     QPushButton *SpeedButton2 = nullptr; // Process
-    QPushButton *BitBtn4 = nullptr;    // Report
+    QPushButton *BitBtn4 = nullptr;      // Report
     QPushButton *SpeedButton1 = nullptr; // Exit
-    QGroupBox *RadioGroup2 = nullptr;  // status filter
+    QGroupBox *RadioGroup2 = nullptr;    // status filter
     QButtonGroup *m_filter = nullptr;
-    QTableView *DBGrid2 = nullptr;     // bills
+    QTableView *DBGrid2 = nullptr; // bills
     QLabel *m_grandLabel = nullptr;
-    QTableView *DBGrid1 = nullptr;     // goods receipts
-    QGroupBox *RadioGroup3 = nullptr;  // money status
+    QTableView *DBGrid1 = nullptr;    // goods receipts
+    QGroupBox *RadioGroup3 = nullptr; // money status
     QButtonGroup *m_status = nullptr;
-    QPushButton *BitBtn1 = nullptr;    // Edit
-    QPushButton *BitBtn3 = nullptr;    // Cancel
-    QPushButton *BitBtn2 = nullptr;    // Save
-    QLabel *Image3 = nullptr;          // help picture
+    QPushButton *BitBtn1 = nullptr; // Edit
+    QPushButton *BitBtn3 = nullptr; // Cancel
+    QPushButton *BitBtn2 = nullptr; // Save
+    QLabel *Image3 = nullptr;       // help picture
 
 public slots:
     void SpeedButton2Click();

@@ -1,6 +1,7 @@
 #include "purchasing/cprn_cheque.h"
 
 #include "core/appfiles.h"
+#include "core/clock.h"
 #include "core/formregistry.h"
 #include "core/lang.h"
 #include "core/money.h"
@@ -9,7 +10,6 @@
 #include "core/sharedvars.h"
 #include "core/thaidateedit.h"
 #include "core/tovifunc.h"
-#include "core/clock.h"
 #include "core/widgetfactory.h"
 #include "core/windowkit.h"
 #include "platform/report/displaymask.h"
@@ -24,7 +24,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 Tprn_cheque::PreviewHook &previewHook()
 {
     static Tprn_cheque::PreviewHook hook;
@@ -87,9 +88,11 @@ void ChequeLayout::build(ReportForm &r, MemoryDataSet &rows, bool sideways, cons
         .setVisible(e.crossing >= 1);
     band.addHorLine(QStringLiteral("QRShapeCrossBottom"), {box.left(), box.bottom() - pen / 2, box.width(), pen}, pen)
         .setVisible(e.crossing >= 1);
-    const QString crossText = e.crossing == 2 ? QStringLiteral("&CO") : e.crossing == 3 ? QStringLiteral("A/C PAYEE ONLY") : QString();
-    band.addLabel(QStringLiteral("QRLabelCross"), sideways ? QRectF(43.1, 4.0, 35.7, 7) : QRectF(45.0, 4.0, 33.3, 7), crossText,
-                  ReportFont(kEucrosia, 16, true), Qt::AlignHCenter)
+    const QString crossText = e.crossing == 2   ? QStringLiteral("&CO")
+                              : e.crossing == 3 ? QStringLiteral("A/C PAYEE ONLY")
+                                                : QString();
+    band.addLabel(QStringLiteral("QRLabelCross"), sideways ? QRectF(43.1, 4.0, 35.7, 7) : QRectF(45.0, 4.0, 33.3, 7),
+                  crossText, ReportFont(kEucrosia, 16, true), Qt::AlignHCenter)
         .setVisible(e.crossing >= 2);
 
     // Date: one text, or its eight digits into the boxes of the cheque.
@@ -98,10 +101,11 @@ void ChequeLayout::build(ReportForm &r, MemoryDataSet &rows, bool sideways, cons
                                 {120.1, 126.2, 132.3, 138.4, 144.7, 150.8, 156.9, 163.0}};
     const int chars[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i)
-        band.addLabel(QStringLiteral("QRLabelDate%1").arg(i + 1), {lefts[sideways][i], 2.1, 2.4, 7}, date.mid(chars[i], 1),
-                      ReportFont(kCordia, 14, true), Qt::AlignHCenter)
+        band.addLabel(QStringLiteral("QRLabelDate%1").arg(i + 1), {lefts[sideways][i], 2.1, 2.4, 7},
+                      date.mid(chars[i], 1), ReportFont(kCordia, 14, true), Qt::AlignHCenter)
             .setVisible(e.dateForm == 1);
-    band.addLabel(QStringLiteral("QRLabelDate"), {134.9, 2.1, sideways ? 28.8 : 30.4, 7}, date, ReportFont(kCordia, 14, true))
+    band.addLabel(QStringLiteral("QRLabelDate"), {134.9, 2.1, sideways ? 28.8 : 30.4, 7}, date,
+                  ReportFont(kCordia, 14, true))
         .setVisible(e.dateForm == 0);
 
     band.addLabel(QStringLiteral("QRLabelPayee"), {27.0, 19.1, 97.6, 7}, e.payee, ReportFont(kEucrosia, 14));
@@ -109,7 +113,8 @@ void ChequeLayout::build(ReportForm &r, MemoryDataSet &rows, bool sideways, cons
     band.addLabel(QStringLiteral("QRLabelStrike"), {151.1, strikeTop, 23.0, 7}, QStringLiteral("/  /  /  /  /  / "),
                   ReportFont(kCordia, 16, true))
         .setVisible(e.strike == 1);
-    band.addLabel(QStringLiteral("QRLabelWords"), {27.0, 26.7, 149.5, 7}, words(e.amountText), ReportFont(kEucrosia, 14));
+    band.addLabel(QStringLiteral("QRLabelWords"), {27.0, 26.7, 149.5, 7}, words(e.amountText),
+                  ReportFont(kEucrosia, 14));
     band.addLabel(QStringLiteral("QRLabelFigures"), {115.9, sideways ? 36.0 : 36.2, 34.9, 8}, figures(e.amountText),
                   ReportFont(kCordia, 16, true));
 }
@@ -136,8 +141,10 @@ Tprn_cheque::Tprn_cheque(QWidget *parent) : QWidget(parent)
     Edit2->setToolTip(QStringLiteral(" (พิมพ์เฉพาะตัวเลข ไม่ต้องใส่ลูกน้ำ ) "));
     Label4 = Widgets::label(this, QStringLiteral("Label4"), QString());
     Label4->setMinimumWidth(420);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("  ขีดคร่อม  "),
-                                 {QStringLiteral("ไม่ขีดคร่อม"), QStringLiteral("เส้น 2 เส้น"), QStringLiteral("Co"), QStringLiteral("Payee Only")}, this);
+    RadioGroup1 = new RadioGroup(
+        QStringLiteral("RadioGroup1"), QStringLiteral("  ขีดคร่อม  "),
+        {QStringLiteral("ไม่ขีดคร่อม"), QStringLiteral("เส้น 2 เส้น"), QStringLiteral("Co"), QStringLiteral("Payee Only")},
+        this);
     RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("  ขีดหรือผู้ถือ  "),
                                  {QStringLiteral("ไม่ขีด"), QStringLiteral("ขีด")}, this);
     RadioGroup3 = new RadioGroup(QStringLiteral("RadioGroup3"), QStringLiteral("  ตำแหน่งหรือผู้ถือ (เลือกให้ตรงกับธนาคาร)   "),
@@ -200,7 +207,8 @@ void Tprn_cheque::FormCreate()
         m_labels[2]->setText(QStringLiteral("Amount"));
         Edit2->setToolTip(QStringLiteral("Nummeric Only (Not <,>)"));
         RadioGroup1->setTitle(QStringLiteral(" Cross "));
-        RadioGroup1->setItems({QStringLiteral("No Stress"), QStringLiteral("Stress"), QStringLiteral("CO"), QStringLiteral("Payee Only")});
+        RadioGroup1->setItems({QStringLiteral("No Stress"), QStringLiteral("Stress"), QStringLiteral("CO"),
+                               QStringLiteral("Payee Only")});
         RadioGroup2->setTitle(QStringLiteral(" Stress Or Bearer "));
         RadioGroup2->setItems({QStringLiteral("No"), QStringLiteral("Yes")});
         RadioGroup3->setTitle(QStringLiteral(" Position Print Or Bearer "));
@@ -219,8 +227,13 @@ void Tprn_cheque::FormCreate()
 
 ChequeEntries Tprn_cheque::entries() const
 {
-    return {DateTimePicker1->date(), Edit1->text(), Edit2->text(), RadioGroup1->itemIndex(), RadioGroup2->itemIndex(),
-            RadioGroup3->itemIndex(), RadioGroup4->itemIndex()};
+    return {DateTimePicker1->date(),
+            Edit1->text(),
+            Edit2->text(),
+            RadioGroup1->itemIndex(),
+            RadioGroup2->itemIndex(),
+            RadioGroup3->itemIndex(),
+            RadioGroup4->itemIndex()};
 }
 
 void Tprn_cheque::Edit2Exit()
@@ -291,5 +304,6 @@ void Tprn_cheque::closeEvent(QCloseEvent *event)
 
 void registerChequeForms()
 {
-    FormRegistry::instance().add(QStringLiteral("Tprn_cheque"), [](QWidget *parent) -> QWidget * { return new Tprn_cheque(parent); });
+    FormRegistry::instance().add(QStringLiteral("Tprn_cheque"),
+                                 [](QWidget *parent) -> QWidget * { return new Tprn_cheque(parent); });
 }

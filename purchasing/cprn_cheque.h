@@ -22,15 +22,16 @@ class ThaiDateEdit;
 struct ChequeEntries {
     QDate date;
     QString payee;
-    QString amountText;  // a plain number: digits and an optional decimal point
-    int crossing = 0;    // 0 none, 1 two lines, 2 "&CO", 3 "A/C PAYEE ONLY"
-    int strike = 0;      // 1: strike out the or-bearer words
-    int strikeHigh = 0;  // 1: at the high position
-    int dateForm = 0;    // 0 "dd/mm/yyyy" text, 1 one digit per box
+    QString amountText; // a plain number: digits and an optional decimal point
+    int crossing = 0;   // 0 none, 1 two lines, 2 "&CO", 3 "A/C PAYEE ONLY"
+    int strike = 0;     // 1: strike out the or-bearer words
+    int strikeHigh = 0; // 1: at the high position
+    int dateForm = 0;   // 0 "dd/mm/yyyy" text, 1 one digit per box
 };
 
 // The cheque itself: checks the amount and lays one cheque out, upright or sideways.
-class ChequeLayout {
+class ChequeLayout
+{
 public:
     static constexpr double kTopAmount = 999999999.99;
     // A message (user's language) when the amount cannot go on a cheque: not a plain number, 0 or
@@ -46,7 +47,8 @@ public:
 };
 
 // The cheque writer window.
-class Tprn_cheque : public QWidget {
+class Tprn_cheque : public QWidget
+{
     Q_OBJECT
 public:
     explicit Tprn_cheque(QWidget *parent = nullptr);
@@ -61,9 +63,9 @@ public:
     QPushButton *Button2 = nullptr; // upright
     QPushButton *Button3 = nullptr; // sideways
     ThaiDateEdit *DateTimePicker1 = nullptr;
-    QLineEdit *Edit1 = nullptr;     // payee
-    QLineEdit *Edit2 = nullptr;     // amount
-    QLabel *Label4 = nullptr;       // words
+    QLineEdit *Edit1 = nullptr; // payee
+    QLineEdit *Edit2 = nullptr; // amount
+    QLabel *Label4 = nullptr;   // words
     RadioGroup *RadioGroup1 = nullptr;
     RadioGroup *RadioGroup2 = nullptr;
     RadioGroup *RadioGroup3 = nullptr;

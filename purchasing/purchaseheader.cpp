@@ -1,7 +1,7 @@
 #include "purchasing/purchaseheader.h"
 
-#include "core/documentkind.h"
 #include "core/columnsql.h"
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -40,10 +40,10 @@ int PurchaseHeaderStore::count()
 std::optional<QString> PurchaseHeaderStore::oneKey(const QString &where, const QString &order, const QString &key)
 {
     const Dialect d = Dialect::of(m_db);
-    const QString sql = d.limitSelect(QStringLiteral("inv_no from %1 where %2 = :mHead%3 order by inv_no %4")
-                                          .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5),
-                                               where, order),
-                                      1);
+    const QString sql =
+        d.limitSelect(QStringLiteral("inv_no from %1 where %2 = :mHead%3 order by inv_no %4")
+                          .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5), where, order),
+                      1);
     Query q(m_db, sql);
     q.bind(QStringLiteral(":mHead"), seriesHead());
     if (!key.isNull())
@@ -90,7 +90,8 @@ int PurchaseHeaderStore::positionOf(const QString &invNo)
 
 bool PurchaseHeaderStore::exists(const QString &invNo)
 {
-    Query q(m_db, QStringLiteral(" select inv_no from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
+    Query q(m_db,
+            QStringLiteral(" select inv_no from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).headerTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     return q.exec() && q.next();
 }
@@ -109,7 +110,8 @@ std::optional<PurchaseHeader> PurchaseHeaderStore::load(const QString &invNo)
 
 QList<PurchaseListRow> PurchaseHeaderStore::search(const QString &column, const QString &prefix)
 {
-    static const QStringList allowed = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
+    static const QStringList allowed = {QStringLiteral("inv_no"), QStringLiteral("inv_date"),
+                                        QStringLiteral("cust_name")};
     const QString col = allowed.contains(column) ? column : QStringLiteral("inv_no");
     const Dialect d = Dialect::of(m_db);
     QString sql = QStringLiteral(" select inv_no , inv_date, cust_name from %1 where %2 = :mHead")
@@ -133,7 +135,8 @@ QList<PurchaseListRow> PurchaseHeaderStore::search(const QString &column, const 
 
 bool PurchaseHeaderStore::seriesIsNew()
 {
-    Query q(m_db, QStringLiteral(" select %1 from que where que_id = 1").arg(DocumentNumbering::series(m_kind).queColumn));
+    Query q(m_db,
+            QStringLiteral(" select %1 from que where que_id = 1").arg(DocumentNumbering::series(m_kind).queColumn));
     const QString last = q.exec() && q.next() ? q.text(0) : QString();
     return !DocumentNumbering::isUsable(seriesHead(), last);
 }
@@ -142,8 +145,8 @@ bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 {
     const QStringList &cols = PurchaseHeader::columns();
     const QString prefix = QStringLiteral(":m_");
-    Query q(m_db, ColumnSql::insertOrUpdate(insert, docKindInfo(m_kind).headerTable, cols, prefix, QStringLiteral("inv_no"),
-                                            QStringLiteral("inv_no = :m_inv_no")));
+    Query q(m_db, ColumnSql::insertOrUpdate(insert, docKindInfo(m_kind).headerTable, cols, prefix,
+                                            QStringLiteral("inv_no"), QStringLiteral("inv_no = :m_inv_no")));
     h.bind(q, cols, prefix);
     if (!q.exec()) {
         m_error = q.errorText();
@@ -232,8 +235,9 @@ PurchaseHeaderStore::DeleteResult PurchaseHeaderStore::remove(const QString &inv
     }
     // Checked again inside the transaction: lines added by another user since the form loaded. A
     // check that could not run must not pass for "no lines": the lines would lose their header.
-    Query lines(m_db, Dialect::of(m_db).limitSelect(
-                          QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable), 1));
+    Query lines(m_db,
+                Dialect::of(m_db).limitSelect(
+                    QStringLiteral("auto from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable), 1));
     lines.bind(QStringLiteral(":mInv_No"), invNo);
     if (!lines.exec()) {
         m_error = lines.errorText();

@@ -23,7 +23,8 @@ QString PurchaseBillingKey(const QString &dueDate, const QString &invNo, const Q
 
 // Headers of one purchase kind: the series, moving through it by number, numbering, save and
 // deletion. Every value is a bound parameter.
-class PurchaseHeaderStore {
+class PurchaseHeaderStore
+{
 public:
     enum class SaveResult {
         Saved,

@@ -1,7 +1,7 @@
 #include "purchasing/purchaseline.h"
 
-#include "core/documentkind.h"
 #include "core/columnsql.h"
+#include "core/documentkind.h"
 #include "core/stockbalance.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
@@ -34,7 +34,8 @@ Money PurchaseLineStore::remainingQuantity(const QString &proNo, const QString &
 
 bool PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)
 {
-    Query q(m_db, QStringLiteral(" select pro_no from order1 where pro_no = :mPro_No and attrib = :mAttrib and stk_post = 2"));
+    Query q(m_db, QStringLiteral(
+                      " select pro_no from order1 where pro_no = :mPro_No and attrib = :mAttrib and stk_post = 2"));
     q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
     return q.exec() && q.next();
 }
@@ -52,8 +53,11 @@ QStringList PurchaseLineStore::lotList(const QString &proNo)
 
 QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &custNo)
 {
-    Query q(m_db, QStringLiteral(" select distinct unit_price from %1 where pro_no = :mPro_No and cust_no = :mCust_No order by unit_price")
-                      .arg(docKindInfo(m_kind).lineTable));
+    Query q(
+        m_db,
+        QStringLiteral(
+            " select distinct unit_price from %1 where pro_no = :mPro_No and cust_no = :mCust_No order by unit_price")
+            .arg(docKindInfo(m_kind).lineTable));
     q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mCust_No"), custNo);
     QList<Money> prices;
     if (q.exec())
@@ -67,7 +71,9 @@ QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &c
 
 QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
 {
-    Query q(m_db, QStringLiteral(" select * from %1 where inv_no = :mInv_No order by auto").arg(docKindInfo(m_kind).lineTable));
+    Query q(
+        m_db,
+        QStringLiteral(" select * from %1 where inv_no = :mInv_No order by auto").arg(docKindInfo(m_kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), invNo);
     QList<PurchaseLine> out;
     if (!q.exec()) {
@@ -132,8 +138,9 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
     const QStringList &cols = PurchaseLine::purchaseColumns();
     const QString prefix = QStringLiteral(":m_");
-    Query w(m_db, ColumnSql::insertOrUpdate(adding, docKindInfo(m_kind).lineTable, cols, prefix, QStringLiteral("inv_no"),
-                                            QStringLiteral("auto = :mAuto and inv_no = :m_inv_no")));
+    Query w(m_db,
+            ColumnSql::insertOrUpdate(adding, docKindInfo(m_kind).lineTable, cols, prefix, QStringLiteral("inv_no"),
+                                      QStringLiteral("auto = :mAuto and inv_no = :m_inv_no")));
     l.bind(w, cols, prefix);
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
@@ -149,7 +156,9 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         const QVariant id = w.lastInsertId();
         l.autoId = id.isValid() ? id.toInt() : 0;
         if (l.autoId == 0) {
-            Query last(m_db, QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
+            Query last(
+                m_db,
+                QStringLiteral(" select max(auto) from %1 where inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
             last.bind(QStringLiteral(":mInv_No"), l.inv_no);
             if (last.exec() && last.next())
                 l.autoId = last.value(0).toInt();
@@ -157,8 +166,9 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
 
     if (docKindInfo(m_kind).isGoodsReceipt()) {
-        QString set = QStringLiteral("pro_bprice = :ppro_bprice, pro_sprice = :ppro_sprice, pro_sp2 = :ppro_sp2, "
-                                     "pro_sp3 = :ppro_sp3, pro_sp4 = :ppro_sp4, pro_sp5 = :ppro_sp5, type_price = :ptype_price");
+        QString set =
+            QStringLiteral("pro_bprice = :ppro_bprice, pro_sprice = :ppro_sprice, pro_sp2 = :ppro_sp2, "
+                           "pro_sp3 = :ppro_sp3, pro_sp4 = :ppro_sp4, pro_sp5 = :ppro_sp5, type_price = :ptype_price");
         if (adding)
             set += QStringLiteral(", lot_default = :plot_default");
         Query p(m_db, QStringLiteral(" update product set %1 where pro_no = :ppro_no").arg(set));
@@ -179,8 +189,8 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
 
     PurchaseTotals t;
-    if (!PurchaseTotals::fromDatabase(m_db, m_kind, l.inv_no, m_typeVat, billDiscount, &t, &m_error)
-        || !t.writeHeader(m_db, m_kind, l.inv_no, &m_error))
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, l.inv_no, m_typeVat, billDiscount, &t, &m_error) ||
+        !t.writeHeader(m_db, m_kind, l.inv_no, &m_error))
         return false;
     if (!tx.commit()) {
         m_error = tx.errorText();
@@ -222,15 +232,17 @@ PurchaseLineStore::DeleteResult PurchaseLineStore::remove(int autoId, const QStr
         if (left < qty)
             return DeleteResult::NotEnoughStock;
     }
-    Query del(m_db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
+    Query del(
+        m_db,
+        QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No").arg(docKindInfo(m_kind).lineTable));
     del.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), invNo);
     if (!del.exec()) {
         m_error = del.errorText();
         return DeleteResult::Failed;
     }
     PurchaseTotals t;
-    if (!PurchaseTotals::fromDatabase(m_db, m_kind, invNo, m_typeVat, billDiscount, &t, &m_error)
-        || !t.writeHeader(m_db, m_kind, invNo, &m_error))
+    if (!PurchaseTotals::fromDatabase(m_db, m_kind, invNo, m_typeVat, billDiscount, &t, &m_error) ||
+        !t.writeHeader(m_db, m_kind, invNo, &m_error))
         return DeleteResult::Failed;
     if (!tx.commit()) {
         m_error = tx.errorText();

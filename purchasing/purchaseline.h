@@ -23,7 +23,8 @@ using PurchaseProduct = ProductRow;
 
 // Lines of one purchase kind: checks of the line panel, the save with its product update and
 // header totals, deletion, lots and earlier prices. Every value is a bound parameter.
-class PurchaseLineStore {
+class PurchaseLineStore
+{
 public:
     enum class Check { Ok, NoProduct, DuplicateLot, QuantityShort };
     enum class DeleteResult { Deleted, NotEnoughStock, NotFound, Failed };

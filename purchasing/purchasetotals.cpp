@@ -26,8 +26,9 @@ bool PurchaseTotals::fromDatabase(const QSqlDatabase &db, int kind, const QStrin
 
 bool PurchaseTotals::writeHeader(const QSqlDatabase &db, int kind, const QString &invNo, QString *error) const
 {
-    Query u(db, QStringLiteral(" update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
-                               "where inv_no = :mInv_No")
+    Query u(db, QStringLiteral(
+                    " update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
+                    "where inv_no = :mInv_No")
                     .arg(docKindInfo(kind).headerTable));
     u.bind(QStringLiteral(":mTotal"), sum.toSql())
         .bind(QStringLiteral(":mDiscount"), discount.toSql())

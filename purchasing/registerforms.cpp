@@ -6,6 +6,7 @@
 
 void registerPurchasingForms()
 {
-    FormRegistry::instance().add(QStringLiteral("Tinstock"), [](QWidget *parent) -> QWidget * { return new Tinstock(parent); });
+    FormRegistry::instance().add(QStringLiteral("Tinstock"),
+                                 [](QWidget *parent) -> QWidget * { return new Tinstock(parent); });
     registerChequeForms();
 }

@@ -17,7 +17,8 @@ struct SupplierRow {
 };
 
 // Suppliers and staff for the purchase form; values are bound parameters.
-class SupplierLookup {
+class SupplierLookup
+{
 public:
     explicit SupplierLookup(const QSqlDatabase &db) : m_db(db) {}
     std::optional<SupplierRow> byNumber(const QString &custNo) const;

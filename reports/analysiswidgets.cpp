@@ -3,7 +3,8 @@
 #include "core/windowkit.h"
 #include "platform/db/query.h"
 
-namespace AnalysisWidgets {
+namespace AnalysisWidgets
+{
 
 RadioGroup *radioGroup(QWidget *parent, const QString &objectName, const QString &title, const QStringList &items)
 {

@@ -8,7 +8,8 @@ class QWidget;
 class RadioGroup;
 
 // Pieces the analysis report windows share.
-namespace AnalysisWidgets {
+namespace AnalysisWidgets
+{
 
 // A titled row of radio buttons (the core radio group), the first chosen.
 RadioGroup *radioGroup(QWidget *parent, const QString &objectName, const QString &title, const QStringList &items);

@@ -6,14 +6,18 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
-QString table(const RankingParams &p) { return p.kind == 1 ? QStringLiteral("invoice1") : QStringLiteral("order1"); }
+QString table(const RankingParams &p)
+{
+    return p.kind == 1 ? QStringLiteral("invoice1") : QStringLiteral("order1");
+}
 
 QString conditions(const Dialect &d, const RankingParams &p)
 {
-    QString w = QStringLiteral(" where ")
-        + ReportSql::dateBetween(d, QStringLiteral("inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+    QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("inv_date"),
+                                                                   QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     const QChar series = ReportSql::seriesDigit(p.kind == 1, p.haveVat);
     if (!series.isNull())
         w += QStringLiteral(" and ") + ReportSql::seriesIs(d, QStringLiteral("inv_no"), series);
@@ -30,15 +34,16 @@ void bindConditions(Query &q, const RankingParams &p)
 
 QStringList BestRanking::fields()
 {
-    return {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("sqty"), QStringLiteral("st"),
-            QStringLiteral("mcount_pro_no"), QStringLiteral("msum_pro_qty"), QStringLiteral("msum_total")};
+    return {QStringLiteral("pro_no"),    QStringLiteral("pro_name"),      QStringLiteral("sqty"),
+            QStringLiteral("st"),        QStringLiteral("mcount_pro_no"), QStringLiteral("msum_pro_qty"),
+            QStringLiteral("msum_total")};
 }
 
 QString BestRanking::rankingSql(const QSqlDatabase &db, const RankingParams &p)
 {
-    return QStringLiteral("select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from ") + table(p)
-        + conditions(Dialect::of(db), p) + QStringLiteral(" group by pro_no, pro_name")
-        + (p.byAmount ? QStringLiteral(" order by st desc") : QStringLiteral(" order by sqty desc"));
+    return QStringLiteral("select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from ") + table(p) +
+           conditions(Dialect::of(db), p) + QStringLiteral(" group by pro_no, pro_name") +
+           (p.byAmount ? QStringLiteral(" order by st desc") : QStringLiteral(" order by sqty desc"));
 }
 
 bool BestRanking::run(const QSqlDatabase &db, const RankingParams &p, ResultTable &out, Money &grandTotal,
@@ -79,15 +84,16 @@ bool BestRanking::run(const QSqlDatabase &db, const RankingParams &p, ResultTabl
     // All-time sums of the ranked products, without date or series condition.
     Query s(db);
     s.raw().setForwardOnly(true);
-    s.prepare(QStringLiteral("select pro_no, sum(pro_qty), sum(total) from ") + table(p)
-              + QStringLiteral(" where pro_no in (select pro_no from ") + table(p) + conditions(Dialect::of(db), p)
-              + QStringLiteral(") group by pro_no"));
+    s.prepare(QStringLiteral("select pro_no, sum(pro_qty), sum(total) from ") + table(p) +
+              QStringLiteral(" where pro_no in (select pro_no from ") + table(p) + conditions(Dialect::of(db), p) +
+              QStringLiteral(") group by pro_no"));
     bindConditions(s, p);
     if (!s.exec())
         return fail(s.errorText(), false);
     QHash<QString, QPair<QVariant, QVariant>> sums;
     while (s.next())
-        sums.insert(s.text(0), {ResultTable::columnValue(s.value(1), true), ResultTable::columnValue(s.value(2), true)});
+        sums.insert(s.text(0),
+                    {ResultTable::columnValue(s.value(1), true), ResultTable::columnValue(s.value(2), true)});
     for (int r = 0; r < out.rowCount(); ++r) {
         const auto it = sums.constFind(out.text(r, 0));
         if (it == sums.cend())

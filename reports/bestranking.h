@@ -15,11 +15,12 @@ struct RankingParams {
     int kind = 0;
     QDate from;
     QDate to;
-    QString haveVat;          // picks the series digit; any other value: no series condition
+    QString haveVat; // picks the series digit; any other value: no series condition
     bool byAmount = false;
 };
 
-class BestRanking {
+class BestRanking
+{
 public:
     static QStringList fields();
     static QString rankingSql(const QSqlDatabase &db, const RankingParams &p);

@@ -10,8 +10,8 @@
 #include "reports/analysiswidgets.h"
 #include "reports/bestranking.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,27 +20,37 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
 }
+} // namespace
 
 TBest_Buy::TBest_Buy(QWidget *parent) : ReportWindow(parent), m_kind(BestKind == 1 ? 1 : 0)
 {
     setFrame(2, 15, 640, 480);
     const bool en = english();
-    Label1 = Widgets::label(this, QStringLiteral("Label1"), en ? QStringLiteral("Begin Date...") : QStringLiteral("ตั้งแต่วันที่"));
+    Label1 = Widgets::label(this, QStringLiteral("Label1"),
+                            en ? QStringLiteral("Begin Date...") : QStringLiteral("ตั้งแต่วันที่"));
     Picker1 = Widgets::dateEdit(this, QStringLiteral("Picker1"), Clock::today());
-    Label2 = Widgets::label(this, QStringLiteral("Label2"), en ? QStringLiteral("End Date...") : QStringLiteral("ถึงวันที่"));
+    Label2 =
+        Widgets::label(this, QStringLiteral("Label2"), en ? QStringLiteral("End Date...") : QStringLiteral("ถึงวันที่"));
     Picker2 = Widgets::dateEdit(this, QStringLiteral("Picker2"), Clock::today());
     RadioGroup1 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"),
                                               en ? QStringLiteral(" Order By ") : QStringLiteral("  จัดเรียงลำดับโดย  "),
                                               en ? QStringList{QStringLiteral("Quantity"), QStringLiteral("Price")}
                                                  : QStringList{QStringLiteral("จำนวน"), QStringLiteral("ราคา")});
-    SpeedButton3 = Widgets::button(this, QStringLiteral("SpeedButton3"), en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
-    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"));
-    Button1 = Widgets::button(this, QStringLiteral("Button1"), en ? QStringLiteral("&Export to CSV") : QStringLiteral("Export CSV"));
-    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Exit") : QStringLiteral("เลิก"));
+    SpeedButton3 = Widgets::button(this, QStringLiteral("SpeedButton3"),
+                                   en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"),
+                                   en ? QStringLiteral("&Report") : QStringLiteral("รายงาน"));
+    Button1 = Widgets::button(this, QStringLiteral("Button1"),
+                              en ? QStringLiteral("&Export to CSV") : QStringLiteral("Export CSV"));
+    SpeedButton2 =
+        Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Exit") : QStringLiteral("เลิก"));
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
 
     auto *top = new QGridLayout;
@@ -157,15 +167,18 @@ void TBest_Buy::buildPrintout(ReportForm &report) const
         title = QStringLiteral("รายงานสินค้าที่ขายดี");
     if (en)
         title = m_kind == 1 ? QStringLiteral("Report Best Sale") : QStringLiteral("Report Best buy");
-    const QStringList captions = en ? QStringList{QStringLiteral("Item"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
-                                                  QStringLiteral("QTY"), QStringLiteral("Amount")}
-                                    : QStringList{QStringLiteral("ที่"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                                  m_kind == 1 ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"),
-                                                  QStringLiteral("รวมเงิน")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Item"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
+                         QStringLiteral("QTY"), QStringLiteral("Amount")}
+           : QStringList{QStringLiteral("ที่"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
+                         m_kind == 1 ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"),
+                         QStringLiteral("รวมเงิน")};
     const double x[] = {0, 12, 45, 140, 170, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, title, ReportFont(QStringLiteral("EucrosiaUPC"), 18, true), Qt::AlignHCenter);
-    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 2, 40, 6}, FormatThaiDate(Clock::today()), data, Qt::AlignRight);
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, title,
+                ReportFont(QStringLiteral("EucrosiaUPC"), 18, true), Qt::AlignHCenter);
+    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 2, 40, 6}, FormatThaiDate(Clock::today()), data,
+                Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 11, w, 0.4});
     for (int i = 0; i < 5; ++i)
         ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i], 12, x[i + 1] - x[i] - 1, 7}, captions.at(i), cap,
@@ -175,15 +188,17 @@ void TBest_Buy::buildPrintout(ReportForm &report) const
     d.addDetailNumber(QStringLiteral("QRSysDataNo"), {x[0], 0, x[1] - x[0] - 2, 6}, data, Qt::AlignRight);
     const char *fields[] = {nullptr, "pro_no", "pro_name", "sqty", "st"};
     for (int i = 1; i < 5; ++i)
-        d.addField(QStringLiteral("QRDBText%1").arg(i), {x[i], 0, x[i + 1] - x[i] - 1, 6}, QString::fromLatin1(fields[i]),
-                   i >= 3 ? kMoney : QString(), data, i >= 3 ? Qt::AlignRight : Qt::AlignLeft);
+        d.addField(QStringLiteral("QRDBText%1").arg(i), {x[i], 0, x[i + 1] - x[i] - 1, 6},
+                   QString::fromLatin1(fields[i]), i >= 3 ? kMoney : QString(), data,
+                   i >= 3 ? Qt::AlignRight : Qt::AlignLeft);
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap,
-               Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6},
+               en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap, Qt::AlignRight);
     const Money total = m_total;
-    s.addExpression(QStringLiteral("QRLabelGrand"), {x[4], 1.5, x[5] - x[4] - 1, 6}, [total] { return total.toDisplay(); }, cap,
-                    Qt::AlignRight);
+    s.addExpression(
+        QStringLiteral("QRLabelGrand"), {x[4], 1.5, x[5] - x[4] - 1, 6}, [total] { return total.toDisplay(); }, cap,
+        Qt::AlignRight);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     pf.addHorLine(QStringLiteral("QRShape5"), {0, 0, w, 0.3});

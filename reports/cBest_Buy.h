@@ -13,7 +13,8 @@ class ThaiDateEdit;
 
 // Best-bought (kind 0) or best-selling (kind 1) products of a date range; the kind is taken from
 // BestKind when the window is made.
-class TBest_Buy : public ReportWindow {
+class TBest_Buy : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TBest_Buy(QWidget *parent = nullptr);
@@ -29,7 +30,7 @@ public:
     ThaiDateEdit *Picker1 = nullptr;
     QLabel *Label2 = nullptr;
     ThaiDateEdit *Picker2 = nullptr;
-    RadioGroup *RadioGroup1 = nullptr; // order: quantity, amount
+    RadioGroup *RadioGroup1 = nullptr;   // order: quantity, amount
     QPushButton *SpeedButton3 = nullptr; // process
     QPushButton *SpeedButton1 = nullptr; // report
     QPushButton *Button1 = nullptr;      // CSV

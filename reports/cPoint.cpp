@@ -8,8 +8,8 @@
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,11 +19,14 @@ TPoint::TPoint(QWidget *parent) : ReportWindow(parent)
 {
     setFrame(5, 5, 380, 160);
     const bool en = UiLanguage == QLatin1String("1");
-    RadioGroup1 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), en ? QStringLiteral(" Order By ") : QStringLiteral("  จัดเรียงลำดับโดย  "),
-                                              en ? QStringList{QStringLiteral("Product No."), QStringLiteral("Product Name")}
-                                                 : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
-    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("&Report") : QStringLiteral("&รายงาน"));
-    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("E&xit") : QStringLiteral("เ&ลิก"));
+    RadioGroup1 = AnalysisWidgets::radioGroup(
+        this, QStringLiteral("RadioGroup1"), en ? QStringLiteral(" Order By ") : QStringLiteral("  จัดเรียงลำดับโดย  "),
+        en ? QStringList{QStringLiteral("Product No."), QStringLiteral("Product Name")}
+           : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"),
+                                   en ? QStringLiteral("&Report") : QStringLiteral("&รายงาน"));
+    SpeedButton2 =
+        Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("E&xit") : QStringLiteral("เ&ลิก"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(SpeedButton1);
     buttons->addWidget(SpeedButton2);
@@ -82,14 +85,15 @@ void TPoint::buildPrintout(ReportForm &report) const
     const ReportFont cap(cordia, 14, true), row(cordia, 14);
     const double x[] = {0, 40, 130, 165, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 12);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, en ? QStringLiteral("Limit Number to buy") : QStringLiteral("รายงานสินค้าถึงจุดสั่งซื้อ"),
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
+                en ? QStringLiteral("Limit Number to buy") : QStringLiteral("รายงานสินค้าถึงจุดสั่งซื้อ"),
                 ReportFont(QStringLiteral("EucrosiaUPC"), 18, true));
     ReportBand &ch = report.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 9);
     ch.addBox(QStringLiteral("QRShape1"), {0, 0, w, 8.5});
-    const QStringList captions = en ? QStringList{QStringLiteral("Product No."), QStringLiteral("Product Name"), QStringLiteral("Limit Number"),
-                                                  QStringLiteral("Balance")}
-                                    : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("จำนวนต่ำสุด"),
-                                                  QStringLiteral("จำนวนที่มี")};
+    const QStringList captions = en ? QStringList{QStringLiteral("Product No."), QStringLiteral("Product Name"),
+                                                  QStringLiteral("Limit Number"), QStringLiteral("Balance")}
+                                    : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
+                                                  QStringLiteral("จำนวนต่ำสุด"), QStringLiteral("จำนวนที่มี")};
     const ResultTable *rows = &m_below;
     ReportForm *form = &report;
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 7.4);
@@ -98,10 +102,11 @@ void TPoint::buildPrintout(ReportForm &report) const
         const Qt::Alignment a = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
         ch.addLabel(QStringLiteral("QRLabelH%1").arg(i), r, captions.at(i), cap, a);
         if (i < 2)
-            d.addField(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1), i == 0 ? QStringLiteral("PRO_NO") : QStringLiteral("PRO_NAME"), {},
-                       row, a);
+            d.addField(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
+                       i == 0 ? QStringLiteral("PRO_NO") : QStringLiteral("PRO_NAME"), {}, row, a);
         else
-            d.addExpression(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
-                            [rows, form, i] { return plainNumber(rows->money(form->currentRow(), i == 2 ? 3 : 4)); }, row, a);
+            d.addExpression(
+                QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
+                [rows, form, i] { return plainNumber(rows->money(form->currentRow(), i == 2 ? 3 : 4)); }, row, a);
     }
 }

@@ -9,7 +9,8 @@ class QPushButton;
 class ReportForm;
 
 // The printout of the products at their reorder point.
-class TPoint : public ReportWindow {
+class TPoint : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TPoint(QWidget *parent = nullptr);

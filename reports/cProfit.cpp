@@ -114,7 +114,7 @@ void Tprofit::SumIncomeExpense()
 {
     QString error;
     const bool ok = IncomeExpenseSql::SumIncomeExpense(db(), Picker1->date(), Picker2->date(),
-                                                      BranchFilterValue(ComboBox2->currentText()), m_amounts, &error);
+                                                       BranchFilterValue(ComboBox2->currentText()), m_amounts, &error);
     Label7->setText(m_amounts.expense.toDisplay());
     Label8->setText(m_amounts.income.toDisplay());
     Label9->setText(m_amounts.difference.toDisplay());

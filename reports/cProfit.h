@@ -9,7 +9,8 @@ class QPushButton;
 class ThaiDateEdit;
 
 // What was bought against what was sold in a date range, for one office or all.
-class Tprofit : public ReportWindow {
+class Tprofit : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Tprofit(QWidget *parent = nullptr);

@@ -160,9 +160,10 @@ void TfSaleR::FormActivate()
         m_report->setText(QStringLiteral("&Report"));
         m_csv->setText(QStringLiteral("&Export CSV"));
         m_exit->setText(QStringLiteral("E&xit"));
-        const QStringList titles = {QStringLiteral("Bill No"), QStringLiteral("Date"), QStringLiteral("Due Date"), QStringLiteral("Sales"),
-                                    QStringLiteral("Price"), QStringLiteral("% Com"), QStringLiteral("Commission"),
-                                    QStringLiteral("Customer Name"), QStringLiteral("Sale ID.")};
+        const QStringList titles = {
+            QStringLiteral("Bill No"),    QStringLiteral("Date"),          QStringLiteral("Due Date"),
+            QStringLiteral("Sales"),      QStringLiteral("Price"),         QStringLiteral("% Com"),
+            QStringLiteral("Commission"), QStringLiteral("Customer Name"), QStringLiteral("Sale ID.")};
         for (int i = 0; i < titles.size(); ++i)
             m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles[i]);
         m_totalSalesCaption->setText(QStringLiteral("Total Price"));
@@ -204,7 +205,8 @@ void TfSaleR::RadioGroup1Click()
     }
     m_names->clear();
     m_names->setEnabled(false);
-    Prompt::current().inform(tr2(QStringLiteral("ประมวลผลทั้งหมดก่อน หากพบข้อมูลจึงสามารถเลือกเฉพาะรายได้."), QStringLiteral("Process first...")));
+    Prompt::current().inform(
+        tr2(QStringLiteral("ประมวลผลทั้งหมดก่อน หากพบข้อมูลจึงสามารถเลือกเฉพาะรายได้."), QStringLiteral("Process first...")));
     m_viewAll->setChecked(true);
 }
 
@@ -286,7 +288,8 @@ void TfSaleR::ReportClick()
 
 QString TfSaleR::csvFileName() const
 {
-    return UiLanguage == QLatin1String("1") ? QStringLiteral("Report_Commision.csv") : QStringLiteral("รายการผลงานพนักงาน.csv");
+    return UiLanguage == QLatin1String("1") ? QStringLiteral("Report_Commision.csv")
+                                            : QStringLiteral("รายการผลงานพนักงาน.csv");
 }
 
 void TfSaleR::ExportCsvClick()
@@ -297,7 +300,8 @@ void TfSaleR::ExportCsvClick()
     if (UiLanguage == QLatin1String("1"))
         Prompt::current().inform(QStringLiteral("Create file ") + CsvExportPath(name) + QStringLiteral(" Complete..."));
     else
-        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) + QStringLiteral(" เรียบร้อยแล้ว..."));
+        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +
+                                 QStringLiteral(" เรียบร้อยแล้ว..."));
 }
 
 void TfSaleR::ExitClick()

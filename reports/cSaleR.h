@@ -13,7 +13,8 @@ class QTableView;
 class ThaiDateEdit;
 
 // Salesperson commission over the sales documents of a date range.
-class TfSaleR : public ReportWindow {
+class TfSaleR : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TfSaleR(QWidget *parent = nullptr);

@@ -20,11 +20,21 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMask = QStringLiteral("##,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
-QString shown(const Money &m) { return m.toDisplay(); }
-QString displaymaskGrand(const Money &m) { return m.toDisplay(); }
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
+}
+QString shown(const Money &m)
+{
+    return m.toDisplay();
+}
+QString displaymaskGrand(const Money &m)
+{
+    return m.toDisplay();
+}
 } // namespace
 
 TsTax::TsTax(QWidget *parent) : ReportWindow(parent), m_side(VatReportSide == 1 ? 1 : 0)
@@ -129,9 +139,11 @@ void TsTax::FormActivate()
         SpeedButton1->setText(QStringLiteral("E&xit"));
         Label4->setText(QStringLiteral("Grand Total"));
         Label6->setText(QStringLiteral("Total"));
-        const QStringList titles = {QStringLiteral("Date"), QStringLiteral("Bill No"), QStringLiteral("Reference"),
-                                    m_side == 1 ? QStringLiteral("Customer") : QStringLiteral("Supply"), QStringLiteral("Branch"),
-                                    QStringLiteral("Tax id."), QStringLiteral("Value"), QStringLiteral("Vat")};
+        const QStringList titles = {
+            QStringLiteral("Date"),      QStringLiteral("Bill No"),
+            QStringLiteral("Reference"), m_side == 1 ? QStringLiteral("Customer") : QStringLiteral("Supply"),
+            QStringLiteral("Branch"),    QStringLiteral("Tax id."),
+            QStringLiteral("Value"),     QStringLiteral("Vat")};
         for (int i = 0; i < titles.size(); ++i)
             m_model->setTitle(m_model->columns().at(i).field, titles.at(i));
     } else {
@@ -194,8 +206,8 @@ void TsTax::btnexportClick()
 {
     if (!exportCsv(csvFileName(), m_rows) || english())
         return;
-    Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + AppFolder + QStringLiteral("CSV\\") + csvFileName()
-                             + QStringLiteral(" เรียบร้อยแล้ว..."));
+    Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + AppFolder + QStringLiteral("CSV\\") + csvFileName() +
+                             QStringLiteral(" เรียบร้อยแล้ว..."));
 }
 
 void TsTax::BitBtn4Click()
@@ -220,53 +232,75 @@ void TsTax::buildPrintout(ReportForm &report) const
     const QString eucrosia = QStringLiteral("EucrosiaUPC"), cordia = QStringLiteral("CordiaUPC");
     const ReportFont base(eucrosia, 14), bold(eucrosia, 14, true), head(eucrosia, 16, true), row(cordia, 12);
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 31.2);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
-                en ? (m_side == 1 ? QStringLiteral("Report Output Tax") : QStringLiteral("Report Input Tax"))
-                   : (m_side == 1 ? QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย") : QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")),
-                ReportFont(eucrosia, 20, true), Qt::AlignHCenter);
+    ph.addLabel(
+        QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
+        en ? (m_side == 1 ? QStringLiteral("Report Output Tax") : QStringLiteral("Report Input Tax"))
+           : (m_side == 1 ? QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย") : QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")),
+        ReportFont(eucrosia, 20, true), Qt::AlignHCenter);
     ph.addLabel(QStringLiteral("QRLabelRef"), {0, 9, w, 6},
-                en ? QStringLiteral("For reference only") : QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"),
+                en ? QStringLiteral("For reference only")
+                   : QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"),
                 ReportFont(eucrosia, 12), Qt::AlignHCenter);
-    ph.addLabel(QStringLiteral("QRLabelOfCaption"), {1.9, 17, 36, 6}, en ? QStringLiteral("Office Name") : QStringLiteral("ชื่อสถานประกอบการ"), bold);
+    ph.addLabel(QStringLiteral("QRLabelOfCaption"), {1.9, 17, 36, 6},
+                en ? QStringLiteral("Office Name") : QStringLiteral("ชื่อสถานประกอบการ"), bold);
     ph.addLabel(QStringLiteral("QRLabelOfName"), {37.8, 17, 110, 6}, m_ofName, base);
-    ph.addLabel(QStringLiteral("QRLabelTaxCaption"), {1.9, 23.5, 36, 6}, en ? QStringLiteral("Tax ID") : QStringLiteral("เลขประจำตัวผู้เสียภาษี"), bold);
+    ph.addLabel(QStringLiteral("QRLabelTaxCaption"), {1.9, 23.5, 36, 6},
+                en ? QStringLiteral("Tax ID") : QStringLiteral("เลขประจำตัวผู้เสียภาษี"), bold);
     ph.addLabel(QStringLiteral("QRLabelTaxId"), {37.8, 23.5, 80, 6}, m_ofTaxId, base);
-    ph.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 17, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), base, Qt::AlignRight);
+    ph.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 17, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                base, Qt::AlignRight);
     ph.addPageNumber(QStringLiteral("QRSysDataPage"), {w - 11, 17, 11, 6}, QStringLiteral("%1"), base, Qt::AlignRight);
 
     ReportBand &ch = report.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 14);
     ch.addHorLine(QStringLiteral("QRShapeTop"), {0, 0, w, 0.4});
-    ch.addLabel(QStringLiteral("QRLabelHDate"), {0.5, 3.5, 17, 7}, en ? QStringLiteral("Date") : QStringLiteral("วัน/เดือน/ปี"), head);
-    ch.addLabel(QStringLiteral("QRLabelHNo"), {17.5, 3.5, 27, 7}, en ? QStringLiteral("Bill No") : QStringLiteral("เลขที่"), head, Qt::AlignHCenter);
-    ch.addLabel(QStringLiteral("QRLabelHRef"), {41, 3.5, 24, 7}, en ? QStringLiteral("Ref.") : QStringLiteral("อ้างถึง"), head, Qt::AlignHCenter);
-    ch.addLabel(QStringLiteral("QRLabelHName"), {66.7, 3.5, 40, 7},
-                en ? QStringLiteral("Name") : (m_side == 1 ? QStringLiteral("ชื่อผู้ซื้อสินค้า") : QStringLiteral("ชื่อผู้ขายสินค้า")), head);
-    ch.addLabel(QStringLiteral("QRLabelHTaxId"), {108, 3.5, 21.6, 7}, en ? QStringLiteral("Tax ID.") : QStringLiteral("เลขภาษี"), head, Qt::AlignRight);
-    ch.addLabel(QStringLiteral("QRLabelHBranch"), {130.7, 3.5, 18.5, 7}, en ? QStringLiteral("Branch") : QStringLiteral("สนง./สาขา"), head, Qt::AlignHCenter);
-    ch.addLabel(QStringLiteral("QRLabelHValue"), {149.5, 3.5, 21.5, 7}, en ? QStringLiteral("Value") : QStringLiteral("มูลค่าสินค้า"), head, Qt::AlignRight);
-    ch.addLabel(QStringLiteral("QRLabelHVat"), {171.5, 3.5, 23.5, 7}, en ? QStringLiteral("Vat") : QStringLiteral("ภาษีมูลค่าเพิ่ม"), head, Qt::AlignRight);
+    ch.addLabel(QStringLiteral("QRLabelHDate"), {0.5, 3.5, 17, 7},
+                en ? QStringLiteral("Date") : QStringLiteral("วัน/เดือน/ปี"), head);
+    ch.addLabel(QStringLiteral("QRLabelHNo"), {17.5, 3.5, 27, 7},
+                en ? QStringLiteral("Bill No") : QStringLiteral("เลขที่"), head, Qt::AlignHCenter);
+    ch.addLabel(QStringLiteral("QRLabelHRef"), {41, 3.5, 24, 7}, en ? QStringLiteral("Ref.") : QStringLiteral("อ้างถึง"),
+                head, Qt::AlignHCenter);
+    ch.addLabel(
+        QStringLiteral("QRLabelHName"), {66.7, 3.5, 40, 7},
+        en ? QStringLiteral("Name") : (m_side == 1 ? QStringLiteral("ชื่อผู้ซื้อสินค้า") : QStringLiteral("ชื่อผู้ขายสินค้า")), head);
+    ch.addLabel(QStringLiteral("QRLabelHTaxId"), {108, 3.5, 21.6, 7},
+                en ? QStringLiteral("Tax ID.") : QStringLiteral("เลขภาษี"), head, Qt::AlignRight);
+    ch.addLabel(QStringLiteral("QRLabelHBranch"), {130.7, 3.5, 18.5, 7},
+                en ? QStringLiteral("Branch") : QStringLiteral("สนง./สาขา"), head, Qt::AlignHCenter);
+    ch.addLabel(QStringLiteral("QRLabelHValue"), {149.5, 3.5, 21.5, 7},
+                en ? QStringLiteral("Value") : QStringLiteral("มูลค่าสินค้า"), head, Qt::AlignRight);
+    ch.addLabel(QStringLiteral("QRLabelHVat"), {171.5, 3.5, 23.5, 7},
+                en ? QStringLiteral("Vat") : QStringLiteral("ภาษีมูลค่าเพิ่ม"), head, Qt::AlignRight);
     ch.addHorLine(QStringLiteral("QRShapeBottom"), {0, 13.6, w, 0.4});
 
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6.6);
     d.addField(QStringLiteral("QRDBTextDate"), {0.3, 0.3, 17, 6}, QStringLiteral("inv_date"), {}, row);
     d.addField(QStringLiteral("QRDBTextNo"), {17.5, 0.3, 21.4, 6}, QStringLiteral("inv_no"), {}, row, Qt::AlignHCenter);
-    d.addField(QStringLiteral("QRDBTextRef"), {38.9, 0.3, 28.3, 6}, QStringLiteral("REF_ORDER"), {}, row, Qt::AlignHCenter);
+    d.addField(QStringLiteral("QRDBTextRef"), {38.9, 0.3, 28.3, 6}, QStringLiteral("REF_ORDER"), {}, row,
+               Qt::AlignHCenter);
     d.addField(QStringLiteral("QRDBTextName"), {67.2, 0.3, 48.4, 6}, QStringLiteral("cust_name"), {}, row);
-    d.addField(QStringLiteral("QRDBTextCard"), {115.6, 0.3, 14.8, 6}, QStringLiteral("mcust_card"), {}, row, Qt::AlignRight);
-    d.addField(QStringLiteral("QRDBTextAttn"), {130.7, 0.3, 18.5, 6}, QStringLiteral("mcust_attn"), {}, row, Qt::AlignHCenter);
-    d.addField(QStringLiteral("QRDBTextTotal"), {149.5, 0.3, 22, 6}, QStringLiteral("total"), kMask, row, Qt::AlignRight);
-    d.addField(QStringLiteral("QRDBTextTax"), {173.3, 0.3, 21.4, 6}, QStringLiteral("mtax"), kMask, row, Qt::AlignRight);
+    d.addField(QStringLiteral("QRDBTextCard"), {115.6, 0.3, 14.8, 6}, QStringLiteral("mcust_card"), {}, row,
+               Qt::AlignRight);
+    d.addField(QStringLiteral("QRDBTextAttn"), {130.7, 0.3, 18.5, 6}, QStringLiteral("mcust_attn"), {}, row,
+               Qt::AlignHCenter);
+    d.addField(QStringLiteral("QRDBTextTotal"), {149.5, 0.3, 22, 6}, QStringLiteral("total"), kMask, row,
+               Qt::AlignRight);
+    d.addField(QStringLiteral("QRDBTextTax"), {173.3, 0.3, 21.4, 6}, QStringLiteral("mtax"), kMask, row,
+               Qt::AlignRight);
 
     // The month's totals on every page.
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 10.6);
     pf.addHorLine(QStringLiteral("QRShapeFootTop"), {0, 0, w, 0.4});
     const QString grand = displaymaskGrand(m_totals.grand);
     pf.addLabel(QStringLiteral("QRLabelGrand"), {0, 2, 90, 6},
-                en ? QStringLiteral(" : ") + grand + QStringLiteral(" Baht") : QStringLiteral("ยอดรวมทั้งหมด : ") + grand + QStringLiteral(" บาท"),
+                en ? QStringLiteral(" : ") + grand + QStringLiteral(" Baht")
+                   : QStringLiteral("ยอดรวมทั้งหมด : ") + grand + QStringLiteral(" บาท"),
                 ReportFont(cordia, 14));
-    pf.addLabel(QStringLiteral("QRLabelTotal"), {110, 2, 27, 6}, en ? QStringLiteral("Grand Total") : QStringLiteral("รวม"),
-                ReportFont(cordia, 14, true), Qt::AlignRight);
-    pf.addLabel(QStringLiteral("QRLabelValueTotal"), {141, 2, 29.6, 6}, displaymaskGrand(m_totals.value), ReportFont(cordia, 14), Qt::AlignRight);
-    pf.addLabel(QStringLiteral("QRLabelVatTotal"), {170.9, 2, 24.1, 6}, displaymaskGrand(m_totals.vat), ReportFont(cordia, 14), Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelTotal"), {110, 2, 27, 6},
+                en ? QStringLiteral("Grand Total") : QStringLiteral("รวม"), ReportFont(cordia, 14, true),
+                Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelValueTotal"), {141, 2, 29.6, 6}, displaymaskGrand(m_totals.value),
+                ReportFont(cordia, 14), Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelVatTotal"), {170.9, 2, 24.1, 6}, displaymaskGrand(m_totals.vat),
+                ReportFont(cordia, 14), Qt::AlignRight);
     pf.addHorLine(QStringLiteral("QRShapeFootBottom"), {0, 10.2, w, 0.4});
 }

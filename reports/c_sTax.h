@@ -12,7 +12,8 @@ class ReportForm;
 
 // The monthly input (side 0) or output (side 1) VAT report; the side is taken from VatReportSide
 // when the window is made.
-class TsTax : public ReportWindow {
+class TsTax : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TsTax(QWidget *parent = nullptr);
@@ -25,22 +26,22 @@ public:
     void buildPrintout(ReportForm &report) const;
     QString csvFileName() const;
 
-    QLabel *Label1 = nullptr;            // month
+    QLabel *Label1 = nullptr; // month
     QComboBox *ComboBox1 = nullptr;
-    QLabel *Label2 = nullptr;            // year
+    QLabel *Label2 = nullptr; // year
     QComboBox *ComboBox2 = nullptr;
-    QLabel *Label3 = nullptr;            // office
+    QLabel *Label3 = nullptr; // office
     QComboBox *ComboBox3 = nullptr;
     QPushButton *SpeedButton2 = nullptr; // process
     QPushButton *BitBtn4 = nullptr;      // report
     QPushButton *btnexport = nullptr;
     QPushButton *SpeedButton1 = nullptr; // exit
     QTableView *DBGrid1 = nullptr;
-    QLabel *Label4 = nullptr;            // "รวมสุทธิ"
-    QLabel *Label5 = nullptr;            // grand total
-    QLabel *Label6 = nullptr;            // "รวม"
-    QLabel *Label7 = nullptr;            // value total
-    QLabel *Label8 = nullptr;            // VAT total
+    QLabel *Label4 = nullptr; // "รวมสุทธิ"
+    QLabel *Label5 = nullptr; // grand total
+    QLabel *Label6 = nullptr; // "รวม"
+    QLabel *Label7 = nullptr; // value total
+    QLabel *Label8 = nullptr; // VAT total
 
 public slots:
     void SpeedButton2Click();

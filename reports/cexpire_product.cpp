@@ -9,8 +9,8 @@
 #include "reports/analysiswidgets.h"
 #include "reports/expiryreport.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,17 +20,23 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-bool english() { return UiLanguage == QLatin1String("1"); }
+namespace
+{
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
 }
+} // namespace
 
 Texpire_product::Texpire_product(QWidget *parent) : ReportWindow(parent)
 {
     setFrame(15, 5, 760, 500);
-    RadioGroup1 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
-                                              {QStringLiteral("1. ชื่อ"), QStringLiteral("3. รหัส"), QStringLiteral("5. ทั้งหมด")});
-    RadioGroup2 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" จัด เรียงโดย  "),
-                                              {QStringLiteral("1.ชื่อ"), QStringLiteral("2.รหัส"), QStringLiteral("3.วันหมดอายุ")});
+    RadioGroup1 =
+        AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
+                                    {QStringLiteral("1. ชื่อ"), QStringLiteral("3. รหัส"), QStringLiteral("5. ทั้งหมด")});
+    RadioGroup2 =
+        AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" จัด เรียงโดย  "),
+                                    {QStringLiteral("1.ชื่อ"), QStringLiteral("2.รหัส"), QStringLiteral("3.วันหมดอายุ")});
     Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
     Edit1 = Widgets::lineEdit(this, QStringLiteral("Edit1"), 50);
     Label2 = Widgets::label(this, QStringLiteral("Label2"), QStringLiteral("วันที่หมดอายุ (เริ่มต้น)"));
@@ -99,16 +105,19 @@ void Texpire_product::FormActivate()
         SpeedButton1->setText(QStringLiteral("Report"));
         Button1->setText(QStringLiteral("Export to CSV"));
         SpeedButton2->setText(QStringLiteral("Exit"));
-        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Order by "),
-                                       {QStringLiteral("Product Name"), QStringLiteral("Product No."), QStringLiteral("Expire Date")});
-        AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Search by "),
-                                       {QStringLiteral("Product Name"), QStringLiteral("Product No"), QStringLiteral("All")});
+        AnalysisWidgets::setRadioTexts(
+            RadioGroup2, QStringLiteral(" Order by "),
+            {QStringLiteral("Product Name"), QStringLiteral("Product No."), QStringLiteral("Expire Date")});
+        AnalysisWidgets::setRadioTexts(
+            RadioGroup1, QStringLiteral(" Search by "),
+            {QStringLiteral("Product Name"), QStringLiteral("Product No"), QStringLiteral("All")});
         RadioGroup1->setItemIndex(2);
         Label1->setText(QStringLiteral("Search Data..."));
         Label2->setText(QStringLiteral("Expire Begin"));
         Label3->setText(QStringLiteral("Expire End"));
-        const QStringList titles = {QStringLiteral("Bill No."), QStringLiteral("Product No"), QStringLiteral("Product Name"),
-                                    QStringLiteral("Lot No.-S/N"), QStringLiteral("Balance"), QStringLiteral("Unit"),
+        const QStringList titles = {QStringLiteral("Bill No."),     QStringLiteral("Product No"),
+                                    QStringLiteral("Product Name"), QStringLiteral("Lot No.-S/N"),
+                                    QStringLiteral("Balance"),      QStringLiteral("Unit"),
                                     QStringLiteral("Expire Date")};
         for (int i = 0; i < titles.size(); ++i)
             m_model->setTitle(m_model->columns().at(i).field, titles.at(i));
@@ -216,16 +225,18 @@ void Texpire_product::buildPrintout(ReportForm &report) const
     const ReportFont cap(eucrosia, 14, true), data(cordia, 13);
     const double x[] = {0, 26, 48, 96, 124, 148, 170, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 11);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, en ? QStringLiteral("Report Product Expire") : QStringLiteral(" สินค้าหมดอายุ"),
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
+                en ? QStringLiteral("Report Product Expire") : QStringLiteral(" สินค้าหมดอายุ"),
                 ReportFont(eucrosia, 18, true), Qt::AlignHCenter);
     ReportBand &ch = report.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 9);
     ch.addHorLine(QStringLiteral("QRShape1"), {0, 0, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Item"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
-                                                  QStringLiteral("Lot No.-S/N"), QStringLiteral("Balance"), QStringLiteral("Unit"),
-                                                  QStringLiteral("Expire Date")}
-                                    : QStringList{QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                                  QStringLiteral("Lot No-S/N"), QStringLiteral("จำนวนคงเหลือ"), QStringLiteral("หน่วยนับ"),
-                                                  QStringLiteral("วันหมดอายุ")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Item"),        QStringLiteral("Product No."), QStringLiteral("Product Name"),
+                         QStringLiteral("Lot No.-S/N"), QStringLiteral("Balance"),     QStringLiteral("Unit"),
+                         QStringLiteral("Expire Date")}
+           : QStringList{QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("รหัสสินค้า"),     QStringLiteral("ชื่อสินค้า"),
+                         QStringLiteral("Lot No-S/N"), QStringLiteral("จำนวนคงเหลือ"), QStringLiteral("หน่วยนับ"),
+                         QStringLiteral("วันหมดอายุ")};
     const char *fields[] = {"INV_NO", "pro_no", "pro_name", "ATTRIB", "mtotal", "pro_unit", "EXP_DATE"};
     const ResultTable *rows = &m_rows;
     ReportForm *form = &report;
@@ -235,15 +246,17 @@ void Texpire_product::buildPrintout(ReportForm &report) const
         const QRectF r(x[i] + (i == 5 ? 3 : 0), 1, x[i + 1] - x[i] - 1 - (i == 5 ? 3 : 0), 6);
         ch.addLabel(QStringLiteral("QRLabelH%1").arg(i), r, captions.at(i), cap, a);
         if (i == 4)
-            d.addExpression(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
-                            [rows, form] { return plainNumber(rows->money(form->currentRow(), 5)); }, data, a);
+            d.addExpression(
+                QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
+                [rows, form] { return plainNumber(rows->money(form->currentRow(), 5)); }, data, a);
         else
-            d.addField(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1), QString::fromLatin1(fields[i]), {}, data, a);
+            d.addField(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1), QString::fromLatin1(fields[i]), {},
+                       data, a);
     }
     ch.addHorLine(QStringLiteral("QRShape2"), {0, 8, w, 0.4});
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     pf.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.3});
-    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), data,
-                Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                data, Qt::AlignRight);
     pf.addPageNumber(QStringLiteral("QRSysDataPage"), {w - 11, 1, 11, 6}, QStringLiteral("%1"), data, Qt::AlignRight);
 }

@@ -12,7 +12,8 @@ class ReportForm;
 class ThaiDateEdit;
 
 // Received lots whose expiry date lies in a range, with what is left of each.
-class Texpire_product : public ReportWindow {
+class Texpire_product : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Texpire_product(QWidget *parent = nullptr);

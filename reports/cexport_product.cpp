@@ -9,8 +9,8 @@
 #include "reports/analysiswidgets.h"
 #include "reports/productlist.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -20,19 +20,24 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
-const char *const kThaiLabels[] = {"ชื่อสินค้า ที่ต้องการค้นหา", "ส่วนหนึ่งของชื่อสินค้า ที่ต้องการค้นหา", "รหัสสินค้า ที่ต้องการค้นหา",
-                                   "ส่วนหนึ่งของรหัสสินค้า ที่ต้องการค้นหา", "กลุ่มสินค้า ที่ต้องการค้นหา", "สินค้าทั้งหมด"};
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
+}
+const char *const kThaiLabels[] = {"ชื่อสินค้า ที่ต้องการค้นหา",           "ส่วนหนึ่งของชื่อสินค้า ที่ต้องการค้นหา", "รหัสสินค้า ที่ต้องการค้นหา",
+                                   "ส่วนหนึ่งของรหัสสินค้า ที่ต้องการค้นหา", "กลุ่มสินค้า ที่ต้องการค้นหา",         "สินค้าทั้งหมด"};
 } // namespace
 
 Texport_product::Texport_product(QWidget *parent) : ReportWindow(parent)
 {
     setFrame(15, 5, 780, 540);
-    RadioGroup1 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
-                                              {QStringLiteral("ชื่อ"), QStringLiteral("ส่วนของชื่อ"), QStringLiteral("รหัส"),
-                                               QStringLiteral("ส่วนของรหัส"), QStringLiteral("กลุ่ม"), QStringLiteral("ทั้งหมด")});
+    RadioGroup1 =
+        AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
+                                    {QStringLiteral("ชื่อ"), QStringLiteral("ส่วนของชื่อ"), QStringLiteral("รหัส"),
+                                     QStringLiteral("ส่วนของรหัส"), QStringLiteral("กลุ่ม"), QStringLiteral("ทั้งหมด")});
     RadioGroup2 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" จัด เรียงโดย  "),
                                               {QStringLiteral("ชื่อ"), QStringLiteral("รหัส"), QStringLiteral("กลุ่ม")});
     Label1 = Widgets::label(this, QStringLiteral("Label1"), QString::fromUtf8(kThaiLabels[0]));
@@ -43,7 +48,8 @@ Texport_product::Texport_product(QWidget *parent) : ReportWindow(parent)
     Button1 = Widgets::button(this, QStringLiteral("Button1"), QStringLiteral("Export CSV ข้อมูลสินค้าทั้งหมด"));
     Button2 = Widgets::button(this, QStringLiteral("Button2"), QStringLiteral("Export ข้อมูลไปพิมพ์บาร์โค๊ด"));
     SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), QStringLiteral("เลิก"));
-    Label2 = Widgets::label(this, QStringLiteral("Label2"), QStringLiteral("***  กำหนดราคาโดย  0 = สินค้าแบบมีจำนวน    1 = เกรดของลูกค้า"));
+    Label2 = Widgets::label(this, QStringLiteral("Label2"),
+                            QStringLiteral("***  กำหนดราคาโดย  0 = สินค้าแบบมีจำนวน    1 = เกรดของลูกค้า"));
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
     DBGrid2 = Widgets::grid(this, QStringLiteral("DBGrid2"));
 
@@ -108,7 +114,8 @@ Texport_product::Texport_product(QWidget *parent) : ReportWindow(parent)
         connect(g, &QTableView::clicked, this, &Texport_product::DBGrid2CellClick);
         connect(g, &QTableView::doubleClicked, this, &Texport_product::DBGrid2DblClick);
     }
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Texport_product::DataSource1DataChange);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Texport_product::DataSource1DataChange);
 }
 
 Texport_product::~Texport_product()
@@ -137,12 +144,14 @@ void Texport_product::FormActivate()
         Label2->setText(QStringLiteral("Type Price 0=by Volume  1=by Customer Grade"));
         for (QPushButton *b : {Button3, SpeedButton8, SpeedButton1, Button1, Button2, SpeedButton2})
             Widgets::fitToCaption(b);
-        const QStringList up = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Group"), QStringLiteral("Unit"),
-                                QStringLiteral("Point to Buy"), QStringLiteral("Stock"), QStringLiteral("Type Price")};
+        const QStringList up = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Group"),
+                                QStringLiteral("Unit"),       QStringLiteral("Point to Buy"), QStringLiteral("Stock"),
+                                QStringLiteral("Type Price")};
         for (int i = 0; i < up.size(); ++i)
             m_productModel->setTitle(m_productModel->columns().at(i).field, up.at(i));
-        const QStringList low = {QStringLiteral("Lot NO. - S/N"), QStringLiteral("Cost"), QStringLiteral("Price1"), QStringLiteral("Price2"),
-                                 QStringLiteral("Price3"), QStringLiteral("Price4"), QStringLiteral("Price5"), QStringLiteral("Stock")};
+        const QStringList low = {QStringLiteral("Lot NO. - S/N"), QStringLiteral("Cost"),   QStringLiteral("Price1"),
+                                 QStringLiteral("Price2"),        QStringLiteral("Price3"), QStringLiteral("Price4"),
+                                 QStringLiteral("Price5"),        QStringLiteral("Stock")};
         for (int i = 0; i < low.size(); ++i)
             m_lineModel->setTitle(m_lineModel->columns().at(i).field, low.at(i));
     }
@@ -197,8 +206,8 @@ void Texport_product::RunProductSearch()
     }
     m_productModel->reload();
     DBGrid1->setModel(m_productModel);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Texport_product::DataSource1DataChange,
-            Qt::UniqueConnection);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Texport_product::DataSource1DataChange, Qt::UniqueConnection);
     if (m_products.rowCount())
         DBGrid1->setCurrentIndex(m_productModel->index(0, 0));
     DataSource1DataChange();
@@ -218,7 +227,8 @@ void Texport_product::DataSource1DataChange()
     QString error;
     if (r < 0)
         m_lines.clearRows();
-    else if (!ProductList::receivedLines(db(), m_products.text(r, m_products.fieldIndex(QStringLiteral("PRO_NO"))), m_lines, &error))
+    else if (!ProductList::receivedLines(db(), m_products.text(r, m_products.fieldIndex(QStringLiteral("PRO_NO"))),
+                                         m_lines, &error))
         showDbError(error);
     m_lineModel->reload();
 }
@@ -291,13 +301,15 @@ void Texport_product::SpeedButton2Click()
     close();
 }
 
-namespace {
+namespace
+{
 void pageFooter(ReportForm &report, double w, bool en)
 {
     const ReportFont f(QStringLiteral("CordiaUPC"), 12);
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     pf.addHorLine(QStringLiteral("QRShapeFoot"), {0, 0, w, 0.3});
-    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), f, Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                f, Qt::AlignRight);
     pf.addPageNumber(QStringLiteral("QRSysDataPage"), {w - 11, 1, 11, 6}, QStringLiteral("%1"), f, Qt::AlignRight);
 }
 } // namespace
@@ -313,28 +325,32 @@ void Texport_product::buildListPrintout(ReportForm &report) const
     const ReportFont cap(eucrosia, 14, true), row(cordia, 12);
     const double x[] = {0, 36, 130, 150, 170, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9}, en ? QStringLiteral("Report Product No") : QStringLiteral("ทะเบียนสินค้า"),
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9},
+                en ? QStringLiteral("Report Product No") : QStringLiteral("ทะเบียนสินค้า"),
                 ReportFont(eucrosia, 18, true));
     ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), row, Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 11, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Group"),
-                                                  QStringLiteral("Unit"), QStringLiteral("Qty")}
-                                    : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่ม"),
-                                                  QStringLiteral("หน่วยนับ"), QStringLiteral("จำนวนที่มี")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Group"),
+                         QStringLiteral("Unit"), QStringLiteral("Qty")}
+           : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่ม"),
+                         QStringLiteral("หน่วยนับ"), QStringLiteral("จำนวนที่มี")};
     const char *fields[] = {"PRO_NO", "PRO_NAME", "PRO_GROUP", "PRO_UNIT", "m_pro_total"};
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 5.5);
     for (int i = 0; i < 5; ++i) {
         const QRectF r(x[i], 0, x[i + 1] - x[i] - 1, 5.5);
-        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), r.translated(0, 12), captions.at(i), cap, i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
-        d.addField(QStringLiteral("QRDBText%1").arg(i), r, QString::fromLatin1(fields[i]), i == 4 ? kMoney : QString(), row,
-                   i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), r.translated(0, 12), captions.at(i), cap,
+                    i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+        d.addField(QStringLiteral("QRDBText%1").arg(i), r, QString::fromLatin1(fields[i]), i == 4 ? kMoney : QString(),
+                   row, i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
     }
     ph.addHorLine(QStringLiteral("QRShape2"), {0, 19, w, 0.4});
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap,
-               Qt::AlignRight);
-    s.addSum(QStringLiteral("QRExprTotal"), {x[4], 1.5, x[5] - x[4] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {}, row);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6},
+               en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap, Qt::AlignRight);
+    s.addSum(QStringLiteral("QRExprTotal"), {x[4], 1.5, x[5] - x[4] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {},
+             row);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     pageFooter(report, w, en);
 }
@@ -349,27 +365,31 @@ void Texport_product::buildDetailPrintout(ReportForm &report) const
     const ReportFont cap(eucrosia, 13, true), row(cordia, 12);
     const double x[] = {0, 22, 56, 78, 96, 114, 132, 150, 168, 186, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9}, QStringLiteral("ทะเบียนสินค้า แจกแจงรายละเอียด"), ReportFont(eucrosia, 18, true));
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9}, QStringLiteral("ทะเบียนสินค้า แจกแจงรายละเอียด"),
+                ReportFont(eucrosia, 18, true));
     ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), row, Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 11, w, 0.4});
     const QStringList captions = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot NO. - S/N"),
-                                  QStringLiteral("ราคาซื้อ"),  QStringLiteral("ราคา 1"),   QStringLiteral("ราคา 2"),
-                                  QStringLiteral("ราคา 3"),    QStringLiteral("ราคา 4"),   QStringLiteral("ราคา 5"),
+                                  QStringLiteral("ราคาซื้อ"),  QStringLiteral("ราคา 1"), QStringLiteral("ราคา 2"),
+                                  QStringLiteral("ราคา 3"),  QStringLiteral("ราคา 4"), QStringLiteral("ราคา 5"),
                                   QStringLiteral("จำนวนที่มี")};
-    const char *fields[] = {"PRO_NO", "PRO_NAME", "ATTRIB", "UNIT_PRICE", "PRO_SPRICE", "PRO_SP2", "PRO_SP3", "PRO_SP4", "PRO_SP5",
-                            "m_pro_total"};
+    const char *fields[] = {"PRO_NO",  "PRO_NAME", "ATTRIB",  "UNIT_PRICE", "PRO_SPRICE",
+                            "PRO_SP2", "PRO_SP3",  "PRO_SP4", "PRO_SP5",    "m_pro_total"};
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 5.5);
     for (int i = 0; i < 10; ++i) {
         const QRectF r(x[i], 0, x[i + 1] - x[i] - 1, 5.5);
         const Qt::Alignment a = i >= 3 ? Qt::AlignRight : Qt::AlignLeft;
         ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), r.translated(0, 12), captions.at(i), cap, a);
-        d.addField(QStringLiteral("QRDBText%1").arg(i), r, QString::fromLatin1(fields[i]), i >= 3 ? kMoney : QString(), row, a);
+        d.addField(QStringLiteral("QRDBText%1").arg(i), r, QString::fromLatin1(fields[i]), i >= 3 ? kMoney : QString(),
+                   row, a);
     }
     ph.addHorLine(QStringLiteral("QRShape2"), {0, 19, w, 0.4});
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[8], 1.5, x[9] - x[8] - 1, 6}, QStringLiteral("รวม"), cap, Qt::AlignRight);
-    s.addSum(QStringLiteral("QRExprTotal"), {x[9], 1.5, x[10] - x[9] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {}, row);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[8], 1.5, x[9] - x[8] - 1, 6}, QStringLiteral("รวม"), cap,
+               Qt::AlignRight);
+    s.addSum(QStringLiteral("QRExprTotal"), {x[9], 1.5, x[10] - x[9] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {},
+             row);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     pageFooter(report, w, false);
 }

@@ -13,7 +13,8 @@ class ReportForm;
 
 // The product register with quantities on hand, the received lines of the current product, two
 // printed layouts, the product-list CSV and the barcode-label CSV.
-class Texport_product : public ReportWindow {
+class Texport_product : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Texport_product(QWidget *parent = nullptr);

@@ -10,8 +10,8 @@
 #include "reports/receivedproducts.h"
 #include "reports/reportsql.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,17 +21,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
 }
+} // namespace
 
 Tfind_product_true::Tfind_product_true(QWidget *parent) : ReportWindow(parent)
 {
     setFrame(15, 5, 780, 540);
-    RadioGroup1 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
-                                              {QStringLiteral("1. ชื่อ"), QStringLiteral("2. ส่วนของชื่อ"), QStringLiteral("3. รหัส"),
-                                               QStringLiteral("4. ส่วนของรหัส"), QStringLiteral("5. ทั้งหมด")});
+    RadioGroup1 =
+        AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
+                                    {QStringLiteral("1. ชื่อ"), QStringLiteral("2. ส่วนของชื่อ"), QStringLiteral("3. รหัส"),
+                                     QStringLiteral("4. ส่วนของรหัส"), QStringLiteral("5. ทั้งหมด")});
     RadioGroup2 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" จัด เรียงโดย  "),
                                               {QStringLiteral("1.ชื่อ"), QStringLiteral("2.รหัส")});
     Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
@@ -45,7 +50,8 @@ Tfind_product_true::Tfind_product_true(QWidget *parent) : ReportWindow(parent)
     SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), QStringLiteral("รายงาน 2 "));
     Button1 = Widgets::button(this, QStringLiteral("Button1"), QStringLiteral("Export CSV"));
     SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), QStringLiteral("เลิก"));
-    Label3 = Widgets::label(this, QStringLiteral("Label3"), QStringLiteral("สินค้าที่มีใน  Lot No.-S/N   ( เฉพาะที่ระบุ Lot No.-S/N เท่านั้น)"));
+    Label3 = Widgets::label(this, QStringLiteral("Label3"),
+                            QStringLiteral("สินค้าที่มีใน  Lot No.-S/N   ( เฉพาะที่ระบุ Lot No.-S/N เท่านั้น)"));
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
     DBGrid2 = Widgets::grid(this, QStringLiteral("DBGrid2"));
 
@@ -109,9 +115,11 @@ void Tfind_product_true::FormActivate()
     if (en) {
         setWindowTitle(QStringLiteral(" Report Product In (with LOT or S/N)"));
         AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Search by "),
-                                       {QStringLiteral("Product Name"), QStringLiteral("Part of Name"), QStringLiteral("Product No"),
-                                        QStringLiteral("Part of No"), QStringLiteral("All")});
-        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Order by "), {QStringLiteral("Product Name"), QStringLiteral("Product No.")});
+                                       {QStringLiteral("Product Name"), QStringLiteral("Part of Name"),
+                                        QStringLiteral("Product No"), QStringLiteral("Part of No"),
+                                        QStringLiteral("All")});
+        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Order by "),
+                                       {QStringLiteral("Product Name"), QStringLiteral("Product No.")});
         Label1->setText(QStringLiteral("Search Data..."));
         Label2->setText(QStringLiteral("Offfice No. / Branch ..."));
         SpeedButton3->setText(QStringLiteral("Process"));
@@ -120,11 +128,13 @@ void Tfind_product_true::FormActivate()
         Button1->setText(QStringLiteral("Export to CSV"));
         SpeedButton2->setText(QStringLiteral("Exit"));
         Label3->setText(QStringLiteral("Product in Lot No.-S/N..."));
-        const QStringList up = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Unit"), QStringLiteral("Balance")};
+        const QStringList up = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Unit"),
+                                QStringLiteral("Balance")};
         for (int i = 0; i < up.size(); ++i)
             m_productModel->setTitle(m_productModel->columns().at(i).field, up.at(i));
-        const QStringList low = {QStringLiteral("Product No"), QStringLiteral("Lot No - S/N"), QStringLiteral("Bill No."),
-                                 QStringLiteral("In"), QStringLiteral("Out"), QStringLiteral("Balance")};
+        const QStringList low = {QStringLiteral("Product No"), QStringLiteral("Lot No - S/N"),
+                                 QStringLiteral("Bill No."),   QStringLiteral("In"),
+                                 QStringLiteral("Out"),        QStringLiteral("Balance")};
         for (int i = 0; i < low.size(); ++i)
             m_lotModel->setTitle(m_lotModel->columns().at(i).field, low.at(i));
     }
@@ -178,7 +188,8 @@ void Tfind_product_true::RunReceivedProductSearch()
     DBGrid2->setModel(nullptr);
     {
         Busy busy(this, tr2(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("Processing...")));
-        ok = ReceivedProducts::RunReceivedProductSearch(db(), s, m_products, m_lots, busy.progress(), &error, &cancelled);
+        ok = ReceivedProducts::RunReceivedProductSearch(db(), s, m_products, m_lots, busy.progress(), &error,
+                                                        &cancelled);
     }
     m_lotProduct = m_products.rowCount() ? 0 : -1;
     m_productModel->reload();
@@ -237,7 +248,8 @@ void Tfind_product_true::SpeedButton2Click()
     close();
 }
 
-namespace {
+namespace
+{
 void footer(ReportForm &report, double w, const QString &page)
 {
     const ReportFont f(QStringLiteral("CordiaUPC"), 14);
@@ -260,13 +272,15 @@ void Tfind_product_true::buildProductPrintout(ReportForm &report) const
     const double x[] = {0, 14, 50, 140, 165, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 21);
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w - 45, 9},
-                en ? QStringLiteral("Report Product") : QStringLiteral("ทะเบียนสินค้า (เฉพาะที่มีการนำเข้า)"), ReportFont(eucrosia, 18, true));
+                en ? QStringLiteral("Report Product") : QStringLiteral("ทะเบียนสินค้า (เฉพาะที่มีการนำเข้า)"),
+                ReportFont(eucrosia, 18, true));
     ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), row, Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 11, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Item"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
-                                                  QStringLiteral("Unit"), QStringLiteral("Balance")}
-                                    : QStringList{QStringLiteral("ที่"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                                  QStringLiteral("หน่วยนับ"), QStringLiteral("จำนวนคงเหลือ")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Item"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
+                         QStringLiteral("Unit"), QStringLiteral("Balance")}
+           : QStringList{QStringLiteral("ที่"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
+                         QStringLiteral("หน่วยนับ"), QStringLiteral("จำนวนคงเหลือ")};
     for (int i = 0; i < 5; ++i)
         ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i], 12.5, x[i + 1] - x[i] - 1, 7}, captions.at(i), cap,
                     i == 4 ? Qt::AlignRight : Qt::AlignLeft);
@@ -278,12 +292,13 @@ void Tfind_product_true::buildProductPrintout(ReportForm &report) const
     d.addField(QStringLiteral("QRDBText3"), {x[3], 0, x[4] - x[3] - 1, 6}, QStringLiteral("pro_unit"), {}, row);
     const ResultTable *rows = &m_products;
     ReportForm *form = &report;
-    d.addExpression(QStringLiteral("QRDBText4"), {x[4], 0, x[5] - x[4] - 1, 6},
-                    [rows, form] { return plainNumber(rows->money(form->currentRow(), 3)); }, row, Qt::AlignRight);
+    d.addExpression(
+        QStringLiteral("QRDBText4"), {x[4], 0, x[5] - x[4] - 1, 6},
+        [rows, form] { return plainNumber(rows->money(form->currentRow(), 3)); }, row, Qt::AlignRight);
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap,
-               Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6},
+               en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap, Qt::AlignRight);
     s.addSum(QStringLiteral("QRExprTotal"), {x[4], 1.5, x[5] - x[4] - 1, 6}, QStringLiteral("mtotal"), kMoney, {}, row);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     footer(report, w, en ? QStringLiteral("Page") : QStringLiteral("หน้า"));
@@ -305,23 +320,29 @@ void Tfind_product_true::buildLotPrintout(ReportForm &report) const
     const double x[] = {0, 12, 50, 84, 112, 140, 160, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 34);
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
-                en ? QStringLiteral("Report Product in - out Balance") : QStringLiteral("รายงานสินค้า ระบุ จำนวนนำเข้า และจำนวนจำหน่าย"),
+                en ? QStringLiteral("Report Product in - out Balance")
+                   : QStringLiteral("รายงานสินค้า ระบุ จำนวนนำเข้า และจำนวนจำหน่าย"),
                 ReportFont(eucrosia, 18, true), Qt::AlignHCenter);
     ph.addLabel(QStringLiteral("QRLabelSub"), {0, 9, w, 6},
-                en ? QStringLiteral("Lot no or S/N only") : QStringLiteral("เฉพาะที่มีการระบุ Lot หรือ S/N เท่านั้น"), row, Qt::AlignHCenter);
+                en ? QStringLiteral("Lot no or S/N only") : QStringLiteral("เฉพาะที่มีการระบุ Lot หรือ S/N เท่านั้น"), row,
+                Qt::AlignHCenter);
     ph.addLabel(QStringLiteral("QRLabelProNo"), {0, 16, 100, 6},
                 (en ? QStringLiteral("Product No. ") : QStringLiteral("รหัสสินค้า ")) + proNo, cap);
     ph.addLabel(QStringLiteral("QRLabelProName"), {70, 16, 100, 6},
                 (en ? QStringLiteral("Product Name ") : QStringLiteral("ชื่อสินค้า ")) + proName, cap);
-    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 16, 40, 6}, FormatThaiDate(Clock::today()), row, Qt::AlignRight);
+    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 16, 40, 6}, FormatThaiDate(Clock::today()), row,
+                Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 24, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Item"), QStringLiteral("Lot No.-S/N"), QStringLiteral("Bill No."),
-                                                  QStringLiteral("In"), QStringLiteral("Out"), QStringLiteral("Unit"), QStringLiteral("Balance")}
-                                    : QStringList{QStringLiteral("ที่"), QStringLiteral("Lot No.-S/N"), QStringLiteral("เลขใบสำคัญ"),
-                                                  QStringLiteral("นำเข้า"), QStringLiteral("จำหน่าย"), QStringLiteral("หน่วยนับ"),
-                                                  QStringLiteral("จำนวนคงเหลือ")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Item"),   QStringLiteral("Lot No.-S/N"), QStringLiteral("Bill No."),
+                         QStringLiteral("In"),     QStringLiteral("Out"),         QStringLiteral("Unit"),
+                         QStringLiteral("Balance")}
+           : QStringList{QStringLiteral("ที่"),          QStringLiteral("Lot No.-S/N"), QStringLiteral("เลขใบสำคัญ"),
+                         QStringLiteral("นำเข้า"),      QStringLiteral("จำหน่าย"),      QStringLiteral("หน่วยนับ"),
+                         QStringLiteral("จำนวนคงเหลือ")};
     for (int i = 0; i < 7; ++i)
-        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i] + (i == 5 ? 2 : 0), 25.5, x[i + 1] - x[i] - 1 - (i == 5 ? 2 : 0), 7}, captions.at(i), cap,
+        ph.addLabel(QStringLiteral("QRLabelH%1").arg(i),
+                    {x[i] + (i == 5 ? 2 : 0), 25.5, x[i + 1] - x[i] - 1 - (i == 5 ? 2 : 0), 7}, captions.at(i), cap,
                     (i == 3 || i == 4 || i == 6) ? Qt::AlignRight : Qt::AlignLeft);
     ph.addHorLine(QStringLiteral("QRShape2"), {0, 33, w, 0.4});
 
@@ -340,20 +361,26 @@ void Tfind_product_true::buildLotPrintout(ReportForm &report) const
     d.addDetailNumber(QStringLiteral("QRSysDataNo"), {x[0], 0, x[1] - x[0] - 2, 6}, row, Qt::AlignRight);
     d.addField(QStringLiteral("QRDBTextLot"), {x[1], 0, x[2] - x[1] - 1, 6}, QStringLiteral("attrib"), {}, row);
     d.addField(QStringLiteral("QRDBTextBill"), {x[2], 0, x[3] - x[2] - 1, 6}, QStringLiteral("inv_no"), {}, row);
-    d.addExpression(QStringLiteral("QRDBTextIn"), {x[3], 0, x[4] - x[3] - 1, 6}, lotValue(3, true), row, Qt::AlignRight);
-    d.addExpression(QStringLiteral("QRDBTextOut"), {x[4], 0, x[5] - x[4] - 1, 6}, lotValue(4, true), row, Qt::AlignRight);
-    d.addExpression(QStringLiteral("QRDBTextUnit"), {x[5] + 2, 0, x[6] - x[5] - 3, 6},
-                    [rows, form, unit] { return rows->text(form->currentRow(), 2).isEmpty() ? QString() : unit; }, row);
-    d.addExpression(QStringLiteral("QRDBTextBalance"), {x[6], 0, x[7] - x[6] - 1, 6}, lotValue(5, false), row, Qt::AlignRight);
+    d.addExpression(QStringLiteral("QRDBTextIn"), {x[3], 0, x[4] - x[3] - 1, 6}, lotValue(3, true), row,
+                    Qt::AlignRight);
+    d.addExpression(QStringLiteral("QRDBTextOut"), {x[4], 0, x[5] - x[4] - 1, 6}, lotValue(4, true), row,
+                    Qt::AlignRight);
+    d.addExpression(
+        QStringLiteral("QRDBTextUnit"), {x[5] + 2, 0, x[6] - x[5] - 3, 6},
+        [rows, form, unit] { return rows->text(form->currentRow(), 2).isEmpty() ? QString() : unit; }, row);
+    d.addExpression(QStringLiteral("QRDBTextBalance"), {x[6], 0, x[7] - x[6] - 1, 6}, lotValue(5, false), row,
+                    Qt::AlignRight);
 
     // Each lot's balance once, however many receipts carry the lot; shown when the last line has a lot.
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     const bool lastHasLot = m_lots.rowCount() && !m_lots.text(m_lots.rowCount() - 1, 2).isEmpty();
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[5], 1.5, x[6] - x[5] - 1, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap,
-               Qt::AlignRight).setVisible(lastHasLot);
-    s.addLabel(QStringLiteral("QRExprTotal"), {x[6], 1.5, x[7] - x[6] - 1, 6}, plainNumber(ReceivedProducts::lotTotal(m_lots)), row,
-               Qt::AlignRight).setVisible(lastHasLot);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[5], 1.5, x[6] - x[5] - 1, 6},
+               en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap, Qt::AlignRight)
+        .setVisible(lastHasLot);
+    s.addLabel(QStringLiteral("QRExprTotal"), {x[6], 1.5, x[7] - x[6] - 1, 6},
+               plainNumber(ReceivedProducts::lotTotal(m_lots)), row, Qt::AlignRight)
+        .setVisible(lastHasLot);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     footer(report, w, QStringLiteral("หน้า"));
 }

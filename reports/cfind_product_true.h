@@ -13,7 +13,8 @@ class QTableView;
 class ReportForm;
 
 // Products received into stock with their balances, and the lots of one product.
-class Tfind_product_true : public ReportWindow {
+class Tfind_product_true : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Tfind_product_true(QWidget *parent = nullptr);
@@ -30,7 +31,7 @@ public:
     RadioGroup *RadioGroup2 = nullptr; // order
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QLabel *Label2 = nullptr;            // office
+    QLabel *Label2 = nullptr; // office
     QComboBox *ComboBox1 = nullptr;
     QPushButton *SpeedButton3 = nullptr; // process
     QPushButton *SpeedButton8 = nullptr; // report 1
@@ -56,7 +57,7 @@ protected:
 private:
     void DataSource1DataChange();
     QString m_office;
-    int m_lotProduct = -1;   // the product row the lots belong to
+    int m_lotProduct = -1; // the product row the lots belong to
     ResultTable m_products;
     ResultTable m_lots;
     ResultModel *m_productModel = nullptr;

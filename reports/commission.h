@@ -27,7 +27,8 @@ struct CommissionTotals {
     Money commission;
 };
 
-class Commission {
+class Commission
+{
 public:
     static QStringList fields();
     static QString sql(const QSqlDatabase &db, const CommissionParams &p);

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 const QString kBalanceMask = QStringLiteral("##,###,##0.00");
 const QString kRowMask = QStringLiteral("###,###,##0.00");
 const QString kEucrosia = QStringLiteral("EucrosiaUPC");
@@ -40,8 +41,9 @@ TrStock_Card_All::TrStock_Card_All(QWidget *parent) : ReportWindow(parent), m_en
     auto *grid = new QGridLayout(this);
     const QStringList thai = {QStringLiteral("เริ่มต้น"), QStringLiteral("สิ้นสุด"), QStringLiteral("เลือกรหัสสินค้าที่ต้องการ"),
                               QStringLiteral("ยอดยกมา"), QStringLiteral("ยอดคงเหลือ")};
-    const QStringList english = {QStringLiteral("Begin Date"), QStringLiteral("End Date"), QStringLiteral("Choose Product..."),
-                                 QStringLiteral("Incoming Balance"), QStringLiteral("Balance")};
+    const QStringList english = {QStringLiteral("Begin Date"), QStringLiteral("End Date"),
+                                 QStringLiteral("Choose Product..."), QStringLiteral("Incoming Balance"),
+                                 QStringLiteral("Balance")};
     const bool en = UiLanguage == QLatin1String("1");
     const char *names[] = {"Label1", "Label2", "Label5", "Label6", "Label3"};
     for (int i = 0; i < 5; ++i)
@@ -52,11 +54,16 @@ TrStock_Card_All::TrStock_Card_All(QWidget *parent) : ReportWindow(parent), m_en
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setMinimumWidth(200);
-    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("Pr&ocess") : QStringLiteral("ประมวลผล"));
-    SpeedButton4 = Widgets::button(this, QStringLiteral("SpeedButton4"), en ? QStringLiteral("&View") : QStringLiteral("ดู"));
-    SpeedButton3 = Widgets::button(this, QStringLiteral("SpeedButton3"), en ? QStringLiteral("&Print") : QStringLiteral("พิมพ์"));
-    Button_CSV = Widgets::button(this, QStringLiteral("Button_CSV"), en ? QStringLiteral("&Export CSV") : QStringLiteral("Export CSV"));
-    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"),
+                                   en ? QStringLiteral("Pr&ocess") : QStringLiteral("ประมวลผล"));
+    SpeedButton4 =
+        Widgets::button(this, QStringLiteral("SpeedButton4"), en ? QStringLiteral("&View") : QStringLiteral("ดู"));
+    SpeedButton3 =
+        Widgets::button(this, QStringLiteral("SpeedButton3"), en ? QStringLiteral("&Print") : QStringLiteral("พิมพ์"));
+    Button_CSV = Widgets::button(this, QStringLiteral("Button_CSV"),
+                                 en ? QStringLiteral("&Export CSV") : QStringLiteral("Export CSV"));
+    SpeedButton2 =
+        Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("E&xit") : QStringLiteral("เลิก"));
     Label7 = Widgets::label(this, QStringLiteral("Label7"), QStringLiteral("0.00"));
     Label4 = Widgets::label(this, QStringLiteral("Label4"), QStringLiteral("0.00"));
     for (QLabel *l : {Label7, Label4})
@@ -227,7 +234,9 @@ void TrStock_Card_All::buildPrintout(ReportForm &report)
             *office = {s.value(QStringLiteral("OF_NAME")), s.value(QStringLiteral("OF_TAXID"))};
     };
     const ResultTable *rows = &m_rows;
-    auto firstRow = [rows](const QString &field) { return rows->rowCount() ? rows->value(0, field).toString() : QString(); };
+    auto firstRow = [rows](const QString &field) {
+        return rows->rowCount() ? rows->value(0, field).toString() : QString();
+    };
 
     ReportBand &head = report.addBand(BandType::PageHeader, QStringLiteral("QRBand6"), 62);
     head.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, width, 9},
@@ -235,14 +244,15 @@ void TrStock_Card_All::buildPrintout(ReportForm &report)
                   ReportFont(kEucrosia, 18, true), Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelPrintDate"), {width - 40, 0, 40, 6}, FormatThaiDate(Clock::today()), caption,
                   Qt::AlignRight);
-    head.addLabel(QStringLiteral("QRLabelPage"), {width - 40, 5, 28, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
-                  caption, Qt::AlignRight);
-    head.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 11, 5, 11, 6}, QStringLiteral("%1"), caption, Qt::AlignRight);
+    head.addLabel(QStringLiteral("QRLabelPage"), {width - 40, 5, 28, 6},
+                  en ? QStringLiteral("Page") : QStringLiteral("หน้า"), caption, Qt::AlignRight);
+    head.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 11, 5, 11, 6}, QStringLiteral("%1"), caption,
+                       Qt::AlignRight);
     const QString first = m_run.firstRangeDate;
     const QString month = first.mid(3, 2), year = first.mid(6, 4);
     head.addLabel(QStringLiteral("QRLabelTaxMonth"), {0, 10, width, 6},
-                  (en ? QStringLiteral("Month Vat  ") : QStringLiteral("เดือนภาษี  ")) + month
-                      + (en ? QStringLiteral("    Year  ") : QStringLiteral("    ปี  ")) + year,
+                  (en ? QStringLiteral("Month Vat  ") : QStringLiteral("เดือนภาษี  ")) + month +
+                      (en ? QStringLiteral("    Year  ") : QStringLiteral("    ปี  ")) + year,
                   caption, Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelOwner"), {0, 17, 130, 6},
                   en ? QStringLiteral("Owner ............................................................")
@@ -250,25 +260,33 @@ void TrStock_Card_All::buildPrintout(ReportForm &report)
                   caption);
     head.addLabel(QStringLiteral("QRLabelTaxIdCaption"), {width - 50, 17, 50, 6},
                   en ? QStringLiteral("Tax ID") : QStringLiteral("เลขประจำตัวผู้เสียภาษี"), caption);
-    head.addExpression(QStringLiteral("QRLabelOfficeName"), {0, 23, 130, 6},
-                       [office, en] { return (en ? QStringLiteral("Office Name  ") : QStringLiteral("ชื่อสถานประกอบการ  ")) + office->first; },
-                       caption);
-    head.addExpression(QStringLiteral("QRLabelTaxId"), {width - 50, 23, 50, 6}, [office] { return office->second; }, caption);
+    head.addExpression(
+        QStringLiteral("QRLabelOfficeName"), {0, 23, 130, 6},
+        [office, en] {
+            return (en ? QStringLiteral("Office Name  ") : QStringLiteral("ชื่อสถานประกอบการ  ")) + office->first;
+        },
+        caption);
+    head.addExpression(
+        QStringLiteral("QRLabelTaxId"), {width - 50, 23, 50, 6}, [office] { return office->second; }, caption);
     head.addLabel(QStringLiteral("QRLabelProductCaption"), {0, 29, 30, 6},
                   en ? QStringLiteral("Product Name") : QStringLiteral("ชื่อสินค้า/วัตถุดิบ"), caption);
-    head.addExpression(QStringLiteral("QRDBTextProName"), {30, 29, 70, 6}, [firstRow] { return firstRow(QStringLiteral("pro_name")); },
-                       caption);
-    head.addExpression(QStringLiteral("QRLabelProNo"), {100, 29, 45, 6},
-                       [firstRow] { return QStringLiteral("รหัส ") + firstRow(QStringLiteral("pro_no")); }, caption);
+    head.addExpression(
+        QStringLiteral("QRDBTextProName"), {30, 29, 70, 6}, [firstRow] { return firstRow(QStringLiteral("pro_name")); },
+        caption);
+    head.addExpression(
+        QStringLiteral("QRLabelProNo"), {100, 29, 45, 6},
+        [firstRow] { return QStringLiteral("รหัส ") + firstRow(QStringLiteral("pro_no")); }, caption);
     head.addLabel(QStringLiteral("QRLabelOfficeCaption"), {width - 50, 29, 50, 6},
                   en ? QStringLiteral("Office / Branch") : QStringLiteral("สำนักงานใหญ่     สาขาที่"), caption);
-    head.addExpression(QStringLiteral("QRLabelUnit"), {0, 35, 140, 6},
-                       [firstRow, en] {
-                           return (en ? QStringLiteral("Type/Quantity ................................................. Unit")
-                                      : QStringLiteral("ชนิด/ขนาด   .....................................        ปริมาณนับ    ................."))
-                               + u' ' + firstRow(QStringLiteral("pro_unit"));
-                       },
-                       caption);
+    head.addExpression(
+        QStringLiteral("QRLabelUnit"), {0, 35, 140, 6},
+        [firstRow, en] {
+            return (en ? QStringLiteral("Type/Quantity ................................................. Unit")
+                       : QStringLiteral(
+                             "ชนิด/ขนาด   .....................................        ปริมาณนับ    .................")) +
+                   u' ' + firstRow(QStringLiteral("pro_unit"));
+        },
+        caption);
     head.addLabel(QStringLiteral("QRLabelOfficeCode"), {width - 50, 35, 50, 6}, OfficeCode, caption);
 
     // Heading box: two rows, the quantity caption spanning in, out and balance.
@@ -284,36 +302,42 @@ void TrStock_Card_All::buildPrintout(ReportForm &report)
     auto headCell = [&](int c0, int c1, double top, double h, const QString &text, const QString &name) {
         head.addLabel(name, {kColX[c0], top, kColX[c1] - kColX[c0], h}, text, heading, Qt::AlignHCenter);
     };
-    headCell(0, 1, boxTop + 3, 6, en ? QStringLiteral("Bill Date") : QStringLiteral("วัน เดือน ปี"), QStringLiteral("QRLabelHDate"));
-    headCell(1, 2, boxTop + 3, 6, en ? QStringLiteral("Bill No.") : QStringLiteral("เลขใบสำคัญ"), QStringLiteral("QRLabelHNo"));
+    headCell(0, 1, boxTop + 3, 6, en ? QStringLiteral("Bill Date") : QStringLiteral("วัน เดือน ปี"),
+             QStringLiteral("QRLabelHDate"));
+    headCell(1, 2, boxTop + 3, 6, en ? QStringLiteral("Bill No.") : QStringLiteral("เลขใบสำคัญ"),
+             QStringLiteral("QRLabelHNo"));
     headCell(2, 3, boxTop + 3, 6, QStringLiteral("มูลค่าสินค้า"), QStringLiteral("QRLabelHValue"));
     headCell(3, 4, boxTop + 3, 6, QStringLiteral("ภาษี"), QStringLiteral("QRLabelHTax"));
-    headCell(4, 7, boxTop, 6, en ? QStringLiteral("Quantity") : QStringLiteral("ปริมาณสินค้า วัตถุดิบ"), QStringLiteral("QRLabelHQty"));
+    headCell(4, 7, boxTop, 6, en ? QStringLiteral("Quantity") : QStringLiteral("ปริมาณสินค้า วัตถุดิบ"),
+             QStringLiteral("QRLabelHQty"));
     headCell(4, 5, boxTop + 6, 6, en ? QStringLiteral("In") : QStringLiteral("รับ"), QStringLiteral("QRLabelHIn"));
     headCell(5, 6, boxTop + 6, 6, en ? QStringLiteral("Out") : QStringLiteral("จ่าย"), QStringLiteral("QRLabelHOut"));
-    headCell(6, 7, boxTop + 6, 6, en ? QStringLiteral("Balance") : QStringLiteral("คงเหลือ"), QStringLiteral("QRLabelHBalance"));
-    headCell(7, 8, boxTop + 3, 6, en ? QStringLiteral("Remark") : QStringLiteral("ชื่อผู้ขาย / ลูกค้า"), QStringLiteral("QRLabelHRemark"));
+    headCell(6, 7, boxTop + 6, 6, en ? QStringLiteral("Balance") : QStringLiteral("คงเหลือ"),
+             QStringLiteral("QRLabelHBalance"));
+    headCell(7, 8, boxTop + 3, 6, en ? QStringLiteral("Remark") : QStringLiteral("ชื่อผู้ขาย / ลูกค้า"),
+             QStringLiteral("QRLabelHRemark"));
 
     // Brought-forward row, repeated on every page with the same opening balance.
     const double bf = boxBottom + 1;
-    head.addLabel(QStringLiteral("QRLabelBFDate"), {kColX[0], bf, kColX[1], 6}, m_run.startText, rowFont, Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelBFBalance"), {kColX[6], bf, kColX[7] - kColX[6] - 1, 6}, balanceText(m_run.opening),
-                  rowFont, Qt::AlignRight);
+    head.addLabel(QStringLiteral("QRLabelBFDate"), {kColX[0], bf, kColX[1], 6}, m_run.startText, rowFont,
+                  Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelBFBalance"), {kColX[6], bf, kColX[7] - kColX[6] - 1, 6},
+                  balanceText(m_run.opening), rowFont, Qt::AlignRight);
     head.addLabel(QStringLiteral("QRLabelBFCaption"), {kColX[7] + 1, bf, kColX[8] - kColX[7] - 1, 6},
                   en ? QStringLiteral("Incoming Balance") : QStringLiteral("ยอดยกมา"), rowFont);
 
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("QRBand7"), 6);
-    detail.addField(QStringLiteral("QRDBTextDate"), {kColX[0], 0.3, kColX[1], 5.5}, QStringLiteral("inv_date"), {}, rowFont,
-                    Qt::AlignHCenter);
-    detail.addField(QStringLiteral("QRDBTextNo"), {kColX[1] + 1, 0.3, kColX[2] - kColX[1] - 1, 5.5}, QStringLiteral("inv_no"), {},
-                    rowFont);
+    detail.addField(QStringLiteral("QRDBTextDate"), {kColX[0], 0.3, kColX[1], 5.5}, QStringLiteral("inv_date"), {},
+                    rowFont, Qt::AlignHCenter);
+    detail.addField(QStringLiteral("QRDBTextNo"), {kColX[1] + 1, 0.3, kColX[2] - kColX[1] - 1, 5.5},
+                    QStringLiteral("inv_no"), {}, rowFont);
     const char *numbers[] = {"price", "tax", "min", "mout", "mbalance"};
     for (int i = 0; i < 5; ++i)
         detail.addField(QStringLiteral("QRDBText_%1").arg(QLatin1String(numbers[i])),
-                        {kColX[2 + i], 0.3, kColX[3 + i] - kColX[2 + i] - 1, 5.5}, QString::fromLatin1(numbers[i]), kRowMask,
-                        rowFont, Qt::AlignRight);
-    detail.addField(QStringLiteral("QRDBTextCust"), {kColX[7] + 1, 0.3, kColX[8] - kColX[7] - 1, 5.5}, QStringLiteral("cust_name"), {},
-                    rowFont);
+                        {kColX[2 + i], 0.3, kColX[3 + i] - kColX[2 + i] - 1, 5.5}, QString::fromLatin1(numbers[i]),
+                        kRowMask, rowFont, Qt::AlignRight);
+    detail.addField(QStringLiteral("QRDBTextCust"), {kColX[7] + 1, 0.3, kColX[8] - kColX[7] - 1, 5.5},
+                    QStringLiteral("cust_name"), {}, rowFont);
     for (int i = 0; i < 9; ++i)
         detail.addVertLine(QStringLiteral("QRShapeV%1").arg(i), {kColX[i] - 0.2, 0, 0.4, 6});
 
@@ -321,8 +345,8 @@ void TrStock_Card_All::buildPrintout(ReportForm &report)
     totals.addHorLine(QStringLiteral("QRShapeTotalTop"), {0, -0.2, width, 0.4});
     totals.addLabel(QStringLiteral("QRLabelTotal"), {kColX[1] + 1, 1, 20, 6}, QStringLiteral("รวม"), rowFont);
     auto total = [&](int col, const QString &name, const Money &m) {
-        totals.addLabel(name, {kColX[col], 1, kColX[col + 1] - kColX[col] - 1, 6}, displaymask::formatNumber(m.toString(4), kRowMask),
-                        rowFont, Qt::AlignRight);
+        totals.addLabel(name, {kColX[col], 1, kColX[col + 1] - kColX[col] - 1, 6},
+                        displaymask::formatNumber(m.toString(4), kRowMask), rowFont, Qt::AlignRight);
     };
     Money in, out;
     const int minCol = m_rows.fieldIndex(QStringLiteral("min"));

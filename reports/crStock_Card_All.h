@@ -11,7 +11,8 @@ class QPushButton;
 
 // The stock card with value of one product: pickers, product code, Process, the two balances,
 // View, Print and Export CSV. The run values live in the window.
-class TrStock_Card_All : public ReportWindow {
+class TrStock_Card_All : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TrStock_Card_All(QWidget *parent = nullptr);

@@ -50,7 +50,8 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
     grid->addWidget(m_exit, 0, 7);
     auto *buttons = new QHBoxLayout;
     for (int i = 1; i <= 5; ++i) {
-        QPushButton *b = Widgets::button(top, QStringLiteral("ReportButton%1").arg(i), QStringLiteral("รายงาน %1").arg(i));
+        QPushButton *b =
+            Widgets::button(top, QStringLiteral("ReportButton%1").arg(i), QStringLiteral("รายงาน %1").arg(i));
         m_reports << b;
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { ReportClick(i); });
@@ -86,8 +87,8 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
 
     auto *panel = new QWidget(this);
     auto *totals = new QHBoxLayout(panel);
-    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"), QStringLiteral("หลังหักส่วนลดรวมบาท"),
-                                  QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
+    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
+                                  QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
     for (const QString &c : captions) {
         const int i = int(m_totalCaptions.size());
         QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), c);
@@ -128,11 +129,13 @@ void Trbuy_sale_lod::FormActivate()
         m_exit->setText(QStringLiteral("E&xit"));
         for (int i = 0; i < m_reports.size(); ++i)
             m_reports[i]->setText(QStringLiteral("Report &%1").arg(i + 1));
-        const QStringList titles = {QStringLiteral("Off."), QStringLiteral("Bill No"), QStringLiteral("Date"),
-                                    m_sales ? QStringLiteral("Cust.") : QStringLiteral("Supp."), QStringLiteral("Descript"),
-                                    QStringLiteral("Qty"), QStringLiteral("Price"), QStringLiteral("disc%"),
-                                    QStringLiteral("Sub Total"), QStringLiteral("Tax"), QStringLiteral("Total"),
-                                    QStringLiteral("Reference")};
+        const QStringList titles = {
+            QStringLiteral("Off."),      QStringLiteral("Bill No"),
+            QStringLiteral("Date"),      m_sales ? QStringLiteral("Cust.") : QStringLiteral("Supp."),
+            QStringLiteral("Descript"),  QStringLiteral("Qty"),
+            QStringLiteral("Price"),     QStringLiteral("disc%"),
+            QStringLiteral("Sub Total"), QStringLiteral("Tax"),
+            QStringLiteral("Total"),     QStringLiteral("Reference")};
         for (int i = 0; i < titles.size(); ++i)
             m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles.at(i));
         const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("After Disc"),
@@ -247,7 +250,8 @@ void Trbuy_sale_lod::ExportCsvClick()
     if (!exportCsv(name, m_result))
         return;
     if (UiLanguage != QLatin1String("1"))
-        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) + QStringLiteral(" เรียบร้อยแล้ว..."));
+        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +
+                                 QStringLiteral(" เรียบร้อยแล้ว..."));
 }
 
 void Trbuy_sale_lod::ExitClick()

@@ -14,7 +14,8 @@ class QStackedWidget;
 class QTableView;
 
 // The purchase or sale line listing (mode from ReportBuyOrSale: "0" purchases, "1" sales).
-class Trbuy_sale_lod : public ReportWindow {
+class Trbuy_sale_lod : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trbuy_sale_lod(QWidget *parent = nullptr);

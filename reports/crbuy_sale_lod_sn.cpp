@@ -23,7 +23,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const int kUnitColumn = 15; // the hidden PRO_UNIT column
 }
 
@@ -72,7 +73,8 @@ Trbuy_sale_lod_sn::Trbuy_sale_lod_sn(QWidget *parent) : ReportWindow(parent)
 
     auto *buttons = new QHBoxLayout;
     for (int i = 1; i <= 2; ++i) {
-        QPushButton *b = Widgets::button(top, QStringLiteral("ReportButton%1").arg(i), QStringLiteral("รายงาน %1").arg(i));
+        QPushButton *b =
+            Widgets::button(top, QStringLiteral("ReportButton%1").arg(i), QStringLiteral("รายงาน %1").arg(i));
         m_reports << b;
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { ReportClick(i); });
@@ -110,8 +112,8 @@ Trbuy_sale_lod_sn::Trbuy_sale_lod_sn(QWidget *parent) : ReportWindow(parent)
 
     auto *panel = new QWidget(this);
     auto *totals = new QHBoxLayout(panel);
-    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"), QStringLiteral("หลังหักส่วนลดรวมบาท"),
-                                  QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
+    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
+                                  QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
     for (const QString &c : captions) {
         const int i = int(m_totalCaptions.size());
         QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), c);
@@ -155,10 +157,18 @@ void Trbuy_sale_lod_sn::FormActivate()
         m_exit->setText(QStringLiteral("E&xit"));
         for (int i = 0; i < m_reports.size(); ++i)
             m_reports[i]->setText(QStringLiteral("Report &%1").arg(i + 1));
-        const QList<std::pair<const char *, const char *>> titles = {
-            {"of_no", "Off."}, {"inv_no", "Bill No"}, {"inv_date", "Date"}, {"CUST_NO", m_sales ? "Cust." : "Supp."},
-            {"PRO_NAME", "Descript"}, {"PRO_QTY", "Qty"}, {"tt_price", "Price"}, {"DISCOUNT", "disc%"},
-            {"Total_price", "Sub Total"}, {"Total_rate_vat", "Tax"}, {"total", "Total"}, {"REF_ORDER", "Reference"}};
+        const QList<std::pair<const char *, const char *>> titles = {{"of_no", "Off."},
+                                                                     {"inv_no", "Bill No"},
+                                                                     {"inv_date", "Date"},
+                                                                     {"CUST_NO", m_sales ? "Cust." : "Supp."},
+                                                                     {"PRO_NAME", "Descript"},
+                                                                     {"PRO_QTY", "Qty"},
+                                                                     {"tt_price", "Price"},
+                                                                     {"DISCOUNT", "disc%"},
+                                                                     {"Total_price", "Sub Total"},
+                                                                     {"Total_rate_vat", "Tax"},
+                                                                     {"total", "Total"},
+                                                                     {"REF_ORDER", "Reference"}};
         m_gridModel->setTitle(QStringLiteral("S_PRICE"), QStringLiteral("Sale Price"));
         for (const auto &[field, title] : titles)
             m_gridModel->setTitle(QLatin1String(field), QLatin1String(title));
@@ -287,7 +297,8 @@ void Trbuy_sale_lod_sn::ExportCsvClick()
     if (!exportCsv(name, m_result))
         return;
     if (UiLanguage != QLatin1String("1"))
-        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) + QStringLiteral(" เรียบร้อยแล้ว..."));
+        Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +
+                                 QStringLiteral(" เรียบร้อยแล้ว..."));
 }
 
 void Trbuy_sale_lod_sn::ExitClick()

@@ -16,7 +16,8 @@ class ThaiDateEdit;
 
 // The purchase or sale line listing with the serial numbers of each line; on sales it can be
 // narrowed to the lines of one second serial number. Mode from ReportBuyOrSale.
-class Trbuy_sale_lod_sn : public ReportWindow {
+class Trbuy_sale_lod_sn : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trbuy_sale_lod_sn(QWidget *parent = nullptr);

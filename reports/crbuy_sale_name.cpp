@@ -27,10 +27,10 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(parent)
     setFrame(2, 5, 785, 497);
     auto *top = new QWidget(this);
     auto *grid = new QGridLayout(top);
-    const QStringList labels = {QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("เวลา"), QStringLiteral("ถึงวันที่"), QStringLiteral("เวลา"),
-                                QStringLiteral("ต้องการดู สนง / สาขา")};
-    const QStringList names = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label4"),
-                               QStringLiteral("Label5")};
+    const QStringList labels = {QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("เวลา"), QStringLiteral("ถึงวันที่"),
+                                QStringLiteral("เวลา"), QStringLiteral("ต้องการดู สนง / สาขา")};
+    const QStringList names = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                               QStringLiteral("Label4"), QStringLiteral("Label5")};
     for (int i = 0; i < labels.size(); ++i)
         m_labels << Widgets::label(top, names[i], labels[i]);
     m_picker1 = Widgets::dateEdit(top, QStringLiteral("Picker1"), Clock::today());
@@ -77,8 +77,9 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(parent)
     grid->addWidget(m_exit, 1, 7);
 
     auto *buttons = new QHBoxLayout;
-    const QStringList captions = {QStringLiteral("รายงาน 1"), QStringLiteral("รายงานสรุป 1"), QStringLiteral("รายงาน 2"),
-                                  QStringLiteral("รายงานสรุป 2"), QStringLiteral("รายงาน 3"), QStringLiteral("รายงานสรุป 3")};
+    const QStringList captions = {QStringLiteral("รายงาน 1"), QStringLiteral("รายงานสรุป 1"),
+                                  QStringLiteral("รายงาน 2"), QStringLiteral("รายงานสรุป 2"),
+                                  QStringLiteral("รายงาน 3"), QStringLiteral("รายงานสรุป 3")};
     for (int i = 0; i < captions.size(); ++i) {
         QPushButton *b = Widgets::button(top, QStringLiteral("ReportButton%1").arg(i + 1), captions[i]);
         m_layouts << b;
@@ -172,10 +173,11 @@ void Trbuy_sale_name::FormActivate()
         for (int i = 0; i < m_layouts.size(); ++i)
             m_layouts[i]->setText(QStringLiteral("Report &%1").arg(i + 1));
         m_csv->setText(QStringLiteral("Export CSV"));
-        const QStringList titles = {QStringLiteral("Bill No"), QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Cust Name"),
-                                    QStringLiteral("Sale Name"), QStringLiteral("Product name"), QStringLiteral("Qty"),
-                                    QStringLiteral("Price"), QStringLiteral("disc%"), QStringLiteral("After Disc%"),
-                                    QStringLiteral("Tax"), QStringLiteral("Total")};
+        const QStringList titles = {
+            QStringLiteral("Bill No"),     QStringLiteral("Date"),      QStringLiteral("Time"),
+            QStringLiteral("Cust Name"),   QStringLiteral("Sale Name"), QStringLiteral("Product name"),
+            QStringLiteral("Qty"),         QStringLiteral("Price"),     QStringLiteral("disc%"),
+            QStringLiteral("After Disc%"), QStringLiteral("Tax"),       QStringLiteral("Total")};
         for (int i = 0; i < titles.size(); ++i)
             m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles[i]);
         const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("Tax"),
@@ -234,8 +236,9 @@ void Trbuy_sale_name::RunSalesByTimeAndStaff()
     for (QLineEdit *e : {m_edit2, m_edit3}) {
         const QString t = SalesByTime::normaliseTime(e->text());
         if (t.isEmpty()) {
-            Prompt::current().warn(tr2(QStringLiteral("เวลาไม่ถูกต้อง กรุณาพิมพ์เป็น ชั่วโมง:นาที:วินาที เช่น 08:00:00"),
-                                       QStringLiteral("The time is not valid: type hours:minutes:seconds, e.g. 08:00:00")));
+            Prompt::current().warn(
+                tr2(QStringLiteral("เวลาไม่ถูกต้อง กรุณาพิมพ์เป็น ชั่วโมง:นาที:วินาที เช่น 08:00:00"),
+                    QStringLiteral("The time is not valid: type hours:minutes:seconds, e.g. 08:00:00")));
             e->setFocus();
             e->selectAll();
             return;
@@ -272,7 +275,8 @@ void Trbuy_sale_name::RunSalesByTimeAndStaff()
 
 void Trbuy_sale_name::showTotals()
 {
-    const QList<Money> values = {m_totals.totalPrice, m_totals.totalDiscount, m_totals.totalRateVat, m_totals.grandTotal};
+    const QList<Money> values = {m_totals.totalPrice, m_totals.totalDiscount, m_totals.totalRateVat,
+                                 m_totals.grandTotal};
     for (int i = 0; i < values.size(); ++i)
         m_totalValues[i]->setText(values[i].toDisplay());
 }

@@ -16,7 +16,8 @@ class ThaiDateEdit;
 
 // Sales of a span of date and time, by salesperson and office, with three layouts as lines or
 // as one line per bill.
-class Trbuy_sale_name : public ReportWindow {
+class Trbuy_sale_name : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trbuy_sale_name(QWidget *parent = nullptr);

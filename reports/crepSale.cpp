@@ -30,7 +30,8 @@ TrepSale::TrepSale(QWidget *parent) : ReportWindow(parent)
     m_preview->setObjectName(QStringLiteral("Preview"));
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *printer) { reportoutput::print(m_report->pages(), printer); });
-    m_print = Widgets::button(this, QStringLiteral("PrintButton"), tr2(QStringLiteral("&พิมพ์"), QStringLiteral("&Print")));
+    m_print =
+        Widgets::button(this, QStringLiteral("PrintButton"), tr2(QStringLiteral("&พิมพ์"), QStringLiteral("&Print")));
     m_exit = Widgets::button(this, QStringLiteral("ExitButton"), tr2(QStringLiteral("เ&ลิก"), QStringLiteral("E&xit")));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_print);

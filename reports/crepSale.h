@@ -10,7 +10,8 @@ class QPrinter;
 class QPushButton;
 
 // The staff register printout: opens straight into its preview, from which the user prints.
-class TrepSale : public ReportWindow {
+class TrepSale : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit TrepSale(QWidget *parent = nullptr);

@@ -28,10 +28,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
 
-QList<QRadioButton *> radioGroup(QGroupBox *box, QButtonGroup *ids, const QString &name, const QStringList &items, int columns)
+QList<QRadioButton *> radioGroup(QGroupBox *box, QButtonGroup *ids, const QString &name, const QStringList &items,
+                                 int columns)
 {
     auto *grid = new QGridLayout(box);
     QList<QRadioButton *> out;
@@ -73,7 +75,8 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     m_group1 = new QGroupBox(QStringLiteral("  สินค้าที่..... "), top);
     m_group1->setObjectName(QStringLiteral("group1"));
     auto *sideIds = new QButtonGroup(this);
-    m_sideItems = radioGroup(m_group1, sideIds, QStringLiteral("group1"), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")}, 2);
+    m_sideItems =
+        radioGroup(m_group1, sideIds, QStringLiteral("group1"), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")}, 2);
     m_sideItems[m_side]->setChecked(true);
     m_group1->setVisible(fixed < 0);
     grid->addWidget(m_group1, 0, 2, 2, 1);
@@ -81,7 +84,8 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     m_group2 = new QGroupBox(QStringLiteral("  ผู้ขาย  "), top);
     m_group2->setObjectName(QStringLiteral("RadioGroup2"));
     auto *modeIds = new QButtonGroup(this);
-    m_modeItems = radioGroup(m_group2, modeIds, QStringLiteral("RadioGroup2"), {QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")}, 2);
+    m_modeItems = radioGroup(m_group2, modeIds, QStringLiteral("RadioGroup2"),
+                             {QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")}, 2);
     grid->addWidget(m_group2, 0, 3, 2, 1);
 
     m_label8 = Widgets::label(top, QStringLiteral("Label8"), QStringLiteral("ลูกค้า  ( คลิ๊กเลือกจากตาราง )"));
@@ -105,14 +109,17 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     m_group3->setObjectName(QStringLiteral("RadioGroup3"));
     auto *sortIds = new QButtonGroup(this);
     // Captioned at first activation, by the member and the language.
-    m_sortItems = radioGroup(m_group3, sortIds, QStringLiteral("RadioGroup3"), QStringList(History::sortCount(kind), QString()), 5);
+    m_sortItems = radioGroup(m_group3, sortIds, QStringLiteral("RadioGroup3"),
+                             QStringList(History::sortCount(kind), QString()), 5);
     grid->addWidget(m_group3, 2, 0, 1, 4);
 
     auto *buttons = new QHBoxLayout;
     m_run = Widgets::button(top, QStringLiteral("SpeedButton1"), QStringLiteral("ประมวลผล"));
     buttons->addWidget(m_run);
-    const QStringList layoutNames = {QStringLiteral("SpeedButton4"), QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton5")};
-    const QStringList layoutCaptions = {QStringLiteral("รายงาน 1"), QStringLiteral("รายงาน 2"), QStringLiteral("รายงานสรุป")};
+    const QStringList layoutNames = {QStringLiteral("SpeedButton4"), QStringLiteral("SpeedButton3"),
+                                     QStringLiteral("SpeedButton5")};
+    const QStringList layoutCaptions = {QStringLiteral("รายงาน 1"), QStringLiteral("รายงาน 2"),
+                                        QStringLiteral("รายงานสรุป")};
     for (int i = 0; i < 3; ++i) {
         QPushButton *b = Widgets::button(top, layoutNames[i], layoutCaptions[i]);
         m_layoutButtons << b;
@@ -137,7 +144,8 @@ HistoryWindow::HistoryWindow(HistoryKind kind, QWidget *parent) : ReportWindow(p
     m_pickGroup = new QGroupBox(QStringLiteral(" ค้นหาโดย"), m_panel);
     m_pickGroup->setObjectName(QStringLiteral("RadioGroup1"));
     auto *pickIds = new QButtonGroup(this);
-    const QList<QRadioButton *> pick = radioGroup(m_pickGroup, pickIds, QStringLiteral("RadioGroup1"), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
+    const QList<QRadioButton *> pick = radioGroup(m_pickGroup, pickIds, QStringLiteral("RadioGroup1"),
+                                                  {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
     m_pickByCode = pick[0];
     m_pickByName = pick[1];
     m_pickLabel = Widgets::label(m_panel, QStringLiteral("Label9"), QStringLiteral("รายการที่ค้นหา"));
@@ -209,12 +217,14 @@ HistoryWindow::~HistoryWindow()
 
 QStringList HistoryWindow::modeItems(bool english) const
 {
-    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")} : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")};
+    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")}
+                   : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")};
 }
 
 QStringList HistoryWindow::listTitles(bool english) const
 {
-    return english ? QStringList{QStringLiteral("ID."), QStringLiteral("Name")} : QStringList{QStringLiteral("รหัส"), QStringLiteral("ชื่อ")};
+    return english ? QStringList{QStringLiteral("ID."), QStringLiteral("Name")}
+                   : QStringList{QStringLiteral("รหัส"), QStringLiteral("ชื่อ")};
 }
 
 void HistoryWindow::setLayoutButtonCount(int n)
@@ -291,7 +301,8 @@ void HistoryWindow::FormActivate()
 void HistoryWindow::fillOffices(bool english)
 {
     QString error;
-    const QStringList codes = History::officeCodes(db(), officesFollowSide() || History::fixedSide(m_kind) >= 0 ? m_side : 0, &error);
+    const QStringList codes =
+        History::officeCodes(db(), officesFollowSide() || History::fixedSide(m_kind) >= 0 ? m_side : 0, &error);
     m_office->clear();
     m_office->addItem(english ? QStringLiteral("All") : QStringLiteral("ทั้งหมด"));
     m_office->addItems(codes);
@@ -418,8 +429,10 @@ void HistoryWindow::DBGrid4CellClick(int row)
 QString HistoryWindow::layoutTitle() const
 {
     if (m_kind == HistoryKind::ProductName)
-        return m_resultSide ? tr2(QStringLiteral(" ประวัติการขายโดยชื่อสินค้า"), QStringLiteral("Report History Sale by Product"))
-                            : tr2(QStringLiteral(" รายงาน ประวัติการซื้อโดยชื่อสินค้า"), QStringLiteral("Report History Buy by Product"));
+        return m_resultSide
+                   ? tr2(QStringLiteral(" ประวัติการขายโดยชื่อสินค้า"), QStringLiteral("Report History Sale by Product"))
+                   : tr2(QStringLiteral(" รายงาน ประวัติการซื้อโดยชื่อสินค้า"),
+                         QStringLiteral("Report History Buy by Product"));
     return windowTitle();
 }
 
@@ -569,20 +582,21 @@ Trep_history_na::Trep_history_na(QWidget *parent) : HistoryWindow(HistoryKind::P
 HistoryWindow::SideCaptions Trep_history_na::sideCaptions(int side, bool english) const
 {
     if (english)
-        return side ? SideCaptions{QStringLiteral(" Report History Sale by Name"), QStringLiteral("Customer"), QStringLiteral(" Customer "),
-                                   QStringLiteral("Customer")}
-                    : SideCaptions{QStringLiteral(" Report History Buy by Name"), QStringLiteral("Supplier"), QStringLiteral(" Supplier "),
-                                   QStringLiteral("Supplier")};
-    return side ? SideCaptions{QStringLiteral(" ประวัติการขายสินค้า (โดยชื่อลูกค้า)"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("ลูกค้า"),
-                               QStringLiteral("ลูกค้า  ( คลิ๊กเลือกจากตาราง )")}
-                : SideCaptions{QStringLiteral(" ประวัติการซื้อสินค้า (โดยชื่อผู้ขาย)"), QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("ผู้ขาย"),
-                               QStringLiteral("ผู้ขาย  ( คลิ๊กเลือกจากตาราง )")};
+        return side ? SideCaptions{QStringLiteral(" Report History Sale by Name"), QStringLiteral("Customer"),
+                                   QStringLiteral(" Customer "), QStringLiteral("Customer")}
+                    : SideCaptions{QStringLiteral(" Report History Buy by Name"), QStringLiteral("Supplier"),
+                                   QStringLiteral(" Supplier "), QStringLiteral("Supplier")};
+    return side ? SideCaptions{QStringLiteral(" ประวัติการขายสินค้า (โดยชื่อลูกค้า)"), QStringLiteral("ชื่อลูกค้า"),
+                               QStringLiteral("ลูกค้า"), QStringLiteral("ลูกค้า  ( คลิ๊กเลือกจากตาราง )")}
+                : SideCaptions{QStringLiteral(" ประวัติการซื้อสินค้า (โดยชื่อผู้ขาย)"), QStringLiteral("ชื่อผู้ขาย"),
+                               QStringLiteral("ผู้ขาย"), QStringLiteral("ผู้ขาย  ( คลิ๊กเลือกจากตาราง )")};
 }
 
 QString Trep_history_na::csvName(int side, bool english) const
 {
     if (english)
-        return side ? QStringLiteral("Analysis Sales history by Customer name.csv") : QStringLiteral("Analysis Buying history by Customer name.csv");
+        return side ? QStringLiteral("Analysis Sales history by Customer name.csv")
+                    : QStringLiteral("Analysis Buying history by Customer name.csv");
     return side ? QStringLiteral("ประวัติการขายโดยชื่อลูกค้า.csv") : QStringLiteral("ประวัติการซื้อโดยชื่อผู้ขาย.csv");
 }
 
@@ -604,14 +618,15 @@ QList<GridColumn> Trep_history_na::gridColumns() const
 QStringList Trep_history_na::sortItems(bool english) const
 {
     return english ? QStringList{QStringLiteral("Bill"), QStringLiteral("Quantity"), QStringLiteral("Price")}
-                   : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("จำนวน"), QStringLiteral("ราคา"), QStringLiteral("พนักงาน")};
+                   : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("จำนวน"), QStringLiteral("ราคา"),
+                                 QStringLiteral("พนักงาน")};
 }
 
 void Trep_history_na::applyEnglish()
 {
-    const QList<std::pair<const char *, const char *>> titles = {{"of_no", "Off."},   {"pro_name", "Product Name"}, {"attrib", "Lot No-S/N"},
-                                                                 {"inv_no", "Bill No"}, {"inv_date", "Date"},         {"pro_qty", "Qty"},
-                                                                 {"m_price", "Price"},  {"REF_ORDER", "Ref."}};
+    const QList<std::pair<const char *, const char *>> titles = {
+        {"of_no", "Off."},    {"pro_name", "Product Name"}, {"attrib", "Lot No-S/N"}, {"inv_no", "Bill No"},
+        {"inv_date", "Date"}, {"pro_qty", "Qty"},           {"m_price", "Price"},     {"REF_ORDER", "Ref."}};
     for (const auto &[f, t] : titles)
         m_gridModel->setTitle(QLatin1String(f), QLatin1String(t));
 }
@@ -643,8 +658,10 @@ HistoryWindow::SideCaptions Trep_history_pro::sideCaptions(int side, bool englis
 {
     const QString group = english ? QStringLiteral(" Product ") : QStringLiteral("สินค้า");
     if (english)
-        return side ? SideCaptions{QStringLiteral(" Report History Sale by Product"), QStringLiteral("Customer"), group, QStringLiteral("Product")}
-                    : SideCaptions{QStringLiteral(" Report History Buy by Product"), QStringLiteral("Supplier"), group, QStringLiteral("Product")};
+        return side ? SideCaptions{QStringLiteral(" Report History Sale by Product"), QStringLiteral("Customer"), group,
+                                   QStringLiteral("Product")}
+                    : SideCaptions{QStringLiteral(" Report History Buy by Product"), QStringLiteral("Supplier"), group,
+                                   QStringLiteral("Product")};
     return side ? SideCaptions{QStringLiteral(" ประวัติการขายสินค้า (โดยชื่อสินค้า)"), QStringLiteral("ชื่อลูกค้า"), group,
                                QStringLiteral("สินค้า  ( คลิ๊กเลือกจากตาราง )")}
                 : SideCaptions{QStringLiteral(" ประวัติการซื้อสินค้า (โดยชื่อสินค้า)"), QStringLiteral("ชื่อผู้ขาย"), group,
@@ -654,7 +671,8 @@ HistoryWindow::SideCaptions Trep_history_pro::sideCaptions(int side, bool englis
 QString Trep_history_pro::csvName(int side, bool english) const
 {
     if (english)
-        return side ? QStringLiteral("Analysis of sales history.csv") : QStringLiteral("Analysis of Buying history.csv");
+        return side ? QStringLiteral("Analysis of sales history.csv")
+                    : QStringLiteral("Analysis of Buying history.csv");
     return side ? QStringLiteral("ประวัติการขายโดยชื่อสินค้า.csv") : QStringLiteral("ประวัติการซื้อโดยชื่อสินค้า.csv");
 }
 
@@ -689,16 +707,18 @@ QStringList Trep_history_pro::sortItems(bool english) const
 
 QStringList Trep_history_pro::modeItems(bool english) const
 {
-    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")} : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")};
+    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")}
+                   : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะราย")};
 }
 
 void Trep_history_pro::applyEnglish()
 {
     m_layoutButtons[0]->setText(QStringLiteral("&Report"));
     m_button1->setText(QStringLiteral("Search"));
-    const QStringList titles = {QStringLiteral("Product Name"), QStringLiteral("Lot No-S/N"), QStringLiteral("S/N 2"), QStringLiteral("Cust Name"),
-                                QStringLiteral("Off."), QStringLiteral("Bill No"), QStringLiteral("Date"), QStringLiteral("Qty"),
-                                QStringLiteral("Price"), QStringLiteral("Product No")};
+    const QStringList titles = {QStringLiteral("Product Name"), QStringLiteral("Lot No-S/N"), QStringLiteral("S/N 2"),
+                                QStringLiteral("Cust Name"),    QStringLiteral("Off."),       QStringLiteral("Bill No"),
+                                QStringLiteral("Date"),         QStringLiteral("Qty"),        QStringLiteral("Price"),
+                                QStringLiteral("Product No")};
     for (int i = 0; i < titles.size(); ++i)
         m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles[i]);
     m_pickGroup->setTitle(QStringLiteral(" Search "));
@@ -731,7 +751,8 @@ Trep_history_supply::Trep_history_supply(HistoryKind kind, QWidget *parent) : Hi
     setLayoutButtonCount(1);
     m_layoutButtons[0]->setText(QStringLiteral("รายงาน"));
     const bool customers = kind == HistoryKind::CustomerGroup;
-    setWindowTitle(customers ? QStringLiteral("ประวัติการขายสินค้า (โดยกลุ่มลูกค้า)") : QStringLiteral("ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)"));
+    setWindowTitle(customers ? QStringLiteral("ประวัติการขายสินค้า (โดยกลุ่มลูกค้า)")
+                             : QStringLiteral("ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)"));
     if (customers) {
         // The customer-group list holds only the list and its two buttons.
         m_pickGroup->hide();
@@ -747,8 +768,8 @@ HistoryWindow::SideCaptions Trep_history_supply::sideCaptions(int side, bool eng
                                       QStringLiteral(" Group Customer "), QStringLiteral("Group Customer")}
                        : SideCaptions{QStringLiteral(" ประวัติการขายสินค้า (โดยกลุ่มลูกค้า)"), QStringLiteral("กลุ่มลูกค้า"),
                                       QStringLiteral("กลุ่มลูกค้า"), QStringLiteral("กลุ่มลูกค้า")};
-    return english ? SideCaptions{QStringLiteral(" Report History Buy by Group"), QStringLiteral("Supplier"), QStringLiteral(" Supplier "),
-                                  QStringLiteral("Group Supplier")}
+    return english ? SideCaptions{QStringLiteral(" Report History Buy by Group"), QStringLiteral("Supplier"),
+                                  QStringLiteral(" Supplier "), QStringLiteral("Group Supplier")}
                    : SideCaptions{QStringLiteral(" ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)"), QStringLiteral("กลุ่มผู้ขาย"),
                                   QStringLiteral("กลุ่มผู้ขาย"), QStringLiteral("กลุ่มผู้ขาย")};
 }
@@ -756,8 +777,10 @@ HistoryWindow::SideCaptions Trep_history_supply::sideCaptions(int side, bool eng
 QString Trep_history_supply::csvName(int side, bool english) const
 {
     if (side == 1)
-        return english ? QStringLiteral("Analysis History Buying by vendor group.csv") : QStringLiteral("ประวัติการขายโดยกลุ่มลูกค้า.csv");
-    return english ? QStringLiteral("Analysis History  Buying by vendor group.csv") : QStringLiteral("ประวัติการซื้อโดยกลุ่มผู้ขาย.csv");
+        return english ? QStringLiteral("Analysis History Buying by vendor group.csv")
+                       : QStringLiteral("ประวัติการขายโดยกลุ่มลูกค้า.csv");
+    return english ? QStringLiteral("Analysis History  Buying by vendor group.csv")
+                   : QStringLiteral("ประวัติการซื้อโดยกลุ่มผู้ขาย.csv");
 }
 
 QList<GridColumn> Trep_history_supply::gridColumns() const
@@ -787,18 +810,20 @@ QStringList Trep_history_supply::sortItems(bool english) const
 
 QStringList Trep_history_supply::modeItems(bool english) const
 {
-    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")} : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะกลุ่ม")};
+    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")}
+                   : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะกลุ่ม")};
 }
 
 void Trep_history_supply::applyEnglish()
 {
     m_layoutButtons[0]->setText(QStringLiteral("&Report 1"));
     const QList<std::pair<const char *, const char *>> titles = {
-        {"cust_name", "Customer Name"}, {"of_no", "Off."}, {"pro_name", "Product Name"}, {"inv_no", "Bill No"},
-        {"inv_date", "Date"}, {"pro_qty", "Qty"}, {"m_price", "Price"}, {"REF_ORDER", "Ref."}};
+        {"cust_name", "Customer Name"}, {"of_no", "Off."},  {"pro_name", "Product Name"}, {"inv_no", "Bill No"},
+        {"inv_date", "Date"},           {"pro_qty", "Qty"}, {"m_price", "Price"},         {"REF_ORDER", "Ref."}};
     for (const auto &[f, t] : titles)
         m_gridModel->setTitle(QLatin1String(f), QLatin1String(t));
-    m_gridModel->setTitle(m_kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"), QStringLiteral("Lot No-S/N"));
+    m_gridModel->setTitle(m_kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"),
+                          QStringLiteral("Lot No-S/N"));
     m_pickByCode->setText(QStringLiteral("Group"));
 }
 
@@ -842,10 +867,10 @@ HistoryWindow::SideCaptions Trep_history_group::sideCaptions(int side, bool engl
 {
     const QString group = english ? QStringLiteral(" Product Group ") : QStringLiteral("กลุ่มสินค้า");
     if (english)
-        return side ? SideCaptions{QStringLiteral(" Report History Sale by Group  Product"), QStringLiteral("Customer"), group,
-                                   QStringLiteral("Product Group")}
-                    : SideCaptions{QStringLiteral(" Report History Buy by Group Product"), QStringLiteral("Supplier"), group,
-                                   QStringLiteral("Product Group")};
+        return side ? SideCaptions{QStringLiteral(" Report History Sale by Group  Product"), QStringLiteral("Customer"),
+                                   group, QStringLiteral("Product Group")}
+                    : SideCaptions{QStringLiteral(" Report History Buy by Group Product"), QStringLiteral("Supplier"),
+                                   group, QStringLiteral("Product Group")};
     return side ? SideCaptions{QStringLiteral(" ประวัติการขายสินค้า (โดยกลุ่มสินค้า)"), QStringLiteral("ชื่อลูกค้า"), group,
                                QStringLiteral("กลุ่มสินค้า  ( คลิ๊กเลือกจากตาราง )")}
                 : SideCaptions{QStringLiteral(" ประวัติการซื้อสินค้า (โดยกลุ่มสินค้า)"), QStringLiteral("ชื่อผู้ขาย"), group,
@@ -862,7 +887,8 @@ QString Trep_history_group::switchModeCaption(int side, bool english) const
 QString Trep_history_group::csvName(int side, bool english) const
 {
     if (english)
-        return side ? QStringLiteral("Sales Analysis by product group.csv") : QStringLiteral("Analysis buying by product group.csv");
+        return side ? QStringLiteral("Sales Analysis by product group.csv")
+                    : QStringLiteral("Analysis buying by product group.csv");
     return side ? QStringLiteral("รายการขายโดยกลุ่มสินค้า.csv") : QStringLiteral("รายการซื้อโดยกลุ่มสินค้า.csv");
 }
 
@@ -883,15 +909,16 @@ QList<GridColumn> Trep_history_group::gridColumns() const
 
 QStringList Trep_history_group::sortItems(bool english) const
 {
-    return english ? QStringList{QStringLiteral("Bill"), QStringLiteral("Quantity"), QStringLiteral("Price"), QStringLiteral("Product"),
-                                 QStringLiteral("Group")}
-                   : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("จำนวน"), QStringLiteral("ราคา"), QStringLiteral("สินค้า"),
-                                 QStringLiteral("กลุ่ม")};
+    return english ? QStringList{QStringLiteral("Bill"), QStringLiteral("Quantity"), QStringLiteral("Price"),
+                                 QStringLiteral("Product"), QStringLiteral("Group")}
+                   : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("จำนวน"), QStringLiteral("ราคา"),
+                                 QStringLiteral("สินค้า"), QStringLiteral("กลุ่ม")};
 }
 
 QStringList Trep_history_group::modeItems(bool english) const
 {
-    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")} : QStringList{QStringLiteral("กลุ่มทั้งหมด"), QStringLiteral("เฉพาะกลุ่ม")};
+    return english ? QStringList{QStringLiteral("All"), QStringLiteral("List")}
+                   : QStringList{QStringLiteral("กลุ่มทั้งหมด"), QStringLiteral("เฉพาะกลุ่ม")};
 }
 
 void Trep_history_group::applyEnglish()
@@ -899,9 +926,11 @@ void Trep_history_group::applyEnglish()
     m_layoutButtons[0]->setText(QStringLiteral("&Report1"));
     m_layoutButtons[1]->setText(QStringLiteral("&Report2"));
     m_layoutButtons[2]->setText(QStringLiteral("&Summary Report"));
-    const QStringList titles = {QStringLiteral("Product Name"), QStringLiteral("Lot No-S/N"), QStringLiteral("Cust Name"), QStringLiteral("Off."),
-                                QStringLiteral("Group"), QStringLiteral("Bill No"), QStringLiteral("Date"), QStringLiteral("Qty"),
-                                QStringLiteral("Price"), QStringLiteral("Product No")};
+    const QStringList titles = {QStringLiteral("Product Name"), QStringLiteral("Lot No-S/N"),
+                                QStringLiteral("Cust Name"),    QStringLiteral("Off."),
+                                QStringLiteral("Group"),        QStringLiteral("Bill No"),
+                                QStringLiteral("Date"),         QStringLiteral("Qty"),
+                                QStringLiteral("Price"),        QStringLiteral("Product No")};
     for (int i = 0; i < titles.size(); ++i)
         m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles[i]);
 }
@@ -913,8 +942,10 @@ void Trep_history_group::buildLayout(ReportForm &report, int n) const
     in.totals = m_totals;
     in.kind = m_kind;
     in.side = m_resultSide;
-    in.title = m_resultSide ? tr2(QStringLiteral(" ประวัติการขายโดยกลุ่มสินค้า"), QStringLiteral("Report History Sale by Group Product"))
-                            : tr2(QStringLiteral(" รายงาน ประวัติการซื้อโดยกลุ่มสินค้า"), QStringLiteral("Report History Buy by Group Product"));
+    in.title = m_resultSide ? tr2(QStringLiteral(" ประวัติการขายโดยกลุ่มสินค้า"),
+                                  QStringLiteral("Report History Sale by Group Product"))
+                            : tr2(QStringLiteral(" รายงาน ประวัติการซื้อโดยกลุ่มสินค้า"),
+                                  QStringLiteral("Report History Buy by Group Product"));
     in.from = m_ran.from;
     in.to = m_ran.to;
     if (n == 1)

@@ -20,7 +20,8 @@ class ThaiDateEdit;
 // The frame every buy and sale history window shares: pickers, side switch, "all or one" choice
 // with its box and pick list, sort, office, run, layouts, CSV, footer totals. The members give
 // only what differs through the hooks below.
-class HistoryWindow : public ReportWindow {
+class HistoryWindow : public ReportWindow
+{
     Q_OBJECT
 public:
     ~HistoryWindow() override;
@@ -161,7 +162,8 @@ private:
 };
 
 // History by party name (supplier or customer), layouts 1 and 2.
-class Trep_history_na : public HistoryWindow {
+class Trep_history_na : public HistoryWindow
+{
     Q_OBJECT
 public:
     explicit Trep_history_na(QWidget *parent = nullptr);
@@ -176,7 +178,8 @@ protected:
 };
 
 // History by product name, layout 1 only.
-class Trep_history_pro : public HistoryWindow {
+class Trep_history_pro : public HistoryWindow
+{
     Q_OBJECT
 public:
     explicit Trep_history_pro(QWidget *parent = nullptr);
@@ -198,7 +201,8 @@ protected:
 };
 
 // Purchase history by supplier group and sales history by customer group: one fixed side.
-class Trep_history_supply : public HistoryWindow {
+class Trep_history_supply : public HistoryWindow
+{
     Q_OBJECT
 public:
     explicit Trep_history_supply(QWidget *parent = nullptr);
@@ -217,7 +221,8 @@ protected:
     QStringList listTitles(bool english) const override;
 };
 
-class Trep_history_cust : public Trep_history_supply {
+class Trep_history_cust : public Trep_history_supply
+{
     Q_OBJECT
 public:
     explicit Trep_history_cust(QWidget *parent = nullptr);
@@ -228,7 +233,8 @@ protected:
 };
 
 // History by product group: layout 1, layout 2 and the summary grouped on the product.
-class Trep_history_group : public HistoryWindow {
+class Trep_history_group : public HistoryWindow
+{
     Q_OBJECT
 public:
     explicit Trep_history_group(QWidget *parent = nullptr);

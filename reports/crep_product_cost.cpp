@@ -9,8 +9,8 @@
 #include "reports/analysiswidgets.h"
 
 #include "core/windowkit.h"
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +18,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
+}
 } // namespace
 
 Trep_product_cost::Trep_product_cost(QWidget *parent) : Trep_product_cost(parent, false) {}
@@ -29,24 +33,31 @@ Trep_product_cost::Trep_product_cost(QWidget *parent, bool workTable) : ReportWi
 {
     setFrame(15, 5, 760, 520);
     const bool en = english();
-    RadioGroup3 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup3"), en ? QStringLiteral(" By Product ") : QStringLiteral("  จากสินค้า  "),
+    RadioGroup3 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup3"),
+                                              en ? QStringLiteral(" By Product ") : QStringLiteral("  จากสินค้า  "),
                                               en ? QStringList{QStringLiteral("All"), QStringLiteral("Select")}
                                                  : QStringList{QStringLiteral("ทั้งหมด"), QStringLiteral("เฉพาะสินค้า")});
     QStringList orders = en ? QStringList{QStringLiteral("Product Name"), QStringLiteral("Product No")}
                             : QStringList{QStringLiteral("ชื่อ"), QStringLiteral("รหัส")};
     if (workTable)
         orders << (en ? QStringLiteral("Quantity") : QStringLiteral("จำนวน"));
-    RadioGroup2 = AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"), en ? QStringLiteral(" Order by By ") : QStringLiteral(" จัด เรียงโดย  "),
-                                              orders);
-    Label1 = Widgets::label(this, QStringLiteral("Label1"), en ? QStringLiteral("Search for...") : QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
+    RadioGroup2 =
+        AnalysisWidgets::radioGroup(this, QStringLiteral("RadioGroup2"),
+                                    en ? QStringLiteral(" Order by By ") : QStringLiteral(" จัด เรียงโดย  "), orders);
+    Label1 = Widgets::label(this, QStringLiteral("Label1"),
+                            en ? QStringLiteral("Search for...") : QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
     Edit1 = Widgets::lineEdit(this, QStringLiteral("Edit1"), 50);
-    Button3 = Widgets::button(this, QStringLiteral("Button3"), en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
-    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"), en ? QStringLiteral("&Print") : QStringLiteral("รายงาน 1"));
+    Button3 =
+        Widgets::button(this, QStringLiteral("Button3"), en ? QStringLiteral("&Process") : QStringLiteral("ประมวลผล"));
+    SpeedButton1 = Widgets::button(this, QStringLiteral("SpeedButton1"),
+                                   en ? QStringLiteral("&Print") : QStringLiteral("รายงาน 1"));
     Button1 = Widgets::button(this, QStringLiteral("Button1"),
                               en ? QStringLiteral("&Export to CSV") : QStringLiteral("Export CSV ข้อมูลสินค้าทั้งหมด"));
-    SpeedButton2 = Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Exit") : QStringLiteral("เลิก"));
+    SpeedButton2 =
+        Widgets::button(this, QStringLiteral("SpeedButton2"), en ? QStringLiteral("&Exit") : QStringLiteral("เลิก"));
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
-    m_totalCaption = Widgets::label(this, QStringLiteral("Label3"), en ? QStringLiteral("Total") : QStringLiteral("รวม"));
+    m_totalCaption =
+        Widgets::label(this, QStringLiteral("Label3"), en ? QStringLiteral("Total") : QStringLiteral("รวม"));
     Label5 = Widgets::label(this, QStringLiteral("Label5"), QStringLiteral("00000000"));
     Label2 = Widgets::label(this, QStringLiteral("Label2"), QStringLiteral("00000000"));
     for (QLabel *l : {Label5, Label2}) {
@@ -212,18 +223,23 @@ void Trep_product_cost::buildPrintout(ReportForm &report) const
     // Columns: code, name, lot, unit, cost price, stock, cost.
     const double x[] = {0, 28, 86, 120, 138, 158, 176, w};
     ReportBand &ph = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 24);
-    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, m_title.trimmed(), ReportFont(eucrosia, 18, true), Qt::AlignHCenter);
-    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 2, 40, 6}, FormatThaiDate(Clock::today()), ReportFont(eucrosia, 12),
-                Qt::AlignRight);
+    ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9}, m_title.trimmed(), ReportFont(eucrosia, 18, true),
+                Qt::AlignHCenter);
+    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 40, 2, 40, 6}, FormatThaiDate(Clock::today()),
+                ReportFont(eucrosia, 12), Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShape1"), {0, 12, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Product ID."), QStringLiteral("Product Name"), QStringLiteral("Lot NO. - S/N"),
-                                                  QStringLiteral("Unit"), QStringLiteral("Cost"), QStringLiteral("Stock"), QStringLiteral("Sum Cost")}
-                                    : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot NO. - S/N"),
-                                                  QStringLiteral("หน่วยนับ"), QStringLiteral("ราคาทุน"), QStringLiteral("จำนวนที่มี"),
-                                                  QStringLiteral("รวมทุน")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Product ID."), QStringLiteral("Product Name"), QStringLiteral("Lot NO. - S/N"),
+                         QStringLiteral("Unit"),        QStringLiteral("Cost"),         QStringLiteral("Stock"),
+                         QStringLiteral("Sum Cost")}
+           : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot NO. - S/N"),
+                         QStringLiteral("หน่วยนับ"),  QStringLiteral("ราคาทุน"), QStringLiteral("จำนวนที่มี"),
+                         QStringLiteral("รวมทุน")};
     for (int i = 0; i < 7; ++i)
         ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i], 13, x[i + 1] - x[i] - 1, 7}, captions.at(i), head,
-                    i == 3 ? Qt::AlignHCenter : i >= 4 ? Qt::AlignRight : Qt::AlignLeft);
+                    i == 3   ? Qt::AlignHCenter
+                    : i >= 4 ? Qt::AlignRight
+                             : Qt::AlignLeft);
     ph.addHorLine(QStringLiteral("QRShape2"), {0, 21, w, 0.4});
 
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 5.5);
@@ -235,9 +251,10 @@ void Trep_product_cost::buildPrintout(ReportForm &report) const
         const Qt::Alignment a = i == 3 ? Qt::AlignHCenter : i >= 4 ? Qt::AlignRight : Qt::AlignLeft;
         const QString field = QString::fromLatin1(fields[i]);
         if (i == 4 || i == 6) // cost price and cost in the plain general form
-            d.addExpression(QStringLiteral("QRDBText%1").arg(i), r,
-                            [rows, form, field] { return plainNumber(rows->money(form->currentRow(), rows->fieldIndex(field))); },
-                            row, a);
+            d.addExpression(
+                QStringLiteral("QRDBText%1").arg(i), r,
+                [rows, form, field] { return plainNumber(rows->money(form->currentRow(), rows->fieldIndex(field))); },
+                row, a);
         else
             d.addField(QStringLiteral("QRDBText%1").arg(i), r, field, i == 5 ? kMoney : QString(), row, a);
     }
@@ -245,15 +262,17 @@ void Trep_product_cost::buildPrintout(ReportForm &report) const
     // Totals of quantity and cost; a sum of unit prices means nothing and is not printed.
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
-    s.addLabel(QStringLiteral("QRLabelTotal"), {x[1], 1.5, 30, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"), head);
-    s.addSum(QStringLiteral("QRExprQty"), {x[5], 1.5, x[6] - x[5] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {}, row);
+    s.addLabel(QStringLiteral("QRLabelTotal"), {x[1], 1.5, 30, 6}, en ? QStringLiteral("Total") : QStringLiteral("รวม"),
+               head);
+    s.addSum(QStringLiteral("QRExprQty"), {x[5], 1.5, x[6] - x[5] - 1, 6}, QStringLiteral("m_pro_total"), kMoney, {},
+             row);
     s.addSum(QStringLiteral("QRExprCost"), {x[6], 1.5, x[7] - x[6] - 1, 6}, QStringLiteral("m_cost"), kMoney, {}, row);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
 
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     pf.addHorLine(QStringLiteral("QRShape5"), {0, 0, w, 0.3});
-    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), row,
-                Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                row, Qt::AlignRight);
     pf.addPageNumber(QStringLiteral("QRSysData1"), {w - 11, 1, 11, 6}, QStringLiteral("%1"), row, Qt::AlignRight);
 }
 
@@ -281,8 +300,8 @@ bool Trep_product_cost_temp::FillCostTable()
     {
         Busy busy(this, tr2(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("Processing...")));
         const StockCostParams p = params();
-        ok = m_engine.run(p, m_groups, m_cost, m_totals, busy.progress(), &error, &cancelled)
-            && m_engine.fillWorkTable(p, m_groups, m_readBack, busy.progress(), &error, &cancelled);
+        ok = m_engine.run(p, m_groups, m_cost, m_totals, busy.progress(), &error, &cancelled) &&
+             m_engine.fillWorkTable(p, m_groups, m_readBack, busy.progress(), &error, &cancelled);
     }
     if (!ok) {
         // Nothing half shown: a failed or cancelled run shows no rows and zero totals.

@@ -13,7 +13,8 @@ class ReportForm;
 
 // Remaining stock valued at purchase cost: the group rows in the grid and the printed list, the
 // cost view (every group) behind the footer totals and the CSV file.
-class Trep_product_cost : public ReportWindow {
+class Trep_product_cost : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trep_product_cost(QWidget *parent = nullptr);
@@ -27,16 +28,16 @@ public:
     QString csvFileName() const;
     void buildPrintout(ReportForm &report) const;
 
-    RadioGroup *RadioGroup3 = nullptr;   // all products / one product
+    RadioGroup *RadioGroup3 = nullptr; // all products / one product
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     RadioGroup *RadioGroup2 = nullptr;   // order
-    QPushButton *Button3 = nullptr;        // process
-    QPushButton *SpeedButton1 = nullptr;   // print preview
-    QPushButton *Button1 = nullptr;        // CSV
-    QPushButton *SpeedButton2 = nullptr;   // exit
-    QLabel *Label5 = nullptr;              // total quantity
-    QLabel *Label2 = nullptr;              // total cost
+    QPushButton *Button3 = nullptr;      // process
+    QPushButton *SpeedButton1 = nullptr; // print preview
+    QPushButton *Button1 = nullptr;      // CSV
+    QPushButton *SpeedButton2 = nullptr; // exit
+    QLabel *Label5 = nullptr;            // total quantity
+    QLabel *Label2 = nullptr;            // total cost
     QTableView *DBGrid1 = nullptr;
 
 public slots:
@@ -67,7 +68,8 @@ protected:
 
 // The same report through the connection's work table temp_report: the grid and the printed
 // list show only the rows with stock, in a third possible order, by quantity.
-class Trep_product_cost_temp : public Trep_product_cost {
+class Trep_product_cost_temp : public Trep_product_cost
+{
     Q_OBJECT
 public:
     explicit Trep_product_cost_temp(QWidget *parent = nullptr);

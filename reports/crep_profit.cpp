@@ -22,10 +22,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString kMoney = QStringLiteral("###,###,##0.00");
 const QString kPrintMask = QStringLiteral("##,###,##0.00");
-bool english() { return UiLanguage == QLatin1String("1"); }
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
+}
 } // namespace
 
 Trep_profit::Trep_profit(QWidget *parent) : ReportWindow(parent)
@@ -145,16 +149,20 @@ void Trep_profit::FormActivate()
         SpeedButton4->setText(QStringLiteral("&Report"));
         Button2->setText(QStringLiteral("&Export CSV"));
         SpeedButton2->setText(QStringLiteral("E&xit"));
-        AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Product "), {QStringLiteral("All"), QStringLiteral("List")});
-        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Choose Lot No.-S/N "), {QStringLiteral("All"), QStringLiteral("List")});
-        AnalysisWidgets::setRadioTexts(RadioGroup3, QStringLiteral(" Order by "), {QStringLiteral("Bill"), QStringLiteral("Product")});
+        AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Product "),
+                                       {QStringLiteral("All"), QStringLiteral("List")});
+        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Choose Lot No.-S/N "),
+                                       {QStringLiteral("All"), QStringLiteral("List")});
+        AnalysisWidgets::setRadioTexts(RadioGroup3, QStringLiteral(" Order by "),
+                                       {QStringLiteral("Bill"), QStringLiteral("Product")});
         Label13->setText(QStringLiteral("Search..."));
         Label14->setText(QStringLiteral("Lot No.-S/N "));
         Label5->setText(QStringLiteral("Grand Total"));
-        const QStringList titles = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Lot No.-S/N"),
-                                    QStringLiteral("Qty"),        QStringLiteral("Buy Per Unit"), QStringLiteral("Sale Per Unit"),
-                                    QStringLiteral("Price Buy"),  QStringLiteral("Price Sale"),   QStringLiteral("Balance"),
-                                    QStringLiteral("Bill No"),    QStringLiteral("Bill Date")};
+        const QStringList titles = {
+            QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Lot No.-S/N"),
+            QStringLiteral("Qty"),        QStringLiteral("Buy Per Unit"), QStringLiteral("Sale Per Unit"),
+            QStringLiteral("Price Buy"),  QStringLiteral("Price Sale"),   QStringLiteral("Balance"),
+            QStringLiteral("Bill No"),    QStringLiteral("Bill Date")};
         for (int i = 0; i < titles.size(); ++i)
             m_model->setTitle(m_model->columns().at(i).field, titles.at(i));
     }
@@ -281,37 +289,44 @@ void Trep_profit::buildPrintout(ReportForm &report) const
     ReportFont title(cordia, 18);
     title.underline = true;
     ph.addLabel(QStringLiteral("QRLabelTitle"), {0, 0, w, 9},
-                en ? QStringLiteral("Report Profit <Before Vat>") : QStringLiteral("รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )"), title,
-                Qt::AlignHCenter);
-    ph.addExpression(QStringLiteral("QRSysDataDate"), {w - 45, 9, 45, 6},
-                     [] { return FormatThaiDate(Clock::today()) + u' ' + Clock::now().time().toString(QStringLiteral("HH:mm")); }, row,
-                     Qt::AlignRight);
+                en ? QStringLiteral("Report Profit <Before Vat>")
+                   : QStringLiteral("รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )"),
+                title, Qt::AlignHCenter);
+    ph.addExpression(
+        QStringLiteral("QRSysDataDate"), {w - 45, 9, 45, 6},
+        [] { return FormatThaiDate(Clock::today()) + u' ' + Clock::now().time().toString(QStringLiteral("HH:mm")); },
+        row, Qt::AlignRight);
     ph.addHorLine(QStringLiteral("QRShapeTop"), {0, 15.5, w, 0.4});
-    const QStringList captions = en ? QStringList{QStringLiteral("Date"), QStringLiteral("Product No"), QStringLiteral("Product Name"),
-                                                  QStringLiteral("Lot No. / S/N"), QStringLiteral("Qty"), QStringLiteral("Buy Price"),
-                                                  QStringLiteral("Sale Price"), QStringLiteral("Balance")}
-                                    : QStringList{QStringLiteral("วันที่"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                                  QStringLiteral("Lot No. / S/N"), QStringLiteral("จำนวนขาย"), QStringLiteral("รวมราคาซื้อ"),
-                                                  QStringLiteral("รวมราคาขาย"), QStringLiteral("ส่วนต่าง")};
+    const QStringList captions =
+        en ? QStringList{QStringLiteral("Date"),          QStringLiteral("Product No"), QStringLiteral("Product Name"),
+                         QStringLiteral("Lot No. / S/N"), QStringLiteral("Qty"),        QStringLiteral("Buy Price"),
+                         QStringLiteral("Sale Price"),    QStringLiteral("Balance")}
+           : QStringList{QStringLiteral("วันที่"),           QStringLiteral("รหัสสินค้า"),  QStringLiteral("ชื่อสินค้า"),
+                         QStringLiteral("Lot No. / S/N"), QStringLiteral("จำนวนขาย"), QStringLiteral("รวมราคาซื้อ"),
+                         QStringLiteral("รวมราคาขาย"),    QStringLiteral("ส่วนต่าง")};
     for (int i = 0; i < 8; ++i)
         ph.addLabel(QStringLiteral("QRLabelH%1").arg(i), {x[i], 16, x[i + 1] - x[i] - 1, 7}, captions.at(i), head,
                     i >= 4 ? Qt::AlignRight : Qt::AlignLeft);
     ph.addHorLine(QStringLiteral("QRShapeBottom"), {0, 23.5, w, 0.4});
 
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("QRBand3"), 5.5);
-    const char *fields[] = {"inv_date", "pro_no", "pro_name", "attrib", "pro_qty", "msum_aver_price_in", "msum_total", "mbalance"};
+    const char *fields[] = {"inv_date",           "pro_no",     "pro_name", "attrib", "pro_qty",
+                            "msum_aver_price_in", "msum_total", "mbalance"};
     for (int i = 0; i < 8; ++i)
-        d.addField(QStringLiteral("QRDBText%1").arg(i), {x[i], 0, x[i + 1] - x[i] - 1, 5.5}, QString::fromLatin1(fields[i]),
-                   i >= 4 ? kPrintMask : QString(), row, i >= 4 ? Qt::AlignRight : Qt::AlignLeft);
+        d.addField(QStringLiteral("QRDBText%1").arg(i), {x[i], 0, x[i + 1] - x[i] - 1, 5.5},
+                   QString::fromLatin1(fields[i]), i >= 4 ? kPrintMask : QString(), row,
+                   i >= 4 ? Qt::AlignRight : Qt::AlignLeft);
 
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("QRBand2"), 10);
     s.addHorLine(QStringLiteral("QRShapeSum1"), {0, 0, w, 0.3}).setPen(0.3, Qt::DotLine);
-    s.addLabel(QStringLiteral("QRLabelGrand"), {x[5], 2, x[7] - x[5] - 1, 6}, en ? QStringLiteral("Grand Total") : QStringLiteral("รวมส่วนต่าง"),
-               head, Qt::AlignRight);
-    s.addSum(QStringLiteral("QRExprBalance"), {x[7], 2, x[8] - x[7] - 1, 6}, QStringLiteral("mbalance"), kPrintMask, {}, head);
+    s.addLabel(QStringLiteral("QRLabelGrand"), {x[5], 2, x[7] - x[5] - 1, 6},
+               en ? QStringLiteral("Grand Total") : QStringLiteral("รวมส่วนต่าง"), head, Qt::AlignRight);
+    s.addSum(QStringLiteral("QRExprBalance"), {x[7], 2, x[8] - x[7] - 1, 6}, QStringLiteral("mbalance"), kPrintMask, {},
+             head);
     s.addHorLine(QStringLiteral("QRShapeSum2"), {0, 9, w, 0.3}).setPen(0.3, Qt::DotLine);
 
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("QRBand4"), 8);
-    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), row, Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                row, Qt::AlignRight);
     pf.addPageNumber(QStringLiteral("QRSysDataPage"), {w - 11, 1, 11, 6}, QStringLiteral("%1"), row, Qt::AlignRight);
 }

@@ -16,7 +16,8 @@ class ThaiDateEdit;
 struct ProfitParams;
 
 // Profit before VAT per sale line of a date range, with the total difference.
-class Trep_profit : public ReportWindow {
+class Trep_profit : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trep_profit(QWidget *parent = nullptr);
@@ -37,7 +38,7 @@ public:
     QPushButton *SpeedButton4 = nullptr; // report
     QPushButton *Button2 = nullptr;      // CSV
     QPushButton *SpeedButton2 = nullptr; // exit
-    RadioGroup *RadioGroup1 = nullptr; // all products / names beginning with Edit1
+    RadioGroup *RadioGroup1 = nullptr;   // all products / names beginning with Edit1
     QLabel *Label13 = nullptr;
     QLineEdit *Edit1 = nullptr;
     RadioGroup *RadioGroup2 = nullptr; // all lots / lots beginning with Edit2
@@ -45,7 +46,7 @@ public:
     QLineEdit *Edit2 = nullptr;
     RadioGroup *RadioGroup3 = nullptr; // order by bill / product
     QLabel *Label5 = nullptr;
-    QLabel *Label8 = nullptr;            // total difference
+    QLabel *Label8 = nullptr; // total difference
     QTableView *DBGrid1 = nullptr;
 
 public slots:

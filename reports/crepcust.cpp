@@ -10,8 +10,8 @@
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -23,8 +23,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-bool english() { return UiLanguage == QLatin1String("1"); }
+namespace
+{
+bool english()
+{
+    return UiLanguage == QLatin1String("1");
+}
 
 RadioGroup *verticalRadios(QWidget *parent, const QString &name, const QString &title, const QStringList &items)
 {
@@ -39,8 +43,8 @@ Trepcust::Trepcust(QWidget *parent, RegisterReport::Source source) : ReportWindo
     setFrame(15, 5, 760, 500);
     RadioGroup1 = verticalRadios(this, QStringLiteral("RadioGroup1"), QStringLiteral(" ค้นหาโดย "),
                                  {QStringLiteral("1. ชื่อ"), QStringLiteral("2. ส่วนของชื่อ"), QStringLiteral("3. รหัส"),
-                                  QStringLiteral("4. ส่วนของรหัส"), QStringLiteral("5. กลุ่ม"), QStringLiteral("6. ส่วนของจังหวัด"),
-                                  QStringLiteral("7. ทั้งหมด")});
+                                  QStringLiteral("4. ส่วนของรหัส"), QStringLiteral("5. กลุ่ม"),
+                                  QStringLiteral("6. ส่วนของจังหวัด"), QStringLiteral("7. ทั้งหมด")});
     RadioGroup2 = verticalRadios(this, QStringLiteral("RadioGroup2"), QStringLiteral(" จัด เรียงโดย  "),
                                  {QStringLiteral("ชื่อ"), QStringLiteral("รหัส"), QStringLiteral("กลุ่ม")});
     Label1 = Widgets::label(this, QStringLiteral("Label1"), QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
@@ -127,13 +131,22 @@ void Trepcust::FormActivate()
         SpeedButton3->setText(QStringLiteral("&Process"));
         SpeedButton2->setText(QStringLiteral("&Exit"));
         AnalysisWidgets::setRadioTexts(RadioGroup1, QStringLiteral(" Search By "),
-                                       {name, QStringLiteral("Part of Name"), no, QStringLiteral("Part of No"), QStringLiteral("Group"),
-                                        QStringLiteral("Province"), QStringLiteral("All")});
-        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Order by By "), {name, no, QStringLiteral("Group")});
+                                       {name, QStringLiteral("Part of Name"), no, QStringLiteral("Part of No"),
+                                        QStringLiteral("Group"), QStringLiteral("Province"), QStringLiteral("All")});
+        AnalysisWidgets::setRadioTexts(RadioGroup2, QStringLiteral(" Order by By "),
+                                       {name, no, QStringLiteral("Group")});
         Label1->setText(QStringLiteral("Search for..."));
-        const QStringList titles = {no,                 name,               QStringLiteral("Group"), QStringLiteral("Address"),
-                                    QStringLiteral("Address 1"), QStringLiteral("Province"), QStringLiteral("Zip"),
-                                    QStringLiteral("Tel"), QStringLiteral("Fax"), QStringLiteral("Email"), QStringLiteral("Credit"),
+        const QStringList titles = {no,
+                                    name,
+                                    QStringLiteral("Group"),
+                                    QStringLiteral("Address"),
+                                    QStringLiteral("Address 1"),
+                                    QStringLiteral("Province"),
+                                    QStringLiteral("Zip"),
+                                    QStringLiteral("Tel"),
+                                    QStringLiteral("Fax"),
+                                    QStringLiteral("Email"),
+                                    QStringLiteral("Credit"),
                                     QStringLiteral("Discount %")};
         for (int i = 0; i < m_model->columns().size(); ++i)
             m_model->setTitle(m_model->columns().at(i).field, titles.at(i));
@@ -147,9 +160,13 @@ void Trepcust::FormActivate()
 
 void Trepcust::RadioGroup1Click()
 {
-    static const char *const labels[] = {"ชื่อ ที่ต้องการค้นหา", "ส่วนหนึ่งของชื่อ ที่ต้องการค้นหา", "รหัส ที่ต้องการค้นหา",
-                                         "ส่วนหนึ่งของรหัส ที่ต้องการค้นหา", "กลุ่ม ที่ต้องการค้นหา",
-                                         "ส่วนหนึ่งของจังหวัด ที่ต้องการค้นหา", "ทั้งหมด"};
+    static const char *const labels[] = {"ชื่อ ที่ต้องการค้นหา",
+                                         "ส่วนหนึ่งของชื่อ ที่ต้องการค้นหา",
+                                         "รหัส ที่ต้องการค้นหา",
+                                         "ส่วนหนึ่งของรหัส ที่ต้องการค้นหา",
+                                         "กลุ่ม ที่ต้องการค้นหา",
+                                         "ส่วนหนึ่งของจังหวัด ที่ต้องการค้นหา",
+                                         "ทั้งหมด"};
     const int id = RadioGroup1->itemIndex();
     if (!english() && id >= 0 && id < 7)
         Label1->setText(QString::fromUtf8(labels[id]));
@@ -182,8 +199,8 @@ void Trepcust::RunRegisterSearch()
     if (!ok)
         showDbError(error);
     if (DBGrid1->selectionModel())
-        connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Trepcust::DataSourceDataChange,
-                Qt::UniqueConnection);
+        connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &Trepcust::DataSourceDataChange, Qt::UniqueConnection);
 }
 
 void Trepcust::DataSourceDataChange()
@@ -201,7 +218,8 @@ void Trepcust::DBGrid1CellClick(const QModelIndex &index)
 {
     if (!index.isValid() || index.column() > 1)
         return;
-    Edit1->setText(m_rows.text(index.row(), m_rows.fieldIndex(index.column() == 0 ? QStringLiteral("CUST_NO") : QStringLiteral("CUST_NAME"))));
+    Edit1->setText(m_rows.text(
+        index.row(), m_rows.fieldIndex(index.column() == 0 ? QStringLiteral("CUST_NO") : QStringLiteral("CUST_NAME"))));
     Edit1->setFocus();
 }
 
@@ -218,8 +236,9 @@ void Trepcust::Button1Click()
     if (!exportCsv(csvFileName(), m_rows))
         return;
     const QString folder = AppFolder + QStringLiteral("CSV\\");
-    Prompt::current().inform(english() ? QStringLiteral("Creat File ") + folder + csvFileName() + QStringLiteral(" Complete...")
-                                       : QStringLiteral("ดำเนินการสร้างแฟ้ม ") + folder + csvFileName() + QStringLiteral(" เรียบร้อยแล้ว..."));
+    Prompt::current().inform(
+        english() ? QStringLiteral("Creat File ") + folder + csvFileName() + QStringLiteral(" Complete...")
+                  : QStringLiteral("ดำเนินการสร้างแฟ้ม ") + folder + csvFileName() + QStringLiteral(" เรียบร้อยแล้ว..."));
 }
 
 void Trepcust::SpeedButton1Click()
@@ -250,7 +269,8 @@ void Trepcust::buildPrintout(ReportForm &report) const
                 en ? (supplier ? QStringLiteral("Report SUPPLY") : QStringLiteral("Report CUSTOMER"))
                    : (supplier ? QStringLiteral("ทะเบียนผู้ขาย") : QStringLiteral("ทะเบียนลูกค้า")),
                 ReportFont(eucrosia, 18, true));
-    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), data, Qt::AlignRight);
+    ph.addLabel(QStringLiteral("QRLabelDate"), {w - 45, 2, 45, 6}, FormatThaiDate(Clock::today()), data,
+                Qt::AlignRight);
     ReportBand &ch = report.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 2);
     ch.addHorLine(QStringLiteral("QRShape1"), {0, 0.5, w, 0.4});
 
@@ -266,17 +286,20 @@ void Trepcust::buildPrintout(ReportForm &report) const
                   : (supplier ? QStringLiteral("ชื่อผู้ขาย") : QStringLiteral("ชื่อลูกค้า")),
                cap);
     d.addField(QStringLiteral("QRDBTextName"), {87, 0, 80, 6}, QStringLiteral("CUST_NAME"), {}, data);
-    d.addLabel(QStringLiteral("QRLabelGroup"), {169, 0, 12, 6}, en ? QStringLiteral("Group") : QStringLiteral("กลุ่ม"), cap);
+    d.addLabel(QStringLiteral("QRLabelGroup"), {169, 0, 12, 6}, en ? QStringLiteral("Group") : QStringLiteral("กลุ่ม"),
+               cap);
     d.addField(QStringLiteral("QRDBTextGroup"), {182, 0, w - 182, 6}, QStringLiteral("CUST_GROUP"), {}, data);
-    d.addLabel(QStringLiteral("QRLabelAddress"), {12, 6, 22, 6}, en ? QStringLiteral("Address") : QStringLiteral("ที่อยู่"), cap);
+    d.addLabel(QStringLiteral("QRLabelAddress"), {12, 6, 22, 6}, en ? QStringLiteral("Address") : QStringLiteral("ที่อยู่"),
+               cap);
     const ResultTable *rows = &m_rows;
     ReportForm *form = &report;
-    d.addExpression(QStringLiteral("QRExprAddress"), {35, 6, w - 35, 6},
-                    [rows, form] { return RegisterReport::addressLine(*rows, form->currentRow()); }, data);
+    d.addExpression(
+        QStringLiteral("QRExprAddress"), {35, 6, w - 35, 6},
+        [rows, form] { return RegisterReport::addressLine(*rows, form->currentRow()); }, data);
 
     ReportBand &pf = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     pf.addHorLine(QStringLiteral("QRShape2"), {0, 0, w, 0.3});
-    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"), data,
-                Qt::AlignRight);
+    pf.addLabel(QStringLiteral("QRLabelPage"), {w - 30, 1, 18, 6}, en ? QStringLiteral("Page") : QStringLiteral("หน้า"),
+                data, Qt::AlignRight);
     pf.addPageNumber(QStringLiteral("QRSysDataPage"), {w - 11, 1, 11, 6}, QStringLiteral("%1"), data, Qt::AlignRight);
 }

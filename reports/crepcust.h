@@ -14,7 +14,8 @@ class QTableView;
 class ReportForm;
 
 // The customer register report and its supplier member: search, grid, register list and CSV.
-class Trepcust : public ReportWindow {
+class Trepcust : public ReportWindow
+{
     Q_OBJECT
 public:
     explicit Trepcust(QWidget *parent = nullptr);
@@ -35,7 +36,7 @@ public:
     QPushButton *SpeedButton3 = nullptr; // process
     QPushButton *SpeedButton2 = nullptr; // exit
     QTableView *DBGrid1 = nullptr;
-    QPlainTextEdit *DBMemo1 = nullptr;   // favourites note (customers only)
+    QPlainTextEdit *DBMemo1 = nullptr; // favourites note (customers only)
 
 public slots:
     void SpeedButton1Click();
@@ -57,7 +58,8 @@ private:
     ResultModel *m_model = nullptr;
 };
 
-class Trepsupply : public Trepcust {
+class Trepsupply : public Trepcust
+{
     Q_OBJECT
 public:
     explicit Trepsupply(QWidget *parent = nullptr) : Trepcust(parent, RegisterReport::Suppliers) {}

@@ -6,14 +6,18 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
-QString lotKey(const QString &pro, const QString &lot) { return pro + QChar(0x1f) + lot; }
+QString lotKey(const QString &pro, const QString &lot)
+{
+    return pro + QChar(0x1f) + lot;
+}
 
 QString conditions(const Dialect &d, const ExpiryParams &p)
 {
-    QString w = QStringLiteral(" where ")
-        + ReportSql::dateBetween(d, QStringLiteral("exp_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+    QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("exp_date"),
+                                                                   QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     if (p.searchOption == 0)
         w += QStringLiteral(" and pro_name like :mSearch");
     else if (p.searchOption == 1)
@@ -30,16 +34,17 @@ void bindConditions(Query &q, const ExpiryParams &p)
 }
 
 // The receipts of lots, in entry order, and the lots' sales.
-const QString kReceiptsSql = QStringLiteral(
-    "select pro_no, coalesce(attrib, ''), inv_no, sum(pro_qty), min(auto) as first_auto from order1");
+const QString kReceiptsSql =
+    QStringLiteral("select pro_no, coalesce(attrib, ''), inv_no, sum(pro_qty), min(auto) as first_auto from order1");
 const QString kSoldSql = QStringLiteral("select pro_no, coalesce(attrib, ''), sum(pro_qty) from invoice1");
 
 } // namespace
 
 QStringList ExpiryReport::fields()
 {
-    return {QStringLiteral("pro_no"),   QStringLiteral("pro_name"), QStringLiteral("ATTRIB"), QStringLiteral("pro_unit"),
-            QStringLiteral("EXP_DATE"), QStringLiteral("mtotal"),   QStringLiteral("INV_NO")};
+    return {QStringLiteral("pro_no"),   QStringLiteral("pro_name"), QStringLiteral("ATTRIB"),
+            QStringLiteral("pro_unit"), QStringLiteral("EXP_DATE"), QStringLiteral("mtotal"),
+            QStringLiteral("INV_NO")};
 }
 
 QString ExpiryReport::querySql(const QSqlDatabase &db, const ExpiryParams &p)
@@ -47,8 +52,8 @@ QString ExpiryReport::querySql(const QSqlDatabase &db, const ExpiryParams &p)
     const Dialect d = Dialect::of(db);
     // The expiry order is on a selected column: PostgreSQL and SQL Server accept no other
     // ordering expression with a distinct selection.
-    QString sql = QStringLiteral("select distinct pro_no, pro_name, attrib, pro_unit, exp_date, inv_no, ")
-        + d.yyyymmdd(QStringLiteral("exp_date")) + QStringLiteral(" as exp_ymd from order1") + conditions(d, p);
+    QString sql = QStringLiteral("select distinct pro_no, pro_name, attrib, pro_unit, exp_date, inv_no, ") +
+                  d.yyyymmdd(QStringLiteral("exp_date")) + QStringLiteral(" as exp_ymd from order1") + conditions(d, p);
     switch (p.sortOption) {
     case 1:
         return sql + QStringLiteral(" order by pro_no");
@@ -77,12 +82,14 @@ QList<Money> ExpiryReport::allocate(const QList<Receipt> &receipts, Money sold)
     return out;
 }
 
-Money ExpiryReport::LotRemainingOnDocument(const QString &proNo, const QString &lot, const QString &invNo, QString *error) const
+Money ExpiryReport::LotRemainingOnDocument(const QString &proNo, const QString &lot, const QString &invNo,
+                                           QString *error) const
 {
-    const QString lotCond = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)") : QStringLiteral(" and attrib = :mLot");
+    const QString lotCond =
+        lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)") : QStringLiteral(" and attrib = :mLot");
     Query r(m_db);
-    r.prepare(kReceiptsSql + QStringLiteral(" where pro_no = :mPro_No") + lotCond
-              + QStringLiteral(" group by pro_no, coalesce(attrib, ''), inv_no order by first_auto"));
+    r.prepare(kReceiptsSql + QStringLiteral(" where pro_no = :mPro_No") + lotCond +
+              QStringLiteral(" group by pro_no, coalesce(attrib, ''), inv_no order by first_auto"));
     r.bind(QStringLiteral(":mPro_No"), proNo);
     if (!lot.isEmpty())
         r.bind(QStringLiteral(":mLot"), lot);
@@ -107,8 +114,8 @@ Money ExpiryReport::LotRemainingOnDocument(const QString &proNo, const QString &
     return -sold;
 }
 
-bool ExpiryReport::RunExpiryQuery(const ExpiryParams &p, ResultTable &out, const ReportProgress &progress, QString *error,
-                                  bool *cancelled) const
+bool ExpiryReport::RunExpiryQuery(const ExpiryParams &p, ResultTable &out, const ReportProgress &progress,
+                                  QString *error, bool *cancelled) const
 {
     if (cancelled)
         *cancelled = false;
@@ -147,7 +154,8 @@ bool ExpiryReport::RunExpiryQuery(const ExpiryParams &p, ResultTable &out, const
     {
         Query r(m_db);
         r.raw().setForwardOnly(true);
-        r.prepare(kReceiptsSql + products + QStringLiteral(" group by pro_no, coalesce(attrib, ''), inv_no order by first_auto"));
+        r.prepare(kReceiptsSql + products +
+                  QStringLiteral(" group by pro_no, coalesce(attrib, ''), inv_no order by first_auto"));
         bindConditions(r, p);
         if (!r.exec())
             return fail(r.errorText(), false);

@@ -11,17 +11,27 @@
 #include <QSqlError>
 #include <memory>
 
-namespace {
+namespace
+{
 
-QString lineTable(int side) { return side ? QStringLiteral("invoice1") : QStringLiteral("order1"); }
-QString headerTable(int side) { return side ? QStringLiteral("invoice") : QStringLiteral("order0"); }
-QString partyTable(int side) { return side ? QStringLiteral("customer") : QStringLiteral("supply"); }
+QString lineTable(int side)
+{
+    return side ? QStringLiteral("invoice1") : QStringLiteral("order1");
+}
+QString headerTable(int side)
+{
+    return side ? QStringLiteral("invoice") : QStringLiteral("order0");
+}
+QString partyTable(int side)
+{
+    return side ? QStringLiteral("customer") : QStringLiteral("supply");
+}
 
 bool isNumeric(const QString &f)
 {
-    static const QStringList numeric = {QStringLiteral("pro_qty"), QStringLiteral("price"), QStringLiteral("total"),
-                                        QStringLiteral("tax_rate"), QStringLiteral("cust_disc"), QStringLiteral("m_price"),
-                                        QStringLiteral("TOTAL_1")};
+    static const QStringList numeric = {
+        QStringLiteral("pro_qty"),   QStringLiteral("price"),   QStringLiteral("total"),  QStringLiteral("tax_rate"),
+        QStringLiteral("cust_disc"), QStringLiteral("m_price"), QStringLiteral("TOTAL_1")};
     return numeric.contains(f, Qt::CaseInsensitive);
 }
 
@@ -36,8 +46,8 @@ QString expression(const QString &field, int side)
         return h + QStringLiteral(".inv_no");
     if (f == QLatin1String("total_1"))
         return h + QStringLiteral(".total");
-    if (f == QLatin1String("inv_date") || f == QLatin1String("cust_name") || f == QLatin1String("cust_no")
-        || f == QLatin1String("cust_disc") || f == QLatin1String("ref_order") || f == QLatin1String("sale_name"))
+    if (f == QLatin1String("inv_date") || f == QLatin1String("cust_name") || f == QLatin1String("cust_no") ||
+        f == QLatin1String("cust_disc") || f == QLatin1String("ref_order") || f == QLatin1String("sale_name"))
         return h + u'.' + f;
     if (f == QLatin1String("cust_group"))
         return partyTable(side) + QStringLiteral(".cust_group");
@@ -49,11 +59,16 @@ QString expression(const QString &field, int side)
 QString filterColumn(HistoryKind kind, int side)
 {
     switch (kind) {
-    case HistoryKind::PartyName: return headerTable(side) + QStringLiteral(".cust_name");
-    case HistoryKind::ProductName: return QStringLiteral("product.pro_name");
-    case HistoryKind::SupplierGroup: return QStringLiteral("supply.cust_group");
-    case HistoryKind::CustomerGroup: return QStringLiteral("customer.cust_group");
-    case HistoryKind::ProductGroup: return QStringLiteral("product.pro_group");
+    case HistoryKind::PartyName:
+        return headerTable(side) + QStringLiteral(".cust_name");
+    case HistoryKind::ProductName:
+        return QStringLiteral("product.pro_name");
+    case HistoryKind::SupplierGroup:
+        return QStringLiteral("supply.cust_group");
+    case HistoryKind::CustomerGroup:
+        return QStringLiteral("customer.cust_group");
+    case HistoryKind::ProductGroup:
+        return QStringLiteral("product.pro_group");
     }
     return {};
 }
@@ -65,32 +80,49 @@ QString orderBy(HistoryKind kind, int side, int sort)
     switch (kind) {
     case HistoryKind::PartyName:
         switch (sort) {
-        case 1: return l + QStringLiteral(".pro_qty") + then;
-        case 2: return l + QStringLiteral(".price") + then;
-        case 3: return h + QStringLiteral(".sale_name") + then;
-        default: return h + QStringLiteral(".inv_no");
+        case 1:
+            return l + QStringLiteral(".pro_qty") + then;
+        case 2:
+            return l + QStringLiteral(".price") + then;
+        case 3:
+            return h + QStringLiteral(".sale_name") + then;
+        default:
+            return h + QStringLiteral(".inv_no");
         }
     case HistoryKind::ProductName:
         switch (sort) {
-        case 1: return l + QStringLiteral(".pro_qty");
-        case 2: return l + QStringLiteral(".price");
-        default: return h + QStringLiteral(".inv_no");
+        case 1:
+            return l + QStringLiteral(".pro_qty");
+        case 2:
+            return l + QStringLiteral(".price");
+        default:
+            return h + QStringLiteral(".inv_no");
         }
     case HistoryKind::SupplierGroup:
     case HistoryKind::CustomerGroup:
         switch (sort) {
-        case 1: return l + QStringLiteral(".pro_qty");
-        case 2: return l + QStringLiteral(".price");
-        case 3: return partyTable(side) + QStringLiteral(".cust_group") + (side ? QStringLiteral(", invoice.inv_no") : QString());
-        default: return h + QStringLiteral(".inv_no");
+        case 1:
+            return l + QStringLiteral(".pro_qty");
+        case 2:
+            return l + QStringLiteral(".price");
+        case 3:
+            return partyTable(side) + QStringLiteral(".cust_group") +
+                   (side ? QStringLiteral(", invoice.inv_no") : QString());
+        default:
+            return h + QStringLiteral(".inv_no");
         }
     case HistoryKind::ProductGroup:
         switch (sort) {
-        case 1: return l + QStringLiteral(".pro_qty");
-        case 2: return l + QStringLiteral(".price");
-        case 3: return side ? QStringLiteral("product.pro_group, invoice1.pro_no") : QStringLiteral("order1.pro_no");
-        case 4: return side ? QStringLiteral("product.pro_group, invoice1.inv_no") : QStringLiteral("product.pro_group");
-        default: return h + QStringLiteral(".inv_no");
+        case 1:
+            return l + QStringLiteral(".pro_qty");
+        case 2:
+            return l + QStringLiteral(".price");
+        case 3:
+            return side ? QStringLiteral("product.pro_group, invoice1.pro_no") : QStringLiteral("order1.pro_no");
+        case 4:
+            return side ? QStringLiteral("product.pro_group, invoice1.inv_no") : QStringLiteral("product.pro_group");
+        default:
+            return h + QStringLiteral(".inv_no");
         }
     }
     return {};
@@ -106,28 +138,33 @@ int History::fixedSide(HistoryKind kind)
 QStringList History::fields(HistoryKind kind, int /*side*/)
 {
     const QStringList head = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("attrib")};
-    const QStringList line = {QStringLiteral("pro_qty"), QStringLiteral("price"), QStringLiteral("total"), QStringLiteral("inv_no"),
-                              QStringLiteral("tax_rate"), QStringLiteral("inv_no_1"), QStringLiteral("inv_date")};
+    const QStringList line = {QStringLiteral("pro_qty"), QStringLiteral("price"),    QStringLiteral("total"),
+                              QStringLiteral("inv_no"),  QStringLiteral("tax_rate"), QStringLiteral("inv_no_1"),
+                              QStringLiteral("inv_date")};
     switch (kind) {
     case HistoryKind::PartyName:
-        return head + QStringList{QStringLiteral("of_no")} + line
-            + QStringList{QStringLiteral("cust_name"), QStringLiteral("cust_no"), QStringLiteral("cust_disc"), QStringLiteral("m_price"),
-                          QStringLiteral("REF_ORDER"), QStringLiteral("SALE_NAME"), QStringLiteral("TOTAL_1")};
+        return head + QStringList{QStringLiteral("of_no")} + line +
+               QStringList{QStringLiteral("cust_name"), QStringLiteral("cust_no"),   QStringLiteral("cust_disc"),
+                           QStringLiteral("m_price"),   QStringLiteral("REF_ORDER"), QStringLiteral("SALE_NAME"),
+                           QStringLiteral("TOTAL_1")};
     case HistoryKind::ProductName:
-        return head + QStringList{QStringLiteral("ATTRIB2"), QStringLiteral("of_no")} + line
-            + QStringList{QStringLiteral("cust_disc"), QStringLiteral("cust_name"), QStringLiteral("m_Price"), QStringLiteral("TOTAL_1")};
+        return head + QStringList{QStringLiteral("ATTRIB2"), QStringLiteral("of_no")} + line +
+               QStringList{QStringLiteral("cust_disc"), QStringLiteral("cust_name"), QStringLiteral("m_Price"),
+                           QStringLiteral("TOTAL_1")};
     case HistoryKind::SupplierGroup:
     case HistoryKind::CustomerGroup: {
-        QStringList f = head + QStringList{QStringLiteral("of_no")} + line
-            + QStringList{QStringLiteral("cust_name"), QStringLiteral("cust_no"), QStringLiteral("cust_disc"), QStringLiteral("m_price"),
-                          QStringLiteral("REF_ORDER"), QStringLiteral("CUST_GROUP")};
+        QStringList f =
+            head + QStringList{QStringLiteral("of_no")} + line +
+            QStringList{QStringLiteral("cust_name"), QStringLiteral("cust_no"),   QStringLiteral("cust_disc"),
+                        QStringLiteral("m_price"),   QStringLiteral("REF_ORDER"), QStringLiteral("CUST_GROUP")};
         if (kind == HistoryKind::CustomerGroup)
             f << QStringLiteral("ATTRIB2");
         return f;
     }
     case HistoryKind::ProductGroup:
-        return head + QStringList{QStringLiteral("of_no"), QStringLiteral("pro_group")} + line
-            + QStringList{QStringLiteral("cust_disc"), QStringLiteral("cust_name"), QStringLiteral("m_price"), QStringLiteral("TOTAL_1")};
+        return head + QStringList{QStringLiteral("of_no"), QStringLiteral("pro_group")} + line +
+               QStringList{QStringLiteral("cust_disc"), QStringLiteral("cust_name"), QStringLiteral("m_price"),
+                           QStringLiteral("TOTAL_1")};
     }
     return {};
 }
@@ -147,21 +184,22 @@ QString History::sql(const QSqlDatabase &db, const HistoryParams &p)
         if (!e.isEmpty())
             cols << e;
     }
-    QString s = QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + h + QStringLiteral(" inner join ")
-        + l + QStringLiteral(" on ") + l + QStringLiteral(".inv_no = ") + h + QStringLiteral(".inv_no inner join product on product.pro_no = ")
-        + l + QStringLiteral(".pro_no");
+    QString s = QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + h +
+                QStringLiteral(" inner join ") + l + QStringLiteral(" on ") + l + QStringLiteral(".inv_no = ") + h +
+                QStringLiteral(".inv_no inner join product on product.pro_no = ") + l + QStringLiteral(".pro_no");
     if (p.kind == HistoryKind::SupplierGroup || p.kind == HistoryKind::CustomerGroup)
-        s += QStringLiteral(" inner join ") + partyTable(side) + QStringLiteral(" on ") + partyTable(side) + QStringLiteral(".cust_no = ") + h
-            + QStringLiteral(".cust_no");
-    s += QStringLiteral(" where ")
-        + ReportSql::dateBetween(Dialect::of(db), h + QStringLiteral(".inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+        s += QStringLiteral(" inner join ") + partyTable(side) + QStringLiteral(" on ") + partyTable(side) +
+             QStringLiteral(".cust_no = ") + h + QStringLiteral(".cust_no");
+    s += QStringLiteral(" where ") + ReportSql::dateBetween(Dialect::of(db), h + QStringLiteral(".inv_date"),
+                                                            QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     if (!p.office.isEmpty())
         s += QStringLiteral(" and ") + l + QStringLiteral(".of_no = :mOf_No");
     if (p.one)
         s += QStringLiteral(" and ") + filterColumn(p.kind, side) + QStringLiteral(" = :mFilter");
     s += QStringLiteral(" and ") + l + (side ? QStringLiteral(".stk_post = 1") : QStringLiteral(".stk_post = 2"));
     // The line key last: rows that tie on the chosen order keep the order they were entered in.
-    return s + QStringLiteral(" order by ") + orderBy(p.kind, side, p.sort) + QStringLiteral(", ") + l + QStringLiteral(".auto");
+    return s + QStringLiteral(" order by ") + orderBy(p.kind, side, p.sort) + QStringLiteral(", ") + l +
+           QStringLiteral(".auto");
 }
 
 bool History::run(const QSqlDatabase &db, const HistoryParams &p, ResultTable &out, HistoryTotals &totals,
@@ -190,7 +228,8 @@ bool History::run(const QSqlDatabase &db, const HistoryParams &p, ResultTable &o
     if (!p.office.isEmpty())
         q.bind(QStringLiteral(":mOf_No"), p.office);
     if (p.one)
-        q.bind(QStringLiteral(":mFilter"), ReportSql::textParam(p.kind == HistoryKind::PartyName ? p.filterText : p.filterText.trimmed()));
+        q.bind(QStringLiteral(":mFilter"),
+               ReportSql::textParam(p.kind == HistoryKind::PartyName ? p.filterText : p.filterText.trimmed()));
     if (!q.exec())
         return fail(q.errorText());
     QList<bool> numeric;
@@ -225,7 +264,8 @@ QStringList History::officeCodes(const QSqlDatabase &db, int side, QString *erro
 {
     QStringList out;
     Query q(db);
-    if (!q.exec(QStringLiteral("select distinct(of_no) from ") + headerTable(side) + QStringLiteral(" order by of_no"))) {
+    if (!q.exec(QStringLiteral("select distinct(of_no) from ") + headerTable(side) +
+                QStringLiteral(" order by of_no"))) {
         if (error)
             *error = q.errorText();
         return out;
@@ -240,15 +280,16 @@ QSqlQuery History::pickList(const QSqlDatabase &db, HistoryKind kind, int side, 
     QString s;
     switch (kind) {
     case HistoryKind::PartyName:
-        s = QStringLiteral("select cust_no, cust_name from ") + partyTable(side) + QStringLiteral(" order by ")
-            + (byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no"));
+        s = QStringLiteral("select cust_no, cust_name from ") + partyTable(side) + QStringLiteral(" order by ") +
+            (byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no"));
         break;
     case HistoryKind::ProductName:
-        s = QStringLiteral("select pro_no, pro_name from product order by ") + (byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no"));
+        s = QStringLiteral("select pro_no, pro_name from product order by ") +
+            (byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no"));
         break;
     case HistoryKind::SupplierGroup:
-        s = QStringLiteral("select cust_group, cust_name from supply order by ")
-            + (byName ? QStringLiteral("cust_name") : QStringLiteral("cust_group"));
+        s = QStringLiteral("select cust_group, cust_name from supply order by ") +
+            (byName ? QStringLiteral("cust_name") : QStringLiteral("cust_group"));
         break;
     case HistoryKind::CustomerGroup:
         s = QStringLiteral("select distinct cust_group from customer order by cust_group");
@@ -281,7 +322,8 @@ QString History::ProductNameByCode(const QSqlDatabase &db, const QString &code, 
 
 // ---- printed layouts
 
-namespace {
+namespace
+{
 
 const QString kEucrosia = QStringLiteral("EucrosiaUPC");
 const QString kMask = QStringLiteral("###,###,##0.00");
@@ -295,8 +337,10 @@ struct Col {
 
 QString dateLine(const HistoryLayoutInput &in)
 {
-    return UiIsEnglish() ? QStringLiteral(" Begin Date ") + FormatThaiDate(in.from) + QStringLiteral("  End Date ") + FormatThaiDate(in.to)
-                         : QStringLiteral(" ระหว่างวันที่ ") + FormatThaiDate(in.from) + QStringLiteral(" ถึงวันที่ ") + FormatThaiDate(in.to);
+    return UiIsEnglish() ? QStringLiteral(" Begin Date ") + FormatThaiDate(in.from) + QStringLiteral("  End Date ") +
+                               FormatThaiDate(in.to)
+                         : QStringLiteral(" ระหว่างวันที่ ") + FormatThaiDate(in.from) + QStringLiteral(" ถึงวันที่ ") +
+                               FormatThaiDate(in.to);
 }
 
 QString amountOrEmpty(const Money &m)
@@ -309,8 +353,10 @@ void pageHeader(ReportForm &report, const HistoryLayoutInput &in, const QList<Co
 {
     const bool english = UiIsEnglish();
     ReportBand &head = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 28);
-    head.addLabel(QStringLiteral("QRLabelTitle"), {0, 1, width, 9}, in.title, ReportFont(kEucrosia, 18, true), Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelDate"), {0, 10, width, 7}, dateLine(in), ReportFont(kEucrosia, 14), Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelTitle"), {0, 1, width, 9}, in.title, ReportFont(kEucrosia, 18, true),
+                  Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelDate"), {0, 10, width, 7}, dateLine(in), ReportFont(kEucrosia, 14),
+                  Qt::AlignHCenter);
     head.addHorLine(QStringLiteral("QRShapeHeadTop"), {0, 19, width, 0.4});
     double x = 0;
     for (int i = 0; i < cols.size(); ++i) {
@@ -327,8 +373,9 @@ void pageHeader(ReportForm &report, const HistoryLayoutInput &in, const QList<Co
             }
         }
         if (!skip && !text.isNull())
-            head.addLabel(QStringLiteral("QRLabelHead_") + (c.field.isEmpty() ? QString::number(i) : c.field), {x, 20.5, w, 6}, text,
-                          ReportFont(kEucrosia, 14, true), c.number ? Qt::AlignRight : Qt::AlignLeft);
+            head.addLabel(QStringLiteral("QRLabelHead_") + (c.field.isEmpty() ? QString::number(i) : c.field),
+                          {x, 20.5, w, 6}, text, ReportFont(kEucrosia, 14, true),
+                          c.number ? Qt::AlignRight : Qt::AlignLeft);
         x += c.width;
     }
     head.addHorLine(QStringLiteral("QRShapeHeadBottom"), {0, 27, width, 0.4});
@@ -338,10 +385,11 @@ void pageFooter(ReportForm &report, double width)
 {
     ReportBand &foot = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
     foot.addHorLine(QStringLiteral("QRShapeFoot"), {0, 0, width, 0.4});
-    foot.addLabel(QStringLiteral("QRLabelPage"), {width - 30, 1, 15, 6}, UiIsEnglish() ? QStringLiteral("Page") : QStringLiteral("หน้า"),
-                  ReportFont(kEucrosia, 10), Qt::AlignRight);
-    foot.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 14, 1, 14, 6}, QStringLiteral("%1"), ReportFont(kEucrosia, 10),
-                       Qt::AlignRight);
+    foot.addLabel(QStringLiteral("QRLabelPage"), {width - 30, 1, 15, 6},
+                  UiIsEnglish() ? QStringLiteral("Page") : QStringLiteral("หน้า"), ReportFont(kEucrosia, 10),
+                  Qt::AlignRight);
+    foot.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 14, 1, 14, 6}, QStringLiteral("%1"),
+                       ReportFont(kEucrosia, 10), Qt::AlignRight);
 }
 
 } // namespace
@@ -352,12 +400,16 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
     const bool buy = in.side == 0;
     const QString partyThai = buy ? QStringLiteral("ชื่อผู้ขาย") : QStringLiteral("ชื่อลูกค้า");
     const QString partyEn = buy ? QStringLiteral("Supplier") : QStringLiteral("Customer");
-    const Col lot{QStringLiteral("attrib"), QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No. - S/N"), 25, false};
+    const Col lot{QStringLiteral("attrib"), QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No. - S/N"), 25,
+                  false};
     const Col bill{QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), QStringLiteral("Bill No."), 24, false};
     const Col date{QStringLiteral("inv_date"), QStringLiteral("วันที่"), QStringLiteral("Date"), 18, false};
     const Col qty{QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), QStringLiteral("Quantity"), 17, true};
     const Col amount{QStringLiteral("m_price"), QStringLiteral("ราคา"), QStringLiteral("Amount"), 22, true};
-    auto w = [](Col c, double width) { c.width = width; return c; };
+    auto w = [](Col c, double width) {
+        c.width = width;
+        return c;
+    };
     QList<Col> cols;
     QList<std::pair<int, QString>> spans;
     switch (in.kind) {
@@ -367,11 +419,18 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
                     {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 40, false},
                     w(lot, 22),
                     {QStringLiteral("SALE_NAME"), QStringLiteral("พนักงาน"), QStringLiteral("พนักงาน"), 22, false},
-                    w(bill, 23), w(date, 17), w(qty, 16), amount};
+                    w(bill, 23),
+                    w(date, 17),
+                    w(qty, 16),
+                    amount};
         else
             cols = {{QStringLiteral("cust_name"), partyThai, partyEn, 40, false},
                     {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 50, false},
-                    lot, bill, date, qty, amount};
+                    lot,
+                    bill,
+                    date,
+                    qty,
+                    amount};
         break;
     case HistoryKind::ProductName:
         cols = {{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No"), 24, false},
@@ -379,7 +438,10 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
                 {QStringLiteral("attrib"), QStringLiteral("S/N 1"), QStringLiteral("S/N 1"), 18, false},
                 {QStringLiteral("ATTRIB2"), QStringLiteral("S/N 2"), QStringLiteral("S/N 2"), 18, false},
                 {QStringLiteral("cust_name"), partyThai, partyEn, 30, false},
-                w(bill, 22), w(date, 16), w(qty, 12), {QStringLiteral("m_Price"), QStringLiteral("ราคา"), QStringLiteral("Amount"), 18, true}};
+                w(bill, 22),
+                w(date, 16),
+                w(qty, 12),
+                {QStringLiteral("m_Price"), QStringLiteral("ราคา"), QStringLiteral("Amount"), 18, true}};
         break;
     case HistoryKind::SupplierGroup:
     case HistoryKind::CustomerGroup:
@@ -387,16 +449,23 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
                 {QStringLiteral("cust_no"), {}, {}, 16, false},
                 {QStringLiteral("cust_name"), {}, {}, 30, false},
                 {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 33, false},
-                {in.kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"), lot.thai, lot.english, 25, false},
-                w(bill, 22), w(date, 17), qty, w(amount, 24)};
-        spans = {{1, english ? partyEn : (buy ? QStringLiteral("รหัสผู้ขาย - ชื่อผู้ขาย") : QStringLiteral("รหัสลูกค้า - ชื่อลูกค้า"))}};
+                {in.kind == HistoryKind::CustomerGroup ? QStringLiteral("ATTRIB2") : QStringLiteral("attrib"), lot.thai,
+                 lot.english, 25, false},
+                w(bill, 22),
+                w(date, 17),
+                qty,
+                w(amount, 24)};
+        spans = {
+            {1, english ? partyEn : (buy ? QStringLiteral("รหัสผู้ขาย - ชื่อผู้ขาย") : QStringLiteral("รหัสลูกค้า - ชื่อลูกค้า"))}};
         break;
     case HistoryKind::ProductGroup:
         cols = {{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No"), 26, false},
                 {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 46, false},
                 w(lot, 20),
                 {QStringLiteral("pro_group"), QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"), 16, false},
-                w(bill, 22), w(date, 17), w(qty, 21),
+                w(bill, 22),
+                w(date, 17),
+                w(qty, 21),
                 {QStringLiteral("price"), QStringLiteral("ราคา"), QStringLiteral("Amount"), 28, true}};
         break;
     }
@@ -408,8 +477,9 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     double x = 0;
     for (const Col &c : cols) {
-        detail.addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width - 1, 5.5}, c.field, c.number ? kMask : QString(),
-                        ReportFont(kEucrosia, 12), c.number ? Qt::AlignRight : Qt::AlignLeft);
+        detail.addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width - 1, 5.5}, c.field,
+                        c.number ? kMask : QString(), ReportFont(kEucrosia, 12),
+                        c.number ? Qt::AlignRight : Qt::AlignLeft);
         x += c.width;
     }
 
@@ -418,20 +488,24 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
     const double amountX = width - cols.last().width;
     if (in.kind == HistoryKind::ProductGroup) {
         // Both totals, "0.00" when not above zero.
-        auto shown = [](const Money &m) { return m > Money() ? displaymask::formatNumber(m.toString(4), QStringLiteral("##,###,##0.00"))
-                                                             : QStringLiteral("0.00"); };
+        auto shown = [](const Money &m) {
+            return m > Money() ? displaymask::formatNumber(m.toString(4), QStringLiteral("##,###,##0.00"))
+                               : QStringLiteral("0.00");
+        };
         const double qtyX = amountX - cols[cols.size() - 2].width;
-        sum.addLabel(QStringLiteral("QRLabelSum"), {qtyX - 30, 2, 28, 6}, english ? QStringLiteral("Total") : QStringLiteral("รวม"),
-                     ReportFont(kEucrosia, 14, true), Qt::AlignRight);
-        sum.addLabel(QStringLiteral("QRTotalQty"), {qtyX - 6, 2, cols[cols.size() - 2].width + 5, 6}, shown(in.totals.quantity),
-                     ReportFont(kEucrosia, 12), Qt::AlignRight);
+        sum.addLabel(QStringLiteral("QRLabelSum"), {qtyX - 30, 2, 28, 6},
+                     english ? QStringLiteral("Total") : QStringLiteral("รวม"), ReportFont(kEucrosia, 14, true),
+                     Qt::AlignRight);
+        sum.addLabel(QStringLiteral("QRTotalQty"), {qtyX - 6, 2, cols[cols.size() - 2].width + 5, 6},
+                     shown(in.totals.quantity), ReportFont(kEucrosia, 12), Qt::AlignRight);
         sum.addLabel(QStringLiteral("QRTotalAmount"), {amountX, 2, cols.last().width - 1, 6}, shown(in.totals.amount),
                      ReportFont(kEucrosia, 12), Qt::AlignRight);
     } else {
-        sum.addLabel(QStringLiteral("QRLabelSum"), {amountX - 40, 2, 38, 6}, english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"),
-                     ReportFont(kEucrosia, 14, true), Qt::AlignRight);
-        sum.addLabel(QStringLiteral("QRTotalAmount"), {amountX - 10, 2, cols.last().width + 9, 6}, amountOrEmpty(in.totals.amount),
-                     ReportFont(kEucrosia, 12), Qt::AlignRight);
+        sum.addLabel(QStringLiteral("QRLabelSum"), {amountX - 40, 2, 38, 6},
+                     english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"), ReportFont(kEucrosia, 14, true),
+                     Qt::AlignRight);
+        sum.addLabel(QStringLiteral("QRTotalAmount"), {amountX - 10, 2, cols.last().width + 9, 6},
+                     amountOrEmpty(in.totals.amount), ReportFont(kEucrosia, 12), Qt::AlignRight);
     }
     sum.addHorLine(QStringLiteral("QRShapeSumBottom"), {0, 9, width, 0.4});
     pageFooter(report, width);
@@ -441,14 +515,15 @@ void buildHistoryByProductLayout(ReportForm &report, const HistoryLayoutInput &i
 {
     const bool english = UiIsEnglish();
     const bool buy = in.side == 0;
-    QList<Col> cols = {{QStringLiteral("pro_group"), QStringLiteral("กลุ่ม"), QStringLiteral("Group"), 14, false},
-                       {QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No"), 26, false},
-                       {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 50, false},
-                       {QStringLiteral("cust_name"), buy ? QStringLiteral("ผู้ขาย") : QStringLiteral("ลูกค้า"),
-                        buy ? QStringLiteral("Supply") : QStringLiteral("Customer"), 36, false},
-                       {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), QStringLiteral("Bill No."), 24, false},
-                       {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), QStringLiteral("Quantity"), 20, true},
-                       {QStringLiteral("price"), QStringLiteral("จำนวนเงิน"), QStringLiteral("Amount"), 26, true}};
+    QList<Col> cols = {
+        {QStringLiteral("pro_group"), QStringLiteral("กลุ่ม"), QStringLiteral("Group"), 14, false},
+        {QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No"), 26, false},
+        {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 50, false},
+        {QStringLiteral("cust_name"), buy ? QStringLiteral("ผู้ขาย") : QStringLiteral("ลูกค้า"),
+         buy ? QStringLiteral("Supply") : QStringLiteral("Customer"), 36, false},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), QStringLiteral("Bill No."), 24, false},
+        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), QStringLiteral("Quantity"), 20, true},
+        {QStringLiteral("price"), QStringLiteral("จำนวนเงิน"), QStringLiteral("Amount"), 26, true}};
     report.page = PageSetup::letter().margins(10, 10, 10, 10);
     report.setDataSet(in.rows);
     const double width = report.page.contentRectMm().width();
@@ -470,29 +545,38 @@ void buildHistoryByProductLayout(ReportForm &report, const HistoryLayoutInput &i
         QString group, no, name;
     };
     auto sums = std::make_shared<ProductSums>();
-    ReportGroup &g = report.addGroup(QStringLiteral("QRGroupProNo"), [](ReportForm &r) { return r.value(QStringLiteral("pro_no")); },
-                                     QStringLiteral("GroupHeaderBand1"), 0, QStringLiteral("GroupFooterBand1"), 8);
+    ReportGroup &g = report.addGroup(
+        QStringLiteral("QRGroupProNo"), [](ReportForm &r) { return r.value(QStringLiteral("pro_no")); },
+        QStringLiteral("GroupHeaderBand1"), 0, QStringLiteral("GroupFooterBand1"), 8);
     g.header->beforePrint = [sums](ReportBand &, bool &) { *sums = ProductSums(); };
     ReportBand &foot = *g.footer;
     const ReportFont body(kEucrosia, 12);
     if (summary) {
-        foot.addExpression(QStringLiteral("QRExprGroup"), {xs[0], 1, cols[0].width - 1, 6}, [sums] { return sums->group; }, body);
-        foot.addExpression(QStringLiteral("QRExprProNo"), {xs[1], 1, cols[1].width - 1, 6}, [sums] { return sums->no; }, body);
-        foot.addExpression(QStringLiteral("QRExprProName"), {xs[2], 1, cols[2].width + cols[3].width - 1, 6}, [sums] { return sums->name; }, body);
+        foot.addExpression(
+            QStringLiteral("QRExprGroup"), {xs[0], 1, cols[0].width - 1, 6}, [sums] { return sums->group; }, body);
+        foot.addExpression(
+            QStringLiteral("QRExprProNo"), {xs[1], 1, cols[1].width - 1, 6}, [sums] { return sums->no; }, body);
+        foot.addExpression(
+            QStringLiteral("QRExprProName"), {xs[2], 1, cols[2].width + cols[3].width - 1, 6},
+            [sums] { return sums->name; }, body);
     } else {
         foot.addHorLine(QStringLiteral("QRShapeProTop"), {xs[5], 0, width - xs[5], 0.3}).setPen(0.2, Qt::DotLine);
-        foot.addLabel(QStringLiteral("QRLabelProTotal"), {xs[4], 1, cols[4].width, 6}, english ? QStringLiteral("Total") : QStringLiteral("รวม"),
-                      ReportFont(kEucrosia, 12, true), Qt::AlignRight);
+        foot.addLabel(QStringLiteral("QRLabelProTotal"), {xs[4], 1, cols[4].width, 6},
+                      english ? QStringLiteral("Total") : QStringLiteral("รวม"), ReportFont(kEucrosia, 12, true),
+                      Qt::AlignRight);
     }
-    foot.addExpression(QStringLiteral("QRExprProQty"), {xs[5], 1, cols[5].width - 1, 6},
-                       [sums] { return displaymask::formatNumber(sums->qty.toString(4), kMask); }, body, Qt::AlignRight);
-    foot.addExpression(QStringLiteral("QRExprProPrice"), {xs[6], 1, cols[6].width - 1, 6},
-                       [sums] { return displaymask::formatNumber(sums->price.toString(4), kMask); }, body, Qt::AlignRight);
+    foot.addExpression(
+        QStringLiteral("QRExprProQty"), {xs[5], 1, cols[5].width - 1, 6},
+        [sums] { return displaymask::formatNumber(sums->qty.toString(4), kMask); }, body, Qt::AlignRight);
+    foot.addExpression(
+        QStringLiteral("QRExprProPrice"), {xs[6], 1, cols[6].width - 1, 6},
+        [sums] { return displaymask::formatNumber(sums->price.toString(4), kMask); }, body, Qt::AlignRight);
 
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     for (int i = 0; i < cols.size(); ++i)
-        detail.addField(QStringLiteral("QRDBText_") + cols[i].field, {xs[i], 0.5, cols[i].width - 1, 5.5}, cols[i].field,
-                        cols[i].number ? kMask : QString(), body, cols[i].number ? Qt::AlignRight : Qt::AlignLeft);
+        detail.addField(QStringLiteral("QRDBText_") + cols[i].field, {xs[i], 0.5, cols[i].width - 1, 5.5},
+                        cols[i].field, cols[i].number ? kMask : QString(), body,
+                        cols[i].number ? Qt::AlignRight : Qt::AlignLeft);
     detail.beforePrint = [sums, summary](ReportBand &band, bool &printBand) {
         ReportForm &r = band.form();
         sums->qty += Money::fromVariant(r.value(QStringLiteral("pro_qty")));

@@ -19,11 +19,11 @@ enum class HistoryKind { PartyName, ProductName, SupplierGroup, CustomerGroup, P
 
 struct HistoryParams {
     HistoryKind kind = HistoryKind::PartyName;
-    int side = 0;          // 0 purchases, 1 sales (fixed by the group-of-parties kinds)
+    int side = 0; // 0 purchases, 1 sales (fixed by the group-of-parties kinds)
     QDate from;
     QDate to;
-    QString office = {};   // empty: all offices
-    bool one = false;      // one party / product / group
+    QString office = {};     // empty: all offices
+    bool one = false;        // one party / product / group
     QString filterText = {}; // party names are compared as typed; products and groups trimmed
     int sort = 0;
 };
@@ -33,7 +33,8 @@ struct HistoryTotals {
     Money amount;
 };
 
-class History {
+class History
+{
 public:
     // Side of a kind: -1 when the window switches it, else the fixed side.
     static int fixedSide(HistoryKind kind);
@@ -47,7 +48,8 @@ public:
 
     // The pick list of a kind (party register, product register, groups), ordered by code or name.
     // The query is open and scrollable; a model over it fetches rows as the view needs them.
-    static QSqlQuery pickList(const QSqlDatabase &db, HistoryKind kind, int side, bool byName, QString *error = nullptr);
+    static QSqlQuery pickList(const QSqlDatabase &db, HistoryKind kind, int side, bool byName,
+                              QString *error = nullptr);
     // pro_name of a product code ("" when there is none).
     static QString ProductNameByCode(const QSqlDatabase &db, const QString &code, QString *error = nullptr);
 };

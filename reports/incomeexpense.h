@@ -11,11 +11,12 @@
 struct IncomeExpense {
     Money income;
     Money expense;
-    Money difference;   // income - expense
+    Money difference; // income - expense
 };
 
-namespace IncomeExpenseSql {
+namespace IncomeExpenseSql
+{
 QString sumSql(const QSqlDatabase &db, bool sales, bool office);
-bool SumIncomeExpense(const QSqlDatabase &db, const QDate &from, const QDate &to, const QString &office, IncomeExpense &out,
-                      QString *error = nullptr);
+bool SumIncomeExpense(const QSqlDatabase &db, const QDate &from, const QDate &to, const QString &office,
+                      IncomeExpense &out, QString *error = nullptr);
 } // namespace IncomeExpenseSql

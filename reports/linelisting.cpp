@@ -5,29 +5,41 @@
 
 #include <QSqlError>
 
-namespace {
+namespace
+{
 
 // Columns of the line statement in result order; the header wins over the line columns of the
 // same name. Computed fields are null here and filled per row.
 struct Column {
     const char *field;
-    const char *expr;   // nullptr: calculated
+    const char *expr; // nullptr: calculated
     bool numeric;
 };
 
 const Column kColumns[] = {
-    {"inv_no", "h.inv_no", false},        {"inv_date", "h.inv_date", false},
-    {"of_no", "h.of_no", false},          {"cust_disc", "h.cust_disc", true},
-    {"AUTO", "l.auto", true},             {"CUST_NO", "l.cust_no", false},
-    {"PRO_NO", "l.pro_no", false},        {"PRO_NAME", "l.pro_name", false},
-    {"ATTRIB", "l.attrib", false},        {"ATTRIB2", "l.attrib2", false},
-    {"PRO_QTY", "l.pro_qty", true},       {"PRO_UNIT", "l.pro_unit", false},
-    {"UNIT_PRICE", "l.unit_price", true}, {"price", "l.price", true},
-    {"DISCOUNT", "l.discount", true},     {"tt_price", nullptr, true},
-    {"Total_price", nullptr, true},       {"tax", "l.tax", true},
-    {"total", "l.total", true},           {"REF_ORDER", "h.ref_order", false},
-    {"mvat", nullptr, true},              {"Total_rate_vat", nullptr, true},
-    {"S_PRICE", "l.s_price", true},       // the serial-number listing only
+    {"inv_no", "h.inv_no", false},
+    {"inv_date", "h.inv_date", false},
+    {"of_no", "h.of_no", false},
+    {"cust_disc", "h.cust_disc", true},
+    {"AUTO", "l.auto", true},
+    {"CUST_NO", "l.cust_no", false},
+    {"PRO_NO", "l.pro_no", false},
+    {"PRO_NAME", "l.pro_name", false},
+    {"ATTRIB", "l.attrib", false},
+    {"ATTRIB2", "l.attrib2", false},
+    {"PRO_QTY", "l.pro_qty", true},
+    {"PRO_UNIT", "l.pro_unit", false},
+    {"UNIT_PRICE", "l.unit_price", true},
+    {"price", "l.price", true},
+    {"DISCOUNT", "l.discount", true},
+    {"tt_price", nullptr, true},
+    {"Total_price", nullptr, true},
+    {"tax", "l.tax", true},
+    {"total", "l.total", true},
+    {"REF_ORDER", "h.ref_order", false},
+    {"mvat", nullptr, true},
+    {"Total_rate_vat", nullptr, true},
+    {"S_PRICE", "l.s_price", true}, // the serial-number listing only
 };
 constexpr int kAllColumns = int(sizeof(kColumns) / sizeof(kColumns[0]));
 constexpr int kColumnCount = kAllColumns - 1; // the plain listing stops before S_PRICE
@@ -47,14 +59,20 @@ const QList<int> &serialOrder()
     return order;
 }
 
-QString headerTable(bool sales) { return sales ? QStringLiteral("invoice") : QStringLiteral("order0"); }
-QString lineTable(bool sales) { return sales ? QStringLiteral("invoice1") : QStringLiteral("order1"); }
+QString headerTable(bool sales)
+{
+    return sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+}
+QString lineTable(bool sales)
+{
+    return sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+}
 
 // Date, office and series conditions shared by both statements; `officeColumn` differs.
 QString conditions(const Dialect &d, const LineListingParams &p, const QString &officeColumn)
 {
     QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"),
-                                                                    QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+                                                                   QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     if (!p.office.isEmpty())
         w += QStringLiteral(" and ") + officeColumn + QStringLiteral(" = :mOf_No");
     const QChar series = ReportSql::seriesDigit(p.sales, p.vatFlag);
@@ -97,16 +115,16 @@ QString LineListing::lineSql(const QSqlDatabase &db, const LineListingParams &p)
     if (p.serialListing && p.serialOnly && p.sales)
         where += QStringLiteral(" and l.attrib2 = :mAttrib2");
     // Lines of one document keep the order they were entered in.
-    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + headerTable(p.sales)
-        + QStringLiteral(" h inner join ") + lineTable(p.sales) + QStringLiteral(" l on l.inv_no = h.inv_no")
-        + where + QStringLiteral(" order by h.inv_no, l.auto");
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+           headerTable(p.sales) + QStringLiteral(" h inner join ") + lineTable(p.sales) +
+           QStringLiteral(" l on l.inv_no = h.inv_no") + where + QStringLiteral(" order by h.inv_no, l.auto");
 }
 
 QString LineListing::discountSql(const QSqlDatabase &db, const LineListingParams &p)
 {
     const Dialect d = Dialect::of(db);
-    return QStringLiteral("select h.discount from ") + headerTable(p.sales) + QStringLiteral(" h")
-        + conditions(d, p, QStringLiteral("h.of_no"));
+    return QStringLiteral("select h.discount from ") + headerTable(p.sales) + QStringLiteral(" h") +
+           conditions(d, p, QStringLiteral("h.of_no"));
 }
 
 QString LineListing::readVatFlag(const QSqlDatabase &db, QString *error)
@@ -124,7 +142,8 @@ QStringList LineListing::officeCodes(const QSqlDatabase &db, bool sales, QString
 {
     QStringList out;
     Query q(db);
-    if (!q.exec(QStringLiteral("select distinct(of_no) from ") + headerTable(sales) + QStringLiteral(" order by of_no"))) {
+    if (!q.exec(QStringLiteral("select distinct(of_no) from ") + headerTable(sales) +
+                QStringLiteral(" order by of_no"))) {
         if (error)
             *error = q.errorText();
         return out;
@@ -134,8 +153,8 @@ QStringList LineListing::officeCodes(const QSqlDatabase &db, bool sales, QString
     return out;
 }
 
-bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, ResultTable &out,
-                      LineListingTotals &totals, const ReportProgress &progress, QString *error, bool *cancelled)
+bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, ResultTable &out, LineListingTotals &totals,
+                      const ReportProgress &progress, QString *error, bool *cancelled)
 {
     if (cancelled)
         *cancelled = false;

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kMask = QStringLiteral("##,###,##0.00");
 const QString kCordia = QStringLiteral("CordiaUPC");
@@ -45,7 +46,10 @@ QList<Col> columnsOf(int button, bool sales, bool serialNumbers)
                 {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 33, false},
                 {QStringLiteral("ATTRIB"), QStringLiteral("S/N 1"), QStringLiteral("S/N 1"), 20, false},
                 {QStringLiteral("ATTRIB2"), QStringLiteral("S/N 2"), QStringLiteral("S/N 2"), 20, false},
-                qty, amount, vat, net};
+                qty,
+                amount,
+                vat,
+                net};
     switch (button) {
     case 3:
     case 4:
@@ -54,20 +58,29 @@ QList<Col> columnsOf(int button, bool sales, bool serialNumbers)
                 date,
                 {QStringLiteral("CUST_NO"), party, partyEn, 20, false},
                 {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 83, false},
-                qty, gross, disc, amount, vat, net};
+                qty,
+                gross,
+                disc,
+                amount,
+                vat,
+                net};
     case 5:
         return {office,
                 {QStringLiteral("inv_no"), QStringLiteral("ใบสำคัญ"), QStringLiteral("Bill No."), 23, false},
                 date,
                 {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 45, false},
                 {QStringLiteral("REF_ORDER"), QStringLiteral("อ้างถึง"), QStringLiteral("Ref."), 18, false},
-                qty, disc, amount, vat, net};
+                qty,
+                disc,
+                amount,
+                vat,
+                net};
     default:
-        return {office,
-                {QStringLiteral("inv_no"), QStringLiteral("ใบสำคัญ"), QStringLiteral("Bill No."), 23, false},
-                date,
-                {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 45, false},
-                qty, gross, disc, amount, vat, net};
+        return {office, {QStringLiteral("inv_no"), QStringLiteral("ใบสำคัญ"), QStringLiteral("Bill No."), 23, false},
+                date,   {QStringLiteral("PRO_NAME"), QStringLiteral("รายการ"), QStringLiteral("Descript"), 45, false},
+                qty,    gross,
+                disc,   amount,
+                vat,    net};
     }
 }
 
@@ -102,11 +115,13 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
 
     // Page header: the title of the side and the print date and time.
     ReportBand &head = report.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 16);
-    const QString title = in.sales ? tr2(QStringLiteral("รายงานรายการขาย - จำหน่าย"), QStringLiteral("Report Sale - Out Stock"))
-                                   : tr2(QStringLiteral("รายงานรายการซื้อ - นำเข้า"), QStringLiteral("Report Buy - In Stock"));
+    const QString title =
+        in.sales ? tr2(QStringLiteral("รายงานรายการขาย - จำหน่าย"), QStringLiteral("Report Sale - Out Stock"))
+                 : tr2(QStringLiteral("รายงานรายการซื้อ - นำเข้า"), QStringLiteral("Report Buy - In Stock"));
     head.addLabel(QStringLiteral("QRLabelTitle"), {0, 1, width, 9}, title, ReportFont(kCordia, 18, true, false, true),
                   Qt::AlignHCenter);
-    const QString printed = FormatThaiDate(in.printedAt.date()) + u' ' + in.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString printed =
+        FormatThaiDate(in.printedAt.date()) + u' ' + in.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
     head.addLabel(QStringLiteral("QRLabelPrintDate"), {width - 50, 10, 50, 6}, printed, ReportFont(kCordia, 12),
                   Qt::AlignRight);
 
@@ -115,9 +130,9 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     colHead.addHorLine(QStringLiteral("QRShapeTop"), {0, 0, width, 0.4});
     for (int i = 0; i < cols.size(); ++i) {
         const Col &c = cols[i];
-        if (perDocument && !(c.field == QLatin1String("PRO_QTY") || c.field == QLatin1String("Total_price")
-                             || c.field == QLatin1String("Total_rate_vat") || c.field == QLatin1String("total")
-                             || (button == 4 && c.field == QLatin1String("tt_price"))))
+        if (perDocument && !(c.field == QLatin1String("PRO_QTY") || c.field == QLatin1String("Total_price") ||
+                             c.field == QLatin1String("Total_rate_vat") || c.field == QLatin1String("total") ||
+                             (button == 4 && c.field == QLatin1String("tt_price"))))
             continue;
         // Thai captions stay as drawn except the party caption of layouts 3 and 4.
         colHead.addLabel(QStringLiteral("QRLabelHead_") + c.field, {xs[i], 1, c.width, 6}, english ? c.english : c.thai,
@@ -128,20 +143,22 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     // Per-document sums, reset by the group header and printed by its footer.
     auto sums = std::make_shared<DocSums>();
     if (docFooter) {
-        ReportGroup &g = report.addGroup(QStringLiteral("QRGroupInvNo"),
-                                         [](ReportForm &r) { return r.value(QStringLiteral("inv_no")); },
-                                         QStringLiteral("GroupHeaderBand1"), 0, QStringLiteral("GroupFooterBand1"), 8);
+        ReportGroup &g = report.addGroup(
+            QStringLiteral("QRGroupInvNo"), [](ReportForm &r) { return r.value(QStringLiteral("inv_no")); },
+            QStringLiteral("GroupHeaderBand1"), 0, QStringLiteral("GroupFooterBand1"), 8);
         g.header->beforePrint = [sums](ReportBand &, bool &) { *sums = DocSums(); };
         ReportBand &foot = *g.footer;
         foot.addHorLine(QStringLiteral("QRShapeDocTop"), {0, 0, width, 0.3}).setPen(0.2, Qt::DotLine);
         if (perDocument) {
             const QString docCaption = button == 4 ? QStringLiteral("เลขใบสำคัญ") : QStringLiteral("ใบสำคัญ");
-            foot.addLabel(QStringLiteral("QRLabelDocNo"), {0, 1, 16, 6}, english ? QStringLiteral("Bill No.") : docCaption,
-                          ReportFont(kCordia, 12, true));
-            foot.addExpression(QStringLiteral("QRExprDocNo"), {17, 1, 28, 6}, [sums] { return sums->invNo; }, body);
-            foot.addLabel(QStringLiteral("QRLabelDocDate"), {46, 1, 12, 6}, english ? QStringLiteral("Date") : QStringLiteral("วันที่"),
-                          ReportFont(kCordia, 12, true));
-            foot.addExpression(QStringLiteral("QRExprDocDate"), {58, 1, 20, 6}, [sums] { return sums->invDate; }, body);
+            foot.addLabel(QStringLiteral("QRLabelDocNo"), {0, 1, 16, 6},
+                          english ? QStringLiteral("Bill No.") : docCaption, ReportFont(kCordia, 12, true));
+            foot.addExpression(
+                QStringLiteral("QRExprDocNo"), {17, 1, 28, 6}, [sums] { return sums->invNo; }, body);
+            foot.addLabel(QStringLiteral("QRLabelDocDate"), {46, 1, 12, 6},
+                          english ? QStringLiteral("Date") : QStringLiteral("วันที่"), ReportFont(kCordia, 12, true));
+            foot.addExpression(
+                QStringLiteral("QRExprDocDate"), {58, 1, 20, 6}, [sums] { return sums->invDate; }, body);
         } else {
             const int at = colIndex(QStringLiteral("PRO_NAME"));
             foot.addLabel(QStringLiteral("QRLabelDocTotal"), {xs[at], 1, 30, 6},
@@ -151,9 +168,10 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
             const int i = colIndex(field);
             if (i < 0)
                 return;
-            foot.addExpression(QStringLiteral("QRExprDoc_") + field, {xs[i] - 6, 1, cols[i].width + 6, 6},
-                               [sums, member] { return displaymask::formatNumber((*sums.*member).toString(4), kMask); },
-                               body, Qt::AlignRight);
+            foot.addExpression(
+                QStringLiteral("QRExprDoc_") + field, {xs[i] - 6, 1, cols[i].width + 6, 6},
+                [sums, member] { return displaymask::formatNumber((*sums.*member).toString(4), kMask); }, body,
+                Qt::AlignRight);
         };
         sumItem(QStringLiteral("PRO_QTY"), &DocSums::qty);
         if (grossInFooter)
@@ -195,11 +213,13 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     const bool vatShop = in.vatFlag == QLatin1String("1");
     const QList<Total> totals = {
         {QStringLiteral("Sum"), QStringLiteral("รวม"), QStringLiteral("Sum"), in.totals.sum, true},
-        {QStringLiteral("Discount"), QStringLiteral("ส่วนลดรวม"), QStringLiteral("Discount"), in.totals.discount, all || !vatShop},
-        {QStringLiteral("AfterDisc"), QStringLiteral("หลังส่วนลดรวม"), QStringLiteral("After Disc"), in.totals.afterDiscount,
+        {QStringLiteral("Discount"), QStringLiteral("ส่วนลดรวม"), QStringLiteral("Discount"), in.totals.discount,
          all || !vatShop},
+        {QStringLiteral("AfterDisc"), QStringLiteral("หลังส่วนลดรวม"), QStringLiteral("After Disc"),
+         in.totals.afterDiscount, all || !vatShop},
         {QStringLiteral("Tax"), QStringLiteral("ภาษี"), QStringLiteral("Tax"), in.totals.vat, all || vatShop},
-        {QStringLiteral("GrandTotal"), QStringLiteral("รวมสุทธิ"), QStringLiteral("Grand Total"), in.totals.grandTotal, true},
+        {QStringLiteral("GrandTotal"), QStringLiteral("รวมสุทธิ"), QStringLiteral("Grand Total"), in.totals.grandTotal,
+         true},
     };
     const double cell = width / totals.size();
     for (int i = 0; i < totals.size(); ++i) {
@@ -214,8 +234,8 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     sum.addHorLine(QStringLiteral("QRShapeSumBottom"), {0, 14.5, width, 0.3}).setPen(0.2, Qt::DotLine);
 
     ReportBand &foot = report.addBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 8);
-    foot.addLabel(QStringLiteral("QRLabelPage"), {width - 30, 1, 15, 6}, english ? QStringLiteral("Page") : QStringLiteral("หน้า"),
-                  ReportFont(kCordia, 12), Qt::AlignRight);
-    foot.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 14, 1, 14, 6}, QStringLiteral("%1"), ReportFont(kCordia, 12),
-                       Qt::AlignRight);
+    foot.addLabel(QStringLiteral("QRLabelPage"), {width - 30, 1, 15, 6},
+                  english ? QStringLiteral("Page") : QStringLiteral("หน้า"), ReportFont(kCordia, 12), Qt::AlignRight);
+    foot.addPageNumber(QStringLiteral("QRSysDataPage"), {width - 14, 1, 14, 6}, QStringLiteral("%1"),
+                       ReportFont(kCordia, 12), Qt::AlignRight);
 }

@@ -13,7 +13,7 @@ struct LineListingLayoutInput {
     const ResultTable *rows = nullptr;
     LineListingTotals totals;
     bool sales = false;
-    QString vatFlag;          // picks the totals shown in layouts 1 to 4
+    QString vatFlag; // picks the totals shown in layouts 1 to 4
     QDateTime printedAt;
     bool serialNumbers = false; // layouts 1 and 2 of the serial-number listing
 };

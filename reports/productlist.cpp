@@ -5,45 +5,57 @@
 #include <QHash>
 #include <QSet>
 
-namespace {
+namespace
+{
 
 const char *const kProductColumns[] = {
-    "PRO_NO",     "PRO_NAME",   "ATTRIB",     "PRO_BRAND",  "PRO_GROUP",  "HOW_NO",     "PRO_TYPE",   "PRO_FUNCTION",
-    "PRO_SEARCH", "PRO_BPRICE", "PRO_SPRICE", "PRO_RPRICE", "EARN",       "FINE",       "F_VAT",      "WARN_TERM",
-    "PRO_TOTAL",  "PRO_UNIT",   "PRO_PACK",   "PRO_RORDER", "LAST_BUY",   "LAST_SALE",  "INVEN_NO",   "INV_NO",
-    "FP",         "PRO_SP2",    "PRO_SP3",    "PRO_SP4",    "PRO_SP5",    "CUT_STOCK",  "TAX_RATE",   "LOT_DEFAULT",
-    "SCALE1",     "SCALE2",     "SCALE3",     "SCALE4",     "SCALE5",     "PRO_MIX",    "SCALE1_MIX", "SCALE2_MIX",
-    "SCALE3_MIX", "SCALE4_MIX", "SCALE5_MIX", "PRICE1_MIX", "PRICE2_MIX", "PRICE3_MIX", "PRICE4_MIX", "PRICE5_MIX",
-    "TYPE_PRICE"};
+    "PRO_NO",       "PRO_NAME",   "ATTRIB",     "PRO_BRAND",   "PRO_GROUP",  "HOW_NO",     "PRO_TYPE",
+    "PRO_FUNCTION", "PRO_SEARCH", "PRO_BPRICE", "PRO_SPRICE",  "PRO_RPRICE", "EARN",       "FINE",
+    "F_VAT",        "WARN_TERM",  "PRO_TOTAL",  "PRO_UNIT",    "PRO_PACK",   "PRO_RORDER", "LAST_BUY",
+    "LAST_SALE",    "INVEN_NO",   "INV_NO",     "FP",          "PRO_SP2",    "PRO_SP3",    "PRO_SP4",
+    "PRO_SP5",      "CUT_STOCK",  "TAX_RATE",   "LOT_DEFAULT", "SCALE1",     "SCALE2",     "SCALE3",
+    "SCALE4",       "SCALE5",     "PRO_MIX",    "SCALE1_MIX",  "SCALE2_MIX", "SCALE3_MIX", "SCALE4_MIX",
+    "SCALE5_MIX",   "PRICE1_MIX", "PRICE2_MIX", "PRICE3_MIX",  "PRICE4_MIX", "PRICE5_MIX", "TYPE_PRICE"};
 const QSet<QString> kNumeric = {
-    QStringLiteral("PRO_BPRICE"), QStringLiteral("PRO_SPRICE"), QStringLiteral("PRO_RPRICE"), QStringLiteral("EARN"),
-    QStringLiteral("FINE"),       QStringLiteral("PRO_TOTAL"),  QStringLiteral("PRO_RORDER"), QStringLiteral("PRO_SP2"),
-    QStringLiteral("PRO_SP3"),    QStringLiteral("PRO_SP4"),    QStringLiteral("PRO_SP5"),    QStringLiteral("TAX_RATE"),
-    QStringLiteral("SCALE1"),     QStringLiteral("SCALE2"),     QStringLiteral("SCALE3"),     QStringLiteral("SCALE4"),
-    QStringLiteral("SCALE5"),     QStringLiteral("SCALE1_MIX"), QStringLiteral("SCALE2_MIX"), QStringLiteral("SCALE3_MIX"),
-    QStringLiteral("SCALE4_MIX"), QStringLiteral("SCALE5_MIX"), QStringLiteral("PRICE1_MIX"), QStringLiteral("PRICE2_MIX"),
-    QStringLiteral("PRICE3_MIX"), QStringLiteral("PRICE4_MIX"), QStringLiteral("PRICE5_MIX"), QStringLiteral("UNIT_PRICE"),
-    QStringLiteral("PRO_QTY"),    QStringLiteral("STK_POST"),   QStringLiteral("DISCOUNT")};
-const char *const kLineColumns[] = {"AUTO",       "INV_NO",  "OF_NO",   "INV_DATE", "PRO_NO",  "PRO_NAME", "ATTRIB",
-                                    "PRO_QTY",    "PRO_UNIT", "UNIT_PRICE", "DISCOUNT", "PRO_SPRICE", "PRO_SP2", "PRO_SP3",
-                                    "PRO_SP4",    "PRO_SP5", "STK_POST", "EXP_DATE"};
+    QStringLiteral("PRO_BPRICE"), QStringLiteral("PRO_SPRICE"), QStringLiteral("PRO_RPRICE"),
+    QStringLiteral("EARN"),       QStringLiteral("FINE"),       QStringLiteral("PRO_TOTAL"),
+    QStringLiteral("PRO_RORDER"), QStringLiteral("PRO_SP2"),    QStringLiteral("PRO_SP3"),
+    QStringLiteral("PRO_SP4"),    QStringLiteral("PRO_SP5"),    QStringLiteral("TAX_RATE"),
+    QStringLiteral("SCALE1"),     QStringLiteral("SCALE2"),     QStringLiteral("SCALE3"),
+    QStringLiteral("SCALE4"),     QStringLiteral("SCALE5"),     QStringLiteral("SCALE1_MIX"),
+    QStringLiteral("SCALE2_MIX"), QStringLiteral("SCALE3_MIX"), QStringLiteral("SCALE4_MIX"),
+    QStringLiteral("SCALE5_MIX"), QStringLiteral("PRICE1_MIX"), QStringLiteral("PRICE2_MIX"),
+    QStringLiteral("PRICE3_MIX"), QStringLiteral("PRICE4_MIX"), QStringLiteral("PRICE5_MIX"),
+    QStringLiteral("UNIT_PRICE"), QStringLiteral("PRO_QTY"),    QStringLiteral("STK_POST"),
+    QStringLiteral("DISCOUNT")};
+const char *const kLineColumns[] = {"AUTO",    "INV_NO",  "OF_NO",    "INV_DATE",   "PRO_NO",   "PRO_NAME",
+                                    "ATTRIB",  "PRO_QTY", "PRO_UNIT", "UNIT_PRICE", "DISCOUNT", "PRO_SPRICE",
+                                    "PRO_SP2", "PRO_SP3", "PRO_SP4",  "PRO_SP5",    "STK_POST", "EXP_DATE"};
 
 QString where(const ProductSearch &s, bool barcode)
 {
     switch (s.kind) {
-    case 0: return QStringLiteral(" where pro_name = :mSearch");
-    case 1: return QStringLiteral(" where pro_name like :mSearch");
-    case 2: return QStringLiteral(" where pro_no = :mSearch");
-    case 3: return QStringLiteral(" where pro_no like :mSearch");
-    case 4: return QStringLiteral(" where pro_group = :mSearch");
-    default: Q_UNUSED(barcode); return {};
+    case 0:
+        return QStringLiteral(" where pro_name = :mSearch");
+    case 1:
+        return QStringLiteral(" where pro_name like :mSearch");
+    case 2:
+        return QStringLiteral(" where pro_no = :mSearch");
+    case 3:
+        return QStringLiteral(" where pro_no like :mSearch");
+    case 4:
+        return QStringLiteral(" where pro_group = :mSearch");
+    default:
+        Q_UNUSED(barcode);
+        return {};
     }
 }
 
 QString order(const ProductSearch &s)
 {
-    return s.sort == 1 ? QStringLiteral(" order by  Pro_No ") : s.sort == 2 ? QStringLiteral(" order by  Pro_Group ")
-                                                                            : QStringLiteral(" order by  Pro_Name ");
+    return s.sort == 1   ? QStringLiteral(" order by  Pro_No ")
+           : s.sort == 2 ? QStringLiteral(" order by  Pro_Group ")
+                         : QStringLiteral(" order by  Pro_Name ");
 }
 
 void bindSearch(Query &q, const ProductSearch &s, bool barcode)
@@ -94,7 +106,8 @@ QString ProductList::productSql(const ProductSearch &s)
     QStringList cols;
     for (const char *c : kProductColumns)
         cols << QString::fromLatin1(c);
-    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from product") + where(s, false) + order(s);
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from product") +
+           where(s, false) + order(s);
 }
 
 QString ProductList::barcodeSql(const ProductSearch &s)
@@ -118,13 +131,15 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
     };
     // Quantities on hand of the listed products, once per run.
     QHash<QString, Money> onHand;
-    const QString listed = s.kind < 5 ? QStringLiteral(" and pro_no in (select pro_no from product") + where(s, false) + u')' : QString();
+    const QString listed =
+        s.kind < 5 ? QStringLiteral(" and pro_no in (select pro_no from product") + where(s, false) + u')' : QString();
     for (bool sales : {false, true}) {
         Query q(db);
         q.raw().setForwardOnly(true);
-        q.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1 where stk_post = 1")
-                                                                                : QStringLiteral("order1 where stk_post = 2"))
-                  + listed + QStringLiteral(" group by pro_no"));
+        q.prepare(
+            QStringLiteral("select pro_no, sum(pro_qty) from ") +
+            (sales ? QStringLiteral("invoice1 where stk_post = 1") : QStringLiteral("order1 where stk_post = 2")) +
+            listed + QStringLiteral(" group by pro_no"));
         bindSearch(q, s, false);
         if (!q.exec())
             return fail(q.errorText(), false);
@@ -169,7 +184,8 @@ bool ProductList::RunBarcodeSearch(const QSqlDatabase &db, const ProductSearch &
         return false;
     }
     while (q.next())
-        out.appendRow({q.text(0), q.value(1).isNull() ? QVariant() : QVariant(q.text(1)), ResultTable::columnValue(q.value(2), true)});
+        out.appendRow({q.text(0), q.value(1).isNull() ? QVariant() : QVariant(q.text(1)),
+                       ResultTable::columnValue(q.value(2), true)});
     return true;
 }
 
@@ -179,9 +195,10 @@ bool ProductList::receivedLines(const QSqlDatabase &db, const QString &proNo, Re
     QHash<QString, Money> onHand;
     for (bool sales : {false, true}) {
         Query q(db);
-        q.prepare(QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ")
-                  + (sales ? QStringLiteral("invoice1 where stk_post = 1") : QStringLiteral("order1 where stk_post = 2"))
-                  + QStringLiteral(" and pro_no = :mPro_No group by coalesce(attrib, '')"));
+        q.prepare(
+            QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") +
+            (sales ? QStringLiteral("invoice1 where stk_post = 1") : QStringLiteral("order1 where stk_post = 2")) +
+            QStringLiteral(" and pro_no = :mPro_No group by coalesce(attrib, '')"));
         q.bind(QStringLiteral(":mPro_No"), proNo);
         if (!q.exec()) {
             if (error)
@@ -197,7 +214,8 @@ bool ProductList::receivedLines(const QSqlDatabase &db, const QString &proNo, Re
     for (const char *c : kLineColumns)
         cols << QString::fromLatin1(c);
     Query q(db);
-    q.prepare(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from order1 where pro_no = :mPro_No order by auto"));
+    q.prepare(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) +
+              QStringLiteral(" from order1 where pro_no = :mPro_No order by auto"));
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!q.exec()) {
         if (error)

@@ -6,7 +6,8 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
 struct Column {
     const char *field;
@@ -16,15 +17,33 @@ struct Column {
 
 // Statement columns first (in their select order), then the calculated ones.
 const Column kColumns[] = {
-    {"auto", "l.auto", true},         {"of_no", "l.of_no", false},        {"inv_no", "h.inv_no", false},
-    {"inv_date", "h.inv_date", false}, {"inv_time", "h.inv_time", false}, {"cust_no", "h.cust_no", false},
-    {"sale_no", "h.sale_no", false},  {"sale_name", "h.sale_name", false}, {"pro_no", "l.pro_no", false},
-    {"pro_name", "l.pro_name", false}, {"attrib", "l.attrib", false},     {"attrib2", "l.attrib2", false},
-    {"pro_qty", "l.pro_qty", true},   {"pro_unit", "l.pro_unit", false},  {"unit_price", "l.unit_price", true},
-    {"discount", "l.discount", true}, {"v_status", "l.v_status", false},  {"price", "l.price", true},
-    {"s_price", "l.s_price", true},   {"munit_price", nullptr, true},     {"msum_aver_price_in", nullptr, true},
-    {"tax_rate", "l.tax_rate", true}, {"tax", "l.tax", true},             {"total", "l.total", true},
-    {"msum_total", nullptr, true},    {"mbalance", nullptr, true},        {"min_price", nullptr, true},
+    {"auto", "l.auto", true},
+    {"of_no", "l.of_no", false},
+    {"inv_no", "h.inv_no", false},
+    {"inv_date", "h.inv_date", false},
+    {"inv_time", "h.inv_time", false},
+    {"cust_no", "h.cust_no", false},
+    {"sale_no", "h.sale_no", false},
+    {"sale_name", "h.sale_name", false},
+    {"pro_no", "l.pro_no", false},
+    {"pro_name", "l.pro_name", false},
+    {"attrib", "l.attrib", false},
+    {"attrib2", "l.attrib2", false},
+    {"pro_qty", "l.pro_qty", true},
+    {"pro_unit", "l.pro_unit", false},
+    {"unit_price", "l.unit_price", true},
+    {"discount", "l.discount", true},
+    {"v_status", "l.v_status", false},
+    {"price", "l.price", true},
+    {"s_price", "l.s_price", true},
+    {"munit_price", nullptr, true},
+    {"msum_aver_price_in", nullptr, true},
+    {"tax_rate", "l.tax_rate", true},
+    {"tax", "l.tax", true},
+    {"total", "l.total", true},
+    {"msum_total", nullptr, true},
+    {"mbalance", nullptr, true},
+    {"min_price", nullptr, true},
     {"bprice", nullptr, true},
 };
 constexpr int kCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
@@ -39,8 +58,8 @@ int fieldAt(const char *name)
 
 QString conditions(const Dialect &d, const ProfitParams &p)
 {
-    QString w = QStringLiteral(" where ")
-        + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
+    QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"),
+                                                                   QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     if (!p.office.isEmpty())
         w += QStringLiteral(" and l.of_no = :mOf_No");
     if (p.byName)
@@ -77,14 +96,17 @@ Money lotNet(const QVariant &price, const QVariant &discount)
     return Money::fromRatio(__int128(p.raw()) * (100 * Money::Scale - d.raw()), 100 * Money::Scale);
 }
 
-const QString kAverageSql = QStringLiteral(
-    "select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))), sum(pro_qty) from order1 "
-    "where (attrib = '' or attrib is null)");
+const QString kAverageSql =
+    QStringLiteral("select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))), sum(pro_qty) from order1 "
+                   "where (attrib = '' or attrib is null)");
 const QString kLotSql = QStringLiteral(
     "select l.pro_no, l.attrib, l.unit_price, l.discount from order1 l inner join (select min(auto) as first_auto "
     "from order1 where attrib <> ''");
 
-QString key(const QString &pro, const QString &lot) { return pro + QChar(0x1f) + lot; }
+QString key(const QString &pro, const QString &lot)
+{
+    return pro + QChar(0x1f) + lot;
+}
 
 } // namespace
 
@@ -102,9 +124,11 @@ QString ProfitReport::lineSql(const QSqlDatabase &db, const ProfitParams &p)
     for (const Column &c : kColumns)
         if (c.expr)
             cols << QString::fromLatin1(c.expr);
-    return QStringLiteral("select ") + cols.join(QStringLiteral(", "))
-        + QStringLiteral(" from invoice h inner join invoice1 l on l.inv_no = h.inv_no") + conditions(Dialect::of(db), p)
-        + (p.orderByProduct ? QStringLiteral(" order by l.pro_no, h.inv_no, l.auto") : QStringLiteral(" order by h.inv_no, l.auto"));
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) +
+           QStringLiteral(" from invoice h inner join invoice1 l on l.inv_no = h.inv_no") +
+           conditions(Dialect::of(db), p) +
+           (p.orderByProduct ? QStringLiteral(" order by l.pro_no, h.inv_no, l.auto")
+                             : QStringLiteral(" order by h.inv_no, l.auto"));
 }
 
 Money ProfitReport::netSalePrice(const Money &unitPrice, const Money &discount)
@@ -130,7 +154,8 @@ Money ProfitReport::NetAveragePurchaseCost(const QString &proNo, QString *error)
 Money ProfitReport::LotPurchaseCost(const QString &proNo, const QString &lot, QString *error) const
 {
     Query q(m_db);
-    q.prepare(QStringLiteral("select unit_price, discount from order1 where pro_no = :mPro_No and attrib = :mAttrib order by auto"));
+    q.prepare(QStringLiteral(
+        "select unit_price, discount from order1 where pro_no = :mPro_No and attrib = :mAttrib order by auto"));
     q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
     if (!q.exec()) {
         if (error)
@@ -140,8 +165,8 @@ Money ProfitReport::LotPurchaseCost(const QString &proNo, const QString &lot, QS
     return q.next() ? lotNet(q.value(0), q.value(1)) : Money();
 }
 
-bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money &difference, const ReportProgress &progress,
-                                  QString *error, bool *cancelled) const
+bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money &difference,
+                                  const ReportProgress &progress, QString *error, bool *cancelled) const
 {
     if (cancelled)
         *cancelled = false;

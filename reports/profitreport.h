@@ -14,15 +14,16 @@
 struct ProfitParams {
     QDate from;
     QDate to;
-    QString office;          // office value; empty = all offices
-    QString namePrefix;      // empty = every product; else pro_name like prefix + "%"
-    bool byName = false;     // the product condition is on
+    QString office;      // office value; empty = all offices
+    QString namePrefix;  // empty = every product; else pro_name like prefix + "%"
+    bool byName = false; // the product condition is on
     QString lotPrefix;
     bool byLot = false;
     bool orderByProduct = false;
 };
 
-class ProfitReport {
+class ProfitReport
+{
 public:
     explicit ProfitReport(const QSqlDatabase &db) : m_db(db) {}
 

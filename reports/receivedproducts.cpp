@@ -5,17 +5,23 @@
 #include <QHash>
 #include <QSet>
 
-namespace {
+namespace
+{
 
 QString where(const ReceivedSearch &s)
 {
     QStringList c;
     switch (s.kind) {
     case 0:
-    case 1: c << QStringLiteral("pro_name like :mspr_no"); break;
+    case 1:
+        c << QStringLiteral("pro_name like :mspr_no");
+        break;
     case 2:
-    case 3: c << QStringLiteral("pro_no like :mspr_no"); break;
-    default: break;
+    case 3:
+        c << QStringLiteral("pro_no like :mspr_no");
+        break;
+    default:
+        break;
     }
     if (!s.office.isEmpty())
         c << QStringLiteral("of_no = :mOf_No");
@@ -30,7 +36,10 @@ void bindSearch(Query &q, const ReceivedSearch &s)
         q.bind(QStringLiteral(":mOf_No"), s.office);
 }
 
-QString lotKey(const QString &pro, const QString &lot) { return pro + QChar(0x1f) + lot; }
+QString lotKey(const QString &pro, const QString &lot)
+{
+    return pro + QChar(0x1f) + lot;
+}
 
 } // namespace
 
@@ -41,8 +50,8 @@ QStringList ReceivedProducts::productFields()
 
 QStringList ReceivedProducts::lotFields()
 {
-    return {QStringLiteral("pro_no"), QStringLiteral("inv_no"), QStringLiteral("attrib"), QStringLiteral("min"),
-            QStringLiteral("mout"),   QStringLiteral("mtotal")};
+    return {QStringLiteral("pro_no"), QStringLiteral("inv_no"), QStringLiteral("attrib"),
+            QStringLiteral("min"),    QStringLiteral("mout"),   QStringLiteral("mtotal")};
 }
 
 Money ReceivedProducts::ProductInOutBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
@@ -50,8 +59,9 @@ Money ReceivedProducts::ProductInOutBalance(const QSqlDatabase &db, const QStrin
     Money balance;
     for (bool sales : {false, true}) {
         Query q(db);
-        q.prepare(QStringLiteral("select sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
-                  + QStringLiteral(" where pro_no = :mPro_No"));
+        q.prepare(QStringLiteral("select sum(pro_qty) from ") +
+                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
+                  QStringLiteral(" where pro_no = :mPro_No"));
         q.bind(QStringLiteral(":mPro_No"), proNo);
         if (!q.exec()) {
             if (error)
@@ -69,8 +79,9 @@ bool ReceivedProducts::fillLotFigures(const QSqlDatabase &db, const QString &pro
     QHash<QString, Money> in, out;
     for (bool sales : {false, true}) {
         Query q(db);
-        q.prepare(QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
-                  + QStringLiteral(" where pro_no = :mPro_No group by coalesce(attrib, '')"));
+        q.prepare(QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") +
+                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
+                  QStringLiteral(" where pro_no = :mPro_No group by coalesce(attrib, '')"));
         q.bind(QStringLiteral(":mPro_No"), proNo);
         if (!q.exec()) {
             if (error)
@@ -89,12 +100,14 @@ bool ReceivedProducts::fillLotFigures(const QSqlDatabase &db, const QString &pro
     return true;
 }
 
-bool ReceivedProducts::lotsOf(const QSqlDatabase &db, const QString &proNo, const QString &office, ResultTable &lots, QString *error)
+bool ReceivedProducts::lotsOf(const QSqlDatabase &db, const QString &proNo, const QString &office, ResultTable &lots,
+                              QString *error)
 {
     lots.setFields(lotFields());
     Query q(db);
-    q.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No and attrib <> ''")
-              + (office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) + QStringLiteral(" order by auto"));
+    q.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No and attrib <> ''") +
+              (office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) +
+              QStringLiteral(" order by auto"));
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!office.isEmpty())
         q.bind(QStringLiteral(":mOf_No"), office);
@@ -123,7 +136,8 @@ Money ReceivedProducts::lotTotal(const ResultTable &lots)
 }
 
 bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const ReceivedSearch &s, ResultTable &products,
-                                                ResultTable &lots, const ReportProgress &progress, QString *error, bool *cancelled)
+                                                ResultTable &lots, const ReportProgress &progress, QString *error,
+                                                bool *cancelled)
 {
     if (cancelled)
         *cancelled = false;
@@ -140,8 +154,8 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
     };
     Query q(db);
     q.raw().setForwardOnly(true);
-    q.prepare(QStringLiteral("select distinct pro_no, pro_name, pro_unit from order1") + where(s)
-              + (s.sort == 1 ? QStringLiteral(" order by  Pro_No ") : QStringLiteral(" order by  Pro_Name ")));
+    q.prepare(QStringLiteral("select distinct pro_no, pro_name, pro_unit from order1") + where(s) +
+              (s.sort == 1 ? QStringLiteral(" order by  Pro_No ") : QStringLiteral(" order by  Pro_Name ")));
     bindSearch(q, s);
     if (!q.exec())
         return fail(q.errorText(), false);
@@ -157,8 +171,10 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
     for (bool sales : {false, true}) {
         Query b(db);
         b.raw().setForwardOnly(true);
-        b.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") + (sales ? QStringLiteral("invoice1") : QStringLiteral("order1"))
-                  + QStringLiteral(" where pro_no in (select pro_no from order1") + where(s) + QStringLiteral(") group by pro_no"));
+        b.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") +
+                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
+                  QStringLiteral(" where pro_no in (select pro_no from order1") + where(s) +
+                  QStringLiteral(") group by pro_no"));
         bindSearch(b, s);
         if (!b.exec())
             return fail(b.errorText(), false);
@@ -173,8 +189,9 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
     // The lower list starts with the received lines of the first product, with or without a lot.
     const QString first = products.text(0, 0);
     Query l(db);
-    l.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No")
-              + (s.office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) + QStringLiteral(" order by auto"));
+    l.prepare(QStringLiteral("select pro_no, attrib, inv_no from order1 where pro_no = :mPro_No") +
+              (s.office.isEmpty() ? QString() : QStringLiteral(" and of_no = :mOf_No")) +
+              QStringLiteral(" order by auto"));
     l.bind(QStringLiteral(":mPro_No"), first);
     if (!s.office.isEmpty())
         l.bind(QStringLiteral(":mOf_No"), s.office);

@@ -5,23 +5,25 @@
 QStringList RegisterReport::fields(Source source)
 {
     if (source == Customers)
-        return {QStringLiteral("CUST_NO"),   QStringLiteral("CUST_NAME"), QStringLiteral("CUST_CARD"),  QStringLiteral("CUST_BIRTH"),
-                QStringLiteral("CUST_ADD1"), QStringLiteral("CUST_ADD2"), QStringLiteral("CUST_ADD3"),  QStringLiteral("CUST_ADD4"),
-                QStringLiteral("CUST_ADD5"), QStringLiteral("CUST_ZIP"),  QStringLiteral("CUST_TEL"),   QStringLiteral("CUST_FAX"),
-                QStringLiteral("cust_email"), QStringLiteral("cust_favorite"), QStringLiteral("CUST_GROUP"), QStringLiteral("CUST_CRE"),
-                QStringLiteral("CUST_DISC")};
-    return {QStringLiteral("CUST_NO"),   QStringLiteral("CUST_FLAG"), QStringLiteral("CUST_HEAD"), QStringLiteral("CUST_NAME"),
-            QStringLiteral("CUST_CARD"), QStringLiteral("CUST_BIRTH"), QStringLiteral("CUST_ATTN"), QStringLiteral("CUST_ADD1"),
-            QStringLiteral("CUST_ADD2"), QStringLiteral("CUST_ADD3"), QStringLiteral("CUST_ADD4"), QStringLiteral("CUST_ADD5"),
-            QStringLiteral("CUST_ZIP"),  QStringLiteral("CUST_TEL"),  QStringLiteral("CUST_FAX"),  QStringLiteral("CUST_CRE"),
-            QStringLiteral("CUST_DISC"), QStringLiteral("CUST_GROUP")};
+        return {QStringLiteral("CUST_NO"),    QStringLiteral("CUST_NAME"),     QStringLiteral("CUST_CARD"),
+                QStringLiteral("CUST_BIRTH"), QStringLiteral("CUST_ADD1"),     QStringLiteral("CUST_ADD2"),
+                QStringLiteral("CUST_ADD3"),  QStringLiteral("CUST_ADD4"),     QStringLiteral("CUST_ADD5"),
+                QStringLiteral("CUST_ZIP"),   QStringLiteral("CUST_TEL"),      QStringLiteral("CUST_FAX"),
+                QStringLiteral("cust_email"), QStringLiteral("cust_favorite"), QStringLiteral("CUST_GROUP"),
+                QStringLiteral("CUST_CRE"),   QStringLiteral("CUST_DISC")};
+    return {QStringLiteral("CUST_NO"),   QStringLiteral("CUST_FLAG"), QStringLiteral("CUST_HEAD"),
+            QStringLiteral("CUST_NAME"), QStringLiteral("CUST_CARD"), QStringLiteral("CUST_BIRTH"),
+            QStringLiteral("CUST_ATTN"), QStringLiteral("CUST_ADD1"), QStringLiteral("CUST_ADD2"),
+            QStringLiteral("CUST_ADD3"), QStringLiteral("CUST_ADD4"), QStringLiteral("CUST_ADD5"),
+            QStringLiteral("CUST_ZIP"),  QStringLiteral("CUST_TEL"),  QStringLiteral("CUST_FAX"),
+            QStringLiteral("CUST_CRE"),  QStringLiteral("CUST_DISC"), QStringLiteral("CUST_GROUP")};
 }
 
 QString RegisterReport::searchSql(Source source, int option, int sort)
 {
     static const char *const columns[] = {"cust_name", "cust_name", "cust_no", "cust_no", "cust_group", "cust_add4"};
-    QString sql = QStringLiteral("select ") + fields(source).join(QStringLiteral(", ")) + QStringLiteral(" from ")
-        + (source == Customers ? QStringLiteral("customer") : QStringLiteral("supply"));
+    QString sql = QStringLiteral("select ") + fields(source).join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                  (source == Customers ? QStringLiteral("customer") : QStringLiteral("supply"));
     if (option >= 0 && option < 6)
         sql += QStringLiteral(" where ") + QLatin1String(columns[option]) + QStringLiteral(" like :mSearch");
     static const char *const orders[] = {" order by  Cust_Name ", " order by  Cust_No ", " order by  Cust_Group "};

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The customer or supplier register searched by name, number, group or province.
-class RegisterReport {
+class RegisterReport
+{
 public:
     enum Source { Customers, Suppliers };
     // Result fields of the source in their fixed order: the CSV columns.

@@ -2,12 +2,13 @@
 
 #include "platform/db/query.h"
 
-namespace ReorderPoint {
+namespace ReorderPoint
+{
 
 QStringList fields()
 {
-    return {QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"), QStringLiteral("PRO_TOTAL"), QStringLiteral("PRO_RORDER"),
-            QStringLiteral("m_pro_total")};
+    return {QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"), QStringLiteral("PRO_TOTAL"),
+            QStringLiteral("PRO_RORDER"), QStringLiteral("m_pro_total")};
 }
 
 bool LoadMovementTotals(const QSqlDatabase &db, MovementTotals &totals, QString *error)
@@ -16,8 +17,10 @@ bool LoadMovementTotals(const QSqlDatabase &db, MovementTotals &totals, QString 
     for (bool sales : {false, true}) {
         Query q(db);
         q.raw().setForwardOnly(true);
-        if (!q.exec(sales ? QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from invoice1  where stk_post = 1.00  group by pro_no  ")
-                          : QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from Order1  where stk_post = 2.00  group by pro_no  "))) {
+        if (!q.exec(sales ? QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from invoice1  where stk_post = "
+                                           "1.00  group by pro_no  ")
+                          : QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from Order1  where stk_post = 2.00  "
+                                           "group by pro_no  "))) {
             totals = {};
             if (error)
                 *error = q.errorText();
@@ -30,14 +33,15 @@ bool LoadMovementTotals(const QSqlDatabase &db, MovementTotals &totals, QString 
     return true;
 }
 
-bool products(const QSqlDatabase &db, bool byName, const MovementTotals &totals, ResultTable &all, ResultTable &below, QString *error)
+bool products(const QSqlDatabase &db, bool byName, const MovementTotals &totals, ResultTable &all, ResultTable &below,
+              QString *error)
 {
     all.setFields(fields());
     below.setFields(fields());
     Query q(db);
     q.raw().setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select pro_no, pro_name, pro_total, pro_rorder from product")
-                + (byName ? QStringLiteral(" order by pro_Name ") : QStringLiteral(" order by pro_No ")))) {
+    if (!q.exec(QStringLiteral("select pro_no, pro_name, pro_total, pro_rorder from product") +
+                (byName ? QStringLiteral(" order by pro_Name ") : QStringLiteral(" order by pro_No ")))) {
         if (error)
             *error = q.errorText();
         return false;

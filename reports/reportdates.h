@@ -6,7 +6,8 @@
 
 // The first and the last day of a date's month as the report windows set their pickers:
 // through the Buddhist-era texts of MonthStartDate and MonthEndDate.
-namespace ReportDates {
+namespace ReportDates
+{
 inline QDate monthStart(const QDate &d)
 {
     const QString t = FormatThaiDate(d);

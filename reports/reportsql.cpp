@@ -2,7 +2,8 @@
 
 #include "core/tovifunc.h"
 
-namespace ReportSql {
+namespace ReportSql
+{
 
 QString dateBound(const QDate &date)
 {
@@ -16,11 +17,9 @@ QString dateBound(const QString &thaiDate)
     return thaiDate.mid(6, 4) + thaiDate.mid(3, 2) + thaiDate.mid(0, 2);
 }
 
-QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam,
-                    const QString &endParam)
+QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam, const QString &endParam)
 {
-    return dialect.yyyymmdd(column) + QStringLiteral(" between ") + beginParam + QStringLiteral(" and ")
-        + endParam;
+    return dialect.yyyymmdd(column) + QStringLiteral(" between ") + beginParam + QStringLiteral(" and ") + endParam;
 }
 
 QString dateBefore(const Dialect &dialect, const QString &column, const QString &beginParam)

@@ -7,7 +7,8 @@
 
 // The statement pieces every report window writes the same way: the date-range filter on the
 // stored "dd/mm/yyyy" text, the series digit of a document number and the office filter.
-namespace ReportSql {
+namespace ReportSql
+{
 
 // A picker's date as the yyyymmdd text the date filter compares (Buddhist-era year).
 QString dateBound(const QDate &date);
@@ -16,8 +17,7 @@ QString dateBound(const QString &thaiDate);
 
 // "<yyyymmdd of column> between :begin and :end". The cut is Dialect::yyyymmdd verbatim: the
 // schema's expression indexes hold exactly that expression, so the filter stays an index range.
-QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam,
-                    const QString &endParam);
+QString dateBetween(const Dialect &dialect, const QString &column, const QString &beginParam, const QString &endParam);
 // "<yyyymmdd of column> < :begin"
 QString dateBefore(const Dialect &dialect, const QString &column, const QString &beginParam);
 

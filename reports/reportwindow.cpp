@@ -13,7 +13,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
-namespace {
+namespace
+{
 ReportWindow::OutputHook &outputHook()
 {
     static ReportWindow::OutputHook hook;
@@ -23,8 +24,8 @@ ReportWindow::OutputHook &outputHook()
 
 ReportWindow::ReportWindow(QWidget *parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (!m_conn.open(DatabaseKind, ConnectionString))
         showDbError(m_conn.errorText());
 }
@@ -175,8 +176,8 @@ bool ReportWindow::Busy::step(qint64 rows)
         m_dialog->show();
     }
     if (m_dialog)
-        m_dialog->setLabelText(m_label + QStringLiteral("\n")
-                               + tr2(QStringLiteral("%1 รายการ"), QStringLiteral("%1 rows")).arg(rows));
+        m_dialog->setLabelText(m_label + QStringLiteral("\n") +
+                               tr2(QStringLiteral("%1 รายการ"), QStringLiteral("%1 rows")).arg(rows));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (m_dialog && m_dialog->wasCanceled())
         m_cancelled = true;

@@ -16,10 +16,11 @@ class ResultTable;
 
 // What every report window shares: its own connection opened at creation with DatabaseKind and
 // ConnectionString and closed when it closes; a designed size and place in the main window's
-// client area (grown to what its controls need); a one-time set-up at first activation; runs under a busy cursor with a cancellable
-// progress dialog that keeps the window responsive; one way to preview and print a layout and to
-// write the result as a CSV file into AppFolder/CSV.
-class ReportWindow : public QWidget {
+// client area (grown to what its controls need); a one-time set-up at first activation; runs under a busy cursor with a
+// cancellable progress dialog that keeps the window responsive; one way to preview and print a layout and to write the
+// result as a CSV file into AppFolder/CSV.
+class ReportWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit ReportWindow(QWidget *parent = nullptr);
@@ -53,7 +54,8 @@ protected:
     void showDbError(const QString &text);
 
     // A long run: busy cursor now, a progress dialog with Cancel after a short delay.
-    class Busy {
+    class Busy
+    {
     public:
         Busy(ReportWindow *window, const QString &label);
         ~Busy();

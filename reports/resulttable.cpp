@@ -51,9 +51,7 @@ QString plainNumber(const Money &m)
     return t;
 }
 
-ResultModel::ResultModel(const ResultTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table)
-{
-}
+ResultModel::ResultModel(const ResultTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
 
 void ResultModel::setColumns(const QList<GridColumn> &columns)
 {

@@ -15,7 +15,8 @@ class QSqlQuery;
 // The result set of a report run: named fields in a fixed order (the CSV column order, calculated
 // fields included) and the rows as fetched. Numbers are Money, texts QString, empty values null.
 // It is what the grid, the printed layouts and the CSV file all read, so they show one result.
-class ResultTable : public ReportDataSet {
+class ResultTable : public ReportDataSet
+{
 public:
     ResultTable() = default;
     explicit ResultTable(const QStringList &fields) { setFields(fields); }
@@ -64,7 +65,8 @@ struct GridColumn {
 // A result table seen by a QTableView (the given columns, titles and masks) or, without columns,
 // by the CSV export (every field in its order, headed by the field names, values in the plain
 // general form). The table must outlive the model; call reload() after a run.
-class ResultModel : public QAbstractTableModel {
+class ResultModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit ResultModel(const ResultTable *table, QObject *parent = nullptr);

@@ -19,10 +19,10 @@ struct SalesByTimeParams {
     QString fromTime = QStringLiteral("00:00:00"); // "hh:mm:ss" as normaliseTime gives it
     QDate to;
     QString toTime = QStringLiteral("23:59:59");
-    QString office;        // empty: all offices
-    QString haveVat;       // "0" series 1, "1" series 2, other: no series condition
-    QString vatType;       // "1": prices include VAT
-    int staffBy = 0;       // 0 all, 1 code (exact), 2 name (begins with)
+    QString office;  // empty: all offices
+    QString haveVat; // "0" series 1, "1" series 2, other: no series condition
+    QString vatType; // "1": prices include VAT
+    int staffBy = 0; // 0 all, 1 code (exact), 2 name (begins with)
     QString staffText;
 };
 
@@ -36,7 +36,8 @@ struct SalesByTimeTotals {
     Money grandTotal;
 };
 
-class SalesByTime {
+class SalesByTime
+{
 public:
     static QStringList fields();
     // A typed time -> "hh:mm:ss": "8:00:00" gives "08:00:00", "8:00" gives "08:00:00"; a text

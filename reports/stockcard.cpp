@@ -6,18 +6,27 @@
 
 #include <QSqlError>
 
-namespace {
+namespace
+{
 
-const char *const kWorkColumns[] = {"inv_no",   "inv_date", "inv_time",    "due_date",   "cust_no",
-                                    "cust_name", "sum_total", "fg_ok",     "pro_no",     "pro_name",
-                                    "attrib",   "pro_qty",  "pro_unit",    "unit_bprice", "unit_price",
-                                    "tax_rate", "bprice",   "price",       "tax"};
+const char *const kWorkColumns[] = {"inv_no",    "inv_date",  "inv_time", "due_date",    "cust_no",
+                                    "cust_name", "sum_total", "fg_ok",    "pro_no",      "pro_name",
+                                    "attrib",    "pro_qty",   "pro_unit", "unit_bprice", "unit_price",
+                                    "tax_rate",  "bprice",    "price",    "tax"};
 constexpr int kWorkCount = int(sizeof(kWorkColumns) / sizeof(kWorkColumns[0]));
 
 bool numericWorkColumn(int i)
 {
     switch (i) {
-    case 6: case 7: case 11: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 6:
+    case 7:
+    case 11:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
         return true;
     default:
         return false;
@@ -25,8 +34,8 @@ bool numericWorkColumn(int i)
 }
 
 // Columns of each half of the range query, in the statement's order.
-const char *const kRangeColumns[] = {"h.inv_no",    "h.inv_date", "h.due_date",  "h.cust_no",  "h.cust_name",
-                                     "h.sum_total", "h.fg_ok",    "l.inv_time",  "l.pro_no",   "l.pro_name",
+const char *const kRangeColumns[] = {"h.inv_no",    "h.inv_date", "h.due_date",   "h.cust_no",  "h.cust_name",
+                                     "h.sum_total", "h.fg_ok",    "l.inv_time",   "l.pro_no",   "l.pro_name",
                                      "l.pro_qty",   "l.pro_unit", "l.unit_price", "l.tax_rate", "l.price"};
 
 QChar seriesOf(const QString &invNo)
@@ -54,8 +63,14 @@ void appendPgArrayElement(QString &out, const QVariant &value)
     out += u'"';
 }
 
-bool isReceipt(QChar s) { return s == u'3' || s == u'4'; }
-bool isIssue(QChar s) { return s == u'1' || s == u'2'; }
+bool isReceipt(QChar s)
+{
+    return s == u'3' || s == u'4';
+}
+bool isIssue(QChar s)
+{
+    return s == u'1' || s == u'2';
+}
 
 } // namespace
 
@@ -108,9 +123,11 @@ bool StockCard::prepareWorkTable(QString *error)
     else if (d.kind() == DbKind::PostgreSQL) {
         // Asked first so that a second run does not draw a notice from "if not exists".
         Query probe(m_db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.memory_stock')")) && probe.next() && !probe.value(0).isNull())
+        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.memory_stock')")) && probe.next() &&
+            !probe.value(0).isNull())
             return true;
-        sql = QStringLiteral("create temporary table if not exists memory_stock as select * from memory_stock where 1 = 0");
+        sql = QStringLiteral(
+            "create temporary table if not exists memory_stock as select * from memory_stock where 1 = 0");
     } else
         sql = QStringLiteral("create temp table if not exists memory_stock as select * from main.memory_stock where 0");
     Query q(m_db);
@@ -132,8 +149,8 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
         cols << QString::fromLatin1(c);
     const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
     const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
-    const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head
-        + QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
+    const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head +
+                         QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
     if (d.kind() == DbKind::PostgreSQL) {
         // PostgreSQL joins the product's lines to the headers by hashing, so one pass over
         // "everything up to the end" reads and cuts the date of nearly every header. Two branches
@@ -144,23 +161,24 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
         QStringList sums;
         for (const char *c : kRangeColumns) {
             const QString col = QString::fromLatin1(c);
-            sums << (col == QLatin1String("h.inv_no")   ? QStringLiteral("min(h.inv_no)")
+            sums << (col == QLatin1String("h.inv_no")    ? QStringLiteral("min(h.inv_no)")
                      : col == QLatin1String("l.pro_qty") ? QStringLiteral("sum(l.pro_qty)")
                                                          : QStringLiteral("null"));
         }
-        return QStringLiteral("select ") + cols.join(QStringLiteral(", "))
-            + QStringLiteral(", 0 as before_start, l.auto as line_order") + from + ymd + QStringLiteral(" >= :mBegin and ")
-            + ymd + QStringLiteral(" <= :mEnd union all select ") + sums.join(QStringLiteral(", "))
-            + QStringLiteral(", 1, null") + from + ymd + QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)")
-            + QStringLiteral(" order by before_start, inv_no, line_order");
+        return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) +
+               QStringLiteral(", 0 as before_start, l.auto as line_order") + from + ymd +
+               QStringLiteral(" >= :mBegin and ") + ymd + QStringLiteral(" <= :mEnd union all select ") +
+               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + from + ymd +
+               QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)") +
+               QStringLiteral(" order by before_start, inv_no, line_order");
     }
     // One pass over the product's lines serves both the opening balance and the range: the lines
     // before the start and the lines of the range come from the same index walk, and the database
     // itself says which side of the start bound each line lies on (its own text comparison, as
     // the two separate filters would have applied it).
-    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd
-        + QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + QStringLiteral("(") + ymd
-        + QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
+    return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd +
+           QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + QStringLiteral("(") + ymd +
+           QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
 }
 
 bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
@@ -193,8 +211,10 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         q.setForwardOnly(true);
         if (!q.prepare(linesSql(m_db, h == 1)))
             return fail(q.errorText());
-        q.bind(QStringLiteral(":mPro_No"), in.proNo).bind(QStringLiteral(":mBefore"), begin)
-            .bind(QStringLiteral(":mBegin"), begin).bind(QStringLiteral(":mEnd"), end);
+        q.bind(QStringLiteral(":mPro_No"), in.proNo)
+            .bind(QStringLiteral(":mBefore"), begin)
+            .bind(QStringLiteral(":mBegin"), begin)
+            .bind(QStringLiteral(":mEnd"), end);
         if (!q.exec())
             return fail(q.errorText());
         while (q.next()) {
@@ -237,8 +257,9 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
             m_db.rollback();
         return fail(text);
     };
-    const QString columns = QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
-                                           "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
+    const QString columns =
+        QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
+                       "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
     auto num = [](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
     // The sixteen values of one work-table row in the column order above; adds the row's
     // quantity to the receipts or issues of the range.
@@ -253,19 +274,19 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         const Money amount = Money::fromVariant(v.at(14));
         const Money rate = Money::fromVariant(v.at(13));
         out[0] = invNo;
-        out[1] = v.at(1);               // inv_date
-        out[2] = v.at(7);               // inv_time of the line
-        out[3] = v.at(2);               // due_date
-        out[4] = v.at(3);               // cust_no
-        out[5] = v.at(4);               // cust_name
-        out[6] = num(v.at(5));          // sum_total
+        out[1] = v.at(1);      // inv_date
+        out[2] = v.at(7);      // inv_time of the line
+        out[3] = v.at(2);      // due_date
+        out[4] = v.at(3);      // cust_no
+        out[5] = v.at(4);      // cust_name
+        out[6] = num(v.at(5)); // sum_total
         out[7] = v.at(6).isNull() ? QVariant() : QVariant(v.at(6).toInt());
-        out[8] = v.at(8);               // pro_no
-        out[9] = v.at(9);               // pro_name
-        out[10] = num(v.at(10));        // pro_qty
-        out[11] = v.at(11);             // pro_unit
-        out[12] = num(v.at(12));        // unit_price
-        out[13] = num(v.at(13));        // tax_rate
+        out[8] = v.at(8);        // pro_no
+        out[9] = v.at(9);        // pro_name
+        out[10] = num(v.at(10)); // pro_qty
+        out[11] = v.at(11);      // pro_unit
+        out[12] = num(v.at(12)); // unit_price
+        out[13] = num(v.at(13)); // tax_rate
         out[14] = netValue(amount, rate, in.haveVat, in.vatType).toSql();
         out[15] = vatOf(amount, rate, series, in.vatType).toSql();
     };
@@ -277,13 +298,13 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         // each column of a chunk of rows travels as ONE array parameter that the server unpacks,
         // which makes a chunk one short statement whatever its size.
         static const char *const kArrayTypes[InsertColumns] = {
-            "text", "text", "text", "text", "text", "text", "numeric", "integer",
+            "text", "text", "text",    "text", "text",    "text",    "numeric", "integer",
             "text", "text", "numeric", "text", "numeric", "numeric", "numeric", "numeric"};
         QStringList casts;
         for (int c = 0; c < InsertColumns; ++c)
             casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kArrayTypes[c]));
-        const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns
-            + QStringLiteral(") select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
+        const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns +
+                            QStringLiteral(") select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
         constexpr int Chunk = 4000;
         Query ins(m_db);
         if (!lines.isEmpty() && !ins.prepare(sql))
@@ -326,8 +347,8 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
             QStringList marks;
             for (int i = 0; i < count; ++i)
                 marks << rowMarks;
-            return QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values ")
-                + marks.join(QStringLiteral(", "));
+            return QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns +
+                   QStringLiteral(") values ") + marks.join(QStringLiteral(", "));
         };
         Query full(m_db);
         bool fullPrepared = false;
@@ -378,9 +399,9 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         Query q(m_db);
         q.setForwardOnly(true);
         QStringList cols = workTableColumns();
-        if (!q.exec(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table
-                    + QStringLiteral(" order by ") + d.yyyymmdd(QStringLiteral("inv_date"))
-                    + QStringLiteral(", inv_time, inv_no")))
+        if (!q.exec(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table +
+                    QStringLiteral(" order by ") + d.yyyymmdd(QStringLiteral("inv_date")) +
+                    QStringLiteral(", inv_time, inv_no")))
             return fail(q.errorText());
         readBack.reserve(lines.size());
         qint64 n = 0;

@@ -12,26 +12,26 @@
 // The values of one stock-card run. They belong to the window that made the run: two stock-card
 // windows never share them.
 struct StockCardRun {
-    QString startText;        // "dd/mm/yyyy" of the pickers
+    QString startText; // "dd/mm/yyyy" of the pickers
     QString endText;
     Money openingIn;
     Money openingOut;
-    Money opening;            // openingIn - openingOut
+    Money opening; // openingIn - openingOut
     Money rangeIn;
     Money rangeOut;
-    Money closing;            // opening + rangeIn - rangeOut
-    Money valueTotal;         // sum of price over the work table
-    Money taxTotal;           // sum of tax over the work table
-    int rangeRows = 0;        // rows of the range query
-    QString firstRangeDate;   // inv_date of the range query's first row (the printout's tax month)
+    Money closing;          // opening + rangeIn - rangeOut
+    Money valueTotal;       // sum of price over the work table
+    Money taxTotal;         // sum of tax over the work table
+    int rangeRows = 0;      // rows of the range query
+    QString firstRangeDate; // inv_date of the range query's first row (the printout's tax month)
 };
 
 struct StockCardInput {
     QDate from;
     QDate to;
-    QString proNo;            // as typed, not trimmed
-    QString haveVat;          // shared HaveVat
-    QString vatType;          // shared VatType
+    QString proNo;   // as typed, not trimmed
+    QString haveVat; // shared HaveVat
+    QString vatType; // shared VatType
 };
 
 // The stock card with value of one product: opening balance from the lines before the range, the
@@ -41,7 +41,8 @@ struct StockCardInput {
 // The work table is a temporary table of the window's own connection that shadows the shared
 // memory_stock (same name and columns): a run never sees or clobbers the rows of a run made at the
 // same time by another window or workstation, which the one shared table could not guarantee.
-class StockCard {
+class StockCard
+{
 public:
     explicit StockCard(const QSqlDatabase &db) : m_db(db) {}
 
@@ -63,9 +64,8 @@ public:
 
     // The whole run. `warning` receives the message of a work table that could not be emptied
     // (the run goes on). False on a database error (error set) or a cancel (*cancelled).
-    bool build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
-               const ReportProgress &progress = {}, QString *error = nullptr, QString *warning = nullptr,
-               bool *cancelled = nullptr);
+    bool build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack, const ReportProgress &progress = {},
+               QString *error = nullptr, QString *warning = nullptr, bool *cancelled = nullptr);
 
     // The read-back rule, one pass from running totals of zero: min, mout and mbalance of every
     // row by the quantity mode PACK ("1" in/out with the balance from the opening, "0" the

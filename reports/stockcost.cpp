@@ -4,14 +4,19 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
-namespace {
+namespace
+{
 
 // "attrib" of a line as a key part: null and empty are the same lot.
-QString lotOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+QString lotOf(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 QString lotCondition(const QString &lot)
 {
-    return lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)") : QStringLiteral(" and attrib = :mAttrib");
+    return lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
+                         : QStringLiteral(" and attrib = :mAttrib");
 }
 
 // Products named by the filter: the figures of a run limited to one product name read only
@@ -23,7 +28,8 @@ QString productFilter(const StockCostParams &p, const QString &column)
     return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
 }
 
-bool sumOne(const QSqlDatabase &db, const QString &sql, const QString &proNo, const QString &lot, Money &out, QString *error)
+bool sumOne(const QSqlDatabase &db, const QString &sql, const QString &proNo, const QString &lot, Money &out,
+            QString *error)
 {
     Query q(db);
     q.prepare(sql + lotCondition(lot));
@@ -56,43 +62,43 @@ Money StockCostFigures::unitCost(const QString &proNo, const QString &lot) const
 
 QStringList StockCost::groupFields()
 {
-    return {QStringLiteral("pro_no"),     QStringLiteral("inv_no"),       QStringLiteral("pro_name"),
-            QStringLiteral("attrib"),     QStringLiteral("pro_qty"),      QStringLiteral("pro_unit"),
-            QStringLiteral("unit_price"), QStringLiteral("pro_sprice"),   QStringLiteral("m_unit_price"),
+    return {QStringLiteral("pro_no"),      QStringLiteral("inv_no"),     QStringLiteral("pro_name"),
+            QStringLiteral("attrib"),      QStringLiteral("pro_qty"),    QStringLiteral("pro_unit"),
+            QStringLiteral("unit_price"),  QStringLiteral("pro_sprice"), QStringLiteral("m_unit_price"),
             QStringLiteral("m_pro_total"), QStringLiteral("m_cost")};
 }
 
 QStringList StockCost::costFields()
 {
-    return {QStringLiteral("pro_no"),     QStringLiteral("pro_name"),    QStringLiteral("attrib"),
-            QStringLiteral("inv_no"),     QStringLiteral("pro_unit"),    QStringLiteral("unit_price"),
+    return {QStringLiteral("pro_no"),       QStringLiteral("pro_name"),   QStringLiteral("attrib"),
+            QStringLiteral("inv_no"),       QStringLiteral("pro_unit"),   QStringLiteral("unit_price"),
             QStringLiteral("m_unit_price"), QStringLiteral("pro_sprice"), QStringLiteral("pro_sp2"),
-            QStringLiteral("pro_sp3"),    QStringLiteral("pro_sp4"),     QStringLiteral("pro_sp5"),
-            QStringLiteral("m_pro_total"), QStringLiteral("m_sum_price")};
+            QStringLiteral("pro_sp3"),      QStringLiteral("pro_sp4"),    QStringLiteral("pro_sp5"),
+            QStringLiteral("m_pro_total"),  QStringLiteral("m_sum_price")};
 }
 
 QStringList StockCost::workFields()
 {
-    return {QStringLiteral("pro_no"),       QStringLiteral("pro_name"),    QStringLiteral("attrib"),
-            QStringLiteral("pro_unit"),     QStringLiteral("m_unit_price"), QStringLiteral("m_pro_total"),
+    return {QStringLiteral("pro_no"),   QStringLiteral("pro_name"),     QStringLiteral("attrib"),
+            QStringLiteral("pro_unit"), QStringLiteral("m_unit_price"), QStringLiteral("m_pro_total"),
             QStringLiteral("m_cost")};
 }
 
 Money StockCost::RemainingQuantity(const QString &proNo, const QString &lot, QString *error) const
 {
     Money in, out;
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2"), proNo, lot, in,
-           error);
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1"), proNo, lot,
-           out, error);
+    sumOne(m_db, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2"), proNo, lot,
+           in, error);
+    sumOne(m_db, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1"), proNo,
+           lot, out, error);
     return in - out;
 }
 
 Money StockCost::PlainItemPurchasePrice(const QString &proNo, QString *error) const
 {
     Query q(m_db);
-    q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition({})
-              + QStringLiteral(" order by auto"));
+    q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition({}) +
+              QStringLiteral(" order by auto"));
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!q.exec()) {
         if (error)
@@ -107,11 +113,11 @@ Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *err
     Query q(m_db);
     if (!lot.isEmpty()) {
         // A lot bought on several lines takes the price of its first line.
-        q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot)
-                  + QStringLiteral(" order by auto"));
+        q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot) +
+                  QStringLiteral(" order by auto"));
     } else {
-        q.prepare(QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :mPro_No")
-                  + lotCondition(lot));
+        q.prepare(QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :mPro_No") +
+                  lotCondition(lot));
     }
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!lot.isEmpty())
@@ -134,9 +140,10 @@ QString StockCost::groupSql(const StockCostParams &p)
     if (!p.productName.isEmpty())
         inner += QStringLiteral(" where pro_name = :mName");
     inner += QStringLiteral(" group by pro_no, coalesce(attrib, '')");
-    QString sql = QStringLiteral("select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, "
-                                 "l.pro_sprice from order1 l inner join (")
-        + inner + QStringLiteral(") f on f.first_auto = l.auto");
+    QString sql =
+        QStringLiteral("select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, "
+                       "l.pro_sprice from order1 l inner join (") +
+        inner + QStringLiteral(") f on f.first_auto = l.auto");
     switch (p.order) {
     case StockCostParams::ByName:
         sql += QStringLiteral(" order by l.pro_name, l.pro_no, l.attrib");
@@ -156,18 +163,21 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
         int kind; // 0 received, 1 sold, 2 lot price, 3 average
     };
     const QList<Statement> statements = {
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") + productFilter(p, QStringLiteral("pro_no"))
-             + QStringLiteral(" group by pro_no, attrib"),
+        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") +
+             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
          0},
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1")
-             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
+        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1") +
+             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
          1},
-        {QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as first_auto "
-                        "from order1 where attrib <> ''")
-             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
+        {QStringLiteral(
+             "select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as first_auto "
+             "from order1 where attrib <> ''") +
+             productFilter(p, QStringLiteral("pro_no")) +
+             QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
          2},
-        {QStringLiteral("select pro_no, sum(pro_qty * unit_price), sum(pro_qty) from order1 where (attrib = '' or attrib is null)")
-             + productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no"),
+        {QStringLiteral("select pro_no, sum(pro_qty * unit_price), sum(pro_qty) from order1 where (attrib = '' or "
+                        "attrib is null)") +
+             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no"),
          3},
     };
     for (const Statement &s : statements) {
@@ -332,14 +342,15 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
                 tuples << u'(' + names.join(u',') + u')';
             }
             Query ins(m_db);
-            ins.prepare(QStringLiteral("insert into ") + table
-                        + QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ")
-                        + tuples.join(u','));
+            ins.prepare(
+                QStringLiteral("insert into ") + table +
+                QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
+                tuples.join(u','));
             for (int r = start; r < end; ++r)
                 for (int c = 0; c < 7; ++c) {
                     const QVariant &v = groups.at(r, src[c]);
                     QVariant bound = v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSql()
-                                                                                    : (c == 2 ? QVariant(lotOf(v)) : v);
+                                                                                  : (c == 2 ? QVariant(lotOf(v)) : v);
                     if (c < 4 && bound.isNull())
                         bound = QVariant(QMetaType::fromType<QString>());
                     ins.bind(QStringLiteral(":v%1_%2").arg(r - start).arg(c), bound);
@@ -366,8 +377,8 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
     }
     Query q(m_db);
     q.raw().setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost from ") + table
-                + QStringLiteral(" where m_pro_total > 0") + order))
+    if (!q.exec(QStringLiteral("select pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost from ") +
+                table + QStringLiteral(" where m_pro_total > 0") + order))
         return fail(q.errorText(), false);
     while (q.next()) {
         QList<QVariant> row(7);
@@ -378,7 +389,8 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
     return true;
 }
 
-namespace ConnectionTable {
+namespace ConnectionTable
+{
 
 QString name(const QSqlDatabase &db, const QString &table)
 {
@@ -393,7 +405,8 @@ bool prepare(const QSqlDatabase &db, const QString &table, QString *error)
         sql = QStringLiteral("if object_id('tempdb..#%1') is null select * into #%1 from %1 where 1 = 0").arg(table);
     else if (d.kind() == DbKind::PostgreSQL) {
         Query probe(db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.%1')").arg(table)) && probe.next() && !probe.value(0).isNull())
+        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.%1')").arg(table)) && probe.next() &&
+            !probe.value(0).isNull())
             return true;
         sql = QStringLiteral("create temporary table if not exists %1 as select * from %1 where 1 = 0").arg(table);
     } else

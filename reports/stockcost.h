@@ -15,27 +15,28 @@
 // one-key routines answer for one key with their own statements; a run reads the same figures
 // for every key at once from a few grouped statements and joins them in memory.
 struct StockCostParams {
-    QString productName;   // empty: every product; else only lines whose pro_name equals it
+    QString productName; // empty: every product; else only lines whose pro_name equals it
     enum Order { ByName, ByCode, ByQuantity } order = ByName;
 };
 
 // Per-key figures of one run.
 struct StockCostFigures {
-    QHash<QString, Money> received;   // order1 lines with stk_post 2, per key
-    QHash<QString, Money> sold;       // invoice1 lines with stk_post 1, per key
-    QHash<QString, Money> lotPrice;   // unit price of a lot's first goods-received line
-    QHash<QString, Money> average;    // weighted average price of a product's lines without lot
+    QHash<QString, Money> received; // order1 lines with stk_post 2, per key
+    QHash<QString, Money> sold;     // invoice1 lines with stk_post 1, per key
+    QHash<QString, Money> lotPrice; // unit price of a lot's first goods-received line
+    QHash<QString, Money> average;  // weighted average price of a product's lines without lot
     static QString key(const QString &proNo, const QString &lot) { return proNo + QChar(0x1f) + lot; }
     Money remaining(const QString &proNo, const QString &lot) const;
     Money unitCost(const QString &proNo, const QString &lot) const;
 };
 
 struct StockCostTotals {
-    Money quantity;   // sum of m_pro_total over every group
-    Money cost;       // sum of m_pro_total x unit cost over every group
+    Money quantity; // sum of m_pro_total over every group
+    Money cost;     // sum of m_pro_total x unit cost over every group
 };
 
-class StockCost {
+class StockCost
+{
 public:
     explicit StockCost(const QSqlDatabase &db) : m_db(db) {}
 
@@ -76,7 +77,8 @@ private:
 
 // A temporary table of the connection that shadows a business table of the same name and
 // columns; created when it is not there yet. The name to use on this connection.
-namespace ConnectionTable {
+namespace ConnectionTable
+{
 QString name(const QSqlDatabase &db, const QString &table);
 bool prepare(const QSqlDatabase &db, const QString &table, QString *error = nullptr);
 } // namespace ConnectionTable

@@ -6,9 +6,10 @@
 
 QStringList VatReport::fields()
 {
-    return {QStringLiteral("inv_date"),   QStringLiteral("inv_no"),  QStringLiteral("REF_ORDER"),  QStringLiteral("cust_name"),
-            QStringLiteral("total"),      QStringLiteral("tax"),     QStringLiteral("mcust_attn"), QStringLiteral("CUST_NO"),
-            QStringLiteral("mcust_card"), QStringLiteral("mtax")};
+    return {QStringLiteral("inv_date"),   QStringLiteral("inv_no"),  QStringLiteral("REF_ORDER"),
+            QStringLiteral("cust_name"),  QStringLiteral("total"),   QStringLiteral("tax"),
+            QStringLiteral("mcust_attn"), QStringLiteral("CUST_NO"), QStringLiteral("mcust_card"),
+            QStringLiteral("mtax")};
 }
 
 QString VatReport::monthText(const QString &month)
@@ -23,11 +24,12 @@ QString VatReport::reportSql(const QSqlDatabase &db, const VatReportParams &p)
     const QString head = p.side == 1 ? QStringLiteral("invoice") : QStringLiteral("order0");
     const QString party = p.side == 1 ? QStringLiteral("customer") : QStringLiteral("supply");
     // The tax month as one range of the indexed yyyymmdd cut.
-    QString sql = QStringLiteral("select h.inv_date, h.inv_no, h.ref_order, coalesce(c.cust_name, h.cust_name), h.total, h.tax, "
-                                 "c.cust_attn, h.cust_no, c.cust_card from ")
-        + head + QStringLiteral(" h left join ") + party + QStringLiteral(" c on c.cust_no = h.cust_no where ")
-        + ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd")) + QStringLiteral(" and ")
-        + ReportSql::seriesIs(d, QStringLiteral("h.inv_no"), p.side == 1 ? u'2' : u'4');
+    QString sql =
+        QStringLiteral("select h.inv_date, h.inv_no, h.ref_order, coalesce(c.cust_name, h.cust_name), h.total, h.tax, "
+                       "c.cust_attn, h.cust_no, c.cust_card from ") +
+        head + QStringLiteral(" h left join ") + party + QStringLiteral(" c on c.cust_no = h.cust_no where ") +
+        ReportSql::dateBetween(d, QStringLiteral("h.inv_date"), QStringLiteral(":mBegin"), QStringLiteral(":mEnd")) +
+        QStringLiteral(" and ") + ReportSql::seriesIs(d, QStringLiteral("h.inv_no"), p.side == 1 ? u'2' : u'4');
     if (!p.office.isEmpty())
         sql += QStringLiteral(" and h.of_no = :mOf_No");
     return sql + QStringLiteral(" order by h.inv_no");
@@ -44,7 +46,8 @@ bool VatReport::RunVatReport(const QSqlDatabase &db, const VatReportParams &p, R
     q.raw().setForwardOnly(true);
     q.prepare(reportSql(db, p));
     const QString ym = p.year.trimmed() + monthText(p.month);
-    q.bind(QStringLiteral(":mBegin"), ym + QStringLiteral("01")).bind(QStringLiteral(":mEnd"), ym + QStringLiteral("31"));
+    q.bind(QStringLiteral(":mBegin"), ym + QStringLiteral("01"))
+        .bind(QStringLiteral(":mEnd"), ym + QStringLiteral("31"));
     if (!p.office.isEmpty())
         q.bind(QStringLiteral(":mOf_No"), p.office);
     if (!q.exec()) {

@@ -12,18 +12,19 @@
 // every document of the VAT series with its value and VAT, named from the party register.
 struct VatReportParams {
     int side = 0;
-    QString month;   // "3" or "03"
-    QString year;    // Buddhist-era year, four digits
-    QString office;  // office value; empty = all offices
+    QString month;  // "3" or "03"
+    QString year;   // Buddhist-era year, four digits
+    QString office; // office value; empty = all offices
 };
 
 struct VatTotals {
-    Money value;     // sum of total rounded to two decimals row by row
-    Money vat;       // sum of tax rounded the same way
-    Money grand;     // value + vat
+    Money value; // sum of total rounded to two decimals row by row
+    Money vat;   // sum of tax rounded the same way
+    Money grand; // value + vat
 };
 
-class VatReport {
+class VatReport
+{
 public:
     static QStringList fields();
     // A month of one digit reads as two ("3" -> "03").

@@ -6,7 +6,8 @@
 #include "platform/report/displaymask.h"
 #include "printforms/printformtext.h"
 
-namespace {
+namespace
+{
 BillingPrint::PreviewHook &previewHook()
 {
     static BillingPrint::PreviewHook hook;
@@ -57,7 +58,8 @@ void invoiceColumns(ReportForm &r, const ReportFont &bold, const QString &invoic
     cols.addLabel(QStringLiteral("QRLabelInvNo"), {24, 1.5, 48, height - 3}, invoiceCaption, bold);
     cols.addLabel(QStringLiteral("QRLabelInvDate"), {74, 1.5, 38, height - 3}, pick(u"วันที่สั่งซื้อ", "Invoice Date"), bold);
     cols.addLabel(QStringLiteral("QRLabelDue"), {114, 1.5, 38, height - 3}, pick(u"กำหนดชำระ", "Due Date"), bold);
-    cols.addLabel(QStringLiteral("QRLabelAmount"), {154, 1.5, 40, height - 3}, pick(u"เป็นเงิน", "Total"), bold, Qt::AlignRight);
+    cols.addLabel(QStringLiteral("QRLabelAmount"), {154, 1.5, 40, height - 3}, pick(u"เป็นเงิน", "Total"), bold,
+                  Qt::AlignRight);
 }
 } // namespace
 
@@ -120,10 +122,12 @@ void TprnBill1::prnBill1BeforePrint()
 
     ReportBand &head = r.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 72);
     head.addLabel(QStringLiteral("QRLabelOffice"), {5, 2, 194, 9}, name, ReportFont(kThai, 18, true), Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelAddress"), {5, 11, 194, 7}, BillingPrintText::officeAddressLine(), base, Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelAddress"), {5, 11, 194, 7}, BillingPrintText::officeAddressLine(), base,
+                  Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelContact"), {5, 17, 194, 7},
                   OfficeContactLine(OfficeTel, OfficeFax, OfficeEmail), base, Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelTitle"), {60, 25, 84, 10}, pick(u"ใบวางบิล", "Billing Note"), big, Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelTitle"), {60, 25, 84, 10}, pick(u"ใบวางบิล", "Billing Note"), big,
+                  Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelNoCap"), {148, 26, 16, 7}, pick(u"เลขที่", "No."), bold);
     head.addLabel(QStringLiteral("QRLabelBillNo"), {164, 26, 35, 7}, m_data.group.p_bill, base);
     head.addLabel(QStringLiteral("QRLabelDateCap"), {148, 32, 16, 7}, pick(u"วันที่   ", "Date"), bold);
@@ -170,16 +174,19 @@ void TReceipt::ReceiptBeforePrint()
     r.setDataSet(&m_rows);
     const ReportFont base(kArial, 10), bold(kArial, 10, true), big(kArial, 16, true);
     const Money total = m_data.group.msum_sum_total;
-    const QString taxLine = (english() ? QStringLiteral("TaxID.  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + OfficeTaxId;
+    const QString taxLine =
+        (english() ? QStringLiteral("TaxID.  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + OfficeTaxId;
 
     ReportBand &head = r.addBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 76);
-    head.addLabel(QStringLiteral("QRLabelOffice"), {5, 2, 194, 8}, BillingPrintText::officeNameLine(), ReportFont(kArial, 14, true),
+    head.addLabel(QStringLiteral("QRLabelOffice"), {5, 2, 194, 8}, BillingPrintText::officeNameLine(),
+                  ReportFont(kArial, 14, true), Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelAddress"), {5, 10, 194, 6}, BillingPrintText::officeAddressLine(), base,
                   Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelAddress"), {5, 10, 194, 6}, BillingPrintText::officeAddressLine(), base, Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelContact"), {5, 15, 194, 6},
                   OfficeContactLine(OfficeTel, OfficeFax, OfficeEmail), base, Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelTaxId"), {5, 20, 194, 6}, taxLine, base, Qt::AlignHCenter);
-    head.addLabel(QStringLiteral("QRLabelTitle"), {60, 27, 84, 9}, pick(u"ใบเสร็จรับเงิน", "RECEIPT"), big, Qt::AlignHCenter);
+    head.addLabel(QStringLiteral("QRLabelTitle"), {60, 27, 84, 9}, pick(u"ใบเสร็จรับเงิน", "RECEIPT"), big,
+                  Qt::AlignHCenter);
     head.addLabel(QStringLiteral("QRLabelNoCap"), {148, 28, 16, 6}, pick(u"เลขที่", "No."), bold);
     head.addLabel(QStringLiteral("QRLabelBillNo"), {164, 28, 35, 6}, m_data.group.p_bill, base);
     head.addLabel(QStringLiteral("QRLabelDateCap"), {148, 33, 16, 6}, pick(u"วันที่", "Date"), bold);
@@ -208,10 +215,12 @@ void TReceipt::ReceiptBeforePrint()
                  Qt::AlignRight);
     // The payment part is filled in by hand.
     sum.addBox(QStringLiteral("QRShapePay"), {5, 10, 194, 44});
-    sum.addLabel(QStringLiteral("QRLabelCash"), {10, 12, 40, 6}, QStringLiteral("[  ] ") + pick(u"เงินสด", "Cash"), bold);
-    sum.addLabel(QStringLiteral("QRLabelCard"), {60, 12, 40, 6}, QStringLiteral("[  ] ") + pick(u"บัตรเครดิต", "Credit Card"), bold);
-    sum.addLabel(QStringLiteral("QRLabelCheque"), {10, 19, 80, 6}, QStringLiteral("[  ] ") + pick(u"เช็ค / ดราฟท์     เลขที่", "Cheque / Draft   No."),
+    sum.addLabel(QStringLiteral("QRLabelCash"), {10, 12, 40, 6}, QStringLiteral("[  ] ") + pick(u"เงินสด", "Cash"),
                  bold);
+    sum.addLabel(QStringLiteral("QRLabelCard"), {60, 12, 40, 6},
+                 QStringLiteral("[  ] ") + pick(u"บัตรเครดิต", "Credit Card"), bold);
+    sum.addLabel(QStringLiteral("QRLabelCheque"), {10, 19, 80, 6},
+                 QStringLiteral("[  ] ") + pick(u"เช็ค / ดราฟท์     เลขที่", "Cheque / Draft   No."), bold);
     sum.addLabel(QStringLiteral("QRLabelBank"), {100, 19, 40, 6}, pick(u"ธนาคาร", "Bank"), bold);
     sum.addLabel(QStringLiteral("QRLabelBranch"), {10, 26, 40, 6}, pick(u"สาขา", "Branch"), bold);
     sum.addLabel(QStringLiteral("QRLabelChqDate"), {100, 26, 40, 6}, pick(u"ลงวันที่", "Date"), bold);
@@ -219,11 +228,14 @@ void TReceipt::ReceiptBeforePrint()
     sum.addLabel(QStringLiteral("QRLabelBaht"), {100, 33, 20, 6}, pick(u"บาท", "Bath"), bold);
     sum.addHorLine(QStringLiteral("QRShapeSign1"), {20, 46, 60, 0.4});
     sum.addHorLine(QStringLiteral("QRShapeSign2"), {124, 46, 60, 0.4});
-    sum.addLabel(QStringLiteral("QRLabelCollector"), {20, 47, 60, 6}, pick(u"ผู้รับเงิน", "Collecter"), bold, Qt::AlignHCenter);
-    sum.addLabel(QStringLiteral("QRLabelManager"), {124, 47, 60, 6}, pick(u"ผู้จัดการ", "Manager"), bold, Qt::AlignHCenter);
+    sum.addLabel(QStringLiteral("QRLabelCollector"), {20, 47, 60, 6}, pick(u"ผู้รับเงิน", "Collecter"), bold,
+                 Qt::AlignHCenter);
+    sum.addLabel(QStringLiteral("QRLabelManager"), {124, 47, 60, 6}, pick(u"ผู้จัดการ", "Manager"), bold,
+                 Qt::AlignHCenter);
     sum.addLabel(QStringLiteral("QRLabelChequeNote"), {8, 58, 190, 6},
-                 english() ? QStringLiteral(" ")
-                           : QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว"),
+                 english()
+                     ? QStringLiteral(" ")
+                     : QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว"),
                  base);
 }
 
@@ -263,7 +275,8 @@ void TrBillRE::rBillREBeforePrint()
     cols.addLabel(QStringLiteral("QRLabelItem"), {9, 2.1, 15, 7}, pick(u"ที่", "Item"), bold, Qt::AlignHCenter);
     cols.addLabel(QStringLiteral("QRLabelBillNo"), {34.7, 2.1, 40, 7}, pick(u"เลขใบวางบิล", "Bill No"), bold);
     cols.addLabel(QStringLiteral("QRLabelCust"), {84.7, 2.1, 60, 7}, pick(u"ชื่อลูกค้า", "Customer Name"), bold);
-    cols.addLabel(QStringLiteral("QRLabelTotal"), {155.3, 2.1, 40, 7}, pick(u"จำนวนเงิน", "Amount"), bold, Qt::AlignRight);
+    cols.addLabel(QStringLiteral("QRLabelTotal"), {155.3, 2.1, 40, 7}, pick(u"จำนวนเงิน", "Amount"), bold,
+                  Qt::AlignRight);
     cols.addHorLine(QStringLiteral("QRShape2"), {9.5, 10.0, 188.6, 0.6});
 
     ReportBand &detail = r.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 8.2);

@@ -22,7 +22,8 @@ struct BillingPrintData {
 };
 
 // Texts the billing prints share.
-namespace BillingPrintText {
+namespace BillingPrintText
+{
 // The trimmed office name and one blank.
 QString officeNameLine();
 // add1, then add2, add4 and zip, each after a blank and only when not blank.
@@ -33,7 +34,8 @@ QString amountWords(Money total);
 
 // Base of the three billing prints: the laid-out report previewed (the user prints from the
 // preview) or handed to the test hook.
-class BillingPrint {
+class BillingPrint
+{
 public:
     virtual ~BillingPrint() = default;
     ReportForm &QuickRep1() { return m_report; }
@@ -50,7 +52,8 @@ protected:
 };
 
 // The billing note of one group ("ใบวางบิล").
-class TprnBill1 : public BillingPrint {
+class TprnBill1 : public BillingPrint
+{
 public:
     explicit TprnBill1(const BillingPrintData &data);
     void prnBill1BeforePrint();
@@ -60,7 +63,8 @@ private:
 };
 
 // The receipt of one group ("ใบเสร็จรับเงิน").
-class TReceipt : public BillingPrint {
+class TReceipt : public BillingPrint
+{
 public:
     explicit TReceipt(const BillingPrintData &data);
     void ReceiptBeforePrint();
@@ -70,7 +74,8 @@ private:
 };
 
 // The billing report: every group of the last processing and their grand total.
-class TrBillRE : public BillingPrint {
+class TrBillRE : public BillingPrint
+{
 public:
     explicit TrBillRE(const BillingPrintData &data);
     void rBillREBeforePrint();

@@ -27,7 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 // A radio group with no item chosen until the user picks one (the filter opens that way).
 QGroupBox *radioGroup(QWidget *parent, const QString &name, const QString &title, const QStringList &items, int columns,
                       QButtonGroup **group)
@@ -51,7 +52,8 @@ QStandardItem *moneyItem(Money m, const QString &mask)
     return item;
 }
 
-const QStringList kStatusThai = {QStringLiteral("ยังไม่ดำเนินการ"), QStringLiteral("ได้รับเงินแล้ว"), QStringLiteral("รอเรียกเก็บ")};
+const QStringList kStatusThai = {QStringLiteral("ยังไม่ดำเนินการ"), QStringLiteral("ได้รับเงินแล้ว"),
+                                 QStringLiteral("รอเรียกเก็บ")};
 } // namespace
 
 TP_Bill2::TP_Bill2(QWidget *parent) : QWidget(parent)
@@ -71,19 +73,22 @@ TP_Bill2::TP_Bill2(QWidget *parent) : QWidget(parent)
     Image3->load(QString(), QStringLiteral("?"));
     Image3->setCursor(Qt::PointingHandCursor);
 
-    RadioGroup2 = radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" กรองข้อมูลเฉพาะที่ "), kStatusThai, 3, &m_filter);
-    RadioGroup3 = radioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("สถานะเงิน"),
-                             {QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"),
-                              QStringLiteral("&2 : รอเรียกเก็บ")},
-                             1, &m_status);
+    RadioGroup2 =
+        radioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" กรองข้อมูลเฉพาะที่ "), kStatusThai, 3, &m_filter);
+    RadioGroup3 = radioGroup(
+        this, QStringLiteral("RadioGroup3"), QStringLiteral("สถานะเงิน"),
+        {QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"), QStringLiteral("&2 : รอเรียกเก็บ")}, 1,
+        &m_status);
 
     DBGrid2 = Widgets::grid(this, QStringLiteral("DBGrid2"));
     m_groupModel = new QStandardItemModel(0, 3, this);
-    m_groupModel->setHorizontalHeaderLabels({QStringLiteral("เลขใบวางบิล"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("รวมเงิน")});
+    m_groupModel->setHorizontalHeaderLabels(
+        {QStringLiteral("เลขใบวางบิล"), QStringLiteral("ชื่อลูกค้า"), QStringLiteral("รวมเงิน")});
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
     m_invoiceModel = new QStandardItemModel(0, 5, this);
-    m_invoiceModel->setHorizontalHeaderLabels({QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("วันครบชำระ"),
-                                               QStringLiteral("รวมเงิน"), QStringLiteral("สถานะ")});
+    m_invoiceModel->setHorizontalHeaderLabels({QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"),
+                                               QStringLiteral("วันครบชำระ"), QStringLiteral("รวมเงิน"),
+                                               QStringLiteral("สถานะ")});
     for (QTableView *v : {DBGrid2, DBGrid1}) {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -105,7 +110,7 @@ TP_Bill2::TP_Bill2(QWidget *parent) : QWidget(parent)
 
     auto *top = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{fromLabel, Picker1, toLabel, Picker2, SpeedButton2, SpeedButton6,
-                                                        SpeedButton5, BitBtn4, SpeedButton1, Image3})
+                                                       SpeedButton5, BitBtn4, SpeedButton1, Image3})
         top->addWidget(w);
     top->addStretch();
     auto *groupBox = new QGroupBox(QStringLiteral("บันทึกการรับเงิน"), this);
@@ -147,10 +152,14 @@ TP_Bill2::TP_Bill2(QWidget *parent) : QWidget(parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TP_Bill2::BitBtn3Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TP_Bill2::SpeedButton1Click);
     connect(Image3, &ClickablePicture::clicked, this, &TP_Bill2::Image3Click);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &cur) { if (m_attached) setCurrentGroup(cur.isValid() ? cur.row() : -1); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { if (m_attached) DataSource2DataChange(); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (m_attached)
+            setCurrentGroup(cur.isValid() ? cur.row() : -1);
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_attached)
+            DataSource2DataChange();
+    });
     FormCreate();
     FormActivate();
 }
@@ -202,9 +211,11 @@ void TP_Bill2::FormActivate()
     }
     m_boxes[0]->setTitle(QStringLiteral("Master"));
     m_boxes[1]->setTitle(QStringLiteral("Detail"));
-    m_groupModel->setHorizontalHeaderLabels({QStringLiteral("The bill No"), QStringLiteral("Supply Name"), QStringLiteral("Total")});
-    m_invoiceModel->setHorizontalHeaderLabels({QStringLiteral("Invoice No"), QStringLiteral("Date"), QStringLiteral("Due Date"),
-                                               QStringLiteral("Total"), QStringLiteral("Status")});
+    m_groupModel->setHorizontalHeaderLabels(
+        {QStringLiteral("The bill No"), QStringLiteral("Supply Name"), QStringLiteral("Total")});
+    m_invoiceModel->setHorizontalHeaderLabels({QStringLiteral("Invoice No"), QStringLiteral("Date"),
+                                               QStringLiteral("Due Date"), QStringLiteral("Total"),
+                                               QStringLiteral("Status")});
 }
 
 void TP_Bill2::showEvent(QShowEvent *event)
@@ -245,8 +256,9 @@ void TP_Bill2::ProcessBillingGroups()
     m_groupsTotal = Money();
     Label6->setText(QStringLiteral("0.00"));
     QString error;
-    const bool ok = CustomerBilling::processGroups(m_conn.db(), m_dateFrom, m_dateTo, BillingKeys::salesSeriesDigit(HaveVat),
-                                                   filterStatus(), m_groups, m_groupsTotal, &error);
+    const bool ok =
+        CustomerBilling::processGroups(m_conn.db(), m_dateFrom, m_dateTo, BillingKeys::salesSeriesDigit(HaveVat),
+                                       filterStatus(), m_groups, m_groupsTotal, &error);
     m_attached = false;
     fillGroups();
     m_attached = true;
@@ -283,8 +295,9 @@ void TP_Bill2::LoadBillingGroupDetail()
     m_detailTotal = Money();
     if (m_currentGroup >= 0 && m_currentGroup < m_groups.size()) {
         // The pickers as they are now, and the filter as chosen now: not those of the last processing.
-        if (!CustomerBilling::loadDetail(m_conn.db(), m_groups.at(m_currentGroup).p_bill, FormatThaiDate(Picker1->date()),
-                                         FormatThaiDate(Picker2->date()), filterStatus(), m_invoices, m_detailTotal, &error))
+        if (!CustomerBilling::loadDetail(m_conn.db(), m_groups.at(m_currentGroup).p_bill,
+                                         FormatThaiDate(Picker1->date()), FormatThaiDate(Picker2->date()),
+                                         filterStatus(), m_invoices, m_detailTotal, &error))
             Prompt::current().warn(error);
     } else {
         m_invoices.clear();
@@ -300,9 +313,9 @@ void TP_Bill2::fillInvoices()
     m_attached = false;
     m_invoiceModel->removeRows(0, m_invoiceModel->rowCount());
     for (const BillingInvoiceRow &r : m_invoices)
-        m_invoiceModel->appendRow({new QStandardItem(r.inv_no), new QStandardItem(r.inv_date), new QStandardItem(r.due_date),
-                                   moneyItem(r.sum_total, QStringLiteral("###,###,##0.00")),
-                                   new QStandardItem(QString::number(r.fg_ok))});
+        m_invoiceModel->appendRow(
+            {new QStandardItem(r.inv_no), new QStandardItem(r.inv_date), new QStandardItem(r.due_date),
+             moneyItem(r.sum_total, QStringLiteral("###,###,##0.00")), new QStandardItem(QString::number(r.fg_ok))});
     if (!m_invoices.isEmpty())
         DBGrid1->setCurrentIndex(m_invoiceModel->index(0, 0));
     m_attached = was;
@@ -424,5 +437,6 @@ void TP_Bill2::closeEvent(QCloseEvent *event)
 
 void registerBillingForms()
 {
-    FormRegistry::instance().add(QStringLiteral("TP_Bill2"), [](QWidget *parent) -> QWidget * { return new TP_Bill2(parent); });
+    FormRegistry::instance().add(QStringLiteral("TP_Bill2"),
+                                 [](QWidget *parent) -> QWidget * { return new TP_Bill2(parent); });
 }

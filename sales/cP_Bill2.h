@@ -18,7 +18,8 @@ class ClickablePicture;
 
 // The billing window: credit sales gathered into monthly billing groups per customer, their
 // invoices, their money status, and the billing note, receipt and billing report.
-class TP_Bill2 : public QWidget {
+class TP_Bill2 : public QWidget
+{
     Q_OBJECT
 public:
     explicit TP_Bill2(QWidget *parent = nullptr);
@@ -34,25 +35,25 @@ public:
     // What the print buttons hand over: the selected group of this window.
     BillingPrintData printData(bool withReceiptCustomer) const;
 
-    ThaiDateEdit *Picker1 = nullptr;      // due from
-    ThaiDateEdit *Picker2 = nullptr;      // due to
-    QGroupBox *RadioGroup2 = nullptr;     // status filter
+    ThaiDateEdit *Picker1 = nullptr;  // due from
+    ThaiDateEdit *Picker2 = nullptr;  // due to
+    QGroupBox *RadioGroup2 = nullptr; // status filter
     QButtonGroup *m_filter = nullptr;
-    QPushButton *SpeedButton2 = nullptr;  // process
-    QPushButton *SpeedButton6 = nullptr;  // billing note
-    QPushButton *SpeedButton5 = nullptr;  // receipt
-    QPushButton *BitBtn4 = nullptr;       // report
-    QPushButton *SpeedButton1 = nullptr;  // exit
-    QTableView *DBGrid2 = nullptr;        // groups
-    QTableView *DBGrid1 = nullptr;        // invoices
-    QLabel *Label6 = nullptr;             // groups total
-    QLabel *Label1 = nullptr;             // detail total (hidden)
-    QGroupBox *RadioGroup3 = nullptr;     // money status
+    QPushButton *SpeedButton2 = nullptr; // process
+    QPushButton *SpeedButton6 = nullptr; // billing note
+    QPushButton *SpeedButton5 = nullptr; // receipt
+    QPushButton *BitBtn4 = nullptr;      // report
+    QPushButton *SpeedButton1 = nullptr; // exit
+    QTableView *DBGrid2 = nullptr;       // groups
+    QTableView *DBGrid1 = nullptr;       // invoices
+    QLabel *Label6 = nullptr;            // groups total
+    QLabel *Label1 = nullptr;            // detail total (hidden)
+    QGroupBox *RadioGroup3 = nullptr;    // money status
     QButtonGroup *m_status = nullptr;
-    QPushButton *BitBtn1 = nullptr;       // edit
-    QPushButton *BitBtn3 = nullptr;       // cancel
-    QPushButton *BitBtn2 = nullptr;       // save
-    ClickablePicture *Image3 = nullptr;   // help
+    QPushButton *BitBtn1 = nullptr;     // edit
+    QPushButton *BitBtn3 = nullptr;     // cancel
+    QPushButton *BitBtn2 = nullptr;     // save
+    ClickablePicture *Image3 = nullptr; // help
 
 public slots:
     void Picker1CloseUp();

@@ -12,7 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-Tfsuit::Tfsuit(const QSqlDatabase &db, const ProductSetInsertInput &doc, std::function<void()> inserted, QWidget *parent)
+Tfsuit::Tfsuit(const QSqlDatabase &db, const ProductSetInsertInput &doc, std::function<void()> inserted,
+               QWidget *parent)
     : QWidget(parent), m_db(db), m_doc(doc), m_inserted(std::move(inserted))
 {
     setObjectName(QStringLiteral("fsuit"));
@@ -29,8 +30,9 @@ Tfsuit::Tfsuit(const QSqlDatabase &db, const ProductSetInsertInput &doc, std::fu
     top->addWidget(ComboBox1, 1);
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
     m_lines = new QStandardItemModel(0, 5, this);
-    m_lines->setHorizontalHeaderLabels({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("ราคาต่อหน่วย"),
-                                        QStringLiteral("จำนวน"), QStringLiteral("หน่วยนับ")});
+    m_lines->setHorizontalHeaderLabels({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
+                                        QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("จำนวน"),
+                                        QStringLiteral("หน่วยนับ")});
     DBGrid1->setModel(m_lines);
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     main->addWidget(DBGrid1, 1);
@@ -62,8 +64,8 @@ void Tfsuit::ComboBox1Change()
         return;
     for (const ProductSetLine &l : *lines) {
         QList<QStandardItem *> row{new QStandardItem(l.pro_no), new QStandardItem(l.pro_name),
-                                   new QStandardItem(l.unit_price.toDisplay()), new QStandardItem(l.pro_qty.toString(2)),
-                                   new QStandardItem(l.pro_unit)};
+                                   new QStandardItem(l.unit_price.toDisplay()),
+                                   new QStandardItem(l.pro_qty.toString(2)), new QStandardItem(l.pro_unit)};
         row[2]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row[3]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lines->appendRow(row);

@@ -2,8 +2,8 @@
 
 #include "sales/cfsuit.h"
 
-#include "core/documentkind.h"
 #include "core/clock.h"
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "core/formregistry.h"
 #include "core/lang.h"
@@ -36,9 +36,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QSqlField>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -46,10 +46,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // Amounts and quantities of the line grid as the shop reads them: "###,###,##0.00", right-aligned.
-class AmountColumnDelegate : public QStyledItemDelegate {
+class AmountColumnDelegate : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &) const override
@@ -67,29 +69,36 @@ protected:
 
 } // namespace
 
-namespace {
+namespace
+{
 
 const QStringList &thaiTerms()
 {
-    static const QStringList t = {QStringLiteral("สด"), QStringLiteral("1 ว."), QStringLiteral("3 ว."), QStringLiteral("7 ว."),
-        QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
-        QStringLiteral("120 ว. "), QStringLiteral("150 ว."), QStringLiteral("180 ว."), QStringLiteral("210 ว."), QStringLiteral("240 ว."),
-        QStringLiteral("270 ว."), QStringLiteral("300 ว."), QStringLiteral("330 ว."), QStringLiteral("365 ว."), QStringLiteral("0 ด."),
-        QStringLiteral("1 ด."), QStringLiteral("2 ด."), QStringLiteral("3 ด."), QStringLiteral("4 ด."), QStringLiteral("5 ด."),
+    static const QStringList t = {
+        QStringLiteral("สด"),     QStringLiteral("1 ว."),    QStringLiteral("3 ว."),   QStringLiteral("7 ว."),
+        QStringLiteral("15 ว."),  QStringLiteral("30 ว."),   QStringLiteral("45 ว."),  QStringLiteral("60 ว."),
+        QStringLiteral("90 ว."),  QStringLiteral("120 ว. "), QStringLiteral("150 ว."), QStringLiteral("180 ว."),
+        QStringLiteral("210 ว."), QStringLiteral("240 ว."),  QStringLiteral("270 ว."), QStringLiteral("300 ว."),
+        QStringLiteral("330 ว."), QStringLiteral("365 ว."),  QStringLiteral("0 ด."),   QStringLiteral("1 ด."),
+        QStringLiteral("2 ด."),   QStringLiteral("3 ด."),    QStringLiteral("4 ด."),   QStringLiteral("5 ด."),
         QStringLiteral("6 ด.")};
     return t;
 }
 
 const QStringList &englishTerms()
 {
-    static const QStringList t = {QStringLiteral("Cash"), QStringLiteral("3 D."), QStringLiteral("7 D."), QStringLiteral("15 D."),
-        QStringLiteral("30 D."), QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."), QStringLiteral("120 D."),
-        QStringLiteral("0 M."), QStringLiteral("1 M."), QStringLiteral("2 M."), QStringLiteral("3 M."), QStringLiteral("4 M."),
-        QStringLiteral("5 M."), QStringLiteral("6 M.")};
+    static const QStringList t = {
+        QStringLiteral("Cash"),   QStringLiteral("3 D."),  QStringLiteral("7 D."),  QStringLiteral("15 D."),
+        QStringLiteral("30 D."),  QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."),
+        QStringLiteral("120 D."), QStringLiteral("0 M."),  QStringLiteral("1 M."),  QStringLiteral("2 M."),
+        QStringLiteral("3 M."),   QStringLiteral("4 M."),  QStringLiteral("5 M."),  QStringLiteral("6 M.")};
     return t;
 }
 
-QString plain(Money m) { return m.toString(2); }
+QString plain(Money m)
+{
+    return m.toString(2);
+}
 
 } // namespace
 
@@ -150,9 +159,11 @@ void Tmobile::buildUi()
     nav->setObjectName(QStringLiteral("DBNavigator1"));
     auto *navl = new QHBoxLayout(nav);
     navl->setContentsMargins(0, 0, 0, 0);
-    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> navButtons[] = {
-        {&Tmobile::m_firstButton, "Button20", "|<"}, {&Tmobile::m_priorButton, "Button18", "<"},
-        {&Tmobile::m_nextButton, "Button19", ">"}, {&Tmobile::m_lastButton, "Button21", ">|"}};
+    const std::tuple<QPushButton * Tmobile::*, const char *, const char *> navButtons[] = {
+        {&Tmobile::m_firstButton, "Button20", "|<"},
+        {&Tmobile::m_priorButton, "Button18", "<"},
+        {&Tmobile::m_nextButton, "Button19", ">"},
+        {&Tmobile::m_lastButton, "Button21", ">|"}};
     for (int i = 0; i < 4; ++i) {
         const auto &[member, name, caption] = navButtons[i];
         QPushButton *b = button(this->*member, QLatin1String(name), QLatin1String(caption), nav);
@@ -165,7 +176,7 @@ void Tmobile::buildUi()
     addTool(m_saveButton, QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"), &Tmobile::Button88Click);
     // Print buttons. Debit notice and return receipt have no print form yet and stay disabled;
     // the others follow the toolbar state (SetToolbarState).
-    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> printButtons[] = {
+    const std::tuple<QPushButton * Tmobile::*, const char *, const char *> printButtons[] = {
         {&Tmobile::m_depositPrintButton, "SpeedButton8", "ใบ&รับมัดจำ"},
         {&Tmobile::m_deliveryPrintButton, "SpeedButton9", "ใบส่งสิน&ค้า/ใบกำกับ"},
         {&Tmobile::m_receiptPrintButton, "SpeedButton10", "ใบเสร็&จ/ใบกำกับ"},
@@ -256,11 +267,16 @@ void Tmobile::buildUi()
     QLineEdit *disc = edit(m_customerDiscountBox, QStringLiteral("DBEdit6"), m_mainPage);
     disc->hide();
     // The customer's boxes carry no captions of their own; say in each empty box what it holds.
-    for (const auto &[n, th, en] : {std::tuple{m_gradeBox, "เกรด", "Grade"}, {m_attentionBox, "ผู้ติดต่อ", "Attention"},
-                                    {m_cardBox, "เลขบัตร", "Card No."}, {m_address1Box, "ที่อยู่", "Address"},
-                                    {m_address2Box, "ที่อยู่ (ต่อ)", "Address"}, {m_provinceBox, "จังหวัด", "Province"},
-                                    {m_zipBox, "รหัสไปรษณีย์", "Zip"}, {m_telBox, "โทร", "Tel"},
-                                    {m_faxBox, "แฟกซ์", "Fax"}, {m_remarkBox, "หมายเหตุ", "Remark"}}) {
+    for (const auto &[n, th, en] : {std::tuple{m_gradeBox, "เกรด", "Grade"},
+                                    {m_attentionBox, "ผู้ติดต่อ", "Attention"},
+                                    {m_cardBox, "เลขบัตร", "Card No."},
+                                    {m_address1Box, "ที่อยู่", "Address"},
+                                    {m_address2Box, "ที่อยู่ (ต่อ)", "Address"},
+                                    {m_provinceBox, "จังหวัด", "Province"},
+                                    {m_zipBox, "รหัสไปรษณีย์", "Zip"},
+                                    {m_telBox, "โทร", "Tel"},
+                                    {m_faxBox, "แฟกซ์", "Fax"},
+                                    {m_remarkBox, "หมายเหตุ", "Remark"}}) {
         QLineEdit *box = n;
         box->setPlaceholderText(tr2(QString::fromUtf8(th), QString::fromUtf8(en)));
         box->setToolTip(box->placeholderText());
@@ -285,13 +301,16 @@ void Tmobile::buildUi()
     m_linesGrid->setModel(m_linesModel);
     for (int column : {3, 5, 7})
         m_linesGrid->setItemDelegateForColumn(column, new AmountColumnDelegate(m_linesGrid));
-    connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Tmobile::DataSource4DataChange);
+    connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Tmobile::DataSource4DataChange);
     linesRow->addWidget(m_linesGrid, 1);
     auto *lineButtons = new QVBoxLayout;
     linesRow->addLayout(lineButtons);
-    const std::tuple<QPushButton *Tmobile::*, const char *, const char *> lineButtonDefs[] = {
-        {&Tmobile::m_lineAddButton, "BitBtn1", "เพิ่ม"}, {&Tmobile::m_lineEditButton, "BitBtn3", "แก้ไข"},
-        {&Tmobile::m_lineDeleteButton, "BitBtn2", "ลบ"}, {&Tmobile::m_productSetButton, "BitBtn4", "เพิ่มสินค้าจัดชุด"},
+    const std::tuple<QPushButton * Tmobile::*, const char *, const char *> lineButtonDefs[] = {
+        {&Tmobile::m_lineAddButton, "BitBtn1", "เพิ่ม"},
+        {&Tmobile::m_lineEditButton, "BitBtn3", "แก้ไข"},
+        {&Tmobile::m_lineDeleteButton, "BitBtn2", "ลบ"},
+        {&Tmobile::m_productSetButton, "BitBtn4", "เพิ่มสินค้าจัดชุด"},
         {&Tmobile::m_shortLabelButton, "BitBtn5", "ใบปะหน้ากล่อง(สั้น)"},
         {&Tmobile::m_longLabelButton, "BitBtn6", "ใบปะหน้ากล่อง(ยาว)"}};
     for (const auto &[member, n, c] : lineButtonDefs) {
@@ -345,7 +364,8 @@ void Tmobile::buildUi()
     auto *crit = new QHBoxLayout;
     m_searchBy = new QButtonGroup(this);
     m_searchBy->setObjectName(QStringLiteral("RadioGroup3"));
-    const QStringList critNames = {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ชื่อ"), QStringLiteral("วันที่"), QStringLiteral("เวลา "), QStringLiteral("จำนวนเงิน")};
+    const QStringList critNames = {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ชื่อ"), QStringLiteral("วันที่"),
+                                   QStringLiteral("เวลา "), QStringLiteral("จำนวนเงิน")};
     for (int i = 0; i < critNames.size(); ++i) {
         auto *r = new QRadioButton(critNames[i], m_searchPage);
         r->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
@@ -358,7 +378,8 @@ void Tmobile::buildUi()
     auto *srow = new QHBoxLayout;
     srow->addWidget(edit(m_searchTextBox, QStringLiteral("Edit15"), m_searchPage));
     QPushButton *b24 = button(m_showAllButton, QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"), m_searchPage);
-    QPushButton *b25 = button(m_showFoundButton, QStringLiteral("Button25"), QStringLiteral("ดูรายการที่ค้นหา"), m_searchPage);
+    QPushButton *b25 =
+        button(m_showFoundButton, QStringLiteral("Button25"), QStringLiteral("ดูรายการที่ค้นหา"), m_searchPage);
     QPushButton *b6 = button(m_searchBackButton, QStringLiteral("Button6"), QStringLiteral("กลับ"), m_searchPage);
     connect(b24, &QPushButton::clicked, this, &Tmobile::Button24Click);
     connect(b25, &QPushButton::clicked, this, &Tmobile::Button25Click);
@@ -453,13 +474,17 @@ void Tmobile::buildUi()
     m_productGrid->setMinimumHeight(120);
     connect(m_productGrid, &QTableView::clicked, this, &Tmobile::DBGrid3CellClick);
     lp->addWidget(m_productGrid, 2, 0, 1, 4);
-    const QStringList boxNames = {QStringLiteral("DBEdit17"), QStringLiteral("DBEdit18"), QStringLiteral("DBEdit19"), QStringLiteral("Edit1"),
-                                  QStringLiteral("Edit5"), QStringLiteral("Edit7"), QStringLiteral("Edit10"), QStringLiteral("Edit6")};
-    QLineEdit *Tmobile::*const boxMembers[] = {&Tmobile::m_lotBox, &Tmobile::m_secondDescriptionBox, &Tmobile::m_purchasePriceBox,
-                                               &Tmobile::m_remainingBox, &Tmobile::m_quantityBox, &Tmobile::m_unitBox,
-                                               &Tmobile::m_unitPriceBox, &Tmobile::m_discountBox};
-    const QStringList boxCaptions = {QStringLiteral("Lot No./SN"), QStringLiteral("รายละเอียด 2"), QStringLiteral("ราคาซื้อ"), QStringLiteral("คงเหลือ"),
-                                     QStringLiteral("จำนวน"), QStringLiteral("หน่วย"), QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %")};
+    const QStringList boxNames = {QStringLiteral("DBEdit17"), QStringLiteral("DBEdit18"), QStringLiteral("DBEdit19"),
+                                  QStringLiteral("Edit1"),    QStringLiteral("Edit5"),    QStringLiteral("Edit7"),
+                                  QStringLiteral("Edit10"),   QStringLiteral("Edit6")};
+    QLineEdit *Tmobile::*const boxMembers[] = {&Tmobile::m_lotBox,           &Tmobile::m_secondDescriptionBox,
+                                               &Tmobile::m_purchasePriceBox, &Tmobile::m_remainingBox,
+                                               &Tmobile::m_quantityBox,      &Tmobile::m_unitBox,
+                                               &Tmobile::m_unitPriceBox,     &Tmobile::m_discountBox};
+    const QStringList boxCaptions = {QStringLiteral("Lot No./SN"), QStringLiteral("รายละเอียด 2"),
+                                     QStringLiteral("ราคาซื้อ"),     QStringLiteral("คงเหลือ"),
+                                     QStringLiteral("จำนวน"),      QStringLiteral("หน่วย"),
+                                     QStringLiteral("ราคา/หน่วย"),  QStringLiteral("ส่วนลด %")};
     for (int i = 0; i < boxNames.size(); ++i) {
         lp->addWidget(new QLabel(boxCaptions[i], m_linePanel), 3 + i / 2, (i % 2) * 2);
         lp->addWidget(edit(this->*boxMembers[i], boxNames[i], m_linePanel, i < 2 ? 40 : 0), 3 + i / 2, (i % 2) * 2 + 1);
@@ -491,7 +516,8 @@ void Tmobile::buildUi()
     QLineEdit *pw = edit(m_supervisorPasswordBox, QStringLiteral("EditSupPass"), m_supervisorPanel);
     pw->setEchoMode(QLineEdit::Password);
     sv->addWidget(pw);
-    QPushButton *b17 = button(m_supervisorCloseButton, QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
+    QPushButton *b17 =
+        button(m_supervisorCloseButton, QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
     connect(b17, &QPushButton::clicked, m_supervisorPanel, &QWidget::hide);
     sv->addWidget(b17);
     m_supervisorPanel->hide();
@@ -572,7 +598,8 @@ void Tmobile::FormActivate()
     const bool thai = UiLanguage == QLatin1String("0");
     if (docKindOf(m_kind) == DocKind::SaleDeliveryOrder) {
         if (thai || en) {
-            setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER") : QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
+            setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER")
+                              : QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
             m_deliveryPrintButton->setText(en ? QStringLiteral("Delivery") : QStringLiteral("ใบส่งของ"));
             m_receiptPrintButton->setText(en ? QStringLiteral("Receive") : QStringLiteral("ใบเสร็จ"));
             m_documentSetButton->setText(QStringLiteral("------"));
@@ -628,20 +655,44 @@ void Tmobile::ApplyEnglishCaptions()
 {
     if (UiLanguage != QLatin1String("1"))
         return;
-    const std::pair<QPushButton *, const char *> captions[] = {
-        {m_addButton, "&Add"}, {m_editButton, "&Edit"}, {m_deleteButton, "&Delete"}, {m_cancelButton, "&Cancel"},
-        {m_saveButton, "&Post"}, {m_exitButton, "E&xit"}, {m_returnReceiptButton, "Return Receipt"}, {m_customerFindButton, "&Search"},
-        {m_staffFindButton, "?"}, {m_lineAddButton, "&1.Add"}, {m_lineEditButton, "&2.Edit"}, {m_lineDeleteButton, "&3.Delete"}, {m_productSetButton, "&4.Product Sets"},
-        {m_shortLabelButton, "&5.Packing Label(short)"}, {m_longLabelButton, "&6.Packing Label(long)"}, {m_showAllButton, "Show All"},
-        {m_showFoundButton, "Process"}, {m_searchBackButton, "Exit"}, {m_useCustomerButton, "Use Data"}, {m_customerCancelButton, "Cancel"}, {m_lineOkButton, "Post"},
-        {m_lineCloseButton, "Cancel"}};
+    const std::pair<QPushButton *, const char *> captions[] = {{m_addButton, "&Add"},
+                                                               {m_editButton, "&Edit"},
+                                                               {m_deleteButton, "&Delete"},
+                                                               {m_cancelButton, "&Cancel"},
+                                                               {m_saveButton, "&Post"},
+                                                               {m_exitButton, "E&xit"},
+                                                               {m_returnReceiptButton, "Return Receipt"},
+                                                               {m_customerFindButton, "&Search"},
+                                                               {m_staffFindButton, "?"},
+                                                               {m_lineAddButton, "&1.Add"},
+                                                               {m_lineEditButton, "&2.Edit"},
+                                                               {m_lineDeleteButton, "&3.Delete"},
+                                                               {m_productSetButton, "&4.Product Sets"},
+                                                               {m_shortLabelButton, "&5.Packing Label(short)"},
+                                                               {m_longLabelButton, "&6.Packing Label(long)"},
+                                                               {m_showAllButton, "Show All"},
+                                                               {m_showFoundButton, "Process"},
+                                                               {m_searchBackButton, "Exit"},
+                                                               {m_useCustomerButton, "Use Data"},
+                                                               {m_customerCancelButton, "Cancel"},
+                                                               {m_lineOkButton, "Post"},
+                                                               {m_lineCloseButton, "Cancel"}};
     for (const auto &[n, c] : captions)
         n->setText(QLatin1String(c));
-    const std::pair<QLabel *, const char *> labels[] = {
-        {m_customerCodeLabel, "Customer No."}, {m_customerNameLabel, "Customer Name"}, {m_numberLabel, "Bill No."}, {m_dateLabel, "Bill Date"},
-        {m_creditLabel, "Credit"}, {m_dueDateLabel, "Due Date"}, {m_salespersonLabel, "Sales"}, {m_orderRefLabel, "Referenace"},
-        {m_netCaption, "Total"}, {m_billDiscountCaption, "Discount"}, {m_labelVatCaption, "Tax"}, {m_labelVatBaht, "Baht"}, {m_depositCaption, "Earn"},
-        {m_dueCaption, "Grand Total"}};
+    const std::pair<QLabel *, const char *> labels[] = {{m_customerCodeLabel, "Customer No."},
+                                                        {m_customerNameLabel, "Customer Name"},
+                                                        {m_numberLabel, "Bill No."},
+                                                        {m_dateLabel, "Bill Date"},
+                                                        {m_creditLabel, "Credit"},
+                                                        {m_dueDateLabel, "Due Date"},
+                                                        {m_salespersonLabel, "Sales"},
+                                                        {m_orderRefLabel, "Referenace"},
+                                                        {m_netCaption, "Total"},
+                                                        {m_billDiscountCaption, "Discount"},
+                                                        {m_labelVatCaption, "Tax"},
+                                                        {m_labelVatBaht, "Baht"},
+                                                        {m_depositCaption, "Earn"},
+                                                        {m_dueCaption, "Grand Total"}};
     for (const auto &[n, c] : labels)
         n->setText(QLatin1String(c));
 }
@@ -658,7 +709,8 @@ void Tmobile::SetToolbarState(int state)
         m_refreshButton->setEnabled(false);
         m_customerFindButton->setEnabled(true);
         m_staffFindButton->setEnabled(true);
-        for (QPushButton *n : {m_lineAddButton, m_lineDeleteButton, m_lineEditButton, m_productSetButton, m_shortLabelButton, m_longLabelButton})
+        for (QPushButton *n : {m_lineAddButton, m_lineDeleteButton, m_lineEditButton, m_productSetButton,
+                               m_shortLabelButton, m_longLabelButton})
             n->hide();
     } else {
         m_refreshButton->setEnabled(true);
@@ -685,13 +737,16 @@ void Tmobile::SetToolbarState(int state)
 
 void Tmobile::LockHeaderFields()
 {
-    for (QLineEdit *n : {m_customerCodeBox, m_telBox, m_customerNameBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_faxBox, m_remarkBox, m_dateBox, m_numberBox, m_orderRefBox, m_dueDateBox, m_customerDiscountBox, m_gradeBox, m_attentionBox, m_cardBox, m_salespersonBox})
+    for (QLineEdit *n : {m_customerCodeBox, m_telBox, m_customerNameBox, m_address1Box, m_address2Box, m_provinceBox,
+                         m_zipBox, m_faxBox, m_remarkBox, m_dateBox, m_numberBox, m_orderRefBox, m_dueDateBox,
+                         m_customerDiscountBox, m_gradeBox, m_attentionBox, m_cardBox, m_salespersonBox})
         n->setReadOnly(true);
 }
 
 void Tmobile::UnlockHeaderFields()
 {
-    for (QLineEdit *n : {m_customerCodeBox, m_telBox, m_remarkBox, m_dateBox, m_orderRefBox, m_customerDiscountBox, m_salespersonBox})
+    for (QLineEdit *n :
+         {m_customerCodeBox, m_telBox, m_remarkBox, m_dateBox, m_orderRefBox, m_customerDiscountBox, m_salespersonBox})
         n->setReadOnly(false);
     m_numberBox->setReadOnly(true);
     m_dueDateBox->setReadOnly(true);
@@ -873,10 +928,18 @@ void Tmobile::navigate(int step)
 {
     bool moved = false;
     switch (step) {
-    case 0: moved = m_list.first(); break;
-    case 1: moved = m_list.prior(); break;
-    case 2: moved = m_list.next(); break;
-    default: moved = m_list.last(); break;
+    case 0:
+        moved = m_list.first();
+        break;
+    case 1:
+        moved = m_list.prior();
+        break;
+    case 2:
+        moved = m_list.next();
+        break;
+    default:
+        moved = m_list.last();
+        break;
     }
     if (moved)
         Data_MasterDataChange();
@@ -884,8 +947,18 @@ void Tmobile::navigate(int step)
 
 void Tmobile::clearCustomer()
 {
-    m_custNo.clear(); m_custName.clear(); m_custAttn.clear(); m_custCard.clear(); m_custBirth.clear(); m_custGroup.clear();
-    m_custCre.clear(); m_custAdd1.clear(); m_custAdd2.clear(); m_custProvince.clear(); m_custZip.clear(); m_custTel.clear();
+    m_custNo.clear();
+    m_custName.clear();
+    m_custAttn.clear();
+    m_custCard.clear();
+    m_custBirth.clear();
+    m_custGroup.clear();
+    m_custCre.clear();
+    m_custAdd1.clear();
+    m_custAdd2.clear();
+    m_custProvince.clear();
+    m_custZip.clear();
+    m_custTel.clear();
     m_custFax.clear();
     m_custDiscount = Money();
 }
@@ -990,9 +1063,17 @@ void Tmobile::showLineCodeBoxes()
 void Tmobile::ShowDocumentHeader()
 {
     m_bigTotal->setText(QStringLiteral("0.00"));
-    m_customerCodeBox->setText(m_custNo); m_customerNameBox->setText(m_custName); m_gradeBox->setText(m_custGroup); m_attentionBox->setText(m_custAttn);
-    m_cardBox->setText(m_custCard); m_address1Box->setText(m_custAdd1); m_address2Box->setText(m_custAdd2); m_provinceBox->setText(m_custProvince);
-    m_zipBox->setText(m_custZip); m_telBox->setText(m_custTel); m_faxBox->setText(m_custFax);
+    m_customerCodeBox->setText(m_custNo);
+    m_customerNameBox->setText(m_custName);
+    m_gradeBox->setText(m_custGroup);
+    m_attentionBox->setText(m_custAttn);
+    m_cardBox->setText(m_custCard);
+    m_address1Box->setText(m_custAdd1);
+    m_address2Box->setText(m_custAdd2);
+    m_provinceBox->setText(m_custProvince);
+    m_zipBox->setText(m_custZip);
+    m_telBox->setText(m_custTel);
+    m_faxBox->setText(m_custFax);
     m_remarkBox->setText(m_record.remark);
     m_numberBox->setText(m_docNumber);
     m_dateBox->setText(m_docDate);
@@ -1038,15 +1119,17 @@ void Tmobile::showTotals()
 
 void Tmobile::ReloadDocumentLines()
 {
-    m_linesModel->setQuery(
-        SaleFormReads::documentLines(db(), m_kind, m_numberBox->text()));
+    m_linesModel->setQuery(SaleFormReads::documentLines(db(), m_kind, m_numberBox->text()));
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
     const bool en = UiLanguage == QLatin1String("1");
-    const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot/S/N"), QStringLiteral("จำนวน"),
-                            QStringLiteral("หน่วย"), QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %"), QStringLiteral("จำนวนเงิน")};
-    const QStringList eng = {QStringLiteral("Product No"), QStringLiteral("Product Name"), QStringLiteral("Lot No - S/N"), QStringLiteral("Qty"),
-                             QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"), QStringLiteral("Amount")};
+    const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),  QStringLiteral("Lot/S/N"),
+                            QStringLiteral("จำนวน"),   QStringLiteral("หน่วย"),    QStringLiteral("ราคา/หน่วย"),
+                            QStringLiteral("ส่วนลด %"), QStringLiteral("จำนวนเงิน")};
+    const QStringList eng = {QStringLiteral("Product No"),   QStringLiteral("Product Name"),
+                             QStringLiteral("Lot No - S/N"), QStringLiteral("Qty"),
+                             QStringLiteral("Unit"),         QStringLiteral("Unit Price"),
+                             QStringLiteral("Disc %"),       QStringLiteral("Amount")};
     for (int i = 0; i < 8; ++i)
         m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
     m_linesGrid->setColumnHidden(8, true);
@@ -1122,7 +1205,9 @@ void Tmobile::NewDocument()
     m_staffNo.clear();
     UnlockHeaderFields();
     SetToolbarState(1);
-    for (QLineEdit *n : {m_numberBox, m_dateBox, m_orderRefBox, m_dueDateBox, m_remarkBox, m_customerCodeBox, m_customerNameBox, m_gradeBox, m_attentionBox, m_cardBox, m_address1Box, m_address2Box, m_provinceBox, m_zipBox, m_telBox, m_faxBox})
+    for (QLineEdit *n : {m_numberBox, m_dateBox, m_orderRefBox, m_dueDateBox, m_remarkBox, m_customerCodeBox,
+                         m_customerNameBox, m_gradeBox, m_attentionBox, m_cardBox, m_address1Box, m_address2Box,
+                         m_provinceBox, m_zipBox, m_telBox, m_faxBox})
         n->clear();
     clearCustomer();
     m_customerDiscountBox->setText(QStringLiteral("0"));
@@ -1286,7 +1371,8 @@ void Tmobile::Button88Click()
                 return;
             }
             if (!s.usable) {
-                const auto answer = p.askText(SalesMsg::firstNumberText(), QStringLiteral("000001"), false, SalesMsg::firstNumberTitle());
+                const auto answer = p.askText(SalesMsg::firstNumberText(), QStringLiteral("000001"), false,
+                                              SalesMsg::firstNumberTitle());
                 in.firstCounter = answer.value_or(QStringLiteral("000001"));
                 for (const QString &m : HeaderSave::checkFirstNumber(*in.firstCounter))
                     p.warn(m);
@@ -1456,7 +1542,8 @@ void Tmobile::Edit26KeyPress()
     for (int r = 0; r < m_custModel->rowCount(); ++r) {
         const QString code = m_custModel->index(r, 0).data().toString();
         const QString name = m_custModel->index(r, 1).data().toString();
-        const bool hit = m_custSearchBy->checkedId() == 0 ? code.compare(text, Qt::CaseInsensitive) == 0 : name.startsWith(text);
+        const bool hit =
+            m_custSearchBy->checkedId() == 0 ? code.compare(text, Qt::CaseInsensitive) == 0 : name.startsWith(text);
         if (hit) {
             m_custGrid->selectRow(r);
             box->setText(m_custSearchBy->checkedId() == 0 ? code : name);
@@ -1519,7 +1606,7 @@ void Tmobile::Button25Click()
     Query q(db(), DocumentSearch::sql(db(), m_kind, c, true));
     q.bind(QStringLiteral(":mHead"), m_head);
     q.bind(QStringLiteral(":mText"), c == DocumentSearch::Amount ? QVariant(Money::fromString(text).toSql())
-                                                                  : QVariant(DocumentSearch::pattern(c, text)));
+                                                                 : QVariant(DocumentSearch::pattern(c, text)));
     q.exec();
     m_searchModel->setQuery(std::move(q.raw()));
     m_searchBackButton->setFocus();
@@ -1550,27 +1637,52 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (watched == m_customerCodeBox) Edit2KeyPress();
-            else if (watched == m_telBox || watched == m_attentionBox) Edit13KeyPress();
-            else if (watched == m_term) { ComboBox1Click(); return true; }
-            else if (watched == m_customerSearchBox) Edit26KeyPress();
-            else if (watched == m_searchTextBox) m_showFoundButton->setFocus();
-            else if (watched == m_productCodeBox) MaskEdit1KeyPress();
-            else if (watched == m_lotBox) { LocateProductForLine(); m_quantityBox->setFocus(); }
-            else if (watched == m_quantityBox) { Edit5Exit(); (m_lineStockFlag == QLatin1String("1") ? m_unitPriceBox : m_unitBox)->setFocus(); }
-            else if (watched == m_discountBox) m_lineOkButton->setFocus();
-            else if (watched == m_customerNameBox || watched == m_gradeBox) m_address1Box->setFocus();
-            else if (watched == m_address1Box) m_address2Box->setFocus();
-            else if (watched == m_address2Box) m_provinceBox->setFocus();
-            else if (watched == m_provinceBox) m_zipBox->setFocus();
-            else if (watched == m_zipBox) m_telBox->setFocus();
-            else if (watched == m_numberBox) m_dateBox->setFocus();
-            else if (watched == m_dateBox) { DBEdit1Exit(); m_term->setFocus(); }
-            else if (watched == m_dueDateBox) m_salespersonBox->setFocus();
-            else if (watched == m_salespersonBox) m_orderRefBox->setFocus();
-            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != EditMode::Normal) m_saveButton->setFocus();
-            else if (watched == m_billDiscountBox && m_editMode != EditMode::Normal) m_saveButton->setFocus();
-            else return QWidget::eventFilter(watched, event);
+            if (watched == m_customerCodeBox)
+                Edit2KeyPress();
+            else if (watched == m_telBox || watched == m_attentionBox)
+                Edit13KeyPress();
+            else if (watched == m_term) {
+                ComboBox1Click();
+                return true;
+            } else if (watched == m_customerSearchBox)
+                Edit26KeyPress();
+            else if (watched == m_searchTextBox)
+                m_showFoundButton->setFocus();
+            else if (watched == m_productCodeBox)
+                MaskEdit1KeyPress();
+            else if (watched == m_lotBox) {
+                LocateProductForLine();
+                m_quantityBox->setFocus();
+            } else if (watched == m_quantityBox) {
+                Edit5Exit();
+                (m_lineStockFlag == QLatin1String("1") ? m_unitPriceBox : m_unitBox)->setFocus();
+            } else if (watched == m_discountBox)
+                m_lineOkButton->setFocus();
+            else if (watched == m_customerNameBox || watched == m_gradeBox)
+                m_address1Box->setFocus();
+            else if (watched == m_address1Box)
+                m_address2Box->setFocus();
+            else if (watched == m_address2Box)
+                m_provinceBox->setFocus();
+            else if (watched == m_provinceBox)
+                m_zipBox->setFocus();
+            else if (watched == m_zipBox)
+                m_telBox->setFocus();
+            else if (watched == m_numberBox)
+                m_dateBox->setFocus();
+            else if (watched == m_dateBox) {
+                DBEdit1Exit();
+                m_term->setFocus();
+            } else if (watched == m_dueDateBox)
+                m_salespersonBox->setFocus();
+            else if (watched == m_salespersonBox)
+                m_orderRefBox->setFocus();
+            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != EditMode::Normal)
+                m_saveButton->setFocus();
+            else if (watched == m_billDiscountBox && m_editMode != EditMode::Normal)
+                m_saveButton->setFocus();
+            else
+                return QWidget::eventFilter(watched, event);
             return true;
         }
     }
@@ -1607,13 +1719,16 @@ void Tmobile::BitBtn4Click()
     doc.billDiscount = m_typedBillDiscount;
     doc.deposit = m_deposit;
     QPointer<Tmobile> self(this);
-    auto *w = new Tfsuit(db(), doc, [self, number] {
-        if (!self)
-            return;
-        self->m_lineMode = EditMode::Add;
-        self->RecalculateDocumentTotals(number);
-        self->m_lineMode = EditMode::Normal;
-    }, this);
+    auto *w = new Tfsuit(
+        db(), doc,
+        [self, number] {
+            if (!self)
+                return;
+            self->m_lineMode = EditMode::Add;
+            self->RecalculateDocumentTotals(number);
+            self->m_lineMode = EditMode::Normal;
+        },
+        this);
     w->setWindowFlags(w->windowFlags() | Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::ApplicationModal);
@@ -1664,7 +1779,8 @@ void Tmobile::BitBtn2Click()
     if (!p.askYesNo(SalesMsg::confirmDeleteLine()))
         return;
     const QString number = m_numberBox->text();
-    const LineSave::Result r = LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit);
+    const LineSave::Result r =
+        LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit);
     p.inform(r.message);
     RecalculateDocumentTotals(number);
 }
@@ -1683,7 +1799,8 @@ void Tmobile::ResetLineVariables()
 void Tmobile::showStockIndicator(bool tracked)
 {
     m_stockLabel->setText(tracked ? QStringLiteral("  <Update Stock>") : QStringLiteral("  <Not Update Stock>"));
-    m_stockLabel->setStyleSheet(tracked ? QStringLiteral("background: blue; color: white;") : QStringLiteral("background: white;"));
+    m_stockLabel->setStyleSheet(tracked ? QStringLiteral("background: blue; color: white;")
+                                        : QStringLiteral("background: white;"));
 }
 
 void Tmobile::OpenLineEntryPanel(int mode)
@@ -1699,9 +1816,11 @@ void Tmobile::OpenLineEntryPanel(int mode)
     m_productSearchBy->button(0)->setChecked(true);
     m_editedProNo = m_line.pro_no;
     if (!m_productModel) {
-        m_productModel = new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
-                                           {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group"),
-                                            QStringLiteral("pro_brand"), QStringLiteral("inven_no")}, this);
+        m_productModel =
+            new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
+                              {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group"),
+                               QStringLiteral("pro_brand"), QStringLiteral("inven_no")},
+                              this);
         m_productModel->setOrderColumn(QStringLiteral("pro_no"));
         m_productModel->setHeaders({tr2(QStringLiteral("รหัสสินค้า"), QStringLiteral("Code")),
                                     tr2(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Name")),
@@ -1799,7 +1918,8 @@ void Tmobile::DBGrid3CellClick()
 void Tmobile::RadioGroup1Click()
 {
     if (m_productModel) {
-        static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
+        static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"),
+                                       QStringLiteral("pro_group")};
         m_productModel->setOrderColumn(cols[qBound(0, m_productSearchBy->checkedId(), 2)]);
     }
     m_productCodeBox->setFocus();
@@ -1900,9 +2020,10 @@ void Tmobile::Edit5Exit()
         Prompt::current().warn(SalesMsg::notANumber());
         return;
     }
-    if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") && docKindInfo(m_kind).isStockSale()) {
-        const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, m_lotBox->text(),
-                                                     qtyText, m_thresholds, m_custGroup);
+    if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") &&
+        docKindInfo(m_kind).isStockSale()) {
+        const auto r =
+            PriceLevels::PriceForQuantity(db(), m_line.pro_no, m_lotBox->text(), qtyText, m_thresholds, m_custGroup);
         m_unitPriceBox->setText(r.ok && r.price ? plain(*r.price) : QString());
     }
 }
@@ -1914,7 +2035,8 @@ void Tmobile::Button2Click()
     auto *name = m_freeNameBox;
     const bool nonStock = name->isVisible();
     const QString code = m_productCodeBox->text().trimmed();
-    if ((code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0) && !nonStock) {
+    if ((code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0) &&
+        !nonStock) {
         // Nothing picked, or the box holds a code that was never picked.
         if (talk)
             p.warn(code.isEmpty() ? SalesMsg::noProduct() : SalesMsg::productNotFound());

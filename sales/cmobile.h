@@ -29,7 +29,8 @@ class PagedSqlModel;
 // The trade-document window of the back office: sales by delivery order (kind 1) or tax invoice
 // (2) and quotations (7, 8). The menu sets DocumentKind (1 or 7); the window adds 1 for a
 // VAT-registered shop. Header first (saved with its number), then the lines one by one.
-class Tmobile : public QWidget, public PickListTarget {
+class Tmobile : public QWidget, public PickListTarget
+{
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
@@ -75,17 +76,17 @@ public slots:
     void ReloadDocumentLines();
     void NewDocument();
 
-    void SpeedButton1Click(); // Add
-    void SpeedButton4Click(); // Edit
-    void SpeedButton3Click(); // Delete
-    void SpeedButton6Click(); // Cancel
-    void SpeedButton5Click(); // Search page
-    void SpeedButton2Click(); // Exit
-    void Button88Click();     // Save the header
-    void Button22Click();     // Refresh
-    void Button10Click();     // customer register
-    void Button27Click();     // staff register
-    void navigate(int step);  // 0 first, 1 prior, 2 next, 3 last
+    void SpeedButton1Click();  // Add
+    void SpeedButton4Click();  // Edit
+    void SpeedButton3Click();  // Delete
+    void SpeedButton6Click();  // Cancel
+    void SpeedButton5Click();  // Search page
+    void SpeedButton2Click();  // Exit
+    void Button88Click();      // Save the header
+    void Button22Click();      // Refresh
+    void Button10Click();      // customer register
+    void Button27Click();      // staff register
+    void navigate(int step);   // 0 first, 1 prior, 2 next, 3 last
     void SpeedButton10Click(); // receipt / tax-invoice receipt
     void SpeedButton9Click();  // delivery order / tax invoice (quotation on kinds 7, 8)
     void SpeedButton7Click();  // document set of a tax invoice
@@ -216,87 +217,87 @@ private:
     PagedSqlModel *m_productModel = nullptr;
     QLabel *m_stockLabel = nullptr, *m_vatLabel = nullptr, *m_remainingLabel = nullptr;
     // Boxes, buttons and captions, by what they hold (object names as in the comments).
-    QLineEdit *m_customerCodeBox = nullptr; // Edit2
-    QLineEdit *m_numberBox = nullptr; // DBEdit2
-    QLineEdit *m_customerNameBox = nullptr; // Edit3
-    QLineEdit *m_dateBox = nullptr; // DBEdit1
-    QLineEdit *m_gradeBox = nullptr; // Edit20
-    QLineEdit *m_attentionBox = nullptr; // Edit23
-    QLineEdit *m_cardBox = nullptr; // Edit24
-    QLineEdit *m_address1Box = nullptr; // Edit4
-    QLineEdit *m_address2Box = nullptr; // Edit9
-    QLineEdit *m_dueDateBox = nullptr; // DBEdit4
-    QLineEdit *m_provinceBox = nullptr; // Edit11
-    QLineEdit *m_zipBox = nullptr; // Edit12
-    QLineEdit *m_telBox = nullptr; // Edit13
-    QLineEdit *m_salespersonBox = nullptr; // ComboBox3
-    QLineEdit *m_faxBox = nullptr; // Edit14
-    QLineEdit *m_remarkBox = nullptr; // Edit21
-    QLineEdit *m_orderRefBox = nullptr; // DBEdit3
-    QLineEdit *m_customerDiscountBox = nullptr; // DBEdit6
-    QLineEdit *m_billDiscountBox = nullptr; // Edit8
-    QLineEdit *m_depositBox = nullptr; // Edit16
-    QLineEdit *m_searchTextBox = nullptr; // Edit15
-    QLineEdit *m_customerSearchBox = nullptr; // Edit26
-    QLineEdit *m_productCodeBox = nullptr; // MaskEdit1
-    QLineEdit *m_freeNameBox = nullptr; // Edit17
-    QLineEdit *m_lotBox = nullptr; // DBEdit17
-    QLineEdit *m_secondDescriptionBox = nullptr; // DBEdit18
-    QLineEdit *m_purchasePriceBox = nullptr; // DBEdit19
-    QLineEdit *m_remainingBox = nullptr; // Edit1
-    QLineEdit *m_quantityBox = nullptr; // Edit5
-    QLineEdit *m_unitBox = nullptr; // Edit7
-    QLineEdit *m_unitPriceBox = nullptr; // Edit10
-    QLineEdit *m_discountBox = nullptr; // Edit6
-    QLineEdit *m_supervisorUserBox = nullptr; // EditSupUser
-    QLineEdit *m_supervisorPasswordBox = nullptr; // EditSupPass
-    QPushButton *m_searchButton = nullptr; // SpeedButton5
-    QPushButton *m_addButton = nullptr; // SpeedButton1
-    QPushButton *m_editButton = nullptr; // SpeedButton4
-    QPushButton *m_deleteButton = nullptr; // SpeedButton3
-    QPushButton *m_firstButton = nullptr; // Button20
-    QPushButton *m_priorButton = nullptr; // Button18
-    QPushButton *m_nextButton = nullptr; // Button19
-    QPushButton *m_lastButton = nullptr; // Button21
-    QPushButton *m_refreshButton = nullptr; // Button22
-    QPushButton *m_cancelButton = nullptr; // SpeedButton6
-    QPushButton *m_saveButton = nullptr; // Button88
-    QPushButton *m_depositPrintButton = nullptr; // SpeedButton8
-    QPushButton *m_deliveryPrintButton = nullptr; // SpeedButton9
-    QPushButton *m_receiptPrintButton = nullptr; // SpeedButton10
-    QPushButton *m_documentSetButton = nullptr; // SpeedButton7
-    QPushButton *m_debitNoticeButton = nullptr; // Button31
-    QPushButton *m_returnReceiptButton = nullptr; // Button29
-    QPushButton *m_exitButton = nullptr; // SpeedButton2
-    QPushButton *m_customerFindButton = nullptr; // Button10
-    QPushButton *m_staffFindButton = nullptr; // Button27
-    QPushButton *m_lineAddButton = nullptr; // BitBtn1
-    QPushButton *m_lineEditButton = nullptr; // BitBtn3
-    QPushButton *m_lineDeleteButton = nullptr; // BitBtn2
-    QPushButton *m_productSetButton = nullptr; // BitBtn4
-    QPushButton *m_shortLabelButton = nullptr; // BitBtn5
-    QPushButton *m_longLabelButton = nullptr; // BitBtn6
-    QPushButton *m_showAllButton = nullptr; // Button24
-    QPushButton *m_showFoundButton = nullptr; // Button25
-    QPushButton *m_searchBackButton = nullptr; // Button6
-    QPushButton *m_useCustomerButton = nullptr; // Button7
-    QPushButton *m_customerCancelButton = nullptr; // Button3
-    QPushButton *m_lineOkButton = nullptr; // Button2
-    QPushButton *m_lineCloseButton = nullptr; // Button1
+    QLineEdit *m_customerCodeBox = nullptr;         // Edit2
+    QLineEdit *m_numberBox = nullptr;               // DBEdit2
+    QLineEdit *m_customerNameBox = nullptr;         // Edit3
+    QLineEdit *m_dateBox = nullptr;                 // DBEdit1
+    QLineEdit *m_gradeBox = nullptr;                // Edit20
+    QLineEdit *m_attentionBox = nullptr;            // Edit23
+    QLineEdit *m_cardBox = nullptr;                 // Edit24
+    QLineEdit *m_address1Box = nullptr;             // Edit4
+    QLineEdit *m_address2Box = nullptr;             // Edit9
+    QLineEdit *m_dueDateBox = nullptr;              // DBEdit4
+    QLineEdit *m_provinceBox = nullptr;             // Edit11
+    QLineEdit *m_zipBox = nullptr;                  // Edit12
+    QLineEdit *m_telBox = nullptr;                  // Edit13
+    QLineEdit *m_salespersonBox = nullptr;          // ComboBox3
+    QLineEdit *m_faxBox = nullptr;                  // Edit14
+    QLineEdit *m_remarkBox = nullptr;               // Edit21
+    QLineEdit *m_orderRefBox = nullptr;             // DBEdit3
+    QLineEdit *m_customerDiscountBox = nullptr;     // DBEdit6
+    QLineEdit *m_billDiscountBox = nullptr;         // Edit8
+    QLineEdit *m_depositBox = nullptr;              // Edit16
+    QLineEdit *m_searchTextBox = nullptr;           // Edit15
+    QLineEdit *m_customerSearchBox = nullptr;       // Edit26
+    QLineEdit *m_productCodeBox = nullptr;          // MaskEdit1
+    QLineEdit *m_freeNameBox = nullptr;             // Edit17
+    QLineEdit *m_lotBox = nullptr;                  // DBEdit17
+    QLineEdit *m_secondDescriptionBox = nullptr;    // DBEdit18
+    QLineEdit *m_purchasePriceBox = nullptr;        // DBEdit19
+    QLineEdit *m_remainingBox = nullptr;            // Edit1
+    QLineEdit *m_quantityBox = nullptr;             // Edit5
+    QLineEdit *m_unitBox = nullptr;                 // Edit7
+    QLineEdit *m_unitPriceBox = nullptr;            // Edit10
+    QLineEdit *m_discountBox = nullptr;             // Edit6
+    QLineEdit *m_supervisorUserBox = nullptr;       // EditSupUser
+    QLineEdit *m_supervisorPasswordBox = nullptr;   // EditSupPass
+    QPushButton *m_searchButton = nullptr;          // SpeedButton5
+    QPushButton *m_addButton = nullptr;             // SpeedButton1
+    QPushButton *m_editButton = nullptr;            // SpeedButton4
+    QPushButton *m_deleteButton = nullptr;          // SpeedButton3
+    QPushButton *m_firstButton = nullptr;           // Button20
+    QPushButton *m_priorButton = nullptr;           // Button18
+    QPushButton *m_nextButton = nullptr;            // Button19
+    QPushButton *m_lastButton = nullptr;            // Button21
+    QPushButton *m_refreshButton = nullptr;         // Button22
+    QPushButton *m_cancelButton = nullptr;          // SpeedButton6
+    QPushButton *m_saveButton = nullptr;            // Button88
+    QPushButton *m_depositPrintButton = nullptr;    // SpeedButton8
+    QPushButton *m_deliveryPrintButton = nullptr;   // SpeedButton9
+    QPushButton *m_receiptPrintButton = nullptr;    // SpeedButton10
+    QPushButton *m_documentSetButton = nullptr;     // SpeedButton7
+    QPushButton *m_debitNoticeButton = nullptr;     // Button31
+    QPushButton *m_returnReceiptButton = nullptr;   // Button29
+    QPushButton *m_exitButton = nullptr;            // SpeedButton2
+    QPushButton *m_customerFindButton = nullptr;    // Button10
+    QPushButton *m_staffFindButton = nullptr;       // Button27
+    QPushButton *m_lineAddButton = nullptr;         // BitBtn1
+    QPushButton *m_lineEditButton = nullptr;        // BitBtn3
+    QPushButton *m_lineDeleteButton = nullptr;      // BitBtn2
+    QPushButton *m_productSetButton = nullptr;      // BitBtn4
+    QPushButton *m_shortLabelButton = nullptr;      // BitBtn5
+    QPushButton *m_longLabelButton = nullptr;       // BitBtn6
+    QPushButton *m_showAllButton = nullptr;         // Button24
+    QPushButton *m_showFoundButton = nullptr;       // Button25
+    QPushButton *m_searchBackButton = nullptr;      // Button6
+    QPushButton *m_useCustomerButton = nullptr;     // Button7
+    QPushButton *m_customerCancelButton = nullptr;  // Button3
+    QPushButton *m_lineOkButton = nullptr;          // Button2
+    QPushButton *m_lineCloseButton = nullptr;       // Button1
     QPushButton *m_supervisorCloseButton = nullptr; // Button17
-    QLabel *m_freeNameLabel = nullptr; // Label34
-    QLabel *m_customerCodeLabel = nullptr; // LabelCust
-    QLabel *m_customerNameLabel = nullptr; // LabelName
-    QLabel *m_numberLabel = nullptr; // LabelNo
-    QLabel *m_dateLabel = nullptr; // LabelDate
-    QLabel *m_creditLabel = nullptr; // LabelCredit
-    QLabel *m_dueDateLabel = nullptr; // LabelDue
-    QLabel *m_salespersonLabel = nullptr; // LabelSales
-    QLabel *m_orderRefLabel = nullptr; // LabelRef
-    QLabel *m_netCaption = nullptr; // Label56
-    QLabel *m_billDiscountCaption = nullptr; // Label57
-    QLabel *m_depositCaption = nullptr; // Label58
-    QLabel *m_dueCaption = nullptr; // Label59
-    QWidget *m_navigator = nullptr; // DBNavigator1
+    QLabel *m_freeNameLabel = nullptr;              // Label34
+    QLabel *m_customerCodeLabel = nullptr;          // LabelCust
+    QLabel *m_customerNameLabel = nullptr;          // LabelName
+    QLabel *m_numberLabel = nullptr;                // LabelNo
+    QLabel *m_dateLabel = nullptr;                  // LabelDate
+    QLabel *m_creditLabel = nullptr;                // LabelCredit
+    QLabel *m_dueDateLabel = nullptr;               // LabelDue
+    QLabel *m_salespersonLabel = nullptr;           // LabelSales
+    QLabel *m_orderRefLabel = nullptr;              // LabelRef
+    QLabel *m_netCaption = nullptr;                 // Label56
+    QLabel *m_billDiscountCaption = nullptr;        // Label57
+    QLabel *m_depositCaption = nullptr;             // Label58
+    QLabel *m_dueCaption = nullptr;                 // Label59
+    QWidget *m_navigator = nullptr;                 // DBNavigator1
     QPointer<PrintFormBase> m_lastPrint;
 };

@@ -5,7 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
-namespace {
+namespace
+{
 bool failed(const Query &q, QString *error)
 {
     if (error)
@@ -22,13 +23,15 @@ QString CustomerBilling::groupListSql(const QSqlDatabase &db)
     return QStringLiteral("select p_bill, cust_no, cust_name,"
                           " sum(case when coalesce(fg_bill, 0) <> 1 then sum_total else 0 end) as msum_sum_total"
                           " from invoice where ") +
-           d.yyyymmdd(QStringLiteral("due_date")) + QStringLiteral(" between :mBegin and :mEnd and fg_ok = :mFg_Ok and ") +
+           d.yyyymmdd(QStringLiteral("due_date")) +
+           QStringLiteral(" between :mBegin and :mEnd and fg_ok = :mFg_Ok and ") +
            d.substr(QStringLiteral("p_bill"), 6, 1) +
            QStringLiteral(" = :mSeries group by p_bill, cust_no, cust_name order by cust_name, p_bill");
 }
 
-bool CustomerBilling::processGroups(const QSqlDatabase &db, const QString &fromDate, const QString &toDate, QChar series,
-                                    int status, QList<BillingGroupRow> &out, Money &groupsTotal, QString *error)
+bool CustomerBilling::processGroups(const QSqlDatabase &db, const QString &fromDate, const QString &toDate,
+                                    QChar series, int status, QList<BillingGroupRow> &out, Money &groupsTotal,
+                                    QString *error)
 {
     out.clear();
     groupsTotal = Money();
@@ -56,7 +59,8 @@ bool CustomerBilling::loadDetail(const QSqlDatabase &db, const QString &pBill, c
     const Dialect d = Dialect::of(db);
     Query q(db, QStringLiteral("select inv_no, inv_date, due_date, cust_no, sum_total, fg_ok from invoice"
                                " where p_bill = :mP_Bill and coalesce(fg_bill, 0) <> 1 and fg_ok = :mFg_Ok and ") +
-                    d.yyyymmdd(QStringLiteral("due_date")) + QStringLiteral(" between :mBegin and :mEnd order by inv_no"));
+                    d.yyyymmdd(QStringLiteral("due_date")) +
+                    QStringLiteral(" between :mBegin and :mEnd order by inv_no"));
     q.bind(QStringLiteral(":mP_Bill"), pBill)
         .bind(QStringLiteral(":mFg_Ok"), status)
         .bind(QStringLiteral(":mBegin"), BillingKeys::dueKey(fromDate))
@@ -64,7 +68,8 @@ bool CustomerBilling::loadDetail(const QSqlDatabase &db, const QString &pBill, c
     if (!q.exec())
         return failed(q, error);
     while (q.next()) {
-        BillingInvoiceRow r{q.text(0), q.text(1), q.text(2), q.text(3), Money::fromVariant(q.value(4)), q.value(5).toInt()};
+        BillingInvoiceRow r{q.text(0),         q.text(1), q.text(2), q.text(3), Money::fromVariant(q.value(4)),
+                            q.value(5).toInt()};
         detailTotal += r.sum_total.rounded(2);
         out << r;
     }
@@ -93,7 +98,8 @@ bool CustomerBilling::saveStatus(const QSqlDatabase &db, const QStringList &invN
     return true;
 }
 
-namespace {
+namespace
+{
 QString customerColumn(const QSqlDatabase &db, const QString &custNo, const QString &column)
 {
     Query q(db, QStringLiteral("select ") + column + QStringLiteral(" from customer where cust_no = :mCust_No"));

@@ -1,7 +1,7 @@
 #include "sales/documentheader.h"
 
-#include "core/documentkind.h"
 #include "core/columnsql.h"
+#include "core/documentkind.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 
@@ -54,8 +54,10 @@ bool DocumentHeaderStore::update(const QSqlDatabase &db, int kind, const Documen
 bool DocumentHeaderStore::writeTotals(const QSqlDatabase &db, int kind, const QString &invNo, Money net,
                                       Money billDiscount, Money vat, Money grand, QString *error)
 {
-    Query q(db, QStringLiteral(" update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
-                               " where inv_no = :mInv_No").arg(docKindInfo(kind).headerTable));
+    Query q(db, QStringLiteral(
+                    " update %1 set total = :mTotal, discount = :mDiscount, tax = :mTax, sum_total = :mSum_Total "
+                    " where inv_no = :mInv_No")
+                    .arg(docKindInfo(kind).headerTable));
     q.bind(QStringLiteral(":mTotal"), net.toSql()).bind(QStringLiteral(":mDiscount"), billDiscount.toSql());
     q.bind(QStringLiteral(":mTax"), vat.toSql()).bind(QStringLiteral(":mSum_Total"), grand.toSql());
     q.bind(QStringLiteral(":mInv_No"), invNo);

@@ -11,7 +11,8 @@
 // The header row as the sale form holds it (the customer's birth date it only reads is not part).
 using DocumentHeaderRecord = TradeHeaderRecord;
 
-class DocumentHeaderStore {
+class DocumentHeaderStore
+{
 public:
     // The stored header of a number; nullopt when there is none (error set on a database error).
     static std::optional<DocumentHeaderRecord> load(const QSqlDatabase &db, int kind, const QString &invNo,

@@ -19,7 +19,8 @@ bool DocumentList::pick(const QString &condition, const QString &order, const QS
         return false;
     const Dialect d = Dialect::of(m_db);
     Query q(m_db, d.limitSelect(QStringLiteral(" inv_no from %1 where %2 = :mHead %3 order by inv_no %4 ")
-                                    .arg(m_table, d.substr(QStringLiteral("inv_no"), 1, 5), condition, order), 1));
+                                    .arg(m_table, d.substr(QStringLiteral("inv_no"), 1, 5), condition, order),
+                                1));
     q.bind(QStringLiteral(":mHead"), m_head);
     if (!condition.isEmpty())
         q.bind(QStringLiteral(":mKey"), bound);
@@ -71,7 +72,8 @@ int DocumentList::count() const
     if (!m_db.isValid())
         return 0;
     const Dialect d = Dialect::of(m_db);
-    Query q(m_db, QStringLiteral(" select count(*) from %1 where %2 = :mHead ").arg(m_table, d.substr(QStringLiteral("inv_no"), 1, 5)));
+    Query q(m_db, QStringLiteral(" select count(*) from %1 where %2 = :mHead ")
+                      .arg(m_table, d.substr(QStringLiteral("inv_no"), 1, 5)));
     q.bind(QStringLiteral(":mHead"), m_head);
     return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }
@@ -138,7 +140,8 @@ QString DocumentSearch::sql(const QSqlDatabase &db, int kind, int criterion, boo
     static const char *cols[] = {"inv_no", "cust_name", "inv_date", "inv_time", "sum_total"};
     const QString col = QLatin1String(cols[qBound(0, criterion, 4)]);
     if (filtered)
-        s += criterion == Amount ? QStringLiteral(" and sum_total = :mText ") : QStringLiteral(" and %1 like :mText ").arg(col);
+        s += criterion == Amount ? QStringLiteral(" and sum_total = :mText ")
+                                 : QStringLiteral(" and %1 like :mText ").arg(col);
     if (criterion != Time || filtered)
         s += QStringLiteral(" order by ") + col;
     return s;

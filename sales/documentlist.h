@@ -7,7 +7,8 @@
 // The browse order of the trade-document form: the numbers of one series in ascending order.
 // It holds only the current number; every move is one indexed query with a row limit, so a
 // series of any length opens at once.
-class DocumentList {
+class DocumentList
+{
 public:
     DocumentList() = default;
     DocumentList(const QSqlDatabase &db, int kind, const QString &head);
@@ -36,14 +37,16 @@ private:
 };
 
 // Removing a document of the trade-document form.
-class DocumentDelete {
+class DocumentDelete
+{
 public:
     enum class Status { Deleted, HasLines, Kept, ResetFailed, Failed };
     static int lineCount(const QSqlDatabase &db, int kind, const QString &number, bool *ok = nullptr);
     // Deletes the header when confirm is true and the document has no lines, and resets every
     // number series to the highest number still stored, in one transaction. With confirm false
     // only the reset runs.
-    static Status remove(const QSqlDatabase &db, int kind, const QString &number, bool confirm, QString *error = nullptr);
+    static Status remove(const QSqlDatabase &db, int kind, const QString &number, bool confirm,
+                         QString *error = nullptr);
 };
 
 // The document search page: documents of the series by a criterion.

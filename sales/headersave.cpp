@@ -1,7 +1,7 @@
 #include "sales/headersave.h"
 
-#include "core/documentkind.h"
 #include "core/clock.h"
+#include "core/documentkind.h"
 #include "core/documentnumbering.h"
 #include "core/tovifunc.h"
 #include "platform/db/dialect.h"
@@ -10,24 +10,25 @@
 #include "sales/lineamounts.h"
 #include "sales/salesmessages.h"
 
-namespace {
+namespace
+{
 
 const QStringList &knownTerms()
 {
     static const QStringList t = {
-        QStringLiteral("สด"), QStringLiteral("Cash"),
-        QStringLiteral("1 ว."), QStringLiteral("3 ว."), QStringLiteral("7 ว."), QStringLiteral("15 ว."), QStringLiteral("30 ว."),
-        QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."), QStringLiteral("150 ว."),
-        QStringLiteral("180 ว."), QStringLiteral("210 ว."), QStringLiteral("240 ว."), QStringLiteral("270 ว."), QStringLiteral("300 ว."),
-        QStringLiteral("330 ว."), QStringLiteral("365 ว."),
-        QStringLiteral("1 D."), QStringLiteral("3 D."), QStringLiteral("7 D."), QStringLiteral("15 D."), QStringLiteral("30 D."),
-        QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."), QStringLiteral("120 D."), QStringLiteral("150 D."),
-        QStringLiteral("180 D."), QStringLiteral("210 D."), QStringLiteral("240 D."), QStringLiteral("270 D."), QStringLiteral("300 D."),
-        QStringLiteral("330 D."), QStringLiteral("365 D."),
-        QStringLiteral("0 ด."), QStringLiteral("1 ด."), QStringLiteral("2 ด."), QStringLiteral("3 ด."), QStringLiteral("4 ด."),
-        QStringLiteral("5 ด."), QStringLiteral("6 ด."),
-        QStringLiteral("0 M."), QStringLiteral("1 M."), QStringLiteral("2 M."), QStringLiteral("3 M."), QStringLiteral("4 M."),
-        QStringLiteral("5 M."), QStringLiteral("6 M.")};
+        QStringLiteral("สด"),     QStringLiteral("Cash"),   QStringLiteral("1 ว."),   QStringLiteral("3 ว."),
+        QStringLiteral("7 ว."),   QStringLiteral("15 ว."),  QStringLiteral("30 ว."),  QStringLiteral("45 ว."),
+        QStringLiteral("60 ว."),  QStringLiteral("90 ว."),  QStringLiteral("120 ว."), QStringLiteral("150 ว."),
+        QStringLiteral("180 ว."), QStringLiteral("210 ว."), QStringLiteral("240 ว."), QStringLiteral("270 ว."),
+        QStringLiteral("300 ว."), QStringLiteral("330 ว."), QStringLiteral("365 ว."), QStringLiteral("1 D."),
+        QStringLiteral("3 D."),   QStringLiteral("7 D."),   QStringLiteral("15 D."),  QStringLiteral("30 D."),
+        QStringLiteral("45 D."),  QStringLiteral("60 D."),  QStringLiteral("90 D."),  QStringLiteral("120 D."),
+        QStringLiteral("150 D."), QStringLiteral("180 D."), QStringLiteral("210 D."), QStringLiteral("240 D."),
+        QStringLiteral("270 D."), QStringLiteral("300 D."), QStringLiteral("330 D."), QStringLiteral("365 D."),
+        QStringLiteral("0 ด."),   QStringLiteral("1 ด."),   QStringLiteral("2 ด."),   QStringLiteral("3 ด."),
+        QStringLiteral("4 ด."),   QStringLiteral("5 ด."),   QStringLiteral("6 ด."),   QStringLiteral("0 M."),
+        QStringLiteral("1 M."),   QStringLiteral("2 M."),   QStringLiteral("3 M."),   QStringLiteral("4 M."),
+        QStringLiteral("5 M."),   QStringLiteral("6 M.")};
     return t;
 }
 
@@ -76,7 +77,9 @@ bool HeaderSave::isCashTerm(const QString &term)
 std::optional<QString> HeaderSave::StaffNoByName(const QSqlDatabase &db, const QString &name)
 {
     const Dialect d = Dialect::of(db);
-    Query q(db, d.limitSelect(QStringLiteral(" sale_no from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "), 1));
+    Query q(db,
+            d.limitSelect(
+                QStringLiteral(" sale_no from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "), 1));
     q.bind(QStringLiteral(":mSale_Name"), name.trimmed());
     if (!q.exec() || !q.next())
         return std::nullopt;

@@ -12,17 +12,17 @@
 struct HeaderSaveInput {
     int kind = 1;
     EditMode mode = EditMode::Normal;
-    DocumentHeaderRecord record;  // as loaded (edit) or as Add prepared it
-    QString shownNumber;          // the number box
-    QString dateText;             // the date box
-    QString termText;             // the credit-term box, as shown
-    QString salesName;            // the salesperson box
+    DocumentHeaderRecord record; // as loaded (edit) or as Add prepared it
+    QString shownNumber;         // the number box
+    QString dateText;            // the date box
+    QString termText;            // the credit-term box, as shown
+    QString salesName;           // the salesperson box
     QString customerNo, customerName, customerCard;
     Money customerDiscount;
     QString orderRef, remark;
     Money deposit;
-    Money billDiscount;           // the typed bill discount
-    QString typeVat;              // TYPE_VAT of the form
+    Money billDiscount; // the typed bill discount
+    QString typeVat;    // TYPE_VAT of the form
     QString officeCode;
     QString vatRateText;
     std::optional<QString> firstCounter; // the answer of the first-number prompt
@@ -49,17 +49,18 @@ struct NextNumber {
 
 // The header save of the trade-document form, without widgets: checks, number, record, and one
 // transaction that takes the number under a lock, writes the header and the series.
-class HeaderSave {
+class HeaderSave
+{
 public:
     enum class Status { Ok, Refused, NeedsFirstNumber, NumberUnusable, Failed };
     struct Result {
         Status status = Status::Refused;
-        QStringList messages;        // to show, in order
-        bool focusTerm = false;      // the term check failed
-        DocumentHeaderRecord saved;  // after Ok
-        QString error;               // database text after Failed
-        QString nextNumber;          // mode "add": the number computed for the document
-        bool numberValid = false;    // mode "add": that number could be stored
+        QStringList messages;       // to show, in order
+        bool focusTerm = false;     // the term check failed
+        DocumentHeaderRecord saved; // after Ok
+        QString error;              // database text after Failed
+        QString nextNumber;         // mode "add": the number computed for the document
+        bool numberValid = false;   // mode "add": that number could be stored
     };
 
     // Steps 1-4 of the save and the salesperson look-up; empty when the header may be saved.

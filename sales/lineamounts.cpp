@@ -33,7 +33,11 @@ DocumentTotals DocumentTotals::compute(int kind, const QString &typeVat, const Q
 {
     const DocumentFigures<Money> f =
         computeTotals(TotalsPolicy::SaleForm, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, typedBillDiscount);
-    DocumentTotals t{.net = f.sum, .vat = f.vat, .billDiscount = f.billDiscount, .grand = f.grand, .amountDue = {},
+    DocumentTotals t{.net = f.sum,
+                     .vat = f.vat,
+                     .billDiscount = f.billDiscount,
+                     .grand = f.grand,
+                     .amountDue = {},
                      .afterDiscount = f.afterDiscount};
     if (!deposit.isNegative()) {
         t.amountDue = t.grand - deposit;

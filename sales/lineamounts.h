@@ -18,7 +18,7 @@ struct LineAmounts {
 
 // The money values of a document form, from its lines (the sale form's rounding).
 struct DocumentTotals {
-    Money net;        // before VAT
+    Money net; // before VAT
     Money vat;
     Money billDiscount;
     Money grand;

@@ -1,7 +1,7 @@
 #include "sales/linesave.h"
 
-#include "core/documentkind.h"
 #include "core/columnsql.h"
+#include "core/documentkind.h"
 #include "core/pricelevels.h"
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
@@ -33,7 +33,8 @@ std::optional<DocumentTotals> DocumentTotalsStore::rewrite(const QSqlDatabase &d
     return t;
 }
 
-namespace {
+namespace
+{
 
 Money roundWholeHalfEven(Money m)
 {
@@ -50,18 +51,22 @@ Money roundWholeHalfEven(Money m)
 
 } // namespace
 
-std::optional<Money> LineSave::GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber, const QString &group)
+std::optional<Money> LineSave::GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
+                                             const QString &group)
 {
-    Query q(db, QStringLiteral(" select sum(pro_qty) from %1 where inv_no = :mInv_No and pro_mix = :mMix ").arg(docKindInfo(kind).lineTable));
+    Query q(db, QStringLiteral(" select sum(pro_qty) from %1 where inv_no = :mInv_No and pro_mix = :mMix ")
+                    .arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
     if (!q.exec())
         return std::nullopt;
     return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
-std::optional<Money> LineSave::ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber, const QString &proNo)
+std::optional<Money> LineSave::ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
+                                                   const QString &proNo)
 {
-    Query q(db, QStringLiteral(" select pro_qty from %1 where inv_no = :mInv_No and pro_no = :mPro_No ").arg(docKindInfo(kind).lineTable));
+    Query q(db, QStringLiteral(" select pro_qty from %1 where inv_no = :mInv_No and pro_no = :mPro_No ")
+                    .arg(docKindInfo(kind).lineTable));
     q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mPro_No"), proNo);
     if (!q.exec())
         return std::nullopt;
@@ -83,7 +88,9 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
         return false;
     }
     const Dialect d = Dialect::of(db);
-    Query t(db, d.limitSelect(QStringLiteral(" pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :mMix order by auto "), 1));
+    Query t(db, d.limitSelect(
+                    QStringLiteral(" pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :mMix order by auto "),
+                    1));
     t.bind(QStringLiteral(":mMix"), group);
     if (!t.exec()) {
         if (error)
@@ -92,11 +99,13 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
     }
     if (!t.next())
         return true; // a group without tiers is not repriced
-    const Money t1 = Money::fromVariant(t.value(0)), t2 = Money::fromVariant(t.value(1)), t3 = Money::fromVariant(t.value(2));
+    const Money t1 = Money::fromVariant(t.value(0)), t2 = Money::fromVariant(t.value(1)),
+                t3 = Money::fromVariant(t.value(2));
     t.finish();
     const bool tierMode = *g >= t1;
 
-    Query lines(db, QStringLiteral(" select auto, pro_no, pro_qty, discount, tax_rate from %1 where inv_no = :mInv_No and pro_mix = :mMix order by auto ")
+    Query lines(db, QStringLiteral(" select auto, pro_no, pro_qty, discount, tax_rate from %1 where inv_no = :mInv_No "
+                                   "and pro_mix = :mMix order by auto ")
                         .arg(docKindInfo(kind).lineTable));
     lines.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
     if (!lines.exec()) {
@@ -104,7 +113,11 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
             *error = lines.errorText();
         return false;
     }
-    struct L { qint64 id; QString pro; Money qty, disc, rate; };
+    struct L {
+        qint64 id;
+        QString pro;
+        Money qty, disc, rate;
+    };
     QList<L> list;
     while (lines.next())
         list.append({lines.value(0).toLongLong(), lines.text(1), Money::fromVariant(lines.value(2)),
@@ -112,8 +125,9 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
     lines.finish();
 
     for (const L &l : list) {
-        Query p(db, QStringLiteral(" select price1_mix, price2_mix, price3_mix, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
-                                   " scale1, scale2, scale3, scale4, scale5 from product where pro_no = :mPro_No "));
+        Query p(db, QStringLiteral(
+                        " select price1_mix, price2_mix, price3_mix, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
+                        " scale1, scale2, scale3, scale4, scale5 from product where pro_no = :mPro_No "));
         p.bind(QStringLiteral(":mPro_No"), l.pro);
         if (!p.exec()) {
             if (error)
@@ -136,7 +150,8 @@ bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &
             unit = m(3 + qMax(level, 1) - 1);
         }
         const LineAmounts a = LineAmounts::compute(kind, typeVat, l.qty, unit, l.disc, l.rate);
-        Query u(db, QStringLiteral(" update %1 set unit_price = :mUnit_Price, price = :mPrice, tax = :mTax, total = :mTotal where auto = :mAuto ")
+        Query u(db, QStringLiteral(" update %1 set unit_price = :mUnit_Price, price = :mPrice, tax = :mTax, total = "
+                                   ":mTotal where auto = :mAuto ")
                         .arg(docKindInfo(kind).lineTable));
         u.bind(QStringLiteral(":mUnit_Price"), unit.toSql()).bind(QStringLiteral(":mPrice"), a.price.toSql());
         u.bind(QStringLiteral(":mTax"), a.tax.toSql()).bind(QStringLiteral(":mTotal"), a.total.toSql());
@@ -181,7 +196,9 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     // The stored line being changed.
     Money oldQty;
     if (!adding) {
-        Query o(db, QStringLiteral(" select pro_no, pro_qty from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(table));
+        Query o(
+            db,
+            QStringLiteral(" select pro_no, pro_qty from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(table));
         o.bind(QStringLiteral(":mAuto"), l.autoId).bind(QStringLiteral(":mInv_No"), in.docNumber);
         if (!o.exec())
             return fail(o.errorText());
@@ -243,7 +260,8 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.cust_no = in.customerNo;
     // An update keeps the line's document: every column but inv_no.
     const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
-    Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(), QStringLiteral("auto = :mAuto")));
+    Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(),
+                                          QStringLiteral("auto = :mAuto")));
     l.bind(w, cols, QStringLiteral(":p"));
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
@@ -252,10 +270,11 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;
 
     QString err;
-    if (in.autoMix == QLatin1String("1") && !l.pro_mix.trimmed().isEmpty()
-        && !ApplyMixPricing(db, in.kind, in.typeVat, in.docNumber, l.pro_mix, &err))
+    if (in.autoMix == QLatin1String("1") && !l.pro_mix.trimmed().isEmpty() &&
+        !ApplyMixPricing(db, in.kind, in.typeVat, in.docNumber, l.pro_mix, &err))
         return fail(err);
-    const auto totals = DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
+    const auto totals =
+        DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
     if (!totals)
         return fail(err);
     if (!tx.commit())
@@ -273,7 +292,8 @@ LineSave::Result LineSave::remove(const QSqlDatabase &db, int kind, const QStrin
     Transaction tx(db);
     QString err = tx.errorText();
     if (tx.isActive()) {
-        Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(docKindInfo(kind).lineTable));
+        Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ")
+                        .arg(docKindInfo(kind).lineTable));
         q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), docNumber);
         if (q.exec()) {
             const auto totals = DocumentTotalsStore::rewrite(db, kind, docNumber, typeVat, billDiscount, deposit, &err);

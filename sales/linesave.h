@@ -14,7 +14,8 @@
 using DocumentLine = TradeLineRecord;
 
 // The totals of a stored document, read from its lines.
-class DocumentTotalsStore {
+class DocumentTotalsStore
+{
 public:
     static std::optional<DocumentTotals> compute(const QSqlDatabase &db, int kind, const QString &number,
                                                  const QString &typeVat, Money billDiscount, Money deposit,
@@ -28,23 +29,24 @@ public:
 struct LineSaveInput {
     int kind = 1;
     QString typeVat = QStringLiteral("0");
-    QString autoMix;            // AUTO_MIX of the settings row: "1" reprices mixed-item groups
+    QString autoMix;               // AUTO_MIX of the settings row: "1" reprices mixed-item groups
     EditMode mode = EditMode::Add; // Edit changes the line; anything else adds one
     QString docNumber, branch, docDate, docTime, customerNo;
-    DocumentLine line;          // line.autoId names the stored line when editing
-    QString nonStockName;       // an item not kept in stock: its typed name (pro_no is ignored)
+    DocumentLine line;    // line.autoId names the stored line when editing
+    QString nonStockName; // an item not kept in stock: its typed name (pro_no is ignored)
     Money billDiscount, deposit;
 };
 
 // Saving one line of a trade document: the stock check again under a lock on the product, the
 // line, the repricing of its mixed-item group and the header totals, all in one transaction.
-class LineSave {
+class LineSave
+{
 public:
     enum class Status { Ok, NoProduct, ProductNotFound, OtherProduct, NotEnough, Failed };
     struct Result {
         Status status = Status::Failed;
         QString message;
-        qint64 autoId = 0;      // the saved line
+        qint64 autoId = 0; // the saved line
         DocumentTotals totals;
         QString error;
     };

@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 const QString DO8 = QStringLiteral("TfPrnDO8");
 
@@ -86,8 +87,9 @@ TradePrintChoice cell(int purpose, const QString &line5, const QStringList &opts
                     return form(QLatin1String(cls));
             return {};
         }
-        return opts.contains(QStringLiteral("receipt-custom")) ? form(QStringLiteral("TfprnDO4s_cus"), QStringLiteral("1"))
-                                                                : TradePrintChoice{};
+        return opts.contains(QStringLiteral("receipt-custom"))
+                   ? form(QStringLiteral("TfprnDO4s_cus"), QStringLiteral("1"))
+                   : TradePrintChoice{};
     default:
         return {};
     }
@@ -113,10 +115,23 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
 
 bool isBuiltTradePrintForm(const QString &className)
 {
-    static const QStringList built = {DO8, "TfprnDO4s_cus", "TfprnDO4s", "TfPrnDO9", "TfPrnDO8b", "TfPrnDO8Xnew_page",
-                                      "TfprnDO4sf_page", "TfprnDO4sf", "TfPrnNalvo8new", "TfPrnDO8new_Wendrik",
-                                      "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga", "TfPrnDODunmoor8Xnew",
-                                      "TfPrnSTORE9s", "TfPrnSTORE8", "TfPrnQUO3"};
+    static const QStringList built = {DO8,
+                                      "TfprnDO4s_cus",
+                                      "TfprnDO4s",
+                                      "TfPrnDO9",
+                                      "TfPrnDO8b",
+                                      "TfPrnDO8Xnew_page",
+                                      "TfprnDO4sf_page",
+                                      "TfprnDO4sf",
+                                      "TfPrnNalvo8new",
+                                      "TfPrnDO8new_Wendrik",
+                                      "TfPrnDO8new",
+                                      "TfPrnDO8Xnew",
+                                      "TfPrnDO89_Taluga",
+                                      "TfPrnDODunmoor8Xnew",
+                                      "TfPrnSTORE9s",
+                                      "TfPrnSTORE8",
+                                      "TfPrnQUO3"};
     return built.contains(className);
 }
 

@@ -7,17 +7,17 @@
 // delivery order / tax invoice (SpeedButton9), 0 document set (SpeedButton7).
 struct TradePrintChoice {
     enum class Outcome {
-        Print,     // create formClass (after the counting pass when countingClass is set)
-        Message,   // tell the user the layout does not support this button; nothing printed
-        Nothing,   // the layout has no form for this button
+        Print,   // create formClass (after the counting pass when countingClass is set)
+        Message, // tell the user the layout does not support this button; nothing printed
+        Nothing, // the layout has no form for this button
     };
     Outcome outcome = Outcome::Nothing;
-    int documentKind = 0;     // PrintDocumentKind: the form's kind, 2 for the document set
-    int purpose = 0;          // PrintPurpose
-    QString formClass;        // the layout the settings ask for
-    QString itemCodeFlag;     // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
-    QString countingClass;    // the layout whose page count goes into PrintPageCount first
-    bool alwaysPreview = false;   // quotations preview whatever VIEW1 says
+    int documentKind = 0;       // PrintDocumentKind: the form's kind, 2 for the document set
+    int purpose = 0;            // PrintPurpose
+    QString formClass;          // the layout the settings ask for
+    QString itemCodeFlag;       // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
+    QString countingClass;      // the layout whose page count goes into PrintPageCount first
+    bool alwaysPreview = false; // quotations preview whatever VIEW1 says
 
     // The class this program creates for formClass / countingClass: the layout itself when it
     // exists here, otherwise the letter-size sales layout TfPrnDO8, which prints every sales

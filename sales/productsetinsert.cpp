@@ -32,7 +32,8 @@ std::optional<QStringList> ProductSetInsert::setCodes(const QSqlDatabase &db, QS
     return out;
 }
 
-std::optional<QList<ProductSetLine>> ProductSetInsert::lines(const QSqlDatabase &db, const QString &setNo, QString *error)
+std::optional<QList<ProductSetLine>> ProductSetInsert::lines(const QSqlDatabase &db, const QString &setNo,
+                                                             QString *error)
 {
     // In entry order, so a document gets the lines in the order the set lists them.
     Query q(db, QStringLiteral(" select AUTO, PRO_NO, PRO_NAME, PRO_UNIT, WARN_DATE, CUT_STOCK, PRO_QTY, UNIT_PRICE, "
@@ -124,31 +125,45 @@ ProductSetInsert::Result ProductSetInsert::apply(const QSqlDatabase &db, const P
     }
 
     const QString table = docKindInfo(in.kind).lineTable;
-    Query w(db, QStringLiteral(" insert into %1 (of_no, inv_no, inv_date, inv_time, cust_no, pro_qty, pro_no, pro_name, "
-                               "pro_unit, attrib, earn, warn_date, s_price, unit_price, discount, v_status, price, tax_rate, "
-                               "tax, total, cut_stock, stk_post) values (:of, :inv, :dt, :tm, :cust, :qty, :pro, :name, "
-                               ":unit, :lot, :earn, :warn, :sp, :up, :disc, :vs, :price, :rate, :tax, :total, :cut, :stk) ")
+    Query w(db, QStringLiteral(
+                    " insert into %1 (of_no, inv_no, inv_date, inv_time, cust_no, pro_qty, pro_no, pro_name, "
+                    "pro_unit, attrib, earn, warn_date, s_price, unit_price, discount, v_status, price, tax_rate, "
+                    "tax, total, cut_stock, stk_post) values (:of, :inv, :dt, :tm, :cust, :qty, :pro, :name, "
+                    ":unit, :lot, :earn, :warn, :sp, :up, :disc, :vs, :price, :rate, :tax, :total, :cut, :stk) ")
                     .arg(table));
     const Money stkPost = sale ? Money::fromInt(1) : Money::fromInt(4);
     for (const ProductSetLine &l : *set) {
         const Product pr = products.value(l.pro_no);
-        const LineAmounts a = LineAmounts::compute(in.kind, in.typeVat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
-        w.bind(QStringLiteral(":of"), in.branch).bind(QStringLiteral(":inv"), in.docNumber)
-            .bind(QStringLiteral(":dt"), in.docDate).bind(QStringLiteral(":tm"), in.docTime)
-            .bind(QStringLiteral(":cust"), in.customerNo).bind(QStringLiteral(":qty"), l.pro_qty.toSql())
-            .bind(QStringLiteral(":pro"), l.pro_no).bind(QStringLiteral(":name"), l.pro_name)
-            .bind(QStringLiteral(":unit"), l.pro_unit).bind(QStringLiteral(":lot"), pr.lot)
-            .bind(QStringLiteral(":earn"), l.earn.toSql()).bind(QStringLiteral(":warn"), l.warn_date)
-            .bind(QStringLiteral(":sp"), pr.buyPrice.toSql()).bind(QStringLiteral(":up"), l.unit_price.toSql())
-            .bind(QStringLiteral(":disc"), l.discount.toSql()).bind(QStringLiteral(":vs"), in.typeVat)
-            .bind(QStringLiteral(":price"), a.price.toSql()).bind(QStringLiteral(":rate"), l.tax_rate.toSql())
-            .bind(QStringLiteral(":tax"), a.tax.toSql()).bind(QStringLiteral(":total"), a.total.toSql())
-            .bind(QStringLiteral(":cut"), l.cut_stock).bind(QStringLiteral(":stk"), stkPost.toSql());
+        const LineAmounts a =
+            LineAmounts::compute(in.kind, in.typeVat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
+        w.bind(QStringLiteral(":of"), in.branch)
+            .bind(QStringLiteral(":inv"), in.docNumber)
+            .bind(QStringLiteral(":dt"), in.docDate)
+            .bind(QStringLiteral(":tm"), in.docTime)
+            .bind(QStringLiteral(":cust"), in.customerNo)
+            .bind(QStringLiteral(":qty"), l.pro_qty.toSql())
+            .bind(QStringLiteral(":pro"), l.pro_no)
+            .bind(QStringLiteral(":name"), l.pro_name)
+            .bind(QStringLiteral(":unit"), l.pro_unit)
+            .bind(QStringLiteral(":lot"), pr.lot)
+            .bind(QStringLiteral(":earn"), l.earn.toSql())
+            .bind(QStringLiteral(":warn"), l.warn_date)
+            .bind(QStringLiteral(":sp"), pr.buyPrice.toSql())
+            .bind(QStringLiteral(":up"), l.unit_price.toSql())
+            .bind(QStringLiteral(":disc"), l.discount.toSql())
+            .bind(QStringLiteral(":vs"), in.typeVat)
+            .bind(QStringLiteral(":price"), a.price.toSql())
+            .bind(QStringLiteral(":rate"), l.tax_rate.toSql())
+            .bind(QStringLiteral(":tax"), a.tax.toSql())
+            .bind(QStringLiteral(":total"), a.total.toSql())
+            .bind(QStringLiteral(":cut"), l.cut_stock)
+            .bind(QStringLiteral(":stk"), stkPost.toSql());
         if (!w.exec())
             return fail(w.errorText());
         ++res.lines;
     }
-    const auto totals = DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
+    const auto totals =
+        DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
     if (!totals)
         return fail(err);
     if (!tx.commit())

@@ -17,7 +17,7 @@ struct ProductSetLine {
 };
 
 struct ProductSetInsertInput {
-    int kind = 1;               // 1, 2 sale; 7, 8 quotation
+    int kind = 1; // 1, 2 sale; 7, 8 quotation
     QString typeVat = QStringLiteral("0");
     QString setNo;
     QString docNumber, branch, docDate, docTime, customerNo;
@@ -27,7 +27,8 @@ struct ProductSetInsertInput {
 // Adding every line of a product set to an open sale or quotation: the stock of the set's
 // stock-tracked products checked under a lock on the products, the lines and the header totals,
 // all in one transaction.
-class ProductSetInsert {
+class ProductSetInsert
+{
 public:
     enum class Status { Ok, NotEnough, Failed };
     struct Result {

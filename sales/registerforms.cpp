@@ -6,6 +6,7 @@
 
 void registerSalesForms()
 {
-    FormRegistry::instance().add(QStringLiteral("Tmobile"), [](QWidget *parent) -> QWidget * { return new Tmobile(parent); });
+    FormRegistry::instance().add(QStringLiteral("Tmobile"),
+                                 [](QWidget *parent) -> QWidget * { return new Tmobile(parent); });
     registerBillingForms();
 }

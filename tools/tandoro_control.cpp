@@ -1,7 +1,7 @@
 // tandoro_control: writes or checks the control file data_control.abs of an installation.
 //
-//   tandoro_control write <file> --kind 3 --conn "Data Source=/path/data.s3db" [--kind 4 --conn "..."]... [--password P]
-//   tandoro_control check <file> [--password P]
+//   tandoro_control write <file> --kind 3 --conn "Data Source=/path/data.s3db" [--kind 4 --conn "..."]... [--password
+//   P] tandoro_control check <file> [--password P]
 //
 // Without --password the installation's control-file password is used (tandoro.ini in the
 // file's folder, then TANDORO_CONTROL_PASSWORD, then the default). "check" prints the kinds
@@ -16,7 +16,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 QTextStream &out()
 {
@@ -34,9 +35,10 @@ int usage(const QString &problem = {})
 {
     if (!problem.isEmpty())
         err() << "tandoro_control: " << problem << "\n";
-    err() << "usage:\n"
-             "  tandoro_control write <file> --kind K --conn CONNECTION [--kind K --conn CONNECTION]... [--password P]\n"
-             "  tandoro_control check <file> [--password P]\n";
+    err()
+        << "usage:\n"
+           "  tandoro_control write <file> --kind K --conn CONNECTION [--kind K --conn CONNECTION]... [--password P]\n"
+           "  tandoro_control check <file> [--password P]\n";
     err().flush();
     return 2;
 }

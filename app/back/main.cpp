@@ -2,11 +2,11 @@
 #include "core/cPoke.h"
 #include "core/enterkey.h"
 #include "masterdata/registerforms.h"
+#include "printforms/labels/labelsheetforms.h"
+#include "printforms/tradedocumentprint.h"
 #include "purchasing/cR_Bill.h"
 #include "purchasing/registerforms.h"
 #include "reports/registerforms.h"
-#include "printforms/labels/labelsheetforms.h"
-#include "printforms/tradedocumentprint.h"
 #include "sales/registerforms.h"
 
 #include <QApplication>

@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-namespace BenchCommon {
+namespace BenchCommon
+{
 
 void useOffscreenByDefault()
 {

@@ -7,7 +7,8 @@
 #include <map>
 #include <memory>
 
-namespace benchmark {
+namespace benchmark
+{
 class State;
 }
 class Connection;
@@ -16,7 +17,8 @@ struct ShopData;
 struct ShopPlan;
 
 // What every bench program does the same way: its start, its backends, its shop database.
-namespace BenchCommon {
+namespace BenchCommon
+{
 
 // Windows are built offscreen unless QT_QPA_PLATFORM says otherwise; call before the application.
 void useOffscreenByDefault();

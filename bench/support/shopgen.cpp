@@ -14,7 +14,8 @@
 #include <array>
 #include <random>
 
-namespace {
+namespace
+{
 
 const QString kEmpty = QStringLiteral("");
 
@@ -23,7 +24,8 @@ const QString kEmpty = QStringLiteral("");
 // make row-by-row inserts slow on a server.
 constexpr int kMaxParams = 900;
 
-class BatchInsert {
+class BatchInsert
+{
 public:
     BatchInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)
         : m_db(db), m_table(table), m_columns(columns),
@@ -72,11 +74,12 @@ public:
 private:
     QString sql(int rows) const
     {
-        QString one = QStringLiteral("(") + QStringList(QList<QString>(m_columns.size(), QStringLiteral("?")))
-                                                .join(QLatin1Char(',')) + QStringLiteral(")");
+        QString one = QStringLiteral("(") +
+                      QStringList(QList<QString>(m_columns.size(), QStringLiteral("?"))).join(QLatin1Char(',')) +
+                      QStringLiteral(")");
         QStringList all(QList<QString>(rows, one));
-        return QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_columns.join(QLatin1Char(','))
-               + QStringLiteral(") values ") + all.join(QLatin1Char(','));
+        return QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_columns.join(QLatin1Char(',')) +
+               QStringLiteral(") values ") + all.join(QLatin1Char(','));
     }
     bool fail(const QSqlQuery &q)
     {
@@ -99,8 +102,8 @@ QString money(qint64 satang)
 {
     const bool neg = satang < 0;
     const qint64 a = neg ? -satang : satang;
-    return (neg ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
-           + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0')) + QStringLiteral("00");
+    return (neg ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0')) + QStringLiteral("00");
 }
 
 QString beDate(const QDate &d)
@@ -112,27 +115,26 @@ QString beDate(const QDate &d)
 }
 
 const QStringList kGoods{
-    "น้ำปลาแท้",  "ซีอิ๊วขาว",     "ซอสหอยนางรม", "ข้าวหอมมะลิ", "ข้าวเหนียว",   "น้ำตาลทราย",    "น้ำมันพืช",
-    "บะหมี่กึ่งสำเร็จรูป", "นมยูเอชที",   "กาแฟสำเร็จรูป", "ชาเขียว",      "น้ำดื่ม",       "ปลากระป๋อง", "ไข่ไก่",
-    "สบู่ก้อน",    "สบู่เหลว",      "ยาสีฟัน",      "แปรงสีฟัน",   "แชมพู",        "ผงซักฟอก",    "น้ำยาล้างจาน",
-    "กระดาษทิชชู่", "ถ่านไฟฉาย",    "หลอดไฟ LED",  "สายไฟ",       "ปลั๊กพ่วง",     "เทปกาว",      "ปากกาลูกลื่น",
-    "สมุดปกอ่อน",  "ถุงขยะ",       "ไม้กวาด",      "ถังน้ำ",       "ขนมปังกรอบ",  "ขนมขบเคี้ยว",  "น้ำอัดลม",
-    "เครื่องดื่มเกลือแร่", "แป้งเด็ก",    "ยากันยุง",     "ผ้าอ้อม",      "อาหารแมว"};
-const QStringList kBrands{"ตราช้าง", "ตรานกแก้ว", "ตราปลาทอง", "ตราดอกบัว", "ตราเสือ", "ตรามังกร",
-                          "ตราแม่ครัว", "ตราภูเขา", "ตราสิงห์", "ตราม้าบิน", "ตรากุหลาบ", "ตราเรือใบ"};
-const QStringList kSizes{"100 มล.", "250 มล.", "500 มล.", "1 ลิตร", "1 กก.", "5 กก.", "แพ็ค 6",
-                         "แพ็ค 12", "ขนาดเล็ก", "ขนาดกลาง", "ขนาดใหญ่", "400 กรัม", "ซอง", "กล่อง 24"};
+    "น้ำปลาแท้",   "ซีอิ๊วขาว",      "ซอสหอยนางรม", "ข้าวหอมมะลิ",     "ข้าวเหนียว",   "น้ำตาลทราย", "น้ำมันพืช",   "บะหมี่กึ่งสำเร็จรูป",
+    "นมยูเอชที",   "กาแฟสำเร็จรูป", "ชาเขียว",      "น้ำดื่ม",          "ปลากระป๋อง",  "ไข่ไก่",      "สบู่ก้อน",    "สบู่เหลว",
+    "ยาสีฟัน",     "แปรงสีฟัน",     "แชมพู",        "ผงซักฟอก",       "น้ำยาล้างจาน", "กระดาษทิชชู่", "ถ่านไฟฉาย", "หลอดไฟ LED",
+    "สายไฟ",     "ปลั๊กพ่วง",      "เทปกาว",      "ปากกาลูกลื่น",     "สมุดปกอ่อน",   "ถุงขยะ",     "ไม้กวาด",   "ถังน้ำ",
+    "ขนมปังกรอบ", "ขนมขบเคี้ยว",   "น้ำอัดลม",      "เครื่องดื่มเกลือแร่", "แป้งเด็ก",     "ยากันยุง",    "ผ้าอ้อม",    "อาหารแมว"};
+const QStringList kBrands{"ตราช้าง",   "ตรานกแก้ว", "ตราปลาทอง", "ตราดอกบัว", "ตราเสือ",   "ตรามังกร",
+                          "ตราแม่ครัว", "ตราภูเขา",  "ตราสิงห์",    "ตราม้าบิน",  "ตรากุหลาบ", "ตราเรือใบ"};
+const QStringList kSizes{"100 มล.", "250 มล.", "500 มล.",  "1 ลิตร",   "1 กก.",   "5 กก.", "แพ็ค 6",
+                         "แพ็ค 12",  "ขนาดเล็ก", "ขนาดกลาง", "ขนาดใหญ่", "400 กรัม", "ซอง",   "กล่อง 24"};
 const QStringList kKinds{"", "", "รสต้นตำรับ", "รสต้มยำ", "สูตรเข้มข้น", "สีแดง", "สีขาว", "กลิ่นมะลิ", "ลดน้ำตาล"};
 const QStringList kUnits{"ชิ้น", "ขวด", "กล่อง", "ถุง", "แพ็ค", "โหล", "กก.", "ลิตร", "ม้วน", "อัน", "ซอง"};
 
-const QStringList kFirst{"สมชาย", "สมหญิง", "วิชัย", "สุดา", "ประเสริฐ", "มาลี", "อนันต์", "กาญจนา", "ธนา",
-                         "ปิยะ", "นภา", "ศักดิ์ชัย", "วรรณา", "สุรชัย", "อรุณี", "บุญมี", "จันทร์เพ็ญ", "เกียรติ"};
-const QStringList kLast{"ใจดี", "รุ่งเรือง", "ศรีสุข", "ทองดี", "มั่นคง", "แสงทอง", "บุญญา", "วงศ์ไทย",
-                        "พงษ์พันธ์", "สุขสวัสดิ์", "เจริญผล", "ประเสริฐวงศ์", "ชัยมงคล", "ศรีวิไล"};
+const QStringList kFirst{"สมชาย", "สมหญิง", "วิชัย",   "สุดา",   "ประเสริฐ", "มาลี", "อนันต์", "กาญจนา",  "ธนา",
+                         "ปิยะ",   "นภา",   "ศักดิ์ชัย", "วรรณา", "สุรชัย",    "อรุณี", "บุญมี",  "จันทร์เพ็ญ", "เกียรติ"};
+const QStringList kLast{"ใจดี",    "รุ่งเรือง", "ศรีสุข",   "ทองดี",   "มั่นคง",       "แสงทอง", "บุญญา",
+                        "วงศ์ไทย", "พงษ์พันธ์", "สุขสวัสดิ์", "เจริญผล", "ประเสริฐวงศ์", "ชัยมงคล", "ศรีวิไล"};
 const QStringList kHeads{"คุณ", "คุณ", "คุณ", "นาย", "นาง", "น.ส.", "บจก.", "หจก.", "ร้าน"};
 const QStringList kStreets{"ถ.สุขุมวิท", "ถ.พหลโยธิน", "ถ.เพชรเกษม", "ถ.มิตรภาพ", "ถ.รามคำแหง", "ถ.นิมมานเหมินท์"};
-const QStringList kDistricts{"ต.ในเมือง อ.เมือง", "แขวงลาดยาว เขตจตุจักร", "ต.หนองปรือ อ.บางละมุง",
-                             "ต.สุเทพ อ.เมือง", "แขวงบางนา เขตบางนา"};
+const QStringList kDistricts{"ต.ในเมือง อ.เมือง", "แขวงลาดยาว เขตจตุจักร", "ต.หนองปรือ อ.บางละมุง", "ต.สุเทพ อ.เมือง",
+                             "แขวงบางนา เขตบางนา"};
 const QStringList kProvinces{"จ.ขอนแก่น", "กรุงเทพฯ", "จ.ชลบุรี", "จ.เชียงใหม่", "จ.นครราชสีมา", "จ.สงขลา"};
 const QStringList kTerms{"สด", "สด", "สด", "7 ว.", "15 ว.", "30 ว.", "45 ว.", "60 ว.", "90 ว."};
 const QStringList kGrades{"A", "A", "A", "B", "B", "C", "D", "E"};
@@ -148,7 +150,8 @@ struct Party {
     QString code, name, term;
 };
 
-class Generator {
+class Generator
+{
 public:
     Generator(const QSqlDatabase &db, const ShopPlan &plan) : m_db(db), m_plan(plan), m_rng(plan.seed) {}
 
@@ -165,8 +168,14 @@ private:
             s += QChar(u'0' + uniform(0, 9));
         return s;
     }
-    QString phone() { return QStringLiteral("0%1-%2-%3").arg(uniform(6, 9) * 10 + uniform(0, 9)).arg(digits(3), digits(4)); }
-    QString address1() { return QStringLiteral("%1/%2 %3").arg(uniform(1, 999)).arg(uniform(1, 99)).arg(pick(kStreets)); }
+    QString phone()
+    {
+        return QStringLiteral("0%1-%2-%3").arg(uniform(6, 9) * 10 + uniform(0, 9)).arg(digits(3), digits(4));
+    }
+    QString address1()
+    {
+        return QStringLiteral("%1/%2 %3").arg(uniform(1, 999)).arg(uniform(1, 99)).arg(pick(kStreets));
+    }
 
     bool products();
     bool customers();
@@ -195,10 +204,10 @@ private:
 bool Generator::products()
 {
     BatchInsert b(m_db, QStringLiteral("product"),
-                  {"pro_no",     "pro_name",   "attrib",     "pro_group",  "pro_bprice", "pro_sprice", "pro_sp2",
-                   "pro_sp3",    "pro_sp4",    "pro_sp5",    "pro_total",  "pro_unit",   "pro_rorder", "cut_stock",
+                  {"pro_no",     "pro_name",   "attrib",     "pro_group",    "pro_bprice", "pro_sprice",  "pro_sp2",
+                   "pro_sp3",    "pro_sp4",    "pro_sp5",    "pro_total",    "pro_unit",   "pro_rorder",  "cut_stock",
                    "tax_rate",   "pro_brand",  "pro_type",   "pro_function", "pro_search", "lot_default", "pro_mix",
-                   "price1_mix", "price2_mix", "price3_mix", "how_no",     "type_price", "inven_no",   "warn_term"});
+                   "price1_mix", "price2_mix", "price3_mix", "how_no",       "type_price", "inven_no",    "warn_term"});
     QSet<QString> used;
     used.reserve(m_plan.products);
     m_products.reserve(m_plan.products);
@@ -216,8 +225,8 @@ bool Generator::products()
         used.insert(p.code);
         const QString brand = pick(kBrands);
         const QString kind = pick(kKinds);
-        p.name = (pick(kGoods) + QLatin1Char(' ') + brand + (kind.isEmpty() ? QString() : QLatin1Char(' ') + kind)
-                  + QLatin1Char(' ') + pick(kSizes))
+        p.name = (pick(kGoods) + QLatin1Char(' ') + brand + (kind.isEmpty() ? QString() : QLatin1Char(' ') + kind) +
+                  QLatin1Char(' ') + pick(kSizes))
                      .left(50);
         p.unit = pick(kUnits);
         p.cutStock = real() < 0.05 ? QStringLiteral("0") : QStringLiteral("1");
@@ -276,10 +285,10 @@ bool Generator::products()
 bool Generator::customers()
 {
     BatchInsert b(m_db, QStringLiteral("customer"),
-                  {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn",
-                   "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
-                   "cust_fax", "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_favorite", "cust_start",
-                   "cust_end"});
+                  {"cust_no",    "cust_flag",     "cust_head",  "cust_name",  "cust_card", "cust_birth",
+                   "cust_attn",  "cust_add1",     "cust_add2",  "cust_add3",  "cust_add4", "cust_add5",
+                   "cust_zip",   "cust_tel",      "cust_fax",   "cust_email", "cust_cre",  "cust_disc",
+                   "cust_group", "cust_favorite", "cust_start", "cust_end"});
     for (int i = 0; i < m_plan.customers; ++i) {
         Party c;
         c.code = QString::number(10000001 + i);
@@ -288,12 +297,28 @@ bool Generator::customers()
                      ? pick(kFirst) + QLatin1Char(' ') + pick(kLast)
                      : pick(kFirst) + pick(kLast) + QStringLiteral(" การค้า");
         c.term = pick(kTerms);
-        const QVariantList row{c.code,       kEmpty,          head,      c.name,       digits(13),
-                               kEmpty,       kEmpty,          address1(), pick(kDistricts), pick(kProvinces),
-                               kEmpty,       kEmpty,          digits(5), phone(),      kEmpty,
+        const QVariantList row{c.code,
+                               kEmpty,
+                               head,
+                               c.name,
+                               digits(13),
+                               kEmpty,
+                               kEmpty,
+                               address1(),
+                               pick(kDistricts),
+                               pick(kProvinces),
+                               kEmpty,
+                               kEmpty,
+                               digits(5),
+                               phone(),
+                               kEmpty,
                                QStringLiteral("c%1@example.com").arg(c.code),
-                               c.term,       money(real() < 0.2 ? qint64(uniform(1, 10)) * 100 : 0),
-                               pick(kGrades), kEmpty,         kEmpty,    kEmpty};
+                               c.term,
+                               money(real() < 0.2 ? qint64(uniform(1, 10)) * 100 : 0),
+                               pick(kGrades),
+                               kEmpty,
+                               kEmpty,
+                               kEmpty};
         if (!b.add(row)) {
             m_error = b.error();
             return false;
@@ -307,17 +332,20 @@ bool Generator::suppliers()
 {
     BatchInsert b(m_db, QStringLiteral("supply"),
                   {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn",
-                   "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
-                   "cust_fax", "cust_cre", "cust_disc", "cust_group"});
+                   "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel", "cust_fax",
+                   "cust_cre", "cust_disc", "cust_group"});
     for (int i = 0; i < m_plan.suppliers; ++i) {
         Party s;
         s.code = QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0'));
         s.name = pick(kBrands).mid(3) + pick(kLast) + QStringLiteral(" จำกัด");
         s.term = pick(kTerms);
-        const QVariantList row{s.code,    kEmpty,   QStringLiteral("บจก."), s.name,  digits(13), kEmpty,
-                               pick(kFirst), address1(), pick(kDistricts), pick(kProvinces), kEmpty, kEmpty,
-                               digits(5), phone(), phone(), s.term, money(0),
-                               QStringLiteral("%1").arg(uniform(1, 20), 3, 10, QLatin1Char('0'))};
+        const QVariantList row{
+            s.code,           kEmpty,     QStringLiteral("บจก."),
+            s.name,           digits(13), kEmpty,
+            pick(kFirst),     address1(), pick(kDistricts),
+            pick(kProvinces), kEmpty,     kEmpty,
+            digits(5),        phone(),    phone(),
+            s.term,           money(0),   QStringLiteral("%1").arg(uniform(1, 20), 3, 10, QLatin1Char('0'))};
         if (!b.add(row)) {
             m_error = b.error();
             return false;
@@ -336,9 +364,17 @@ bool Generator::staff()
         Party s;
         s.code = QStringLiteral("E%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         s.name = pick(kFirst) + QLatin1Char(' ') + pick(kLast);
-        const QVariantList row{s.code, s.name, address1(), pick(kDistricts), pick(kProvinces), kEmpty, digits(5),
-                               phone(), QStringLiteral("%1").arg(uniform(1, 5), 3, 10, QLatin1Char('0')),
-                               money(qint64(uniform(90, 250)) * 10000), money(qint64(uniform(0, 5)) * 100)};
+        const QVariantList row{s.code,
+                               s.name,
+                               address1(),
+                               pick(kDistricts),
+                               pick(kProvinces),
+                               kEmpty,
+                               digits(5),
+                               phone(),
+                               QStringLiteral("%1").arg(uniform(1, 5), 3, 10, QLatin1Char('0')),
+                               money(qint64(uniform(90, 250)) * 10000),
+                               money(qint64(uniform(0, 5)) * 100)};
         if (!b.add(row)) {
             m_error = b.error();
             return false;
@@ -358,18 +394,18 @@ bool Generator::documents(bool sales)
         return false;
     }
     const QString header = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
-    const QStringList headerColumns{"inv_no",    "of_no",    "ret_no",    "ref_bill",  "p_bill",   "inv_type",
-                                    "inv_date",  "inv_time", "warn_date", "ret_date",  "cust_no",  "cust_name",
-                                    "cust_card", "cust_birth", "sale_no", "sale_name", "ref_order", "tax_rate",
-                                    "total",     "tax",      "sum_total", "due_date",  "get_bill", "fg_bill",
-                                    "get_money", "fg_money", "money_ok",  "fg_ok",     "cust_cre", "cust_disc",
-                                    "earn",      "discount", "fp",        "fg_end",    "fg_bye",   "remark"};
-    const QStringList lineColumns{"inv_no",   "of_no",    "inv_date",   "inv_time",   "cust_no",  "pro_no",
-                                  "pro_name", "pro_mix",  "attrib",     "attrib2",    "pro_qty",  "pro_unit",
-                                  "unit_price", "earn",   "warn_date",  "discount",   "v_status", "price",
-                                  "s_price",  "fg_bill",  "p_bill",     "tax_rate",   "tax",      "total",
-                                  "cut_stock", "stk_post", "type_price", "pro_sprice", "pro_sp2", "pro_sp3",
-                                  "pro_sp4",  "pro_sp5",  "exp_date"};
+    const QStringList headerColumns{"inv_no",    "of_no",      "ret_no",    "ref_bill",  "p_bill",    "inv_type",
+                                    "inv_date",  "inv_time",   "warn_date", "ret_date",  "cust_no",   "cust_name",
+                                    "cust_card", "cust_birth", "sale_no",   "sale_name", "ref_order", "tax_rate",
+                                    "total",     "tax",        "sum_total", "due_date",  "get_bill",  "fg_bill",
+                                    "get_money", "fg_money",   "money_ok",  "fg_ok",     "cust_cre",  "cust_disc",
+                                    "earn",      "discount",   "fp",        "fg_end",    "fg_bye",    "remark"};
+    const QStringList lineColumns{"inv_no",     "of_no",    "inv_date",   "inv_time",   "cust_no",  "pro_no",
+                                  "pro_name",   "pro_mix",  "attrib",     "attrib2",    "pro_qty",  "pro_unit",
+                                  "unit_price", "earn",     "warn_date",  "discount",   "v_status", "price",
+                                  "s_price",    "fg_bill",  "p_bill",     "tax_rate",   "tax",      "total",
+                                  "cut_stock",  "stk_post", "type_price", "pro_sprice", "pro_sp2",  "pro_sp3",
+                                  "pro_sp4",    "pro_sp5",  "exp_date"};
     BatchInsert heads(m_db, header, headerColumns);
     BatchInsert lines(m_db, sales ? QStringLiteral("invoice1") : QStringLiteral("order1"), lineColumns);
     // Numbers as the shop's series make them: four-character head, kind digit, six digits.
@@ -378,8 +414,8 @@ bool Generator::documents(bool sales)
         const bool second = real() < 0.3;
         const int kind = sales ? (second ? 2 : 1) : (second ? 4 : 3);
         const QString prefix = sales ? QStringLiteral("IVAA") : QStringLiteral("RCAA");
-        const QString number = prefix + QString::number(kind)
-                               + QStringLiteral("%1").arg(++serial[kind], 6, 10, QLatin1Char('0'));
+        const QString number =
+            prefix + QString::number(kind) + QStringLiteral("%1").arg(++serial[kind], 6, 10, QLatin1Char('0'));
         const QDate date = m_plan.firstDate.addDays(qint64(d) * std::max(1, m_plan.days) / count);
         const QString time = QStringLiteral("%1:%2:%3")
                                  .arg(uniform(8, 20), 2, 10, QLatin1Char('0'))
@@ -406,12 +442,39 @@ bool Generator::documents(bool sales)
             const qint64 tax = (amount * p.taxRate + 50) / 100;
             sum += amount;
             sumTax += tax;
-            const QVariantList row{number, QStringLiteral("000"), dateText, time, party.code, p.code, p.name,
-                                   kEmpty, kEmpty, kEmpty, money(qty * 100), p.unit, money(unit), money(100),
-                                   kEmpty, money(0), QStringLiteral("1"), money(amount), money(p.bprice), 0, kEmpty,
-                                   money(qint64(p.taxRate) * 100), money(tax), money(amount + tax), p.cutStock,
-                                   stkPost, p.typePrice, money(p.sprices[0]), money(p.sprices[1]),
-                                   money(p.sprices[2]), money(p.sprices[3]), money(p.sprices[4]), kEmpty};
+            const QVariantList row{number,
+                                   QStringLiteral("000"),
+                                   dateText,
+                                   time,
+                                   party.code,
+                                   p.code,
+                                   p.name,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   money(qty * 100),
+                                   p.unit,
+                                   money(unit),
+                                   money(100),
+                                   kEmpty,
+                                   money(0),
+                                   QStringLiteral("1"),
+                                   money(amount),
+                                   money(p.bprice),
+                                   0,
+                                   kEmpty,
+                                   money(qint64(p.taxRate) * 100),
+                                   money(tax),
+                                   money(amount + tax),
+                                   p.cutStock,
+                                   stkPost,
+                                   p.typePrice,
+                                   money(p.sprices[0]),
+                                   money(p.sprices[1]),
+                                   money(p.sprices[2]),
+                                   money(p.sprices[3]),
+                                   money(p.sprices[4]),
+                                   kEmpty};
             if (!lines.add(row)) {
                 m_error = lines.error();
                 return false;
@@ -427,11 +490,42 @@ bool Generator::documents(bool sales)
             fgOk = s < 0.6 ? 0 : s < 0.9 ? 1 : 2;
             fgBill = real() < 0.05 ? 1 : 0;
         }
-        const QVariantList row{number, QStringLiteral("000"), kEmpty, kEmpty, pBill, QString::number(kind),
-                               dateText, time, kEmpty, kEmpty, party.code, party.name, kEmpty, kEmpty, seller.code,
-                               seller.name, kEmpty, money(700), money(sum), money(sumTax), money(sum + sumTax),
-                               dueText, kEmpty, fgBill, kEmpty, 0, kEmpty, fgOk, party.term, money(0),
-                               money(0), money(0), kEmpty, kEmpty, kEmpty, kEmpty};
+        const QVariantList row{number,
+                               QStringLiteral("000"),
+                               kEmpty,
+                               kEmpty,
+                               pBill,
+                               QString::number(kind),
+                               dateText,
+                               time,
+                               kEmpty,
+                               kEmpty,
+                               party.code,
+                               party.name,
+                               kEmpty,
+                               kEmpty,
+                               seller.code,
+                               seller.name,
+                               kEmpty,
+                               money(700),
+                               money(sum),
+                               money(sumTax),
+                               money(sum + sumTax),
+                               dueText,
+                               kEmpty,
+                               fgBill,
+                               kEmpty,
+                               0,
+                               kEmpty,
+                               fgOk,
+                               party.term,
+                               money(0),
+                               money(0),
+                               money(0),
+                               kEmpty,
+                               kEmpty,
+                               kEmpty,
+                               kEmpty};
         if (!heads.add(row)) {
             m_error = heads.error();
             return false;
@@ -460,8 +554,8 @@ bool Generator::run(ShopData *out, QString *error)
         const bool sqlServer = m_db.driverName() == QLatin1String("QODBC");
         for (const char *table : {"product", "customer", "supply", "sale", "invoice", "invoice1", "order0", "order1"}) {
             QSqlQuery q(m_db);
-            if (!q.exec((sqlServer ? QStringLiteral("update statistics ") : QStringLiteral("analyze "))
-                        + QLatin1String(table)))
+            if (!q.exec((sqlServer ? QStringLiteral("update statistics ") : QStringLiteral("analyze ")) +
+                        QLatin1String(table)))
                 qWarning("shopgen: statistics of %s not refreshed: %s", table, qPrintable(q.lastError().text()));
         }
     }

@@ -12,9 +12,9 @@ class TestDb;
 struct ShopPlan {
     unsigned seed = 20240601;
     int products = 50000;
-    int customers = 20000;   // 8-digit codes from 10000001 up; the seed's walk-in "0" stays
-    int suppliers = 300;     // "S" + 5 digits
-    int staff = 25;          // "E" + 3 digits
+    int customers = 20000; // 8-digit codes from 10000001 up; the seed's walk-in "0" stays
+    int suppliers = 300;   // "S" + 5 digits
+    int staff = 25;        // "E" + 3 digits
     // Share of products with a shop code ("P" + 6 digits) instead of a 13-digit EAN.
     double shopCodeShare = 0.1;
 
@@ -35,7 +35,7 @@ struct ShopPlan {
     // 10 % awaiting collection) and 5 % of headers with fg_bill 1. Off: p_bill empty, all 0.
     bool billing = false;
 
-    bool analyze = true;     // refresh the planner's statistics afterwards, as a live shop has them
+    bool analyze = true; // refresh the planner's statistics afterwards, as a live shop has them
 };
 
 // Codes of what was made, sorted, for benchmarks that need keys to look up.
@@ -47,12 +47,13 @@ struct ShopData {
     QStringList salesNumbers;
     QStringList receiptNumbers;
     qint64 lines = 0;
-    double seconds = 0;      // time the generation took
+    double seconds = 0; // time the generation took
 };
 
 // Fills a database that has the schema and seed (a TestDb, or any open connection) with a large
 // shop, in one transaction, through prepared multi-row inserts.
-class ShopGen {
+class ShopGen
+{
 public:
     static bool generate(const QSqlDatabase &db, const ShopPlan &plan, ShopData *data = nullptr,
                          QString *error = nullptr);

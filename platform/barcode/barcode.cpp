@@ -6,9 +6,11 @@
 
 #include <zint.h>
 
-namespace barcode {
+namespace barcode
+{
 
-namespace {
+namespace
+{
 
 constexpr int OwnError = 100;
 
@@ -29,7 +31,7 @@ int ean13CheckDigit(const QString &first12)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
         const int d = c.unicode() - '0';
-        sum += (i % 2 == 0) ? d : 3 * d;   // positions 1,3,5.. weight 1; 2,4,6.. weight 3
+        sum += (i % 2 == 0) ? d : 3 * d; // positions 1,3,5.. weight 1; 2,4,6.. weight 3
     }
     return (10 - sum % 10) % 10;
 }
@@ -70,8 +72,7 @@ Error encode(const Request &request, Symbol *out)
     // encoded as their raw bytes.
     z.s->input_mode = UNICODE_MODE;
     const QByteArray bytes = request.data.toUtf8();
-    int rc = ZBarcode_Encode(z.s, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                             int(bytes.size()));
+    int rc = ZBarcode_Encode(z.s, reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
     if (rc < ZINT_ERROR)
         rc = qMax(rc, ZBarcode_Buffer_Vector(z.s, 0));
     if (rc >= ZINT_ERROR)
@@ -84,7 +85,7 @@ Error encode(const Request &request, Symbol *out)
         out->modules = z.s->width;
         out->humanReadable = QString::fromUtf8(reinterpret_cast<const char *>(z.s->text));
         for (auto *r = z.s->vector->rectangles; r; r = r->next) {
-            if (r->colour == 8)   // white
+            if (r->colour == 8) // white
                 continue;
             out->bars.append(QRectF(r->x, r->y, r->width, r->height));
         }
@@ -115,8 +116,7 @@ void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const QRectF &r : symbol.bars)
-        painter.drawRect(QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx,
-                                r.height() * sy));
+        painter.drawRect(QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx, r.height() * sy));
     // Text as a path scaled to size, so it does not depend on the device's font resolution.
     const double ts = qMin(sx, sy);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -124,7 +124,7 @@ void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
     for (const Symbol::Text &t : symbol.texts) {
         QPainterPath path;
         path.addText(0, 0, f, t.text);
-        const double k = t.size * ts / 100.0 * 0.9;   // addText's em is a little larger than zint's size
+        const double k = t.size * ts / 100.0 * 0.9; // addText's em is a little larger than zint's size
         const double w = path.boundingRect().right() * k;
         const double bx = target.x() + t.baseline.x() * sx;
         const double x = t.align == 1 ? bx : t.align == 2 ? bx - w : bx - w / 2;

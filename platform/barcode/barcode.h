@@ -9,15 +9,16 @@ class QPainter;
 
 // Linear barcodes drawn through QPainter, encoded by libzint. Invalid data is reported as an
 // error and nothing is drawn: a label must never carry a symbol that scans as something else.
-namespace barcode {
+namespace barcode
+{
 
 enum class Symbology { Ean13, Code128, Code39 };
 
 struct Request {
     Symbology symbology = Symbology::Code128;
     QString data;
-    bool showText = true;       // human-readable text under the bars
-    bool code39Check = false;   // Code 39 only: append the modulo-43 check character
+    bool showText = true;     // human-readable text under the bars
+    bool code39Check = false; // Code 39 only: append the modulo-43 check character
 };
 
 // code 0 = success; otherwise the libzint error code (5 too long, 6 invalid data, 7 invalid
@@ -31,13 +32,13 @@ struct Error {
 // The encoded symbol in its own units (libzint vector units), ready to be scaled onto a rect.
 struct Symbol {
     struct Text {
-        QPointF baseline;  // centre/left/right anchor on the baseline, see align
-        double size = 0;   // font height in symbol units
-        int align = 0;     // 0 centre, 1 left, 2 right
+        QPointF baseline; // centre/left/right anchor on the baseline, see align
+        double size = 0;  // font height in symbol units
+        int align = 0;    // 0 centre, 1 left, 2 right
         QString text;
     };
-    QSizeF size;           // whole symbol, including text and quiet zones
-    int modules = 0;       // width in modules (X-dimensions)
+    QSizeF size;     // whole symbol, including text and quiet zones
+    int modules = 0; // width in modules (X-dimensions)
     QList<QRectF> bars;
     QList<Text> texts;
     QString humanReadable;

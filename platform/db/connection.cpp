@@ -7,7 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 QAtomicInt g_connectionSerial;
 
@@ -20,13 +21,18 @@ QString readValue(const QString &s, int &pos)
         QString v;
         while (pos < n) {
             if (s[pos] == q) {
-                if (pos + 1 < n && s[pos + 1] == q) { v += q; pos += 2; continue; }
+                if (pos + 1 < n && s[pos + 1] == q) {
+                    v += q;
+                    pos += 2;
+                    continue;
+                }
                 ++pos;
                 break;
             }
             v += s[pos++];
         }
-        while (pos < n && s[pos] != u';') ++pos;
+        while (pos < n && s[pos] != u';')
+            ++pos;
         return v;
     }
     if (pos < n && s[pos] == u'{') {
@@ -34,7 +40,8 @@ QString readValue(const QString &s, int &pos)
         const int end = close < 0 ? n : close + 1;
         QString v = s.mid(pos, end - pos); // keep the braces: ODBC wants Driver={...}
         pos = end;
-        while (pos < n && s[pos] != u';') ++pos;
+        while (pos < n && s[pos] != u';')
+            ++pos;
         return v;
     }
     const int semi = s.indexOf(u';', pos);
@@ -89,7 +96,8 @@ QMap<QString, QString> parseConnectionString(const QString &text)
     int pos = 0;
     const int n = text.size();
     while (pos < n) {
-        while (pos < n && (text[pos] == u';' || text[pos].isSpace())) ++pos;
+        while (pos < n && (text[pos] == u';' || text[pos].isSpace()))
+            ++pos;
         if (pos >= n)
             break;
         const int eq = text.indexOf(u'=', pos);
@@ -97,7 +105,8 @@ QMap<QString, QString> parseConnectionString(const QString &text)
             break;
         const QString key = text.mid(pos, eq - pos).trimmed().toLower();
         pos = eq + 1;
-        while (pos < n && text[pos] == u' ') ++pos;
+        while (pos < n && text[pos] == u' ')
+            ++pos;
         const QString value = readValue(text, pos);
         if (key == QLatin1String("extended properties")) {
             const auto inner = parseConnectionString(value);
@@ -158,7 +167,8 @@ ConnectionSpec resolveConnectionString(DbKind kind, const QString &text)
     default:
         resolved.error = QStringLiteral("unknown database kind");
     }
-    resolved.databaseName = resolved.driver == QLatin1String("QODBC") ? resolved.databaseName : unbrace(resolved.databaseName);
+    resolved.databaseName =
+        resolved.driver == QLatin1String("QODBC") ? resolved.databaseName : unbrace(resolved.databaseName);
     return resolved;
 }
 

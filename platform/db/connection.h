@@ -10,13 +10,13 @@
 // What a connection string (ADO/ODBC "key=value;" text) asks for, resolved to a Qt driver.
 struct ConnectionSpec {
     DbKind kind = DbKind::Unknown;
-    QString driver;        // QSQLITE, QPSQL or QODBC
-    QString databaseName;  // file, database name or the whole ODBC string for QODBC
+    QString driver;       // QSQLITE, QPSQL or QODBC
+    QString databaseName; // file, database name or the whole ODBC string for QODBC
     QString host;
     int port = -1;
     QString user;
     QString password;
-    QString error;         // non-empty when the string cannot be used
+    QString error; // non-empty when the string cannot be used
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -26,7 +26,8 @@ QMap<QString, QString> parseConnectionString(const QString &text);
 ConnectionSpec resolveConnectionString(DbKind kind, const QString &text);
 
 // A named connection owned by one window (or one routine). Closed and removed on destruction.
-class Connection {
+class Connection
+{
 public:
     Connection() = default;
     ~Connection();

@@ -15,9 +15,13 @@ DbKind dbKindFromText(const QString &databaseKind)
 QString dbKindText(DbKind kind)
 {
     switch (kind) {
-    case DbKind::SqlServer: return QStringLiteral("2");
-    case DbKind::SQLite: return QStringLiteral("3");
-    case DbKind::PostgreSQL: return QStringLiteral("4");
-    default: return QStringLiteral("1");
+    case DbKind::SqlServer:
+        return QStringLiteral("2");
+    case DbKind::SQLite:
+        return QStringLiteral("3");
+    case DbKind::PostgreSQL:
+        return QStringLiteral("4");
+    default:
+        return QStringLiteral("1");
     }
 }

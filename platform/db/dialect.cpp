@@ -7,10 +7,14 @@ Dialect Dialect::of(const QSqlDatabase &db)
     if (!db.driver())
         return Dialect(DbKind::SQLite);
     switch (db.driver()->dbmsType()) {
-    case QSqlDriver::PostgreSQL: return Dialect(DbKind::PostgreSQL);
-    case QSqlDriver::MSSqlServer: return Dialect(DbKind::SqlServer);
-    case QSqlDriver::SQLite: return Dialect(DbKind::SQLite);
-    default: break;
+    case QSqlDriver::PostgreSQL:
+        return Dialect(DbKind::PostgreSQL);
+    case QSqlDriver::MSSqlServer:
+        return Dialect(DbKind::SqlServer);
+    case QSqlDriver::SQLite:
+        return Dialect(DbKind::SQLite);
+    default:
+        break;
     }
     return Dialect(db.driverName() == QLatin1String("QPSQL") ? DbKind::PostgreSQL : DbKind::SQLite);
 }
@@ -42,7 +46,8 @@ QString Dialect::concat(const QStringList &parts) const
 
 QString Dialect::yyyymmdd(const QString &dateColumn) const
 {
-    return QStringLiteral("(%1)").arg(concat({substr(dateColumn, 7, 4), substr(dateColumn, 4, 2), substr(dateColumn, 1, 2)}));
+    return QStringLiteral("(%1)").arg(
+        concat({substr(dateColumn, 7, 4), substr(dateColumn, 4, 2), substr(dateColumn, 1, 2)}));
 }
 
 QString Dialect::top(int n) const
@@ -73,18 +78,24 @@ QString Dialect::forUpdate() const
 QString Dialect::castToText(const QString &expr) const
 {
     switch (m_kind) {
-    case DbKind::SqlServer: return QStringLiteral("cast(%1 as nvarchar(50))").arg(expr);
-    case DbKind::PostgreSQL: return QStringLiteral("cast(%1 as varchar)").arg(expr);
-    default: return QStringLiteral("cast(%1 as text)").arg(expr);
+    case DbKind::SqlServer:
+        return QStringLiteral("cast(%1 as nvarchar(50))").arg(expr);
+    case DbKind::PostgreSQL:
+        return QStringLiteral("cast(%1 as varchar)").arg(expr);
+    default:
+        return QStringLiteral("cast(%1 as text)").arg(expr);
     }
 }
 
 QString Dialect::autoIncrementColumn(const QString &name) const
 {
     switch (m_kind) {
-    case DbKind::SqlServer: return name + QStringLiteral(" INT IDENTITY(1,1) PRIMARY KEY");
-    case DbKind::PostgreSQL: return name + QStringLiteral(" SERIAL PRIMARY KEY");
-    default: return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    case DbKind::SqlServer:
+        return name + QStringLiteral(" INT IDENTITY(1,1) PRIMARY KEY");
+    case DbKind::PostgreSQL:
+        return name + QStringLiteral(" SERIAL PRIMARY KEY");
+    default:
+        return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
 }
 

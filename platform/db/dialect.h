@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // Every SQL construct that differs between SQL Server, SQLite and PostgreSQL.
-class Dialect {
+class Dialect
+{
 public:
     explicit Dialect(DbKind kind = DbKind::SQLite) : m_kind(kind) {}
     // The dialect of an open connection (QODBC tells its DBMS apart).
@@ -16,16 +17,17 @@ public:
     bool isSqlServer() const { return m_kind == DbKind::SqlServer; }
 
     QString substr(const QString &expr, int start, int length) const; // substring / substr
-    QString concat(const QStringList &parts) const;                    // + / ||
-    QString concatOp() const;                                          // "+" / "||"
-    QString substrFn() const;                                          // "substring" / "substr"
-    QString lengthFn() const;                                          // len / length
+    QString concat(const QStringList &parts) const;                   // + / ||
+    QString concatOp() const;                                         // "+" / "||"
+    QString substrFn() const;                                         // "substring" / "substr"
+    QString lengthFn() const;                                         // len / length
     // yyyymmdd of a "dd/mm/yyyy" text column, for range filters and indexes.
     QString yyyymmdd(const QString &dateColumn) const;
     // Row limits: "select " + top(n) + "... " + limit(n)
     QString top(int n) const;
     QString limit(int n) const;
-    QString limitSelect(const QString &selectWithoutKeyword, int n) const; // selectWithoutKeyword starts after "select "
+    QString limitSelect(const QString &selectWithoutKeyword,
+                        int n) const; // selectWithoutKeyword starts after "select "
     // Row lock on a read inside a transaction: table hint (SQL Server) and trailing clause (PostgreSQL).
     QString lockHint() const;
     QString forUpdate() const;

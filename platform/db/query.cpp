@@ -7,7 +7,8 @@
 
 #include <unordered_map>
 
-namespace {
+namespace
+{
 int g_failCountdown = 0;
 
 // Distinct statement texts kept per connection; beyond this the idle ones are dropped (a
@@ -151,7 +152,7 @@ void Query::release()
         return;
     std::shared_ptr<Slot> slot = std::move(m_slot);
     m_q = nullptr;
-    slot->query.finish(); // SQLite: resets the statement, so it holds no read lock while idle
+    slot->query.finish();              // SQLite: resets the statement, so it holds no read lock while idle
     slot->query.setForwardOnly(false); // the next user starts from the default, as when fresh
     // A missed bind stays NULL, as on a fresh statement. By name: binding a named statement by
     // position would change how the driver maps its placeholders.

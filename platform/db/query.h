@@ -20,7 +20,8 @@
 // (a second Query of the same text meanwhile gets its own). A statement that fails is dropped
 // from the cache. raw() hands the statement to the caller, so it is no longer cached; prefer the
 // accessors below.
-class Query {
+class Query
+{
 public:
     explicit Query(const QSqlDatabase &db);
     Query(const QSqlDatabase &db, const QString &sql); // prepares

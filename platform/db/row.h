@@ -9,7 +9,8 @@ class Query;
 
 // One row read out of a query: its values by column name (case-insensitive, as the drivers
 // spell names differently) or by position. A copy, so it stays valid after the query moves on.
-class Row {
+class Row
+{
 public:
     Row() = default;
     explicit Row(const QSqlRecord &record) : m_record(record) {}

@@ -6,7 +6,8 @@
 // Begin on construction, roll back on scope exit unless committed. On SQLite it starts with
 // BEGIN IMMEDIATE so that a save that reads a counter and then writes holds the write lock from
 // the start (a deferred BEGIN lets two writers read the same counter).
-class Transaction {
+class Transaction
+{
 public:
     explicit Transaction(QSqlDatabase db);
     ~Transaction();

@@ -15,7 +15,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const QString kFormat = QStringLiteral("tandoro-control");
 const QString kVersion = QStringLiteral("1");
@@ -75,8 +76,7 @@ ControlFileResult ControlFile::read(const QString &path, const QString &password
     {
         QFile probe(path);
         if (!info.isFile() || !probe.open(QIODevice::ReadOnly))
-            return fail(ControlFileStatus::Unreadable,
-                        QStringLiteral("control file cannot be read: %1").arg(path));
+            return fail(ControlFileStatus::Unreadable, QStringLiteral("control file cannot be read: %1").arg(path));
     }
     const QString damaged = QStringLiteral("control file is damaged or not a control file: %1").arg(path);
 
@@ -97,15 +97,14 @@ ControlFileResult ControlFile::read(const QString &path, const QString &password
         if (meta.value(QStringLiteral("format")) != kFormat)
             return fail(ControlFileStatus::Damaged, damaged);
         if (meta.value(QStringLiteral("version")) != kVersion || meta.value(QStringLiteral("kdf")) != kKdf)
-            return fail(ControlFileStatus::Damaged,
-                        QStringLiteral("control file of an unknown version: %1").arg(path));
+            return fail(ControlFileStatus::Damaged, QStringLiteral("control file of an unknown version: %1").arg(path));
         bool numeric = false;
         const int iterations = meta.value(QStringLiteral("iterations")).toInt(&numeric);
         const auto salt = QByteArray::fromBase64Encoding(meta.value(QStringLiteral("salt")).toLatin1(),
                                                          QByteArray::AbortOnBase64DecodingErrors);
         const QByteArray check = meta.value(QStringLiteral("check")).toLatin1();
-        if (!numeric || iterations < kMinIterations || iterations > kMaxIterations || !salt
-            || salt.decoded.size() < 8 || !SecretBox::wellFormed(check))
+        if (!numeric || iterations < kMinIterations || iterations > kMaxIterations || !salt ||
+            salt.decoded.size() < 8 || !SecretBox::wellFormed(check))
             return fail(ControlFileStatus::Damaged, damaged);
 
         key = SecretBox::deriveKey(password, salt.decoded, iterations);
@@ -149,8 +148,7 @@ ControlFileResult ControlFile::read(const QString &path, const QString &password
     return result;
 }
 
-bool ControlFile::write(const QString &path, const QString &password, const QList<ProviderRow> &rows,
-                        QString *error)
+bool ControlFile::write(const QString &path, const QString &password, const QList<ProviderRow> &rows, QString *error)
 {
     QString dummy;
     QString &err = error ? *error : dummy;
@@ -204,11 +202,12 @@ bool ControlFile::write(const QString &path, const QString &password, const QLis
         db.transaction();
         {
             QSqlQuery q(db);
-            ok = execAll(q,
-                         {QStringLiteral("create table meta (name text primary key, value text not null)"),
-                          QStringLiteral("create table provider (PROV_NO varchar(1) primary key, PROV_NAME text not null)"),
-                          QStringLiteral("create table tax_id (TAX_NO varchar(20))")},
-                         &err);
+            ok = execAll(
+                q,
+                {QStringLiteral("create table meta (name text primary key, value text not null)"),
+                 QStringLiteral("create table provider (PROV_NO varchar(1) primary key, PROV_NAME text not null)"),
+                 QStringLiteral("create table tax_id (TAX_NO varchar(20))")},
+                &err);
             const QByteArray check = SecretBox::seal(key, kCheckPlain, kCheckAad);
             const QList<std::pair<QString, QString>> meta = {
                 {QStringLiteral("format"), kFormat},
@@ -233,7 +232,8 @@ bool ControlFile::write(const QString &path, const QString &password, const QLis
                     }
                 }
             }
-            if (ok && !q.prepare(QStringLiteral("insert into provider (PROV_NO, PROV_NAME) values (:mProvNo, :mProvName)"))) {
+            if (ok &&
+                !q.prepare(QStringLiteral("insert into provider (PROV_NO, PROV_NAME) values (:mProvNo, :mProvName)"))) {
                 err = q.lastError().text();
                 ok = false;
             }

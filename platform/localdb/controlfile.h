@@ -23,7 +23,7 @@ enum class ControlFileStatus {
 
 struct ControlFileResult {
     ControlFileStatus status = ControlFileStatus::Missing;
-    QString message; // what went wrong, for the user or a log; never holds a connection string
+    QString message;         // what went wrong, for the user or a log; never holds a connection string
     QList<ProviderRow> rows; // in `PROV_NO` order; empty unless status is Ok
 
     bool ok() const { return status == ControlFileStatus::Ok; }
@@ -35,7 +35,8 @@ struct ControlFileResult {
 // and `meta`. `PROV_NAME` is stored encrypted (AES-256-GCM, key from the control-file
 // password by PBKDF2-HMAC-SHA256 with a per-file salt kept in `meta`); an encrypted check
 // value in `meta` tells a wrong password apart from a damaged file.
-class ControlFile {
+class ControlFile
+{
 public:
     static constexpr int DefaultIterations = 20000;
 
@@ -48,8 +49,7 @@ public:
 
     // Writes a new file in place of any old one; the old file stays as it was when writing
     // fails. Each `PROV_NO` must be one character, and no kind may appear twice.
-    static bool write(const QString &path, const QString &password, const QList<ProviderRow> &rows,
-                      QString *error);
+    static bool write(const QString &path, const QString &password, const QList<ProviderRow> &rows, QString *error);
 };
 
 // The control-file password of an installation. It is a setting so that a shop can choose

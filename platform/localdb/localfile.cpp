@@ -5,7 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 QAtomicInt g_localSerial;
 }
 

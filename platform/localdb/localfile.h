@@ -6,7 +6,8 @@
 // A local SQLite file beside the program (the control file, the branch file, local working
 // copies), opened under a connection name of its own and closed and removed on destruction.
 // Queries made on db() must be gone before close() or the destructor runs.
-class LocalFile {
+class LocalFile
+{
 public:
     enum class Mode {
         ReadOnly,  // the file must exist; nothing is written, other readers and writers may share it

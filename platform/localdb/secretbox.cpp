@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct CtxFree {
     void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }
@@ -38,9 +39,8 @@ QByteArray SecretBox::deriveKey(const QString &password, const QByteArray &salt,
     QByteArray pass = password.toUtf8();
     QByteArray key(KeySize, Qt::Uninitialized);
     const int ok = PKCS5_PBKDF2_HMAC(pass.constData(), int(pass.size()),
-                                     reinterpret_cast<const unsigned char *>(salt.constData()),
-                                     int(salt.size()), iterations, EVP_sha256(), KeySize,
-                                     reinterpret_cast<unsigned char *>(key.data()));
+                                     reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), KeySize, reinterpret_cast<unsigned char *>(key.data()));
     wipe(pass);
     if (ok != 1)
         return {};
@@ -59,30 +59,29 @@ QByteArray SecretBox::seal(const QByteArray &key, const QByteArray &plain, const
         return {};
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, IvSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, k, v) != 1)
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, IvSize, nullptr) != 1 ||
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, k, v) != 1)
         return {};
     int len = 0;
-    if (!aad.isEmpty()
-        && EVP_EncryptUpdate(ctx.get(), nullptr, &len,
-                             reinterpret_cast<const unsigned char *>(aad.constData()), int(aad.size())) != 1)
+    if (!aad.isEmpty() &&
+        EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+                          int(aad.size())) != 1)
         return {};
     QByteArray out = iv;
     out.resize(IvSize + plain.size() + TagSize);
     auto *ct = reinterpret_cast<unsigned char *>(out.data()) + IvSize;
     int total = 0;
     if (!plain.isEmpty()) {
-        if (EVP_EncryptUpdate(ctx.get(), ct, &len,
-                              reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) != 1)
+        if (EVP_EncryptUpdate(ctx.get(), ct, &len, reinterpret_cast<const unsigned char *>(plain.constData()),
+                              int(plain.size())) != 1)
             return {};
         total = len;
     }
     if (EVP_EncryptFinal_ex(ctx.get(), ct + total, &len) != 1)
         return {};
     total += len;
-    if (total != plain.size()
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, ct + total) != 1)
+    if (total != plain.size() || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, ct + total) != 1)
         return {};
     return out.toBase64();
 }
@@ -99,21 +98,21 @@ std::optional<QByteArray> SecretBox::open(const QByteArray &key, const QByteArra
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         return std::nullopt;
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, IvSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr,
-                              reinterpret_cast<const unsigned char *>(key.constData()), bytes) != 1)
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, IvSize, nullptr) != 1 ||
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                           bytes) != 1)
         return std::nullopt;
     int len = 0;
-    if (!aad.isEmpty()
-        && EVP_DecryptUpdate(ctx.get(), nullptr, &len,
-                             reinterpret_cast<const unsigned char *>(aad.constData()), int(aad.size())) != 1)
+    if (!aad.isEmpty() &&
+        EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+                          int(aad.size())) != 1)
         return std::nullopt;
     QByteArray plain(ctLen, Qt::Uninitialized);
     int total = 0;
     if (ctLen > 0) {
-        if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(plain.data()), &len,
-                              bytes + IvSize, ctLen) != 1) {
+        if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(plain.data()), &len, bytes + IvSize,
+                              ctLen) != 1) {
             wipe(plain);
             return std::nullopt;
         }
@@ -121,8 +120,8 @@ std::optional<QByteArray> SecretBox::open(const QByteArray &key, const QByteArra
     }
     // The tag must be set before the final step, which is where GCM checks it.
     QByteArray tag = raw->right(TagSize);
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plain.data()) + total, &len) != 1) {
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plain.data()) + total, &len) != 1) {
         wipe(plain);
         return std::nullopt;
     }

@@ -66,7 +66,7 @@ ModelDataSet::ModelDataSet(QAbstractItemModel *model) : m_model(model)
         m_model->fetchMore(QModelIndex());
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const QString name = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toLower();
-        if (!m_columns.contains(name))   // the first column of a name wins, as in a join
+        if (!m_columns.contains(name)) // the first column of a name wins, as in a join
             m_columns.insert(name, c);
     }
 }

@@ -12,7 +12,8 @@ class QSqlQuery;
 
 // What the report engine iterates: rows of named fields. Field names are case-insensitive,
 // as the database's column names are.
-class ReportDataSet {
+class ReportDataSet
+{
 public:
     virtual ~ReportDataSet() = default;
     virtual int rowCount() const = 0;
@@ -21,7 +22,8 @@ public:
 };
 
 // Rows held in memory: report work tables, or a query's result taken in one pass.
-class MemoryDataSet : public ReportDataSet {
+class MemoryDataSet : public ReportDataSet
+{
 public:
     MemoryDataSet() = default;
     explicit MemoryDataSet(const QList<QVariantMap> &rows);
@@ -40,12 +42,13 @@ public:
 private:
     void index(const QVariantMap &row);
     QList<QVariantMap> m_rows;
-    QHash<QString, QString> m_keys;   // lower-case name -> name as stored
+    QHash<QString, QString> m_keys; // lower-case name -> name as stored
 };
 
 // Columns of a model (QSqlQueryModel or any table model), named by their horizontal header.
 // The model must outlive the data set; all rows are fetched first.
-class ModelDataSet : public ReportDataSet {
+class ModelDataSet : public ReportDataSet
+{
 public:
     explicit ModelDataSet(QAbstractItemModel *model);
 

@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace displaymask {
+namespace displaymask
+{
 
 bool parseDecimal(const QString &input, bool *negative, QString *intDigits, QString *fracDigits)
 {
@@ -71,13 +72,14 @@ bool parseDecimal(const QString &input, bool *negative, QString *intDigits, QStr
     return true;
 }
 
-namespace {
+namespace
+{
 
 struct NumberMask {
     QString prefix, suffix;
-    int minInt = 0;        // '0' placeholders before the point
-    int minFrac = 0;       // up to the last '0' after the point
-    int maxFrac = 0;       // all placeholders after the point
+    int minInt = 0;  // '0' placeholders before the point
+    int minFrac = 0; // up to the last '0' after the point
+    int maxFrac = 0; // all placeholders after the point
     bool thousands = false;
     bool valid = false;
 };
@@ -156,7 +158,7 @@ void roundDigits(QString &ip, QString &fp, int decimals)
 
 QString applySection(bool negative, QString ip, QString fp, const NumberMask &m, bool addSign)
 {
-    if (!m.valid)   // a section of literal text only, e.g. "-" for zero
+    if (!m.valid) // a section of literal text only, e.g. "-" for zero
         return m.prefix + m.suffix;
     roundDigits(ip, fp, m.maxFrac);
     while (fp.size() > m.minFrac && fp.endsWith(u'0'))
@@ -184,9 +186,8 @@ QString applySection(bool negative, QString ip, QString fp, const NumberMask &m,
     if (!fp.isEmpty())
         out += u'.' + fp;
     if (out.isEmpty())
-        out = QStringLiteral("0");   // "#" with a value below one still shows a digit
-    return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out +
-           m.suffix;
+        out = QStringLiteral("0"); // "#" with a value below one still shows a digit
+    return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out + m.suffix;
 }
 
 } // namespace
@@ -214,11 +215,12 @@ QString formatNumber(const QString &decimalText, const QString &mask)
 bool isDateMask(const QString &mask)
 {
     const QString m = mask.toLower();
-    return m.contains(QLatin1String("dd")) || m.contains(QLatin1String("yy")) ||
-           m.contains(QLatin1String("hh")) || m.contains(QLatin1String("nn"));
+    return m.contains(QLatin1String("dd")) || m.contains(QLatin1String("yy")) || m.contains(QLatin1String("hh")) ||
+           m.contains(QLatin1String("nn"));
 }
 
-namespace {
+namespace
+{
 
 // Date masks use "mm" for months and "nn" for minutes; Qt uses "MM" and "mm".
 QString qtDateFormat(const QString &mask)
@@ -271,7 +273,7 @@ QString format(const QVariant &value, const QString &mask)
             return value.toDate().toString(f);
         if (value.typeId() == QMetaType::QDateTime)
             return value.toDateTime().toString(f);
-        return value.toString();   // dates are stored as text already in their printed form
+        return value.toString(); // dates are stored as text already in their printed form
     }
     return formatNumber(plainText(value), mask);
 }

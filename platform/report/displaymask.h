@@ -7,7 +7,8 @@
 // "#######0.00", sections "pos;neg;zero", quoted literals, and date masks such as "dd/mm/yyyy".
 // Numbers are formatted from their decimal text, so exact money text such as "1234.5000" never
 // goes through a double; rounding is half away from zero.
-namespace displaymask {
+namespace displaymask
+{
 
 // Decimal text ("-1234.5", "1e-05", " 12 ") -> canonical sign/digits; false when not a number.
 bool parseDecimal(const QString &text, bool *negative, QString *intDigits, QString *fracDigits);

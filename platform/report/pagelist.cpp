@@ -13,9 +13,8 @@ QStringList Page::texts() const
 
 bool Page::containsText(const QString &text) const
 {
-    return std::any_of(items.begin(), items.end(), [&](const PageItem &it) {
-        return it.kind == PageItem::Text && it.text == text;
-    });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const PageItem &it) { return it.kind == PageItem::Text && it.text == text; });
 }
 
 TextHit PageList::findText(const QString &text, int fromPage) const

@@ -18,13 +18,13 @@
 struct PageItem {
     enum Kind { Text, Line, Box, Ellipse, Image, Barcode };
     Kind kind = Text;
-    QRectF rect;            // Line: from topLeft to bottomRight
-    QString itemName;       // the layout item it came from
+    QRectF rect;      // Line: from topLeft to bottomRight
+    QString itemName; // the layout item it came from
     QString bandName;
     // Text
     QString text;
-    ReportFont font;        // as the layout names it
-    QFont qfont;            // as drawn
+    ReportFont font; // as the layout names it
+    QFont qfont;     // as drawn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     QColor color = Qt::black;
@@ -48,16 +48,17 @@ struct Page {
 };
 
 struct TextHit {
-    int page = -1;          // 0-based; -1 when not found
+    int page = -1; // 0-based; -1 when not found
     QRectF rect;
     const PageItem *item = nullptr;
     bool found() const { return page >= 0; }
 };
 
-class PageList {
+class PageList
+{
 public:
     QList<Page> pages;
-    PageSetup setup;        // the paper the pages were laid out on (height may be fitted)
+    PageSetup setup; // the paper the pages were laid out on (height may be fitted)
 
     int pageCount() const { return int(pages.size()); }
     bool isEmpty() const { return pages.isEmpty(); }

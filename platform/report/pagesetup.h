@@ -14,16 +14,16 @@ struct PageSetup {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF marginsMm{0, 0, 0, 0};
     bool fitHeightToContent = false;
-    double minimumHeightMm = 0;   // with fitHeightToContent: never cut shorter than this
+    double minimumHeightMm = 0; // with fitHeightToContent: never cut shorter than this
 
     static constexpr double MmPerInch = 25.4;
-    static constexpr double SlipColumnMm = 56.1;   // the printed column of the counter slips
+    static constexpr double SlipColumnMm = 56.1; // the printed column of the counter slips
 
     static PageSetup letter();
-    static PageSetup halfLetter();   // 8.5 x 5.5 in, wider than high
+    static PageSetup halfLetter(); // 8.5 x 5.5 in, wider than high
     static PageSetup a4();
-    static PageSetup roll80(double lengthMm = 297, bool fitHeight = true);   // 3-inch roll
-    static PageSetup roll63(double lengthMm = 297, bool fitHeight = true);   // 2.5-inch roll (63.5 mm)
+    static PageSetup roll80(double lengthMm = 297, bool fitHeight = true); // 3-inch roll
+    static PageSetup roll63(double lengthMm = 297, bool fitHeight = true); // 2.5-inch roll (63.5 mm)
     static PageSetup millimetres(double widthMm, double heightMm, const QString &name = {});
     static PageSetup inches(double widthIn, double heightIn, const QString &name = {});
 

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace pdftextlayer {
+namespace pdftextlayer
+{
 
-namespace {
+namespace
+{
 
 // In device pixels: at the writer's 1200 dpi this is 0.06 pt, which no layout asks for.
 constexpr int MarkPixelSize = 1;

@@ -17,7 +17,8 @@ class QFont;
 //
 // While painting, drawMark() is called before and after each text; it leaves a one-glyph text
 // object at a size no layout uses, which addActualText() finds, removes and replaces by the span.
-namespace pdftextlayer {
+namespace pdftextlayer
+{
 
 void drawMark(QPainter &painter, const QFont &font);
 

@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
 // The UPC faces draw their glyphs much smaller than their nominal size; the factors are the
 // ones fontconfig's tlwg rules use for the same pairs, so text fills about the same width.

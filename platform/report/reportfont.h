@@ -15,7 +15,9 @@ struct ReportFont {
 
     ReportFont() = default;
     ReportFont(const QString &f, double pt, bool b = false, bool i = false, bool u = false)
-        : family(f), pointSize(pt), bold(b), italic(i), underline(u) {}
+        : family(f), pointSize(pt), bold(b), italic(i), underline(u)
+    {
+    }
 
     QFont resolve() const;
 };

@@ -9,7 +9,8 @@
 #include "platform/report/displaymask.h"
 #include "platform/report/reportoutput.h"
 
-namespace {
+namespace
+{
 
 // Text is measured on a fixed high-resolution device, independent of any screen.
 constexpr double MeasureDpi = 1200;
@@ -25,8 +26,14 @@ const QImage &measureDevice()
     return img;
 }
 
-double pxToMm(double px) { return px * 25.4 / MeasureDpi; }
-double mmToPx(double mm) { return mm / 25.4 * MeasureDpi; }
+double pxToMm(double px)
+{
+    return px * 25.4 / MeasureDpi;
+}
+double mmToPx(double mm)
+{
+    return mm / 25.4 * MeasureDpi;
+}
 
 double textWidthMm(const QFont &f, const QString &s)
 {
@@ -62,7 +69,9 @@ QString tenThousandthsText(qint64 n)
 {
     const bool neg = n < 0;
     const quint64 a = neg ? quint64(-n) : quint64(n);
-    return QStringLiteral("%1%2.%3").arg(neg ? QStringLiteral("-") : QString()).arg(a / 10000)
+    return QStringLiteral("%1%2.%3")
+        .arg(neg ? QStringLiteral("-") : QString())
+        .arg(a / 10000)
         .arg(a % 10000, 4, 10, QLatin1Char('0'));
 }
 
@@ -102,8 +111,8 @@ struct ReportForm::Layout {
     QList<Fix> fixes;
     QHash<const ReportItem *, qint64> sums;
     std::vector<ReportItem *> sumItems;
-    ReportBand *title = nullptr, *pageHeader = nullptr, *columnHeader = nullptr, *detail = nullptr,
-               *summary = nullptr, *pageFooter = nullptr;
+    ReportBand *title = nullptr, *pageHeader = nullptr, *columnHeader = nullptr, *detail = nullptr, *summary = nullptr,
+               *pageFooter = nullptr;
 
     explicit Layout(ReportForm &form) : r(form) {}
 
@@ -171,7 +180,8 @@ struct ReportForm::Layout {
             const int total = r.m_totalPages;
             QString f = it.text.isEmpty() ? QStringLiteral("%1") : it.text;
             f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
-            return f.contains(QLatin1String("%2")) ? QString(f).replace(QLatin1String("%2"), QString::number(total)) : f;
+            return f.contains(QLatin1String("%2")) ? QString(f).replace(QLatin1String("%2"), QString::number(total))
+                                                   : f;
         }
         case ItemKind::SystemData:
             return r.printDateTime.toString(it.text.isEmpty() ? QStringLiteral("dd/MM/yyyy") : it.text);
@@ -388,7 +398,10 @@ struct ReportForm::Layout {
         fit = r.page.fitHeightToContent;
         for (const auto &b : r.m_bands) {
             ReportBand *p = b.get();
-            auto pick = [&](BandType t, ReportBand *&slot) { if (p->type() == t && !slot) slot = p; };
+            auto pick = [&](BandType t, ReportBand *&slot) {
+                if (p->type() == t && !slot)
+                    slot = p;
+            };
             pick(BandType::Title, title);
             pick(BandType::PageHeader, pageHeader);
             pick(BandType::ColumnHeader, columnHeader);
@@ -469,8 +482,8 @@ ReportBand &ReportForm::addBand(BandType type, const QString &name, double heigh
 }
 
 ReportGroup &ReportForm::addGroup(const QString &name, std::function<QVariant(ReportForm &)> key,
-                                  const QString &headerName, double headerHeightMm,
-                                  const QString &footerName, double footerHeightMm)
+                                  const QString &headerName, double headerHeightMm, const QString &footerName,
+                                  double footerHeightMm)
 {
     auto g = std::make_unique<ReportGroup>();
     g->name = name;

@@ -22,7 +22,8 @@ class QWidget;
 // headers/footers, detail (one per data-set row; once when there is no data set), summary (after
 // the last row), page footer (at the bottom of every page). prepare() lays every page out into a
 // PageList; the outputs draw that list.
-class ReportForm {
+class ReportForm
+{
 public:
     explicit ReportForm(const QString &name = QStringLiteral("QuickRep1"));
     ~ReportForm();
@@ -32,27 +33,26 @@ public:
     const QString &name() const { return m_name; }
 
     PageSetup page = PageSetup::letter();
-    bool firstPageHeader = true;   // page header on the first page too
-    bool lastPageFooter = true;    // page footer on the last page too
-    bool twoPass = false;          // lay out twice so callbacks can read totalPages()
-    QDateTime printDateTime;       // for system-data items; now when not set
+    bool firstPageHeader = true; // page header on the first page too
+    bool lastPageFooter = true;  // page footer on the last page too
+    bool twoPass = false;        // lay out twice so callbacks can read totalPages()
+    QDateTime printDateTime;     // for system-data items; now when not set
 
     // Set-up before each layout pass (preview, print or prepare); printReport = false cancels.
     std::function<void(ReportForm &report, bool &printReport)> beforePrint;
-    std::function<void(ReportForm &report)> afterPreview;   // the preview window closed
-    std::function<void(ReportForm &report)> afterPrint;     // the printout is done
+    std::function<void(ReportForm &report)> afterPreview; // the preview window closed
+    std::function<void(ReportForm &report)> afterPrint;   // the printout is done
 
     ReportBand &addBand(BandType type, const QString &name, double heightMm);
-    ReportGroup &addGroup(const QString &name, std::function<QVariant(ReportForm &)> key,
-                          const QString &headerName, double headerHeightMm,
-                          const QString &footerName, double footerHeightMm);
+    ReportGroup &addGroup(const QString &name, std::function<QVariant(ReportForm &)> key, const QString &headerName,
+                          double headerHeightMm, const QString &footerName, double footerHeightMm);
     ReportBand *band(const QString &name) const;
-    ReportBand *band(BandType type) const;   // the first of the type
-    ReportItem *item(const QString &name) const;   // in any band, children included
+    ReportBand *band(BandType type) const;       // the first of the type
+    ReportItem *item(const QString &name) const; // in any band, children included
     ReportGroup *group(const QString &name);
 
-    void setDataSet(const ReportDataSet *dataSet);                       // not owned
-    void setDataSet(std::shared_ptr<const ReportDataSet> dataSet);       // owned
+    void setDataSet(const ReportDataSet *dataSet);                 // not owned
+    void setDataSet(std::shared_ptr<const ReportDataSet> dataSet); // owned
     const ReportDataSet *dataSet() const { return m_data; }
 
     // Layout. False when a callback cancelled (errorText() says why) or printReport was false.
@@ -61,7 +61,7 @@ public:
     const PageList &pages() const { return m_pages; }
     int pageCount() const { return m_pages.pageCount(); }
     QString errorText() const { return m_error; }
-    QStringList warnings() const { return m_warnings; }   // e.g. barcodes that could not be encoded
+    QStringList warnings() const { return m_warnings; } // e.g. barcodes that could not be encoded
 
     // For callbacks during layout.
     void cancel(const QString &error);
@@ -69,7 +69,7 @@ public:
     QVariant value(const QString &field) const;
     QString text(const QString &field) const;
     int pageNumber() const { return m_pageNo; }
-    int totalPages() const { return m_totalPages; }   // the previous pass's count; 0 in the first
+    int totalPages() const { return m_totalPages; } // the previous pass's count; 0 in the first
     int detailNumber() const { return m_detailNo; }
     int pass() const { return m_pass; }
 

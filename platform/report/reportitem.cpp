@@ -6,14 +6,14 @@ ReportItem &ReportBand::addItem(ItemKind kind, const QString &name, const QRectF
     return *m_items.back();
 }
 
-ReportItem &ReportBand::addLabel(const QString &name, const QRectF &rectMm, const QString &text,
-                                 const ReportFont &font, Qt::Alignment align)
+ReportItem &ReportBand::addLabel(const QString &name, const QRectF &rectMm, const QString &text, const ReportFont &font,
+                                 Qt::Alignment align)
 {
     return addItem(ItemKind::Label, name, rectMm).setText(text).setFont(font).setAlignment(align);
 }
 
-ReportItem &ReportBand::addField(const QString &name, const QRectF &rectMm, const QString &field,
-                                 const QString &mask, const ReportFont &font, Qt::Alignment align)
+ReportItem &ReportBand::addField(const QString &name, const QRectF &rectMm, const QString &field, const QString &mask,
+                                 const ReportFont &font, Qt::Alignment align)
 {
     ReportItem &it = addItem(ItemKind::Field, name, rectMm).setMask(mask).setFont(font).setAlignment(align);
     it.field = field;
@@ -76,9 +76,8 @@ ReportItem &ReportBand::addBarcode(const QString &name, const QRectF &rectMm, ba
     return it;
 }
 
-ReportItem &ReportBand::addSum(const QString &name, const QRectF &rectMm, const QString &field,
-                               const QString &mask, const QString &resetGroup, const ReportFont &font,
-                               Qt::Alignment align)
+ReportItem &ReportBand::addSum(const QString &name, const QRectF &rectMm, const QString &field, const QString &mask,
+                               const QString &resetGroup, const ReportFont &font, Qt::Alignment align)
 {
     ReportItem &it = addItem(ItemKind::Sum, name, rectMm).setMask(mask).setFont(font).setAlignment(align);
     it.field = field;

@@ -13,9 +13,11 @@
 
 #include <memory>
 
-namespace reportoutput {
+namespace reportoutput
+{
 
-namespace {
+namespace
+{
 
 QPageLayout layoutFor(const PageList &pages, const Page &page)
 {
@@ -140,7 +142,8 @@ QImage renderPage(const PageList &pages, int page, double dpi)
     return img;
 }
 
-namespace {
+namespace
+{
 
 bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error, bool markTexts = false)
 {
@@ -208,8 +211,8 @@ bool print(const PageList &pages, QPrinter *printer, QString *error)
         return false;
     }
     // "Print to file" as PDF goes through writePdf, so its text reads back as printed.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()
-        && !printer->paintingActive())
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+        !printer->paintingActive())
         return writePdf(pages, printer->outputFileName(), error);
     printer->setFullPage(true);
     return paintAll(pages, printer, error);
@@ -223,8 +226,7 @@ QPrintPreviewDialog *createPreviewDialog(const PageList &pages, QWidget *parent)
         printer->setPageLayout(layoutFor(pages, pages.pages.first()));
     auto *dlg = new QPrintPreviewDialog(printer, parent);
     auto copy = std::make_shared<PageList>(pages);
-    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
-                     [copy](QPrinter *p) { print(*copy, p); });
+    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [copy](QPrinter *p) { print(*copy, p); });
     QObject::connect(dlg, &QObject::destroyed, [printer] { delete printer; });
     return dlg;
 }

@@ -12,7 +12,8 @@ class QWidget;
 
 // Drawing a laid-out PageList. Geometry and font sizes both follow the paint device's logical
 // resolution, so the same page looks the same on PDF, printer, preview and image.
-namespace reportoutput {
+namespace reportoutput
+{
 
 // Paints one page at the painter's origin, scaled by the device's resolution.
 void paintPage(QPainter &painter, const Page &page);

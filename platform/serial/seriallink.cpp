@@ -22,9 +22,9 @@ bool SerialLink::send(const QString &portName, const QByteArray &bytes, QString 
         err = QStringLiteral("cannot open %1: %2").arg(where, port.errorString());
         return false;
     }
-    if (!port.setBaudRate(QSerialPort::Baud9600) || !port.setDataBits(QSerialPort::Data8)
-        || !port.setParity(QSerialPort::NoParity) || !port.setStopBits(QSerialPort::OneStop)
-        || !port.setFlowControl(QSerialPort::SoftwareControl)) {
+    if (!port.setBaudRate(QSerialPort::Baud9600) || !port.setDataBits(QSerialPort::Data8) ||
+        !port.setParity(QSerialPort::NoParity) || !port.setStopBits(QSerialPort::OneStop) ||
+        !port.setFlowControl(QSerialPort::SoftwareControl)) {
         err = QStringLiteral("cannot set up %1: %2").arg(where, port.errorString());
         port.close();
         return false;
@@ -40,8 +40,8 @@ bool SerialLink::send(const QString &portName, const QByteArray &bytes, QString 
     }
     const QDeadlineTimer deadline(writeTimeoutMs);
     while (port.bytesToWrite() > 0 && !deadline.hasExpired()) {
-        if (!port.waitForBytesWritten(int(deadline.remainingTime())) && port.error() != QSerialPort::NoError
-            && port.error() != QSerialPort::TimeoutError)
+        if (!port.waitForBytesWritten(int(deadline.remainingTime())) && port.error() != QSerialPort::NoError &&
+            port.error() != QSerialPort::TimeoutError)
             break;
     }
     if (port.bytesToWrite() > 0) {

@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-namespace {
+namespace
+{
 
 QMutex g_mutex;
 QHash<int, QString> &configured()

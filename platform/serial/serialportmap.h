@@ -8,7 +8,8 @@
 //   2. setDevice(n, ...) or key `Serial/COM<n>` of an ini file read by loadFromIni();
 //   3. the default /dev/ttyS<n-1>.
 // Anything that is not COM<n> (a device path such as /dev/ttyUSB0) is used as it is.
-class SerialPortMap {
+class SerialPortMap
+{
 public:
     static constexpr int FirstPort = 1;
     static constexpr int LastPort = 8;

@@ -7,7 +7,8 @@
 // The few services of the desktop the programs use: opening help files, videos and web
 // pages, the machine's addresses for the about box, and the backup copy of a file.
 // Nothing here runs a command line: files are handed to the desktop as file: URLs.
-class Shell {
+class Shell
+{
 public:
     // Hands the URL to the desktop's handler; false when none takes it.
     static bool openUrl(const QUrl &url);

@@ -37,7 +37,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Windows whose layout is still to be reworked, by registry key (and, where only some rows fail,
 // a pattern of the row's name), with what is wrong. The test expects them to fail; an entry must
@@ -53,8 +54,8 @@ const std::vector<ExpectedFault> kExpectedLayoutFaults = {};
 const ExpectedFault *expectedFault(const QString &key, const QString &row)
 {
     for (const ExpectedFault &f : kExpectedLayoutFaults)
-        if (key == QLatin1String(f.key)
-            && (!*f.rows || QRegularExpression(QLatin1String(f.rows)).match(row).hasMatch()))
+        if (key == QLatin1String(f.key) &&
+            (!*f.rows || QRegularExpression(QLatin1String(f.rows)).match(row).hasMatch()))
             return &f;
     return nullptr;
 }
@@ -115,7 +116,8 @@ void registerAllForms()
 
 } // namespace
 
-class TestWindowsXvfb : public QObject {
+class TestWindowsXvfb : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -215,8 +217,8 @@ void TestWindowsXvfb::everyWindowFitsAndCloses()
     QPushButton *quit = nullptr;
     for (QPushButton *b : sub->findChildren<QPushButton *>()) {
         const QString caption = b->text().remove(QLatin1Char('&'));
-        if (b->isVisible() && (caption == QStringLiteral("เลิก") || caption == QStringLiteral("Exit")
-                               || caption == QStringLiteral("Quit")))
+        if (b->isVisible() && (caption == QStringLiteral("เลิก") || caption == QStringLiteral("Exit") ||
+                               caption == QStringLiteral("Quit")))
             quit = b;
     }
     if (quit) {

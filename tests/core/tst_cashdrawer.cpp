@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestCashDrawer : public QObject {
+class TestCashDrawer : public QObject
+{
     Q_OBJECT
 private slots:
     void init();

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString &path)
 {
@@ -76,13 +77,17 @@ bool fillProbe(TestDb &t)
         return false;
     Query ins(t.db(), QStringLiteral("insert into csv_probe (pro_no, pro_name, price, qty, note) "
                                      "values (:mNo, :mName, :mPrice, :mQty, :mNote)"));
-    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A01")).bind(QStringLiteral(":mName"), QStringLiteral("ABC"))
-        .bind(QStringLiteral(":mPrice"), QStringLiteral("12.5")).bind(QStringLiteral(":mQty"), 3)
+    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A01"))
+        .bind(QStringLiteral(":mName"), QStringLiteral("ABC"))
+        .bind(QStringLiteral(":mPrice"), QStringLiteral("12.5"))
+        .bind(QStringLiteral(":mQty"), 3)
         .bind(QStringLiteral(":mNote"), QVariant(QMetaType(QMetaType::QString)));
     if (!ins.exec())
         return false;
-    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A02")).bind(QStringLiteral(":mName"), QStringLiteral("กาแฟ ๑"))
-        .bind(QStringLiteral(":mPrice"), QStringLiteral("100")).bind(QStringLiteral(":mQty"), 0)
+    ins.bind(QStringLiteral(":mNo"), QStringLiteral("A02"))
+        .bind(QStringLiteral(":mName"), QStringLiteral("กาแฟ ๑"))
+        .bind(QStringLiteral(":mPrice"), QStringLiteral("100"))
+        .bind(QStringLiteral(":mQty"), 0)
         .bind(QStringLiteral(":mNote"), Odd);
     return ins.exec();
 }
@@ -99,7 +104,8 @@ QByteArray expectedProbeBytes()
 
 } // namespace
 
-class TestCsvExport : public QObject {
+class TestCsvExport : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -190,7 +196,8 @@ void TestCsvExport::formulaTexts_data()
             };
             row("equals", QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"), "-5",
                 QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")"), "-5");
-            row("plus", QStringLiteral("+1+cmd|' /C calc'!A0"), "-0.25", QStringLiteral("'+1+cmd|' /C calc'!A0"), "-0.25");
+            row("plus", QStringLiteral("+1+cmd|' /C calc'!A0"), "-0.25", QStringLiteral("'+1+cmd|' /C calc'!A0"),
+                "-0.25");
             row("minus", QStringLiteral("-2+3"), "12.5", QStringLiteral("'-2+3"), "12.5");
             row("at", QStringLiteral("@SUM(A1)"), "0", QStringLiteral("'@SUM(A1)"), "0");
             row("tab", QStringLiteral("\t=1"), "1", QStringLiteral("'\t=1"), "1");
@@ -305,7 +312,8 @@ void TestCsvExport::saveFails()
     QVERIFY(!QFile::exists(missingFolder));
     QVERIFY(!dir.exists(QStringLiteral("CSV")));
     QVERIFY(QFileInfo(aFolder).isDir());
-    QCOMPARE(dir.entryList({QStringLiteral("*.csv*")}, QDir::Files | QDir::Hidden), QStringList()); // no half-written file left
+    QCOMPARE(dir.entryList({QStringLiteral("*.csv*")}, QDir::Files | QDir::Hidden),
+             QStringList()); // no half-written file left
 }
 
 void TestCsvExport::path()

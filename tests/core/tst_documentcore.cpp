@@ -10,7 +10,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 Money M(const char *s)
 {
@@ -21,7 +22,9 @@ Money M(const char *s)
 // amount, a line of 1.5 satang and a four-decimal discount.
 QList<TotalsLine> workedLines()
 {
-    return {{M("3"), M("10.005"), M("10"), M("7")}, {M("1"), M("0.015"), M("0"), M("7")}, {M("2"), M("4.4445"), M("2.5"), M("7")}};
+    return {{M("3"), M("10.005"), M("10"), M("7")},
+            {M("1"), M("0.015"), M("0"), M("7")},
+            {M("2"), M("4.4445"), M("2.5"), M("7")}};
 }
 
 } // namespace
@@ -30,7 +33,8 @@ Q_DECLARE_METATYPE(TotalsPolicy)
 Q_DECLARE_METATYPE(VatPricing)
 Q_DECLARE_METATYPE(DocFamily)
 
-class TestDocumentCore : public QObject {
+class TestDocumentCore : public QObject
+{
     Q_OBJECT
 private slots:
     void kindTable_data();
@@ -59,15 +63,42 @@ void TestDocumentCore::kindTable_data()
     QTest::addColumn<QString>("digit");
     QTest::addColumn<QString>("que");
     QTest::addColumn<int>("withVat");
-    QTest::newRow("credit note") << 0 << true << DocFamily::Sale << "invoice" << "invoice1" << "2" << "QUE_INV_V" << 0;
-    QTest::newRow("delivery order") << 1 << false << DocFamily::Sale << "invoice" << "invoice1" << "1" << "QUE_INV_N" << 2;
-    QTest::newRow("tax invoice") << 2 << true << DocFamily::Sale << "invoice" << "invoice1" << "2" << "QUE_INV_V" << 2;
-    QTest::newRow("receipt flat-rate") << 3 << false << DocFamily::Purchase << "order0" << "order1" << "3" << "QUE_ORD_N" << 4;
-    QTest::newRow("receipt VAT") << 4 << true << DocFamily::Purchase << "order0" << "order1" << "4" << "QUE_ORD_V" << 4;
-    QTest::newRow("purchase order") << 5 << false << DocFamily::PurchaseOrder << "tmpord" << "tmpord1" << "5" << "QUE_QUO2_N" << 6;
-    QTest::newRow("purchase order VAT") << 6 << true << DocFamily::PurchaseOrder << "tmpord" << "tmpord1" << "6" << "QUE_QUO2_V" << 6;
-    QTest::newRow("quotation") << 7 << false << DocFamily::Quotation << "quotation" << "quotation1" << "7" << "QUE_QUO_N" << 8;
-    QTest::newRow("quotation VAT") << 8 << true << DocFamily::Quotation << "quotation" << "quotation1" << "8" << "QUE_QUO_V" << 8;
+    QTest::newRow("credit note") << 0 << true << DocFamily::Sale << "invoice"
+                                 << "invoice1"
+                                 << "2"
+                                 << "QUE_INV_V" << 0;
+    QTest::newRow("delivery order") << 1 << false << DocFamily::Sale << "invoice"
+                                    << "invoice1"
+                                    << "1"
+                                    << "QUE_INV_N" << 2;
+    QTest::newRow("tax invoice") << 2 << true << DocFamily::Sale << "invoice"
+                                 << "invoice1"
+                                 << "2"
+                                 << "QUE_INV_V" << 2;
+    QTest::newRow("receipt flat-rate") << 3 << false << DocFamily::Purchase << "order0"
+                                       << "order1"
+                                       << "3"
+                                       << "QUE_ORD_N" << 4;
+    QTest::newRow("receipt VAT") << 4 << true << DocFamily::Purchase << "order0"
+                                 << "order1"
+                                 << "4"
+                                 << "QUE_ORD_V" << 4;
+    QTest::newRow("purchase order") << 5 << false << DocFamily::PurchaseOrder << "tmpord"
+                                    << "tmpord1"
+                                    << "5"
+                                    << "QUE_QUO2_N" << 6;
+    QTest::newRow("purchase order VAT") << 6 << true << DocFamily::PurchaseOrder << "tmpord"
+                                        << "tmpord1"
+                                        << "6"
+                                        << "QUE_QUO2_V" << 6;
+    QTest::newRow("quotation") << 7 << false << DocFamily::Quotation << "quotation"
+                               << "quotation1"
+                               << "7"
+                               << "QUE_QUO_N" << 8;
+    QTest::newRow("quotation VAT") << 8 << true << DocFamily::Quotation << "quotation"
+                                   << "quotation1"
+                                   << "8"
+                                   << "QUE_QUO_V" << 8;
 }
 
 void TestDocumentCore::kindTable()
@@ -142,14 +173,30 @@ void TestDocumentCore::totalsPolicies_data()
     QTest::addColumn<QString>("grand");
     using P = TotalsPolicy;
     using V = VatPricing;
-    QTest::newRow("sale form, VAT on top") << P::SaleForm << V::Exclusive << "35.7057" << "2.4997" << "38.2054";
-    QTest::newRow("sale form, VAT inside") << P::SaleForm << V::Inclusive << "33.3695" << "2.3362" << "35.7057";
-    QTest::newRow("purchase form, VAT on top") << P::PurchaseForm << V::Exclusive << "35.6953" << "2.5000" << "38.1953";
-    QTest::newRow("purchase form, VAT inside") << P::PurchaseForm << V::Inclusive << "33.3600" << "2.3353" << "35.6953";
-    QTest::newRow("counter, VAT on top") << P::Counter << V::Exclusive << "35.7057" << "2.5000" << "38.2057";
-    QTest::newRow("counter, VAT inside") << P::Counter << V::Inclusive << "33.3700" << "2.3357" << "35.7057";
-    QTest::newRow("exact print, VAT on top") << P::ExactPrint << V::Exclusive << "35.6953" << "2.4987" << "38.1940";
-    QTest::newRow("exact print, VAT inside") << P::ExactPrint << V::Inclusive << "33.3601" << "2.3352" << "35.6953";
+    QTest::newRow("sale form, VAT on top") << P::SaleForm << V::Exclusive << "35.7057"
+                                           << "2.4997"
+                                           << "38.2054";
+    QTest::newRow("sale form, VAT inside") << P::SaleForm << V::Inclusive << "33.3695"
+                                           << "2.3362"
+                                           << "35.7057";
+    QTest::newRow("purchase form, VAT on top") << P::PurchaseForm << V::Exclusive << "35.6953"
+                                               << "2.5000"
+                                               << "38.1953";
+    QTest::newRow("purchase form, VAT inside") << P::PurchaseForm << V::Inclusive << "33.3600"
+                                               << "2.3353"
+                                               << "35.6953";
+    QTest::newRow("counter, VAT on top") << P::Counter << V::Exclusive << "35.7057"
+                                         << "2.5000"
+                                         << "38.2057";
+    QTest::newRow("counter, VAT inside") << P::Counter << V::Inclusive << "33.3700"
+                                         << "2.3357"
+                                         << "35.7057";
+    QTest::newRow("exact print, VAT on top") << P::ExactPrint << V::Exclusive << "35.6953"
+                                             << "2.4987"
+                                             << "38.1940";
+    QTest::newRow("exact print, VAT inside") << P::ExactPrint << V::Inclusive << "33.3601"
+                                             << "2.3352"
+                                             << "35.6953";
 }
 
 void TestDocumentCore::totalsPolicies()
@@ -267,7 +314,11 @@ void TestDocumentCore::recordsRoundTrip()
     h.sum_total = M("1234.5678");
     h.fg_ok = 1;
     h.remark = QStringLiteral("ส่งบ่าย");
-    struct Target { QString table; QStringList columns; bool remark; };
+    struct Target {
+        QString table;
+        QStringList columns;
+        bool remark;
+    };
     for (const Target &target : {Target{QStringLiteral("invoice"), TradeHeaderRecord::saleColumns(), true},
                                  Target{QStringLiteral("order0"), TradeHeaderRecord::columns(), false}}) {
         Query ins(t.db(), ColumnSql::insert(target.table, target.columns, QStringLiteral(":p")));
@@ -296,7 +347,11 @@ void TestDocumentCore::recordsRoundTrip()
     l.salePrices = {M("12"), M("11.5"), M("11"), M("10.5"), M("10.25")};
     l.exp_date = QStringLiteral("31/12/2569");
     l.stk_post = M("2");
-    struct LineTarget { QString table; QStringList columns; bool purchase; };
+    struct LineTarget {
+        QString table;
+        QStringList columns;
+        bool purchase;
+    };
     for (const LineTarget &target : {LineTarget{QStringLiteral("invoice1"), TradeLineRecord::saleColumns(), false},
                                      LineTarget{QStringLiteral("order1"), TradeLineRecord::purchaseColumns(), true}}) {
         QCOMPARE(target.columns.first(), QStringLiteral("inv_no"));

@@ -6,7 +6,8 @@
 
 #include <QtTest>
 
-class TestDocumentNumbering : public QObject {
+class TestDocumentNumbering : public QObject
+{
     Q_OBJECT
 private slots:
     void nextNumber_data();
@@ -22,13 +23,27 @@ void TestDocumentNumbering::nextNumber_data()
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("next");
-    QTest::newRow("counting") << "IVAA1" << "IVAA1000041" << "IVAA1000042";
-    QTest::newRow("empty series") << "IVAA1" << "" << "";
-    QTest::newRow("seed zero") << "IVAA1" << "0" << "";
-    QTest::newRow("head changed") << "IVBB1" << "IVAA1000041" << "";
-    QTest::newRow("counter not digits") << "IVAA1" << "IVAA100004X" << "";
-    QTest::newRow("last counter") << "IVAA1" << "IVAA1999999" << "";
-    QTest::newRow("short counter") << "IVAA1" << "IVAA10041" << "";
+    QTest::newRow("counting") << "IVAA1"
+                              << "IVAA1000041"
+                              << "IVAA1000042";
+    QTest::newRow("empty series") << "IVAA1"
+                                  << ""
+                                  << "";
+    QTest::newRow("seed zero") << "IVAA1"
+                               << "0"
+                               << "";
+    QTest::newRow("head changed") << "IVBB1"
+                                  << "IVAA1000041"
+                                  << "";
+    QTest::newRow("counter not digits") << "IVAA1"
+                                        << "IVAA100004X"
+                                        << "";
+    QTest::newRow("last counter") << "IVAA1"
+                                  << "IVAA1999999"
+                                  << "";
+    QTest::newRow("short counter") << "IVAA1"
+                                   << "IVAA10041"
+                                   << "";
 }
 
 void TestDocumentNumbering::nextNumber()
@@ -36,7 +51,8 @@ void TestDocumentNumbering::nextNumber()
     QFETCH(QString, head);
     QFETCH(QString, last);
     QTEST(DocumentNumbering::nextAfter(head, last), "next");
-    QCOMPARE(DocumentNumbering::firstNumber(QStringLiteral("IVAA1"), QStringLiteral("000001")), QStringLiteral("IVAA1000001"));
+    QCOMPARE(DocumentNumbering::firstNumber(QStringLiteral("IVAA1"), QStringLiteral("000001")),
+             QStringLiteral("IVAA1000001"));
     QVERIFY(DocumentNumbering::firstNumber(QStringLiteral("IVAA1"), QStringLiteral("1007")).isEmpty());
     QVERIFY(DocumentNumbering::firstNumber(QStringLiteral("IVAA1"), QStringLiteral("-00001")).isEmpty());
     QVERIFY(DocumentNumbering::tempNumber().startsWith(QStringLiteral("TEMP")));
@@ -61,7 +77,8 @@ void TestDocumentNumbering::storeAndReset()
     QVERIFY(DocumentNumbering::store(t.db(), 0, h2 + QStringLiteral("000009")));
     QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), h2 + QStringLiteral("000009"));
 
-    for (const QString &n : {h1 + QStringLiteral("000001"), h1 + QStringLiteral("000002"), h2 + QStringLiteral("000005")}) {
+    for (const QString &n :
+         {h1 + QStringLiteral("000001"), h1 + QStringLiteral("000002"), h2 + QStringLiteral("000005")}) {
         Query ins(t.db(), QStringLiteral("insert into invoice (inv_no) values (:mInv_No)"));
         ins.bind(QStringLiteral(":mInv_No"), n);
         QVERIFY2(ins.exec(), qPrintable(ins.errorText()));
@@ -94,7 +111,8 @@ void TestDocumentNumbering::concurrentSavesGetDistinctNumbers()
         Transaction tx(c.db());
         if (!tx.isActive())
             return QStringLiteral("no transaction: ") + tx.errorText();
-        const QString next = DocumentNumbering::nextAfter(head, DocumentNumbering::readLast(c.db(), 1).value_or(QString()));
+        const QString next =
+            DocumentNumbering::nextAfter(head, DocumentNumbering::readLast(c.db(), 1).value_or(QString()));
         Query ins(c.db(), QStringLiteral("insert into invoice (inv_no) values (:mInv_No)"));
         ins.bind(QStringLiteral(":mInv_No"), next);
         if (!ins.exec() || !DocumentNumbering::store(c.db(), 1, next) || !tx.commit())

@@ -7,8 +7,8 @@
 #include "core/userstore.h"
 #include "menu_fixture.h"
 #include "platform/db/query.h"
-#include "support/scriptedprompt.h"
 #include "support/builders.h"
+#include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
 #include <QAction>
@@ -21,7 +21,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+namespace
+{
 const QString kNoStaffAdmin = QStringLiteral("ไม่มีพนักงาน 00000000  ใน ทะเบียนอ้างอิง พนักงาน... "
                                              "เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน...");
 
@@ -81,7 +82,8 @@ void addUsers(TestDb &t)
 }
 } // namespace
 
-class TestLogin : public QObject {
+class TestLogin : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -114,7 +116,6 @@ private slots:
     void enterWalksToLogin();
     void loginWithoutDatabaseSaysSo_data();
     void loginWithoutDatabaseSaysSo();
-
 };
 
 void TestLogin::login_data()
@@ -132,27 +133,38 @@ void TestLogin::login_data()
     const QStringList none;
     QStringList all = MenuRights::workItems() + MenuRights::rightItems();
     all.sort();
-    const QStringList somchai = {QStringLiteral("mmoutstock"),         QStringLiteral("mmrep_in_stock"),
-                                 QStringLiteral("mmrep_in_stock_sn"),  QStringLiteral("mmrep_out_stock"),
-                                 QStringLiteral("mmrep_out_stock_sn"), QStringLiteral("mmrep_product"),
-                                 QStringLiteral("mmsearch")};
+    const QStringList somchai = {
+        QStringLiteral("mmoutstock"),      QStringLiteral("mmrep_in_stock"),     QStringLiteral("mmrep_in_stock_sn"),
+        QStringLiteral("mmrep_out_stock"), QStringLiteral("mmrep_out_stock_sn"), QStringLiteral("mmrep_product"),
+        QStringLiteral("mmsearch")};
     // After a failed login the right items keep the state they started with, the work items are off.
     const QStringList revoked = MenuRights::rightItems();
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": administrator")) << b << "admin" << "7391" << "1" << true
-                                                          << QStringList{kNoStaffAdmin} << true << "" << all;
+        QTest::newRow(qPrintable(b + ": administrator"))
+            << b << "admin"
+            << "7391"
+            << "1" << true << QStringList{kNoStaffAdmin} << true << "" << all;
         QTest::newRow(qPrintable(b + ": administrator, other case"))
-            << b << "ADMIN" << "7391" << "1" << true << QStringList{kNoStaffAdmin} << true << "" << all;
-        QTest::newRow(qPrintable(b + ": ordinary user")) << b << "somchai" << "Secret1" << "2" << true << none
-                                                         << false << "Hello Somchai" << somchai;
+            << b << "ADMIN"
+            << "7391"
+            << "1" << true << QStringList{kNoStaffAdmin} << true << "" << all;
+        QTest::newRow(qPrintable(b + ": ordinary user")) << b << "somchai"
+                                                         << "Secret1"
+                                                         << "2" << true << none << false << "Hello Somchai" << somchai;
         QTest::newRow(qPrintable(b + ": ordinary user, other case"))
-            << b << "SomChai" << "SECRET1" << "2" << true << none << false << "Hello Somchai" << somchai;
-        QTest::newRow(qPrintable(b + ": wrong password"))
-            << b << "somchai" << "Secret2" << "0" << false << none << false << "" << revoked;
-        QTest::newRow(qPrintable(b + ": unknown user"))
-            << b << "nobody" << "Secret1" << "0" << false << none << false << "" << revoked;
+            << b << "SomChai"
+            << "SECRET1"
+            << "2" << true << none << false << "Hello Somchai" << somchai;
+        QTest::newRow(qPrintable(b + ": wrong password")) << b << "somchai"
+                                                          << "Secret2"
+                                                          << "0" << false << none << false << "" << revoked;
+        QTest::newRow(qPrintable(b + ": unknown user")) << b << "nobody"
+                                                        << "Secret1"
+                                                        << "0" << false << none << false << "" << revoked;
         QTest::newRow(qPrintable(b + ": user without staff row"))
-            << b << "nostaff" << "pw" << "2" << false
+            << b << "nostaff"
+            << "pw"
+            << "2" << false
             << QStringList{QStringLiteral("ไม่มีพนักงาน X99  ใน ทะเบียนอ้างอิง พนักงาน... "
                                           "เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน...")}
             << false << "" << QStringList{QStringLiteral("mmsearch")};
@@ -223,7 +235,7 @@ void TestLogin::plainPasswordIsRehashedOnce()
     QVERIFY(store.authenticate(QStringLiteral("old"), QStringLiteral("Plain9")).has_value());
     QVERIFY(!store.authenticate(QStringLiteral("old"), QStringLiteral("Plain8")).has_value());
     QVERIFY(!store.authenticate(QStringLiteral("old"), stored).has_value()); // the stored text is no password
-    QCOMPARE(storedPassword(t, QStringLiteral("old")), stored); // rehashed once, not at every login
+    QCOMPARE(storedPassword(t, QStringLiteral("old")), stored);              // rehashed once, not at every login
 
     // The seed's administrator is rewritten the same way at its first login.
     QVERIFY(store.authenticate(QStringLiteral("admin"), QStringLiteral("7391")).has_value());
@@ -327,8 +339,8 @@ void TestLogin::editKeepsOrChangesPassword()
     TANDORO_OPEN_DB(t, backend);
     addUsers(t);
     UserStore store(t.db(), t.folder());
-    UserRow r = user(QStringLiteral("S001"), QStringLiteral("Somchai J."), QStringLiteral("somchai"),
-                     QStringLiteral("2"), {5});
+    UserRow r =
+        user(QStringLiteral("S001"), QStringLiteral("Somchai J."), QStringLiteral("somchai"), QStringLiteral("2"), {5});
     // Both boxes empty: the stored password stays.
     QCOMPARE(int(store.save(UserStore::EditState::Edit, r, {}, {}, QStringLiteral("somchai"), QStringLiteral("S001"))),
              int(UserStore::SaveResult::Saved));
@@ -358,11 +370,11 @@ void TestLogin::editKeepsOrChangesPassword()
     QVERIFY(store.authenticate(QStringLiteral("somchai"), QStringLiteral("new1")).has_value());
     // The only administrator cannot be made an ordinary user.
     QVERIFY(store.authenticate(QStringLiteral("admin"), QStringLiteral("7391")).has_value());
-    UserRow admin = user(QStringLiteral("00000000"), QStringLiteral("Admin"), QStringLiteral("admin"),
-                         QStringLiteral("2"), {1});
-    QCOMPARE(int(store.save(UserStore::EditState::Edit, admin, {}, {}, QStringLiteral("admin"),
-                            QStringLiteral("00000000"))),
-             int(UserStore::SaveResult::LastAdministrator));
+    UserRow admin =
+        user(QStringLiteral("00000000"), QStringLiteral("Admin"), QStringLiteral("admin"), QStringLiteral("2"), {1});
+    QCOMPARE(
+        int(store.save(UserStore::EditState::Edit, admin, {}, {}, QStringLiteral("admin"), QStringLiteral("00000000"))),
+        int(UserStore::SaveResult::LastAdministrator));
 }
 
 void TestLogin::deleteKeepsLastAdministrator()
@@ -390,13 +402,13 @@ void TestLogin::deleteKeepsLastAdministrator()
 
     // With a second administrator either may go; "no" keeps the row.
     UserStore store(t.db(), t.folder());
-    QCOMPARE(int(store.save(UserStore::EditState::Add,
-                            user(QStringLiteral("S003"), QStringLiteral("Anan"), QStringLiteral("anan"),
-                                 QStringLiteral("1"), {1}),
-                            QStringLiteral("x"), QStringLiteral("x"), {}, {})),
+    QCOMPARE(int(store.save(
+                 UserStore::EditState::Add,
+                 user(QStringLiteral("S003"), QStringLiteral("Anan"), QStringLiteral("anan"), QStringLiteral("1"), {1}),
+                 QStringLiteral("x"), QStringLiteral("x"), {}, {})),
              int(UserStore::SaveResult::Saved));
     w.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(kNewAdmin); // chosen at the first login
-    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click(); // reloads the list
+    w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();           // reloads the list
     prompt.clear();
     prompt.answerYes(false);
     w.findChild<QPushButton *>(QStringLiteral("ButtonDelete"))->click();
@@ -423,7 +435,7 @@ void TestLogin::logoutAndFailedLoginRevoke()
         main->connectLogin(&w);
         w.show();
         answerNewAdminPassword(prompt);
-    logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
+        logIn(w, QStringLiteral("admin"), QStringLiteral("7391"));
         QVERIFY(CanEditSale);
         QVERIFY(main->menuItem(QStringLiteral("mmlan"))->isEnabled());
         // A wrong password at the same window: rights, editor and the sale-edit right are gone.
@@ -458,7 +470,7 @@ void TestLogin::logoutAndFailedLoginRevoke()
 void TestLogin::initialAdminPasswordIsReplaced_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<QString>("setting");  // Users/AdminPassword of the installation, "" for none
+    QTest::addColumn<QString>("setting"); // Users/AdminPassword of the installation, "" for none
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<QVariant>>("answers"); // invalid QVariant: cancel
     QTest::addColumn<bool>("loggedIn");
@@ -466,19 +478,26 @@ void TestLogin::initialAdminPasswordIsReplaced_data()
     const QString n = QStringLiteral("Kh0ngTh1p!");
     const QVariant cancel;
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *name) { return &(QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b); };
-        *row("new password twice") << "" << "7391" << QList<QVariant>{n, n} << true << "";
-        *row("installation's password") << "Shop-2024" << "shop-2024" << QList<QVariant>{n, n} << true << "";
-        *row("cancelled") << "" << "7391" << QList<QVariant>{cancel} << false
-                          << "ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้...";
-        *row("the two differ") << "" << "7391" << QList<QVariant>{n, n + u'x'} << false
+        auto row = [&](const char *name) {
+            return &(QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b);
+        };
+        *row("new password twice") << ""
+                                   << "7391" << QList<QVariant>{n, n} << true << "";
+        *row("installation's password") << "Shop-2024"
+                                        << "shop-2024" << QList<QVariant>{n, n} << true << "";
+        *row("cancelled") << ""
+                          << "7391" << QList<QVariant>{cancel} << false << "ยังไม่ได้เปลี่ยนรหัสผ่าน เข้าระบบไม่ได้...";
+        *row("the two differ") << ""
+                               << "7391" << QList<QVariant>{n, n + u'x'} << false
                                << "รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน...";
-        *row("second cancelled") << "" << "7391" << QList<QVariant>{n, cancel} << false
+        *row("second cancelled") << ""
+                                 << "7391" << QList<QVariant>{n, cancel} << false
                                  << "รหัสผ่านทั้งสองครั้งไม่ตรงกัน ยังไม่ได้เปลี่ยนรหัสผ่าน...";
-        *row("built-in again") << "" << "7391" << QList<QVariant>{QStringLiteral("7391")} << false
+        *row("built-in again") << ""
+                               << "7391" << QList<QVariant>{QStringLiteral("7391")} << false
                                << "รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น...";
-        *row("empty") << "" << "7391" << QList<QVariant>{QString()} << false
-                      << "รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น...";
+        *row("empty") << ""
+                      << "7391" << QList<QVariant>{QString()} << false << "รหัสผ่านใหม่ต้องไม่ว่าง และต้องไม่ใช่รหัสผ่านเริ่มต้น...";
     }
 }
 
@@ -572,9 +591,11 @@ void TestLogin::loginWithoutDatabaseSaysSo_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
-    QTest::newRow("thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
+    QTest::newRow("thai") << "0"
+                          << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
     QTest::newRow("english")
-        << "1" << "The database is not connected ... check the control file (data_control.abs) and start again";
+        << "1"
+        << "The database is not connected ... check the control file (data_control.abs) and start again";
 }
 
 // Started without its database (no control file, or its password wrong), the login says why

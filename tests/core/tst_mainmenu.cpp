@@ -20,7 +20,8 @@
 #include <QUrl>
 #include <QtTest>
 
-namespace {
+namespace
+{
 // What a window would read of the mode variables when it is created.
 QString modeSnapshot()
 {
@@ -59,13 +60,15 @@ void registerRecordingForms()
 }
 
 // A work window with the size it asks for.
-class SizedWindow : public QWidget {
+class SizedWindow : public QWidget
+{
 public:
     QSize wanted;
     QSize sizeHint() const override { return wanted; }
 };
 
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -74,7 +77,8 @@ public slots:
 };
 } // namespace
 
-class TestMainMenu : public QObject {
+class TestMainMenu : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -134,8 +138,8 @@ void TestMainMenu::menuHasEveryItemWithItsHandler()
     QCOMPARE(main->menuItem(QStringLiteral("mmrep_profit"))->text(),
              QStringLiteral(" รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )"));
     QCOMPARE(main->menuItem(QStringLiteral("mmpbill"))->text(), QStringLiteral("ใบวางบิล  (ลูกหนี้)"));
-    QVERIFY(main->menuItem(QStringLiteral("mmrep_in_stock"))->parent()
-            == main->findChild<QMenu *>(QStringLiteral("mmrep_buy")));
+    QVERIFY(main->menuItem(QStringLiteral("mmrep_in_stock"))->parent() ==
+            main->findChild<QMenu *>(QStringLiteral("mmrep_buy")));
     // Every work item has a right, and every item a right names is in the menu.
     for (const QString &item : MenuRights::workItems())
         QVERIFY2(MenuRights::rightOfItem(item) > 0, qPrintable(item));
@@ -178,43 +182,76 @@ void TestMainMenu::itemsSetModeVariablesBeforeOpening_data()
     const QString base = QStringLiteral("DK=%1 PR=%2 CR=%3 SR=%4 SU=x BK=%5 RB=%6 VS=%7 RT=%8");
     auto m = [&](const char *dk, const char *pr, const char *cr, const char *sr, const char *bk, const char *rb,
                  const char *vs, const char *rt) {
-        return base.arg(QLatin1String(dk), QLatin1String(pr), QLatin1String(cr), QLatin1String(sr),
-                        QLatin1String(bk), QLatin1String(rb), QLatin1String(vs), QLatin1String(rt));
+        return base.arg(QLatin1String(dk), QLatin1String(pr), QLatin1String(cr), QLatin1String(sr), QLatin1String(bk),
+                        QLatin1String(rb), QLatin1String(vs), QLatin1String(rt));
     };
     const QString untouched = m("-1", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("sale") << "mmoutstock" << "0" << "Tmobile" << m("1", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("sale, VAT shop: the form adds 1") << "mmoutstock" << "1" << "Tmobile"
-                                                     << m("1", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("quotation") << "mmquotation" << "1" << "Tmobile" << m("7", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("goods receipt") << "mminstock" << "0" << "Tinstock" << m("3", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("purchase order") << "mmorder" << "0" << "Tinstock" << m("5", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("credit note") << "mmcredit_note" << "0" << "Tcreditnote1"
-                                 << m("0", "x", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("products") << "mmref_product" << "0" << "TRef_Part_Sql"
-                              << m("-1", "1", "x", "x", "-1", "x", "-1", "x");
-    QTest::newRow("customers") << "mmref_customer" << "0" << "TRef_Cust_Sql"
-                               << m("-1", "x", "0", "x", "-1", "x", "-1", "x");
-    QTest::newRow("suppliers") << "mmref_supply" << "0" << "TRef_Supply_Sql" << untouched;
-    QTest::newRow("staff") << "mmref_sale" << "0" << "TRef_Sale_Sql" << m("-1", "x", "x", "0", "-1", "x", "-1", "x");
-    QTest::newRow("best buy") << "mmrep_best_buy" << "0" << "TBest_Buy" << m("-1", "x", "x", "x", "0", "x", "-1", "x");
-    QTest::newRow("best sale") << "mmrep_best_sale" << "0" << "TBest_Buy"
-                               << m("-1", "x", "x", "x", "1", "x", "-1", "x");
-    QTest::newRow("purchases") << "mmrep_in_stock" << "0" << "Trbuy_sale_lod"
-                               << m("-1", "x", "x", "x", "-1", "0", "-1", "x");
-    QTest::newRow("purchases by S/N") << "mmrep_in_stock_sn" << "0" << "Trbuy_sale_lod_sn"
-                                      << m("-1", "x", "x", "x", "-1", "0", "-1", "x");
-    QTest::newRow("sales") << "mmrep_out_stock" << "0" << "Trbuy_sale_lod"
-                           << m("-1", "x", "x", "x", "-1", "1", "-1", "x");
-    QTest::newRow("sales by S/N") << "mmrep_out_stock_sn" << "0" << "Trbuy_sale_lod_sn"
-                                  << m("-1", "x", "x", "x", "-1", "1", "-1", "x");
-    QTest::newRow("input VAT") << "mmrep_tax_in_stock" << "0" << "TsTax" << m("-1", "x", "x", "x", "-1", "x", "0", "x");
-    QTest::newRow("output VAT") << "mmrep_tax_out_stock" << "0" << "TsTax"
-                                << m("-1", "x", "x", "x", "-1", "x", "1", "x");
-    QTest::newRow("sales by time") << "mmrep_out_stock_date" << "0" << "Trbuy_sale_name"
-                                   << m("-1", "x", "x", "x", "-1", "x", "-1", "1");
-    QTest::newRow("stock card") << "mmrep_stockcard" << "0" << "TrStock_Card_All" << untouched;
-    QTest::newRow("cheques") << "mmprint_cheque" << "0" << "Tprn_cheque" << untouched;
-    QTest::newRow("cash drawer") << "mmcash" << "0" << "TPoke" << untouched;
+    QTest::newRow("sale") << "mmoutstock"
+                          << "0"
+                          << "Tmobile" << m("1", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("sale, VAT shop: the form adds 1") << "mmoutstock"
+                                                     << "1"
+                                                     << "Tmobile" << m("1", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("quotation") << "mmquotation"
+                               << "1"
+                               << "Tmobile" << m("7", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("goods receipt") << "mminstock"
+                                   << "0"
+                                   << "Tinstock" << m("3", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("purchase order") << "mmorder"
+                                    << "0"
+                                    << "Tinstock" << m("5", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("credit note") << "mmcredit_note"
+                                 << "0"
+                                 << "Tcreditnote1" << m("0", "x", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("products") << "mmref_product"
+                              << "0"
+                              << "TRef_Part_Sql" << m("-1", "1", "x", "x", "-1", "x", "-1", "x");
+    QTest::newRow("customers") << "mmref_customer"
+                               << "0"
+                               << "TRef_Cust_Sql" << m("-1", "x", "0", "x", "-1", "x", "-1", "x");
+    QTest::newRow("suppliers") << "mmref_supply"
+                               << "0"
+                               << "TRef_Supply_Sql" << untouched;
+    QTest::newRow("staff") << "mmref_sale"
+                           << "0"
+                           << "TRef_Sale_Sql" << m("-1", "x", "x", "0", "-1", "x", "-1", "x");
+    QTest::newRow("best buy") << "mmrep_best_buy"
+                              << "0"
+                              << "TBest_Buy" << m("-1", "x", "x", "x", "0", "x", "-1", "x");
+    QTest::newRow("best sale") << "mmrep_best_sale"
+                               << "0"
+                               << "TBest_Buy" << m("-1", "x", "x", "x", "1", "x", "-1", "x");
+    QTest::newRow("purchases") << "mmrep_in_stock"
+                               << "0"
+                               << "Trbuy_sale_lod" << m("-1", "x", "x", "x", "-1", "0", "-1", "x");
+    QTest::newRow("purchases by S/N") << "mmrep_in_stock_sn"
+                                      << "0"
+                                      << "Trbuy_sale_lod_sn" << m("-1", "x", "x", "x", "-1", "0", "-1", "x");
+    QTest::newRow("sales") << "mmrep_out_stock"
+                           << "0"
+                           << "Trbuy_sale_lod" << m("-1", "x", "x", "x", "-1", "1", "-1", "x");
+    QTest::newRow("sales by S/N") << "mmrep_out_stock_sn"
+                                  << "0"
+                                  << "Trbuy_sale_lod_sn" << m("-1", "x", "x", "x", "-1", "1", "-1", "x");
+    QTest::newRow("input VAT") << "mmrep_tax_in_stock"
+                               << "0"
+                               << "TsTax" << m("-1", "x", "x", "x", "-1", "x", "0", "x");
+    QTest::newRow("output VAT") << "mmrep_tax_out_stock"
+                                << "0"
+                                << "TsTax" << m("-1", "x", "x", "x", "-1", "x", "1", "x");
+    QTest::newRow("sales by time") << "mmrep_out_stock_date"
+                                   << "0"
+                                   << "Trbuy_sale_name" << m("-1", "x", "x", "x", "-1", "x", "-1", "1");
+    QTest::newRow("stock card") << "mmrep_stockcard"
+                                << "0"
+                                << "TrStock_Card_All" << untouched;
+    QTest::newRow("cheques") << "mmprint_cheque"
+                             << "0"
+                             << "Tprn_cheque" << untouched;
+    QTest::newRow("cash drawer") << "mmcash"
+                                 << "0"
+                                 << "TPoke" << untouched;
 }
 
 void TestMainMenu::itemsSetModeVariablesBeforeOpening()
@@ -327,11 +364,9 @@ void TestMainMenu::workWindowsOpenInsideTheArea()
     QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
     const QRect area = main->mdiArea()->viewport()->rect();
     for (QMdiSubWindow *sub : main->mdiArea()->subWindowList()) {
-        QVERIFY2(area.contains(sub->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                 .arg(sub->x())
-                                                                 .arg(sub->y())
-                                                                 .arg(sub->width())
-                                                                 .arg(sub->height())));
+        QVERIFY2(
+            area.contains(sub->geometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())));
         if (fixed.isValid())
             QCOMPARE(sub->widget()->size(), fixed);
     }
@@ -371,13 +406,16 @@ void TestMainMenu::captionsByLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("captions"); // mmlogin, mmoutstock, mmrep_in_stock_sn, mmlogin1, N14
-    QTest::newRow("Thai") << "0" << "Serento  Tandoro 7.89  โปรแกรมบริหารร้านค้า"
+    QTest::newRow("Thai") << "0"
+                          << "Serento  Tandoro 7.89  โปรแกรมบริหารร้านค้า"
                           << QStringList{"เริ่ม / เลิก", "ขาย / จำหน่าย", "รายการซื้อ โดย S/N", "Login / Logout",
                                          "ต้นทุนสินค้าคงเหลือ 2"};
-    QTest::newRow("English") << "1" << "Serento  Tandoro 7.88"
+    QTest::newRow("English") << "1"
+                             << "Serento  Tandoro 7.88"
                              << QStringList{"Start", "Out Stock / SALE", "รายการซื้อ โดย S/N", "Login / Logout",
                                             "ต้นทุนสินค้าคงเหลือ 2"};
-    QTest::newRow("Thai with Lao words") << "2" << "Serento  Tandoro 7.89  โปรแกรมบริหารร้านค้า"
+    QTest::newRow("Thai with Lao words") << "2"
+                                         << "Serento  Tandoro 7.89  โปรแกรมบริหารร้านค้า"
                                          << QStringList{"เริ่ม / เลิก", "ขาย / จำหน่าย", "รายการซื้อ โดย S/N",
                                                         "Login / Logout", "ต้นทุนสินค้าคงเหลือ 2"};
 }

@@ -14,7 +14,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
-namespace {
+namespace
+{
 // Every glyph of text in font is a real one (index 0 is the missing-glyph box).
 bool allGlyphsPresent(const QString &text, const QFont &font)
 {
@@ -39,7 +40,8 @@ QString shotPath(const QString &name)
 }
 } // namespace
 
-class TestMainWindowXvfb : public QObject {
+class TestMainWindowXvfb : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -77,7 +79,8 @@ void TestMainWindowXvfb::thaiMenuThenEnglish()
         QVERIFY(QTest::qWaitForWindowExposed(&login));
         login.findChild<QLineEdit *>(QStringLiteral("EditUser"))->setText(QStringLiteral("admin"));
         login.findChild<QLineEdit *>(QStringLiteral("EditPassword"))->setText(QStringLiteral("7391"));
-        prompt.answerText(QStringLiteral("Kh0ngTh1p!")).answerText(QStringLiteral("Kh0ngTh1p!")); // the new password, twice
+        prompt.answerText(QStringLiteral("Kh0ngTh1p!"))
+            .answerText(QStringLiteral("Kh0ngTh1p!")); // the new password, twice
         login.findChild<QPushButton *>(QStringLiteral("ButtonLogin"))->click();
         QVERIFY(login.editorVisible());
         QTest::qWait(50);

@@ -3,7 +3,8 @@
 
 #include <QtTest>
 
-class TestMoney : public QObject {
+class TestMoney : public QObject
+{
     Q_OBJECT
 private slots:
     void parseAndShow_data();
@@ -25,42 +26,73 @@ void TestMoney::parseAndShow_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("display");
-    QTest::newRow("grouped") << "1,234,567.5" << true << "1234567.5000" << "1,234,567.50";
-    QTest::newRow("half up to satang") << "0.005" << true << "0.0050" << "0.01";
-    QTest::newRow("negative half away") << "-0.005" << true << "-0.0050" << "-0.01";
-    QTest::newRow("fifth decimal rounds") << "2.00005" << true << "2.0001" << "2.00";
-    QTest::newRow("blanks") << "  12 " << true << "12.0000" << "12.00";
-    QTest::newRow("zero") << "0" << true << "0.0000" << "0.00";
-    QTest::newRow("exponent from a driver") << "1e-05" << true << "0.0000" << "0.00";
-    QTest::newRow("word") << "abc" << false << "0.0000" << "0.00";
-    QTest::newRow("empty") << "" << false << "0.0000" << "0.00";
-    QTest::newRow("two dots") << "1.2.3" << false << "0.0000" << "0.00";
+    QTest::newRow("grouped") << "1,234,567.5" << true << "1234567.5000"
+                             << "1,234,567.50";
+    QTest::newRow("half up to satang") << "0.005" << true << "0.0050"
+                                       << "0.01";
+    QTest::newRow("negative half away") << "-0.005" << true << "-0.0050"
+                                        << "-0.01";
+    QTest::newRow("fifth decimal rounds") << "2.00005" << true << "2.0001"
+                                          << "2.00";
+    QTest::newRow("blanks") << "  12 " << true << "12.0000"
+                            << "12.00";
+    QTest::newRow("zero") << "0" << true << "0.0000"
+                          << "0.00";
+    QTest::newRow("exponent from a driver") << "1e-05" << true << "0.0000"
+                                            << "0.00";
+    QTest::newRow("word") << "abc" << false << "0.0000"
+                          << "0.00";
+    QTest::newRow("empty") << "" << false << "0.0000"
+                           << "0.00";
+    QTest::newRow("two dots") << "1.2.3" << false << "0.0000"
+                              << "0.00";
     QTest::newRow("largest stored value") << "99999999999999.9999" << true << "99999999999999.9999"
                                           << "100,000,000,000,000.00";
     QTest::newRow("largest negative") << "-99999999999999.9999" << true << "-99999999999999.9999"
                                       << "-100,000,000,000,000.00";
     // Texts from a scanner, a Thai keyboard or a pasted cell: none of them is an amount.
-    QTest::newRow("thai digit") << QString::fromUtf8("๒") << false << "0.0000" << "0.00";
-    QTest::newRow("thai digits with ascii") << QString::fromUtf8("1๒3") << false << "0.0000" << "0.00";
-    QTest::newRow("thai decimals") << QString::fromUtf8("1.๕") << false << "0.0000" << "0.00";
-    QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << false << "0.0000" << "0.00";
-    QTest::newRow("fullwidth digit") << QString::fromUtf8("５") << false << "0.0000" << "0.00";
-    QTest::newRow("superscript two") << QString::fromUtf8("²") << false << "0.0000" << "0.00";
-    QTest::newRow("fifteen digits") << "999999999999999" << false << "0.0000" << "0.00";
-    QTest::newRow("ten to the fourteenth") << "100000000000000" << false << "0.0000" << "0.00";
-    QTest::newRow("rounds up out of range") << "99999999999999.99995" << false << "0.0000" << "0.00";
-    QTest::newRow("negative fifteen digits") << "-999999999999999" << false << "0.0000" << "0.00";
-    QTest::newRow("twenty digits") << "12345678901234567890" << false << "0.0000" << "0.00";
-    QTest::newRow("huge exponent") << "1e300" << false << "0.0000" << "0.00";
-    QTest::newRow("exponent out of range") << "1e14" << false << "0.0000" << "0.00";
-    QTest::newRow("exponent without digits") << "1e" << false << "0.0000" << "0.00";
-    QTest::newRow("thai digit exponent") << QString::fromUtf8("1e๒") << false << "0.0000" << "0.00";
-    QTest::newRow("infinity") << "inf" << false << "0.0000" << "0.00";
-    QTest::newRow("not a number") << "nan" << false << "0.0000" << "0.00";
-    QTest::newRow("hex") << "0x10" << false << "0.0000" << "0.00";
-    QTest::newRow("two signs") << "--5" << false << "0.0000" << "0.00";
-    QTest::newRow("sign alone") << "-" << false << "0.0000" << "0.00";
-    QTest::newRow("trailing letter") << "12a" << false << "0.0000" << "0.00";
+    QTest::newRow("thai digit") << QString::fromUtf8("๒") << false << "0.0000"
+                                << "0.00";
+    QTest::newRow("thai digits with ascii") << QString::fromUtf8("1๒3") << false << "0.0000"
+                                            << "0.00";
+    QTest::newRow("thai decimals") << QString::fromUtf8("1.๕") << false << "0.0000"
+                                   << "0.00";
+    QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << false << "0.0000"
+                                        << "0.00";
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("５") << false << "0.0000"
+                                     << "0.00";
+    QTest::newRow("superscript two") << QString::fromUtf8("²") << false << "0.0000"
+                                     << "0.00";
+    QTest::newRow("fifteen digits") << "999999999999999" << false << "0.0000"
+                                    << "0.00";
+    QTest::newRow("ten to the fourteenth") << "100000000000000" << false << "0.0000"
+                                           << "0.00";
+    QTest::newRow("rounds up out of range") << "99999999999999.99995" << false << "0.0000"
+                                            << "0.00";
+    QTest::newRow("negative fifteen digits") << "-999999999999999" << false << "0.0000"
+                                             << "0.00";
+    QTest::newRow("twenty digits") << "12345678901234567890" << false << "0.0000"
+                                   << "0.00";
+    QTest::newRow("huge exponent") << "1e300" << false << "0.0000"
+                                   << "0.00";
+    QTest::newRow("exponent out of range") << "1e14" << false << "0.0000"
+                                           << "0.00";
+    QTest::newRow("exponent without digits") << "1e" << false << "0.0000"
+                                             << "0.00";
+    QTest::newRow("thai digit exponent") << QString::fromUtf8("1e๒") << false << "0.0000"
+                                         << "0.00";
+    QTest::newRow("infinity") << "inf" << false << "0.0000"
+                              << "0.00";
+    QTest::newRow("not a number") << "nan" << false << "0.0000"
+                                  << "0.00";
+    QTest::newRow("hex") << "0x10" << false << "0.0000"
+                         << "0.00";
+    QTest::newRow("two signs") << "--5" << false << "0.0000"
+                               << "0.00";
+    QTest::newRow("sign alone") << "-" << false << "0.0000"
+                                << "0.00";
+    QTest::newRow("trailing letter") << "12a" << false << "0.0000"
+                                     << "0.00";
 }
 
 void TestMoney::parseAndShow()
@@ -79,15 +111,42 @@ void TestMoney::arithmetic_data()
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("result");
-    QTest::newRow("price x qty") << "25.25" << "*" << "3" << "75.7500";
-    QTest::newRow("vat 7% exclusive") << "99.99" << "*" << "0.07" << "6.9993";
-    QTest::newRow("inclusive base") << "107" << "/" << "1.07" << "100.0000";
-    QTest::newRow("third") << "100" << "/" << "3" << "33.3333";
-    QTest::newRow("negative third") << "-100" << "/" << "3" << "-33.3333";
-    QTest::newRow("two thirds rounds") << "2" << "/" << "3" << "0.6667";
-    QTest::newRow("divide by zero") << "5" << "/" << "0" << "0.0000";
-    QTest::newRow("large") << "99999999999.9999" << "*" << "1" << "99999999999.9999";
-    QTest::newRow("subtract") << "0.1" << "-" << "0.3" << "-0.2000";
+    QTest::newRow("price x qty") << "25.25"
+                                 << "*"
+                                 << "3"
+                                 << "75.7500";
+    QTest::newRow("vat 7% exclusive") << "99.99"
+                                      << "*"
+                                      << "0.07"
+                                      << "6.9993";
+    QTest::newRow("inclusive base") << "107"
+                                    << "/"
+                                    << "1.07"
+                                    << "100.0000";
+    QTest::newRow("third") << "100"
+                           << "/"
+                           << "3"
+                           << "33.3333";
+    QTest::newRow("negative third") << "-100"
+                                    << "/"
+                                    << "3"
+                                    << "-33.3333";
+    QTest::newRow("two thirds rounds") << "2"
+                                       << "/"
+                                       << "3"
+                                       << "0.6667";
+    QTest::newRow("divide by zero") << "5"
+                                    << "/"
+                                    << "0"
+                                    << "0.0000";
+    QTest::newRow("large") << "99999999999.9999"
+                           << "*"
+                           << "1"
+                           << "99999999999.9999";
+    QTest::newRow("subtract") << "0.1"
+                              << "-"
+                              << "0.3"
+                              << "-0.2000";
 }
 
 void TestMoney::arithmetic()
@@ -116,14 +175,22 @@ void TestMoney::roundingModes_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("awayFromZero");
     QTest::addColumn<QString>("even");
-    QTest::newRow("tie up to even") << "2.675" << 2 << "2.68" << "2.68";
-    QTest::newRow("tie down to even") << "2.665" << 2 << "2.67" << "2.66";
-    QTest::newRow("negative tie down to even") << "-2.665" << 2 << "-2.67" << "-2.66";
-    QTest::newRow("negative tie up to even") << "-2.675" << 2 << "-2.68" << "-2.68";
-    QTest::newRow("not a tie") << "2.6651" << 2 << "2.67" << "2.67";
-    QTest::newRow("whole tie to even") << "4.5" << 0 << "5" << "4";
-    QTest::newRow("whole tie odd") << "5.5" << 0 << "6" << "6";
-    QTest::newRow("four decimals kept") << "1.2345" << 4 << "1.2345" << "1.2345";
+    QTest::newRow("tie up to even") << "2.675" << 2 << "2.68"
+                                    << "2.68";
+    QTest::newRow("tie down to even") << "2.665" << 2 << "2.67"
+                                      << "2.66";
+    QTest::newRow("negative tie down to even") << "-2.665" << 2 << "-2.67"
+                                               << "-2.66";
+    QTest::newRow("negative tie up to even") << "-2.675" << 2 << "-2.68"
+                                             << "-2.68";
+    QTest::newRow("not a tie") << "2.6651" << 2 << "2.67"
+                               << "2.67";
+    QTest::newRow("whole tie to even") << "4.5" << 0 << "5"
+                                       << "4";
+    QTest::newRow("whole tie odd") << "5.5" << 0 << "6"
+                                   << "6";
+    QTest::newRow("four decimals kept") << "1.2345" << 4 << "1.2345"
+                                        << "1.2345";
 }
 
 void TestMoney::roundingModes()
@@ -145,14 +212,22 @@ void TestMoney::ratioRoundedOnce_data()
     QTest::addColumn<QString>("awayFromZero");
     QTest::addColumn<QString>("even");
     // 0.00445 rounded once to 0.00; rounding to four decimals first (0.0045) and then to two would give 0.01.
-    QTest::newRow("no double rounding") << qint64(445) << qint64(10) << 2 << "0.0000" << "0.0000";
-    QTest::newRow("satang tie") << qint64(250) << qint64(1) << 2 << "0.0300" << "0.0200";
-    QTest::newRow("odd satang tie") << qint64(350) << qint64(1) << 2 << "0.0400" << "0.0400";
-    QTest::newRow("raw tie") << qint64(5) << qint64(2) << 4 << "0.0003" << "0.0002";
-    QTest::newRow("negative tie") << qint64(-250) << qint64(1) << 2 << "-0.0300" << "-0.0200";
-    QTest::newRow("negative divisor") << qint64(250) << qint64(-1) << 2 << "-0.0300" << "-0.0200";
-    QTest::newRow("third") << qint64(1000000) << qint64(3) << 4 << "33.3333" << "33.3333";
-    QTest::newRow("zero divisor") << qint64(12345) << qint64(0) << 2 << "0.0000" << "0.0000";
+    QTest::newRow("no double rounding") << qint64(445) << qint64(10) << 2 << "0.0000"
+                                        << "0.0000";
+    QTest::newRow("satang tie") << qint64(250) << qint64(1) << 2 << "0.0300"
+                                << "0.0200";
+    QTest::newRow("odd satang tie") << qint64(350) << qint64(1) << 2 << "0.0400"
+                                    << "0.0400";
+    QTest::newRow("raw tie") << qint64(5) << qint64(2) << 4 << "0.0003"
+                             << "0.0002";
+    QTest::newRow("negative tie") << qint64(-250) << qint64(1) << 2 << "-0.0300"
+                                  << "-0.0200";
+    QTest::newRow("negative divisor") << qint64(250) << qint64(-1) << 2 << "-0.0300"
+                                      << "-0.0200";
+    QTest::newRow("third") << qint64(1000000) << qint64(3) << 4 << "33.3333"
+                           << "33.3333";
+    QTest::newRow("zero divisor") << qint64(12345) << qint64(0) << 2 << "0.0000"
+                                  << "0.0000";
 }
 
 void TestMoney::ratioRoundedOnce()
@@ -171,13 +246,20 @@ void TestMoney::trailingZeros_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("fraction kept") << "12.5000" << "12.5";
-    QTest::newRow("whole number") << "7.0000" << "7";
-    QTest::newRow("zero") << "0.0000" << "0";
-    QTest::newRow("negative") << "-0.2500" << "-0.25";
-    QTest::newRow("no point: zeros are the number") << "1200" << "1200";
-    QTest::newRow("exponent form left alone") << "1.50e+10" << "1.50e+10";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("fraction kept") << "12.5000"
+                                   << "12.5";
+    QTest::newRow("whole number") << "7.0000"
+                                  << "7";
+    QTest::newRow("zero") << "0.0000"
+                          << "0";
+    QTest::newRow("negative") << "-0.2500"
+                              << "-0.25";
+    QTest::newRow("no point: zeros are the number") << "1200"
+                                                    << "1200";
+    QTest::newRow("exponent form left alone") << "1.50e+10"
+                                              << "1.50e+10";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMoney::trailingZeros()

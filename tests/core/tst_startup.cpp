@@ -12,7 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 void writeFile(const QString &path, const QByteArray &text)
 {
@@ -37,13 +38,15 @@ struct Installation {
     void control(const QList<ProviderRow> &rows, const QString &password = QStringLiteral("wren2718"))
     {
         QString err;
-        QVERIFY2(ControlFile::write(folder() + QStringLiteral("data_control.abs"), password, rows, &err), qPrintable(err));
+        QVERIFY2(ControlFile::write(folder() + QStringLiteral("data_control.abs"), password, rows, &err),
+                 qPrintable(err));
     }
 };
 
 } // namespace
 
-class TestStartup : public QObject {
+class TestStartup : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { ResetSharedVariables(); }
@@ -64,16 +67,16 @@ void TestStartup::fileCases_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("message"); // a part of the one message shown; empty: none
     QTest::newRow("untrimmed value files are trimmed") << "" << int(StartUp::Outcome::Ready) << "";
-    QTest::newRow("line break after the folder") << "app_path_newline" << int(StartUp::Outcome::Incomplete)
-                                                 << "App_Database.txt";
+    QTest::newRow("line break after the folder")
+        << "app_path_newline" << int(StartUp::Outcome::Incomplete) << "App_Database.txt";
     QTest::newRow("no app_path.txt") << "no_app_path" << int(StartUp::Outcome::Incomplete) << "app_path.txt";
     QTest::newRow("no App_Tax.txt") << "no_tax" << int(StartUp::Outcome::Incomplete) << "App_Tax.txt";
-    QTest::newRow("control file wrong password") << "control_password" << int(StartUp::Outcome::Incomplete)
-                                                 << "data_control.abs";
-    QTest::newRow("control file damaged") << "control_damaged" << int(StartUp::Outcome::Incomplete)
-                                          << "data_control.abs";
-    QTest::newRow("control file missing") << "control_missing" << int(StartUp::Outcome::Incomplete)
-                                          << "data_control.abs";
+    QTest::newRow("control file wrong password")
+        << "control_password" << int(StartUp::Outcome::Incomplete) << "data_control.abs";
+    QTest::newRow("control file damaged")
+        << "control_damaged" << int(StartUp::Outcome::Incomplete) << "data_control.abs";
+    QTest::newRow("control file missing")
+        << "control_missing" << int(StartUp::Outcome::Incomplete) << "data_control.abs";
     QTest::newRow("vat rate not a number") << "vat_word" << int(StartUp::Outcome::Ready) << "";
 }
 
@@ -84,10 +87,11 @@ void TestStartup::fileCases()
     QFETCH(QString, message);
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     Installation inst;
-    inst.control({{QStringLiteral("3"), t.connectionString()}}, damage == QLatin1String("control_password")
-                                                                    ? QStringLiteral("other") : QStringLiteral("wren2718"));
+    inst.control({{QStringLiteral("3"), t.connectionString()}},
+                 damage == QLatin1String("control_password") ? QStringLiteral("other") : QStringLiteral("wren2718"));
     if (damage == QLatin1String("app_path_newline"))
-        writeFile(inst.work.filePath(QStringLiteral("app_path.txt")), (inst.folder() + QStringLiteral("\r\n")).toUtf8());
+        writeFile(inst.work.filePath(QStringLiteral("app_path.txt")),
+                  (inst.folder() + QStringLiteral("\r\n")).toUtf8());
     else if (damage == QLatin1String("no_app_path"))
         QFile::remove(inst.work.filePath(QStringLiteral("app_path.txt")));
     else if (damage == QLatin1String("no_tax"))
@@ -138,11 +142,14 @@ void TestStartup::databaseCases_data()
             << QStringList{QStringLiteral("4   ไม่พบข้อมูล PROVIDER ..."), QStringLiteral("ฐานข้อมูลไม่รองรับ ...")}
             << int(StartUp::Outcome::EndProgram);
         QTest::newRow(qPrintable(b + ": unreachable"))
-            << b << "unreachable" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")} << int(StartUp::Outcome::EndProgram);
+            << b << "unreachable" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")}
+            << int(StartUp::Outcome::EndProgram);
         QTest::newRow(qPrintable(b + ": no database named"))
-            << b << "no_database" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")} << int(StartUp::Outcome::EndProgram);
+            << b << "no_database" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")}
+            << int(StartUp::Outcome::EndProgram);
         QTest::newRow(qPrintable(b + ": no settings table"))
-            << b << "no_kelvosys" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")} << int(StartUp::Outcome::EndProgram);
+            << b << "no_kelvosys" << QStringList{QStringLiteral("ฐานข้อมูลไม่รองรับ ...")}
+            << int(StartUp::Outcome::EndProgram);
         QTest::newRow(qPrintable(b + ": other version"))
             << b << "version" << QStringList{QStringLiteral("ระบบฐานข้อมูลไม่รองรับ (7.88) ...")}
             << int(StartUp::Outcome::EndProgram);
@@ -192,19 +199,24 @@ void TestStartup::closeQuestions_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("copied");
     // %1: the installation's backup folder with dataxx.s3db, where the copy really goes.
-    const QString thaiBackup = QStringLiteral(
-        "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ %1 อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
+    const QString thaiBackup =
+        QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ %1 อักษร xx คือวันที่ ที่ "
+                       "Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
     const QString engBackup = QStringLiteral(
         "Backup data now ? (for SQlite Database only) data store at %1  ( xx = date ) When restore must delete xx. ");
-    QTest::newRow("thai no") << "0" << QList<bool>{false} << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")} << false << false;
-    QTest::newRow("thai yes, backup yes") << "0" << QList<bool>{true, true}
-                                          << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"), thaiBackup} << true << true;
+    QTest::newRow("thai no") << "0" << QList<bool>{false} << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")} << false
+                             << false;
+    QTest::newRow("thai yes, backup yes")
+        << "0" << QList<bool>{true, true} << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"), thaiBackup} << true
+        << true;
     QTest::newRow("thai yes, backup no") << "0" << QList<bool>{true, false}
-                                         << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"), thaiBackup} << true << false;
-    QTest::newRow("english yes, backup yes") << "1" << QList<bool>{true, true}
-                                             << QStringList{QStringLiteral("Close Application ?"), engBackup} << true << true;
-    QTest::newRow("lao: english exit, copy without asking") << "2" << QList<bool>{true}
-                                                             << QStringList{QStringLiteral("Close Application ?")} << true << true;
+                                         << QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"), thaiBackup} << true
+                                         << false;
+    QTest::newRow("english yes, backup yes")
+        << "1" << QList<bool>{true, true} << QStringList{QStringLiteral("Close Application ?"), engBackup} << true
+        << true;
+    QTest::newRow("lao: english exit, copy without asking")
+        << "2" << QList<bool>{true} << QStringList{QStringLiteral("Close Application ?")} << true << true;
 }
 
 void TestStartup::closeQuestions()
@@ -247,7 +259,8 @@ void TestStartup::backupIsConsistentAndRotates()
     QCOMPARE(QDir(t.folder() + QStringLiteral("/backup")).entryList(QDir::Files).size(), 2);
     for (const QString name : {QStringLiteral("data1.s3db"), QStringLiteral("data5.s3db")}) {
         Connection c;
-        QVERIFY(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + t.folder() + QStringLiteral("/backup/") + name));
+        QVERIFY(
+            c.open(DbKind::SQLite, QStringLiteral("Data Source=") + t.folder() + QStringLiteral("/backup/") + name));
         Query q(c.db());
         QVERIFY2(q.exec(QStringLiteral("select of_name from kelvosys")), qPrintable(q.errorText()));
         QVERIFY(q.next());

@@ -7,7 +7,8 @@
 #include <QtTest>
 
 // The report date boxes: Buddhist-era text in, the date the report uses out.
-class TestThaiDateEdit : public QObject {
+class TestThaiDateEdit : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { ResetSharedVariables(); }

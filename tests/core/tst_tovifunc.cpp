@@ -6,7 +6,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // The expected texts are written with [blank] for each blank, as the print-out reference does,
 // so a lost or extra blank is visible in the table.
@@ -31,7 +32,8 @@ const QString NotNumber = QStringLiteral("ตัวเลข...ไม่ถู�
 
 } // namespace
 
-class TestTovifunc : public QObject {
+class TestTovifunc : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -106,11 +108,11 @@ void TestTovifunc::amountWords_data()
     row("en 1000", "en", "1000.00", QStringLiteral("[blank]one thousand[blank][blank]Baht Only[blank]"));
     row("en teens satang", "en", "15.13", QStringLiteral("[blank]fifteen Baht and thirteen Stang[blank]"));
     // Zero groups inside millions.
-    row("th 10,034,567", "th", "10034567.00",
-        QStringLiteral("สิบล้าน[blank]สามหมื่นสี่พัน[blank]ห้าร้อยหกสิบเจ็ดบาทถ้วน"));
+    row("th 10,034,567", "th", "10034567.00", QStringLiteral("สิบล้าน[blank]สามหมื่นสี่พัน[blank]ห้าร้อยหกสิบเจ็ดบาทถ้วน"));
     row("lo 10,034,567", "lo", "10034567.00", QStringLiteral("สิบล้านสามสิบสี่พันห้าร้อยหกสิบเจ็ดกีบถ้วน"));
     row("en 10,034,567", "en", "10034567.00",
-        QStringLiteral("ten million[blank][blank]thirty-four thousand[blank][blank]five hundred sixty-seven Baht Only[blank]"));
+        QStringLiteral(
+            "ten million[blank][blank]thirty-four thousand[blank][blank]five hundred sixty-seven Baht Only[blank]"));
     row("th 1,000,001", "th", "1000001.00", QStringLiteral("หนึ่งล้าน[blank]หนึ่งบาทถ้วน"));
     row("lo 1,000,001", "lo", "1000001.00", QStringLiteral("หนึ่งล้านหนึ่งกีบถ้วน"));
     row("en 1,000,001", "en", "1000001.00", QStringLiteral("one million[blank][blank]one Baht Only[blank]"));
@@ -272,7 +274,8 @@ void TestTovifunc::conversionErrors()
     QVERIFY_THROWS_EXCEPTION(ConversionError, IsValidThaiDate(QStringLiteral("ab/01/2567")));
     QVERIFY_THROWS_EXCEPTION(ConversionError, IsValidThaiDate(QStringLiteral(" 01/02/2567")));
     QVERIFY_THROWS_EXCEPTION(ConversionError, DueDateForTerm(QStringLiteral("15/xx/2567"), QStringLiteral("1 ด.")));
-    QVERIFY_THROWS_EXCEPTION(ConversionError, ExpiryDateForPeriod(QStringLiteral("ab/01/2567"), QStringLiteral("1 ด.")));
+    QVERIFY_THROWS_EXCEPTION(ConversionError,
+                             ExpiryDateForPeriod(QStringLiteral("ab/01/2567"), QStringLiteral("1 ด.")));
     // The start is read before the label is looked at.
     QVERIFY_THROWS_EXCEPTION(ConversionError, ExpiryDateForPeriod(QString(), QString()));
     try {
@@ -326,7 +329,8 @@ void TestTovifunc::dueDateForTerm_data()
                   const QString &message = QString()) { QTest::newRow(name) << date << term << expected << message; };
     row("worked 1 ด.", QStringLiteral("15/01/2567"), QStringLiteral("1 ด."), QStringLiteral("29/02/2567"));
     row("worked 0 M.", QStringLiteral("15/01/2567"), QStringLiteral("0 M."), QStringLiteral("31/01/2567"));
-    row("worked 6 ด. over year end", QStringLiteral("15/09/2567"), QStringLiteral("6 ด."), QStringLiteral("31/03/2568"));
+    row("worked 6 ด. over year end", QStringLiteral("15/09/2567"), QStringLiteral("6 ด."),
+        QStringLiteral("31/03/2568"));
     row("worked 30 D.", QStringLiteral("15/01/2567"), QStringLiteral("30 D."), QStringLiteral("14/02/2567"));
     row("cash th", QStringLiteral("15/01/2567"), QStringLiteral("สด"), QStringLiteral("15/01/2567"));
     row("cash en", QStringLiteral("15/01/2567"), QStringLiteral("Cash"), QStringLiteral("15/01/2567"));
@@ -446,7 +450,8 @@ void TestTovifunc::textHelpers()
 
     QCOMPARE(PadEightWithZero(QStringLiteral("9:05:03")), QStringLiteral("09:05:03"));
     QCOMPARE(PadEightWithZero(QStringLiteral("19:05:03")), QStringLiteral("19:05:03"));
-    QCOMPARE(PadEightWithZero(QStringLiteral("19:05:03 PM")), QStringLiteral("019:05:03 PM")); // once, whatever the length
+    QCOMPARE(PadEightWithZero(QStringLiteral("19:05:03 PM")),
+             QStringLiteral("019:05:03 PM")); // once, whatever the length
     QCOMPARE(PadEightWithZero(QString()), QStringLiteral("0"));
 
     QCOMPARE(FirstWord(QStringLiteral("  สมชาย ใจดี ")), QStringLiteral("สมชาย"));

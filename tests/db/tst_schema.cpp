@@ -11,7 +11,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QVariant scalar(const QSqlDatabase &db, const QString &sql)
 {
@@ -79,7 +80,8 @@ const QStringList kLineTables = {QStringLiteral("invoice1"), QStringLiteral("quo
 
 } // namespace
 
-class TstSchema : public QObject {
+class TstSchema : public QObject
+{
     Q_OBJECT
 
 private:
@@ -110,9 +112,9 @@ void TstSchema::seedRows()
     QCOMPARE(k.value(QStringLiteral("OF_VERSION")).toString(), QStringLiteral("788"));
     QCOMPARE(k.value(QStringLiteral("OF_NO")).toString(), QStringLiteral("000"));
     // Every flag a settings form loads as an index must hold a digit, or the form fails to open.
-    for (const char *flag : {"LINE1", "LINE4", "LINE5", "LINE6", "VIEW1", "COM_PORT", "SKIN_BUSINESS", "SKIN_RENT",
-                             "HAVE_VAT", "TYPE_VAT", "POS_CHK_STK", "POS_PRINT", "HIDE_DATE", "LANGQUE", "FG_STOCK",
-                             "AUTO_MIX", "POS_PASS", "TOUCH", "FG_SN"}) {
+    for (const char *flag :
+         {"LINE1", "LINE4", "LINE5", "LINE6", "VIEW1", "COM_PORT", "SKIN_BUSINESS", "SKIN_RENT", "HAVE_VAT", "TYPE_VAT",
+          "POS_CHK_STK", "POS_PRINT", "HIDE_DATE", "LANGQUE", "FG_STOCK", "AUTO_MIX", "POS_PASS", "TOUCH", "FG_SN"}) {
         bool isNumber = false;
         k.value(QString::fromLatin1(flag)).toString().toInt(&isNumber);
         QVERIFY2(isNumber, flag);
@@ -122,8 +124,8 @@ void TstSchema::seedRows()
 
     QSqlQuery que(db);
     QVERIFY(que.exec(QStringLiteral("select * from que where que_id = '1'")) && que.next());
-    for (const char *c : {"QUE_INV_N", "QUE_INV_V", "QUE_ORD_N", "QUE_ORD_V", "QUE_QUO_N", "QUE_QUO_V", "QUE_QUO2_N",
-                          "QUE_QUO2_V"})
+    for (const char *c :
+         {"QUE_INV_N", "QUE_INV_V", "QUE_ORD_N", "QUE_ORD_V", "QUE_QUO_N", "QUE_QUO_V", "QUE_QUO2_N", "QUE_QUO2_V"})
         QCOMPARE(que.value(QString::fromLatin1(c)).toString(), QStringLiteral("0"));
 
     QSqlQuery m(db);
@@ -172,9 +174,10 @@ void TstSchema::demoData()
              14);
     QSqlQuery sums(db);
     sums.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    QVERIFY(sums.exec(QStringLiteral("select h.total - (select sum(price) from order1 l where l.inv_no = h.inv_no), "
-                                     "h.sum_total - h.total - h.tax, "
-                                     "h.tax - (select sum(tax) from order1 l where l.inv_no = h.inv_no) from order0 h")));
+    QVERIFY(
+        sums.exec(QStringLiteral("select h.total - (select sum(price) from order1 l where l.inv_no = h.inv_no), "
+                                 "h.sum_total - h.total - h.tax, "
+                                 "h.tax - (select sum(tax) from order1 l where l.inv_no = h.inv_no) from order0 h")));
     int receipts = 0;
     while (sums.next()) {
         ++receipts;
@@ -235,7 +238,8 @@ void TstSchema::duplicateDocumentNumberRefused()
     TANDORO_OPEN_DB(t, backend);
     for (const QString &table : kHeaderTables) {
         const QString insert = QStringLiteral("insert into %1 (inv_no, inv_date, cust_no) "
-                                              "values ('IVAA1000001', '01/02/2568', '00000001')").arg(table);
+                                              "values ('IVAA1000001', '01/02/2568', '00000001')")
+                                   .arg(table);
         QString error;
         QVERIFY2(execSql(t.db(), insert, &error), qPrintable(table + u' ' + error));
         QVERIFY2(!execSql(t.db(), insert), qPrintable(table));
@@ -249,15 +253,15 @@ void TstSchema::longValuesFit()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     // Billing key "0" + yy + mm + kind digit + an eight-digit party number.
-    const QString billKey = QStringLiteral("0") + QStringLiteral("68") + QStringLiteral("08") + QStringLiteral("2")
-                            + QStringLiteral("00012345");
+    const QString billKey = QStringLiteral("0") + QStringLiteral("68") + QStringLiteral("08") + QStringLiteral("2") +
+                            QStringLiteral("00012345");
     const QString staffName = QString(80, QChar(0x0E01));
     const QString lot = QString(40, u'L');
     for (qsizetype i = 0; i < kHeaderTables.size(); ++i) {
         const QString &table = kHeaderTables.at(i);
         QSqlQuery q(t.db());
-        q.prepare(QStringLiteral("insert into %1 (inv_no, p_bill, cust_cre, sale_name) values (:n, :b, :c, :s)")
-                      .arg(table));
+        q.prepare(
+            QStringLiteral("insert into %1 (inv_no, p_bill, cust_cre, sale_name) values (:n, :b, :c, :s)").arg(table));
         q.bindValue(QStringLiteral(":n"), QStringLiteral("IVAA2000001"));
         q.bindValue(QStringLiteral(":b"), billKey);
         q.bindValue(QStringLiteral(":c"), QStringLiteral("120 ว. "));

@@ -1,15 +1,15 @@
 #include "core/formregistry.h"
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
+#include "core/windowkit.h"
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/cprint_barcode.h"
-#include "core/windowkit.h"
 #include "masterdata/registerforms.h"
 #include "masterdata/stickerjob.h"
 #include "platform/db/query.h"
-#include "support/scriptedprompt.h"
 #include "support/builders.h"
+#include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
 #include <QApplication>

@@ -13,10 +13,15 @@
 #include <QtTest>
 
 // The product finder against a real database, NULL columns included.
-class TestProductFinder : public QObject {
+class TestProductFinder : public QObject
+{
     Q_OBJECT
 private slots:
-    void init() { ResetSharedVariables(); UiLanguage = QStringLiteral("0"); }
+    void init()
+    {
+        ResetSharedVariables();
+        UiLanguage = QStringLiteral("0");
+    }
     void search_data();
     void search();
     void valueLists_data();
@@ -25,7 +30,8 @@ private slots:
     void window();
 };
 
-namespace {
+namespace
+{
 bool seed(TestDb &t)
 {
     return t.exec(QStringLiteral(
@@ -51,14 +57,38 @@ void TestProductFinder::search_data()
     QTest::addColumn<QString>("use");
     QTest::addColumn<QString>("found");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + QStringLiteral(" all empty"))) << b << "" << "" << "" << "";
-        QTest::newRow(qPrintable(b + QStringLiteral(" whole brand, null model found"))) << b << "ngk" << "" << "" << "P2";
-        QTest::newRow(qPrintable(b + QStringLiteral(" brand in code order"))) << b << "Honda" << "" << "" << "P1,P3";
-        QTest::newRow(qPrintable(b + QStringLiteral(" part of a brand without wildcard"))) << b << "Hon" << "" << "" << "";
-        QTest::newRow(qPrintable(b + QStringLiteral(" every brand"))) << b << "%" << "" << "" << "P1,P2,P3";
-        QTest::newRow(qPrintable(b + QStringLiteral(" model pattern"))) << b << "" << "wave%" << "" << "P3";
-        QTest::newRow(qPrintable(b + QStringLiteral(" fit contains, any case"))) << b << "" << "" << "DREAM" << "P3";
-        QTest::newRow(qPrintable(b + QStringLiteral(" all three"))) << b << "honda" << "click" << "125" << "P1";
+        QTest::newRow(qPrintable(b + QStringLiteral(" all empty"))) << b << ""
+                                                                    << ""
+                                                                    << ""
+                                                                    << "";
+        QTest::newRow(qPrintable(b + QStringLiteral(" whole brand, null model found"))) << b << "ngk"
+                                                                                        << ""
+                                                                                        << ""
+                                                                                        << "P2";
+        QTest::newRow(qPrintable(b + QStringLiteral(" brand in code order"))) << b << "Honda"
+                                                                              << ""
+                                                                              << ""
+                                                                              << "P1,P3";
+        QTest::newRow(qPrintable(b + QStringLiteral(" part of a brand without wildcard"))) << b << "Hon"
+                                                                                           << ""
+                                                                                           << ""
+                                                                                           << "";
+        QTest::newRow(qPrintable(b + QStringLiteral(" every brand"))) << b << "%"
+                                                                      << ""
+                                                                      << ""
+                                                                      << "P1,P2,P3";
+        QTest::newRow(qPrintable(b + QStringLiteral(" model pattern"))) << b << ""
+                                                                        << "wave%"
+                                                                        << ""
+                                                                        << "P3";
+        QTest::newRow(qPrintable(b + QStringLiteral(" fit contains, any case"))) << b << ""
+                                                                                 << ""
+                                                                                 << "DREAM"
+                                                                                 << "P3";
+        QTest::newRow(qPrintable(b + QStringLiteral(" all three"))) << b << "honda"
+                                                                    << "click"
+                                                                    << "125"
+                                                                    << "P1";
     }
 }
 
@@ -79,7 +109,10 @@ void TestProductFinder::search()
     QCOMPARE(codes.join(QLatin1Char(',')), found);
 }
 
-void TestProductFinder::valueLists_data() { backends(); }
+void TestProductFinder::valueLists_data()
+{
+    backends();
+}
 
 void TestProductFinder::valueLists()
 {
@@ -89,14 +122,19 @@ void TestProductFinder::valueLists()
     using L = ProductFinder::List;
     QCOMPARE(*ProductFinder::values(t.db(), L::Brand, {}), (QStringList{"Honda", "NGK"}));
     QCOMPARE(*ProductFinder::values(t.db(), L::Model, {}), (QStringList{"Click", "Wave 110"}));
-    QCOMPARE(*ProductFinder::values(t.db(), L::Model, {QStringLiteral("honda"), {}, {}}), (QStringList{"Click", "Wave 110"}));
+    QCOMPARE(*ProductFinder::values(t.db(), L::Model, {QStringLiteral("honda"), {}, {}}),
+             (QStringList{"Click", "Wave 110"}));
     QCOMPARE(*ProductFinder::values(t.db(), L::Model, {QStringLiteral("NGK"), {}, {}}), QStringList());
     // Ordered by the sort key, not by the text.
-    QCOMPARE(*ProductFinder::values(t.db(), L::Use, {QStringLiteral("%"), {}, {}}), (QStringList{"Click 125", "Wave, Dream", "ทุกรุ่น"}));
+    QCOMPARE(*ProductFinder::values(t.db(), L::Use, {QStringLiteral("%"), {}, {}}),
+             (QStringList{"Click 125", "Wave, Dream", "ทุกรุ่น"}));
     QCOMPARE(*ProductFinder::values(t.db(), L::Use, {{}, QStringLiteral("wave 110"), {}}), QStringList{"Wave, Dream"});
 }
 
-void TestProductFinder::window_data() { backends(); }
+void TestProductFinder::window_data()
+{
+    backends();
+}
 
 void TestProductFinder::window()
 {

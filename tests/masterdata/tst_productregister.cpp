@@ -16,7 +16,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-class TestProductRegister : public QObject {
+class TestProductRegister : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -37,7 +38,8 @@ private slots:
 private:
 };
 
-namespace {
+namespace
+{
 
 void open(TestDb &t)
 {
@@ -102,13 +104,20 @@ void TestProductRegister::checkDigit_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("12 digits get the 13th") << "400638133393" << "4006381333931";
-    QTest::newRow("13 digits: wrong 13th replaced") << "4006381333930" << "4006381333931";
-    QTest::newRow("13 digits: right 13th kept") << "8850999320014" << "8850999320014";
-    QTest::newRow("another 12") << "885099932001" << "8850999320014";
-    QTest::newRow("11 digits stay") << "40063813339" << "40063813339";
-    QTest::newRow("letters stay") << "ABC123456789" << "ABC123456789";
-    QTest::newRow("empty stays") << "" << "";
+    QTest::newRow("12 digits get the 13th") << "400638133393"
+                                            << "4006381333931";
+    QTest::newRow("13 digits: wrong 13th replaced") << "4006381333930"
+                                                    << "4006381333931";
+    QTest::newRow("13 digits: right 13th kept") << "8850999320014"
+                                                << "8850999320014";
+    QTest::newRow("another 12") << "885099932001"
+                                << "8850999320014";
+    QTest::newRow("11 digits stay") << "40063813339"
+                                    << "40063813339";
+    QTest::newRow("letters stay") << "ABC123456789"
+                                  << "ABC123456789";
+    QTest::newRow("empty stays") << ""
+                                 << "";
 }
 
 void TestProductRegister::checkDigit()
@@ -166,7 +175,8 @@ void TestProductRegister::refusedSaves_data()
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name, const char *lang, const char *code, const char *box, const char *value,
                        const char *message) {
-            QTest::newRow(qPrintable(b + ": " + name)) << b << lang << code << box << value << QString::fromUtf8(message);
+            QTest::newRow(qPrintable(b + ": " + name))
+                << b << lang << code << box << value << QString::fromUtf8(message);
         };
         row("empty code", "0", "", "", "", "ข้อมูลไม่ครบ ....");
         row("empty code english", "1", "", "", "", "Data not complete ....");
@@ -302,8 +312,7 @@ void TestProductRegister::windowAddCopyEdit()
     QCOMPARE(prompt.messages(), QStringList());
     QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
     QCOMPARE(w->currentCode(), QStringLiteral("8850999320014"));
-    QCOMPARE(cell(t, "select pro_name from product where pro_no = '8850999320014'"),
-             QStringLiteral("O'Neil \"ok\""));
+    QCOMPARE(cell(t, "select pro_name from product where pro_no = '8850999320014'"), QStringLiteral("O'Neil \"ok\""));
     QCOMPARE(num(t, "select pro_sp4 from product where pro_no = '8850999320014'"), QStringLiteral("25.50"));
     // The counter counts the added product at once (it read "1/1" before; "885..." sorts first).
     QCOMPARE(w->positionText(), QStringLiteral("  NO. :1/2"));

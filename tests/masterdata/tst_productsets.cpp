@@ -13,20 +13,28 @@
 #include <QtTest>
 
 // The product-set register window against a real database.
-class TestProductSets : public QObject {
+class TestProductSets : public QObject
+{
     Q_OBJECT
 private slots:
-    void init() { ResetSharedVariables(); UiLanguage = QStringLiteral("0"); }
+    void init()
+    {
+        ResetSharedVariables();
+        UiLanguage = QStringLiteral("0");
+    }
     void cases_data();
     void cases();
     void reportPdf();
 };
 
-namespace {
+namespace
+{
 bool addProduct(TestDb &t, const QString &no, const QString &price)
 {
-    return t.exec(QStringLiteral("insert into product (pro_no, pro_name, pro_unit, pro_group, cut_stock, tax_rate, pro_sprice) "
-                                 "values ('%1', 'สินค้า %1', 'ชิ้น', 'G1', '1', 7, %2)").arg(no, price));
+    return t.exec(
+        QStringLiteral("insert into product (pro_no, pro_name, pro_unit, pro_group, cut_stock, tax_rate, pro_sprice) "
+                       "values ('%1', 'สินค้า %1', 'ชิ้น', 'G1', '1', 7, %2)")
+            .arg(no, price));
 }
 int count(TestDb &t, const QString &sql)
 {
@@ -48,8 +56,8 @@ void TestProductSets::cases_data()
     QTest::addColumn<QString>("scenario");
     for (const QString &b : TestDb::backends())
         for (const char *s : {"delete refused while lines exist", "add sorting first keeps the last current", "no sets",
-                              "deleted product line", "other product while editing", "not a number", "save without a pick",
-                              "same product twice"})
+                              "deleted product line", "other product while editing", "not a number",
+                              "save without a pick", "same product twice"})
             QTest::newRow(qPrintable(b + QLatin1Char(' ') + QLatin1String(s))) << b << QString::fromLatin1(s);
 }
 
@@ -64,8 +72,9 @@ void TestProductSets::cases()
     QVERIFY(addProduct(t, QStringLiteral("P2"), QStringLiteral("20")));
     if (scenario != QLatin1String("no sets")) {
         QVERIFY(t.exec(QStringLiteral("insert into suit (suit_no, suit_name) values ('S5', 'ชุดห้า')")));
-        QVERIFY(t.exec(QStringLiteral("insert into suit1 (suit_no, pro_no, pro_name, pro_qty, unit_price, sum, cut_stock) "
-                                      "values ('S5', 'P1', 'สินค้า P1', 2, 9, 18, '1')")));
+        QVERIFY(
+            t.exec(QStringLiteral("insert into suit1 (suit_no, pro_no, pro_name, pro_qty, unit_price, sum, cut_stock) "
+                                  "values ('S5', 'P1', 'สินค้า P1', 2, 9, 18, '1')")));
     }
     ScriptedPrompt prompt;
     Tfsuit_product w;
@@ -129,7 +138,12 @@ void TestProductSets::cases()
         QCOMPARE(w.Edit4->text(), QStringLiteral("2.00"));
         QCOMPARE(w.Edit6->text(), QStringLiteral("9.00"));
         w.Button13Click();
-        QCOMPARE(count(t, QStringLiteral("select count(*) from suit1 where pro_no = 'P2' and pro_qty = 2 and unit_price = 9 and sum = 18")), 1);
+        QCOMPARE(
+            count(
+                t,
+                QStringLiteral(
+                    "select count(*) from suit1 where pro_no = 'P2' and pro_qty = 2 and unit_price = 9 and sum = 18")),
+            1);
         QCOMPARE(w.ProductSetLineEditState, QStringLiteral("normal"));
     } else if (scenario == QLatin1String("not a number")) {
         w.Button10Click();
@@ -156,7 +170,11 @@ void TestProductSets::cases()
             w.Edit4->setText(QStringLiteral("3"));
             w.Button13Click();
         }
-        QCOMPARE(count(t, QStringLiteral("select count(*) from suit1 where pro_no = 'P1' and sum = 30 and stk_post = 1 and tax_rate = 7")), 2);
+        QCOMPARE(
+            count(t,
+                  QStringLiteral(
+                      "select count(*) from suit1 where pro_no = 'P1' and sum = 30 and stk_post = 1 and tax_rate = 7")),
+            2);
         QCOMPARE(w.DBGrid1->currentIndex().row(), 2);
     }
 }
@@ -184,8 +202,10 @@ void TestProductSets::reportPdf()
     QVERIFY(makeProductSetReport(set, lines)->exportPdf(pdf));
     const QString out = qEnvironmentVariable("TANDORO_REPORT_OUT");
     const QString png = QDir(out.isEmpty() ? dir.path() : out).filePath(QStringLiteral("productset-report"));
-    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                             QStringLiteral("-singlefile"), pdf, png}), 0);
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("60"), QStringLiteral("-singlefile"), pdf, png}),
+        0);
     QVERIFY(QFile::exists(png + QStringLiteral(".png")));
 }
 

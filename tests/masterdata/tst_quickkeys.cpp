@@ -9,18 +9,27 @@
 #include <QtTest>
 
 // The quick-sale key window against the seeded keys.
-class TestQuickKeys : public QObject {
+class TestQuickKeys : public QObject
+{
     Q_OBJECT
 private slots:
-    void init() { ResetSharedVariables(); UiLanguage = QStringLiteral("0"); }
+    void init()
+    {
+        ResetSharedVariables();
+        UiLanguage = QStringLiteral("0");
+    }
     void assign_data();
     void assign();
 };
 
-namespace {
+namespace
+{
 QStringList keyRow(TestDb &t, const QString &no)
 {
-    Query q(t.db(), QStringLiteral("select DE_NO, DE_SHOW, DE_PICT, DE_ALIASE, DE_PRO_NO, DE_PRO_NAME from declare_product where DE_NO = :n"));
+    Query q(
+        t.db(),
+        QStringLiteral(
+            "select DE_NO, DE_SHOW, DE_PICT, DE_ALIASE, DE_PRO_NO, DE_PRO_NAME from declare_product where DE_NO = :n"));
     q.bind(QStringLiteral(":n"), no);
     if (!q.exec() || !q.next())
         return {QStringLiteral("missing")};
@@ -36,7 +45,8 @@ void TestQuickKeys::assign_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("scenario");
     for (const QString &b : TestDb::backends())
-        for (const char *s : {"clear and save", "typed product name ignored", "cancel", "save without a pick", "long name cut"})
+        for (const char *s :
+             {"clear and save", "typed product name ignored", "cancel", "save without a pick", "long name cut"})
             QTest::newRow(qPrintable(b + QLatin1Char(' ') + QLatin1String(s))) << b << QString::fromLatin1(s);
 }
 
@@ -48,7 +58,8 @@ void TestQuickKeys::assign()
     ConnectionString = t.connectionString();
     DatabaseKind = t.databaseKind();
     QVERIFY(t.exec(QStringLiteral("insert into product (pro_no, pro_name) values ('B2', 'ขนม'), ('A1', 'น้ำดื่ม')")));
-    QVERIFY(t.exec(QStringLiteral("update declare_product set DE_ALIASE = 'เดิม', DE_PRO_NO = 'OLD', DE_PRO_NAME = 'ของเดิม' where DE_NO = '002'")));
+    QVERIFY(t.exec(QStringLiteral("update declare_product set DE_ALIASE = 'เดิม', DE_PRO_NO = 'OLD', DE_PRO_NAME = "
+                                  "'ของเดิม' where DE_NO = '002'")));
     ScriptedPrompt prompt;
     TRef_declare w;
     QVERIFY(w.keys().size() >= 28);

@@ -10,10 +10,10 @@
 #include "masterdata/registerstore.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
+#include "support/builders.h"
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
-#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -23,10 +23,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // Stands in for the document forms: records what a register hands back.
-class RecordingTarget : public PickListTarget {
+class RecordingTarget : public PickListTarget
+{
 public:
     struct Pick {
         QString registerName, mode;
@@ -66,7 +68,7 @@ TRegisterForm *make(const QString &reg)
 
 QString table(const QString &reg)
 {
-    return reg == QLatin1String("customer") ? QStringLiteral("customer")
+    return reg == QLatin1String("customer")   ? QStringLiteral("customer")
            : reg == QLatin1String("supplier") ? QStringLiteral("supply")
                                               : QStringLiteral("sale");
 }
@@ -95,7 +97,8 @@ void insertRow(TestDb &t, const QString &reg, const QString &code, const QString
 
 } // namespace
 
-class TestRegisters : public QObject {
+class TestRegisters : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -178,8 +181,7 @@ void TestRegisters::saveEditRenameDelete()
     };
     TANDORO_SWEEP_WINDOW_FAULTS_FROM(2, insert, insertChecked);
     QCOMPARE(w->currentKey(), QStringLiteral("K1"));
-    QCOMPARE(cell(t, QStringLiteral("select %1 from %2 where %3 = 'K1'").arg(n, tb, k)),
-             QStringLiteral("O'Brien ชื่อ"));
+    QCOMPARE(cell(t, QStringLiteral("select %1 from %2 where %3 = 'K1'").arg(n, tb, k)), QStringLiteral("O'Brien ชื่อ"));
     if (reg != QLatin1String("staff"))
         QCOMPARE(cell(t, QStringLiteral("select cust_attn from %1 where cust_no = 'K1'").arg(tb)),
                  QStringLiteral("สนง.ใหญ่"));
@@ -216,12 +218,18 @@ void TestRegisters::duplicateAndEmptyKey_data()
     QTest::addColumn<QString>("duplicate");
     QTest::addColumn<QString>("empty");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": customer th")) << b << "customer" << "0" << "รหัสข้อมูลซ้ำ ..."
-                                                         << "ไม่มีข้อมูลรหัสลูกค้า ... ";
-        QTest::newRow(qPrintable(b + ": supplier en")) << b << "supplier" << "1" << "Duplicate Data ..."
-                                                         << "Incorrect Customer No ... ";
-        QTest::newRow(qPrintable(b + ": staff en")) << b << "staff" << "1" << "Duplicate data ..."
-                                                      << "Data incomplete ... ";
+        QTest::newRow(qPrintable(b + ": customer th")) << b << "customer"
+                                                       << "0"
+                                                       << "รหัสข้อมูลซ้ำ ..."
+                                                       << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow(qPrintable(b + ": supplier en")) << b << "supplier"
+                                                       << "1"
+                                                       << "Duplicate Data ..."
+                                                       << "Incorrect Customer No ... ";
+        QTest::newRow(qPrintable(b + ": staff en")) << b << "staff"
+                                                    << "1"
+                                                    << "Duplicate data ..."
+                                                    << "Data incomplete ... ";
     }
 }
 
@@ -265,8 +273,8 @@ void TestRegisters::nextCustomerCode_data()
     QTest::addColumn<QString>("expected");
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": only walk-in")) << b << QStringList{} << "00000001";
-        QTest::newRow(qPrintable(b + ": highest, not last")) << b << QStringList{"00000041", "7", "ABC", "00000009"}
-                                                               << "00000042";
+        QTest::newRow(qPrintable(b + ": highest, not last"))
+            << b << QStringList{"00000041", "7", "ABC", "00000009"} << "00000042";
         QTest::newRow(qPrintable(b + ": longer than 8")) << b << QStringList{"999999999"} << "1000000000";
     }
 }
@@ -382,9 +390,12 @@ void TestRegisters::staffNumbers_data()
     QTest::addColumn<QString>("commission");
     QTest::addColumn<bool>("saves");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": numbers")) << b << "15000.50" << "2.5" << true;
-        QTest::newRow(qPrintable(b + ": empty salary")) << b << "" << "2" << false;
-        QTest::newRow(qPrintable(b + ": commission text")) << b << "100" << "abc" << false;
+        QTest::newRow(qPrintable(b + ": numbers")) << b << "15000.50"
+                                                   << "2.5" << true;
+        QTest::newRow(qPrintable(b + ": empty salary")) << b << ""
+                                                        << "2" << false;
+        QTest::newRow(qPrintable(b + ": commission text")) << b << "100"
+                                                           << "abc" << false;
     }
 }
 
@@ -448,8 +459,9 @@ void TestRegisters::pickListHandBack()
     insertRow(t, reg, "P2", "สอง");
     RecordingTarget target;
     PickListTarget::setActive(&target);
-    QString &modeVar = reg == "customer" ? CustomerRegisterMode : reg == "supplier" ? SupplierRegisterMode
-                                                                                     : StaffRegisterMode;
+    QString &modeVar = reg == "customer"   ? CustomerRegisterMode
+                       : reg == "supplier" ? SupplierRegisterMode
+                                           : StaffRegisterMode;
     modeVar = mode;
     ScriptedPrompt prompt;
     QPointer<TRegisterForm> w = make(reg);
@@ -489,10 +501,14 @@ void TestRegisters::cancelAndPickList_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("handsAfterCancel");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": customer cancel ends it")) << b << "customer" << "1" << false;
-        QTest::newRow(qPrintable(b + ": supplier cancel ends it")) << b << "supplier" << "1" << false;
-        QTest::newRow(qPrintable(b + ": staff cancel keeps it")) << b << "staff" << "2" << true;
-        QTest::newRow(qPrintable(b + ": empty supplier table")) << b << "supplier-empty" << "1" << true;
+        QTest::newRow(qPrintable(b + ": customer cancel ends it")) << b << "customer"
+                                                                   << "1" << false;
+        QTest::newRow(qPrintable(b + ": supplier cancel ends it")) << b << "supplier"
+                                                                   << "1" << false;
+        QTest::newRow(qPrintable(b + ": staff cancel keeps it")) << b << "staff"
+                                                                 << "2" << true;
+        QTest::newRow(qPrintable(b + ": empty supplier table")) << b << "supplier-empty"
+                                                                << "1" << true;
     }
 }
 
@@ -511,8 +527,9 @@ void TestRegisters::cancelAndPickList()
         insertRow(t, reg, "C1", "หนึ่ง");
     RecordingTarget target;
     PickListTarget::setActive(&target);
-    QString &modeVar = reg == "customer" ? CustomerRegisterMode : reg == "supplier" ? SupplierRegisterMode
-                                                                                     : StaffRegisterMode;
+    QString &modeVar = reg == "customer"   ? CustomerRegisterMode
+                       : reg == "supplier" ? SupplierRegisterMode
+                                           : StaffRegisterMode;
     modeVar = mode;
     ScriptedPrompt prompt;
     QPointer<TRegisterForm> w = make(reg);
@@ -552,7 +569,7 @@ void TestRegisters::searchWithQuotes()
     w->BitBtn1Click();
     QVERIFY(w->searchPanelShown());
     PagedSqlModel *m = w->searchModel();
-    QCOMPARE(m->orderColumn(), QStringLiteral("cust_name")); // the name key is chosen first
+    QCOMPARE(m->orderColumn(), QStringLiteral("cust_name"));        // the name key is chosen first
     QCOMPARE(m->keyAt(m->findPrefix("D'A")), QStringLiteral("C1")); // two equal names: the first
     QCOMPARE(m->keyAt(m->findPrefix("Zed'); drop")), QStringLiteral("C3"));
     QTest::keyClicks(w->findChild<QLineEdit *>("Edit101"), "Zed')");

@@ -6,7 +6,8 @@
 
 using barcode::Symbology;
 
-class TestBarcode : public QObject {
+class TestBarcode : public QObject
+{
     Q_OBJECT
 private slots:
     void encode_data();
@@ -26,7 +27,8 @@ void TestBarcode::encode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("hrt");
 
-    QTest::newRow("ean13 12 digits gets check") << int(Symbology::Ean13) << "590123412345" << false << 0 << "5901234123457";
+    QTest::newRow("ean13 12 digits gets check")
+        << int(Symbology::Ean13) << "590123412345" << false << 0 << "5901234123457";
     QTest::newRow("ean13 valid 13") << int(Symbology::Ean13) << "5901234123457" << false << 0 << "5901234123457";
     QTest::newRow("ean13 wrong check") << int(Symbology::Ean13) << "5901234123458" << false << 7 << "";
     QTest::newRow("ean13 bad char") << int(Symbology::Ean13) << "59012A412345" << false << 6 << "";
@@ -82,7 +84,7 @@ void TestBarcode::checkDigit()
     QFETCH(QString, fixed);
     QCOMPARE(barcode::ean13CheckDigit(code), digit);
     QCOMPARE(barcode::ean13WithCheckDigit(code), fixed);
-    if (!fixed.isEmpty())   // zint agrees with our digit
+    if (!fixed.isEmpty()) // zint agrees with our digit
         QCOMPARE(barcode::validate({Symbology::Ean13, fixed, true, false}).code, 0);
 }
 
@@ -118,7 +120,8 @@ void TestBarcode::errorDrawsNothing()
     QImage img(300, 100, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    const barcode::Error e = barcode::draw(p, QRectF(0, 0, 300, 100), {Symbology::Ean13, QStringLiteral("5901234123458"), true, false});
+    const barcode::Error e =
+        barcode::draw(p, QRectF(0, 0, 300, 100), {Symbology::Ean13, QStringLiteral("5901234123458"), true, false});
     p.end();
     QCOMPARE(e.code, 7);
     QVERIFY(e.message.contains(QLatin1String("check digit")));
@@ -132,8 +135,8 @@ void TestBarcode::moduleWidthGivesWidth()
     img.fill(Qt::white);
     QPainter p(&img);
     QRectF used;
-    const barcode::Error e = barcode::drawWithModule(p, QPointF(10, 10), 2.0, 80,
-                                                     {Symbology::Ean13, QStringLiteral("5901234123457"), false, false}, &used);
+    const barcode::Error e = barcode::drawWithModule(
+        p, QPointF(10, 10), 2.0, 80, {Symbology::Ean13, QStringLiteral("5901234123457"), false, false}, &used);
     p.end();
     QVERIFY(e.ok());
     const QRect ink = inkBounds(img);

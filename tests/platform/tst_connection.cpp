@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestConnection : public QObject {
+class TestConnection : public QObject
+{
     Q_OBJECT
 private slots:
     void parse_data();
@@ -33,23 +34,47 @@ void TestConnection::parse_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
 
-    QTest::newRow("sqlite data source") << int(DbKind::SQLite) << "Data Source=/srv/shop/data.s3db" << "QSQLITE"
-                                        << "/srv/shop/data.s3db" << "" << "" << "";
-    QTest::newRow("sqlite ado extended") << int(DbKind::SQLite)
-                                         << "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"Database=/d/x.s3db;\""
-                                         << "QSQLITE" << "/d/x.s3db" << "" << "" << "";
+    QTest::newRow("sqlite data source") << int(DbKind::SQLite) << "Data Source=/srv/shop/data.s3db"
+                                        << "QSQLITE"
+                                        << "/srv/shop/data.s3db"
+                                        << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("sqlite ado extended")
+        << int(DbKind::SQLite)
+        << "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"Database=/d/x.s3db;\""
+        << "QSQLITE"
+        << "/d/x.s3db"
+        << ""
+        << ""
+        << "";
     QTest::newRow("pg keys") << int(DbKind::PostgreSQL) << "Server=db1;Port=5433;Database=shop;Uid=kai;Pwd=se;cret"
-                             << "QPSQL" << "shop" << "db1" << "kai" << "se";
+                             << "QPSQL"
+                             << "shop"
+                             << "db1"
+                             << "kai"
+                             << "se";
     QTest::newRow("pg quoted password") << int(DbKind::PostgreSQL)
-                                        << "Server=db1;Database=shop;User ID=kai;Password=\"a;b\"\"c\"" << "QPSQL" << "shop"
-                                        << "db1" << "kai" << "a;b\"c";
-    QTest::newRow("pg through odbc driver") << int(DbKind::PostgreSQL)
-                                            << "Driver={PostgreSQL Unicode};Server=h;Database=shop;Uid=u;Pwd=p"
-                                            << "QODBC" << "database=shop;driver={PostgreSQL Unicode};pwd=p;server=h;uid=u"
-                                            << "" << "" << "";
+                                        << "Server=db1;Database=shop;User ID=kai;Password=\"a;b\"\"c\""
+                                        << "QPSQL"
+                                        << "shop"
+                                        << "db1"
+                                        << "kai"
+                                        << "a;b\"c";
+    QTest::newRow("pg through odbc driver")
+        << int(DbKind::PostgreSQL) << "Driver={PostgreSQL Unicode};Server=h;Database=shop;Uid=u;Pwd=p"
+        << "QODBC"
+        << "database=shop;driver={PostgreSQL Unicode};pwd=p;server=h;uid=u"
+        << ""
+        << ""
+        << "";
     QTest::newRow("mssql dsn in ado") << int(DbKind::SqlServer)
                                       << "Provider=MSDASQL.1;Persist Security Info=False;Data Source=tandoro_sql"
-                                      << "QODBC" << "data source=tandoro_sql" << "" << "" << "";
+                                      << "QODBC"
+                                      << "data source=tandoro_sql"
+                                      << ""
+                                      << ""
+                                      << "";
 }
 
 void TestConnection::parse()
@@ -108,7 +133,8 @@ void TestConnection::dialect_data()
     QTest::newRow("sqlserver") << int(DbKind::SqlServer)
                                << "(substring(inv_date,7,4)+substring(inv_date,4,2)+substring(inv_date,1,2))"
                                << "select top 200 * from invoice order by inv_no desc";
-    QTest::newRow("sqlite") << int(DbKind::SQLite) << "(substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2))"
+    QTest::newRow("sqlite") << int(DbKind::SQLite)
+                            << "(substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2))"
                             << "select * from invoice order by inv_no desc limit 200";
     QTest::newRow("postgres") << int(DbKind::PostgreSQL)
                               << "(substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2))"
@@ -152,15 +178,17 @@ void TestConnection::roundTripAndRollback()
         QCOMPARE(pragma.text(0), QStringLiteral("2")); // FULL
     }
     Query ddl(c.db());
-    QVERIFY2(ddl.exec(QStringLiteral("create table conn_probe (k varchar(20), name varchar(80), amount numeric(18,4))")),
-             qPrintable(ddl.errorText()));
+    QVERIFY2(
+        ddl.exec(QStringLiteral("create table conn_probe (k varchar(20), name varchar(80), amount numeric(18,4))")),
+        qPrintable(ddl.errorText()));
 
     const QString tricky = QStringLiteral("O'Brien \"น้ำปลา\"; drop table conn_probe; --");
     {
         Transaction tx(c.db());
         QVERIFY2(tx.isActive(), qPrintable(tx.errorText()));
         Query ins(c.db(), QStringLiteral("insert into conn_probe (k, name, amount) values (:mK, :mName, :mAmount)"));
-        ins.bind(QStringLiteral(":mK"), QStringLiteral("a")).bind(QStringLiteral(":mName"), tricky)
+        ins.bind(QStringLiteral(":mK"), QStringLiteral("a"))
+            .bind(QStringLiteral(":mName"), tricky)
             .bind(QStringLiteral(":mAmount"), QStringLiteral("1234567.8912"));
         QVERIFY2(ins.exec(), qPrintable(ins.errorText()));
         QVERIFY(tx.commit());

@@ -14,11 +14,13 @@
 
 Q_DECLARE_METATYPE(ProviderRow)
 
-namespace {
+namespace
+{
 
 const QString kPassword = QStringLiteral("wren2718");
-const QString kPgConn = QStringLiteral("Provider=MSDASQL.1;Password=s3cr3t-Pg;Persist Security Info=True;"
-                                       "User ID=shop;Extended Properties=\"DRIVER={PostgreSQL Unicode};SERVER=10.0.0.5\"");
+const QString kPgConn =
+    QStringLiteral("Provider=MSDASQL.1;Password=s3cr3t-Pg;Persist Security Info=True;"
+                   "User ID=shop;Extended Properties=\"DRIVER={PostgreSQL Unicode};SERVER=10.0.0.5\"");
 const QString kLiteConn = QStringLiteral("Data Source=/opt/ร้าน ไทย/data.s3db");
 
 QList<ProviderRow> sampleRows()
@@ -58,7 +60,8 @@ QString flipLastByte(const QString &sealed)
 
 } // namespace
 
-class TestControlFile : public QObject {
+class TestControlFile : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -232,9 +235,11 @@ void TestControlFile::badFilesAreDamagedNotCrashes()
         QVERIFY(runOn(path(), QStringLiteral("drop table provider")));
     } else if (kind == QLatin1String("fliptag")) {
         const QString v = scalar(path(), QStringLiteral("select PROV_NAME from provider where PROV_NO = '4'"));
-        QVERIFY(runOn(path(), QStringLiteral("update provider set PROV_NAME = ? where PROV_NO = '4'"), {flipLastByte(v)}));
+        QVERIFY(
+            runOn(path(), QStringLiteral("update provider set PROV_NAME = ? where PROV_NO = '4'"), {flipLastByte(v)}));
     } else if (kind == QLatin1String("notbase64")) {
-        QVERIFY(runOn(path(), QStringLiteral("update provider set PROV_NAME = 'Data Source=plain;' where PROV_NO = '3'")));
+        QVERIFY(
+            runOn(path(), QStringLiteral("update provider set PROV_NAME = 'Data Source=plain;' where PROV_NO = '3'")));
     } else if (kind == QLatin1String("moved")) {
         const QString v = scalar(path(), QStringLiteral("select PROV_NAME from provider where PROV_NO = '4'"));
         QVERIFY(runOn(path(), QStringLiteral("update provider set PROV_NAME = ? where PROV_NO = '3'"), {v}));
@@ -280,7 +285,8 @@ void TestControlFile::readLeavesFileUntouchedAndShared()
 
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data_control.abs")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("data_control.abs")});
 }
 
 void TestControlFile::writeRejectsBadRowsAndKeepsOldFile_data()
@@ -308,7 +314,8 @@ void TestControlFile::writeRejectsBadRowsAndKeepsOldFile()
     const ControlFileResult r = ControlFile::read(path(), kPassword);
     QCOMPARE(r.status, ControlFileStatus::Ok);
     QCOMPARE(r.rows.size(), 2);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data_control.abs")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("data_control.abs")});
 }
 
 void TestControlFile::writeReplacesOldFile()
@@ -316,8 +323,9 @@ void TestControlFile::writeReplacesOldFile()
     QString error;
     QVERIFY(ControlFile::write(path(), QStringLiteral("old"), sampleRows(), &error));
     QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-    QVERIFY2(ControlFile::write(path(), QStringLiteral("new"), {{QStringLiteral("2"), QStringLiteral("Driver={SQL Server};Pwd=x")}},
-                                &error), qPrintable(error));
+    QVERIFY2(ControlFile::write(path(), QStringLiteral("new"),
+                                {{QStringLiteral("2"), QStringLiteral("Driver={SQL Server};Pwd=x")}}, &error),
+             qPrintable(error));
     QCOMPARE(ControlFile::read(path(), QStringLiteral("old")).status, ControlFileStatus::WrongPassword);
     const ControlFileResult r = ControlFile::read(path(), QStringLiteral("new"));
     QCOMPARE(r.status, ControlFileStatus::Ok);
@@ -325,19 +333,30 @@ void TestControlFile::writeReplacesOldFile()
     // The permissions an administrator gave the old file are kept.
     QCOMPARE(QFile::permissions(path()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions(QFileDevice::ReadGroup));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data_control.abs")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("data_control.abs")});
 }
 
 void TestControlFile::passwordSetting_data()
 {
-    QTest::addColumn<QString>("ini");   // "-" no ini file; otherwise its ControlFile/Password value ("" key absent)
-    QTest::addColumn<QString>("env");   // "-" unset
+    QTest::addColumn<QString>("ini"); // "-" no ini file; otherwise its ControlFile/Password value ("" key absent)
+    QTest::addColumn<QString>("env"); // "-" unset
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing set: default") << "-" << "-" << "wren2718";
-    QTest::newRow("environment") << "-" << "fromEnv" << "fromEnv";
-    QTest::newRow("ini wins over environment") << "fromIni ก" << "fromEnv" << "fromIni ก";
-    QTest::newRow("ini without the key") << "" << "fromEnv" << "fromEnv";
-    QTest::newRow("ini without the key, no environment") << "" << "-" << "wren2718";
+    QTest::newRow("nothing set: default") << "-"
+                                          << "-"
+                                          << "wren2718";
+    QTest::newRow("environment") << "-"
+                                 << "fromEnv"
+                                 << "fromEnv";
+    QTest::newRow("ini wins over environment") << "fromIni ก"
+                                               << "fromEnv"
+                                               << "fromIni ก";
+    QTest::newRow("ini without the key") << ""
+                                         << "fromEnv"
+                                         << "fromEnv";
+    QTest::newRow("ini without the key, no environment") << ""
+                                                         << "-"
+                                                         << "wren2718";
 }
 
 void TestControlFile::passwordSetting()

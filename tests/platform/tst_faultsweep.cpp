@@ -6,7 +6,8 @@
 
 // The fault-injection guard and the sweep the rollback tests rely on: a sweep that tests nothing,
 // or a save that hides a failed statement, must fail the test that runs it.
-class TestFaultSweep : public QObject {
+class TestFaultSweep : public QObject
+{
     Q_OBJECT
 private slots:
     void guardDisarmsOnEveryExit();
@@ -17,7 +18,8 @@ private slots:
     void sweepFailsOnAHiddenFailure();
 };
 
-namespace {
+namespace
+{
 
 // A save of two rows in one transaction, true when committed.
 bool saveTwo(TestDb &t)

@@ -1,7 +1,7 @@
 #include <QFontInfo>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,7 +17,8 @@
 #include "platform/report/reportoutput.h"
 #include "support/requiretool.h"
 
-namespace {
+namespace
+{
 
 std::shared_ptr<MemoryDataSet> numberedRows(int n)
 {
@@ -49,7 +50,8 @@ void buildListing(ReportForm &r)
 
 } // namespace
 
-class TestReport : public QObject {
+class TestReport : public QObject
+{
     Q_OBJECT
 private slots:
     void mask_data();
@@ -90,21 +92,33 @@ void TestReport::mask_data()
     QTest::newRow("negative big") << QVariant("-1234567.891") << money << "-1,234,567.89";
     QTest::newRow("double shortest") << QVariant(1.005) << money << "1.01";
     QTest::newRow("double 0.1+0.2") << QVariant(0.30000000000000004) << money << "0.30";
-    QTest::newRow("integer mask") << QVariant("1234.5") << "#,##0" << "1,235";
-    QTest::newRow("no grouping") << QVariant("1234567.5") << "#######0.00" << "1234567.50";
-    QTest::newRow("optional decimals") << QVariant("12.5") << "0.##" << "12.5";
-    QTest::newRow("optional decimals int") << QVariant("12") << "0.##" << "12";
-    QTest::newRow("literal suffix") << QVariant("7") << "0' %'" << "7 %";
-    QTest::newRow("sections neg") << QVariant("-5") << "#,##0.00;(#,##0.00)" << "(5.00)";
-    QTest::newRow("sections zero") << QVariant("0") << "#,##0.00;(#,##0.00);'-'" << "-";
-    QTest::newRow("exponent") << QVariant(1e-5) << "0.00000" << "0.00001";
+    QTest::newRow("integer mask") << QVariant("1234.5") << "#,##0"
+                                  << "1,235";
+    QTest::newRow("no grouping") << QVariant("1234567.5") << "#######0.00"
+                                 << "1234567.50";
+    QTest::newRow("optional decimals") << QVariant("12.5") << "0.##"
+                                       << "12.5";
+    QTest::newRow("optional decimals int") << QVariant("12") << "0.##"
+                                           << "12";
+    QTest::newRow("literal suffix") << QVariant("7") << "0' %'"
+                                    << "7 %";
+    QTest::newRow("sections neg") << QVariant("-5") << "#,##0.00;(#,##0.00)"
+                                  << "(5.00)";
+    QTest::newRow("sections zero") << QVariant("0") << "#,##0.00;(#,##0.00);'-'"
+                                   << "-";
+    QTest::newRow("exponent") << QVariant(1e-5) << "0.00000"
+                              << "0.00001";
     QTest::newRow("int value") << QVariant(42) << money << "42.00";
     QTest::newRow("not a number") << QVariant("abc") << money << "abc";
     QTest::newRow("null") << QVariant() << money << "";
-    QTest::newRow("date text passthrough") << QVariant("05/03/2568") << "dd/mm/yyyy" << "05/03/2568";
-    QTest::newRow("qdate") << QVariant(QDate(2025, 3, 5)) << "dd/mm/yyyy" << "05/03/2025";
-    QTest::newRow("no mask double") << QVariant(100.25) << "" << "100.25";
-    QTest::newRow("no mask text") << QVariant("3.0000") << "" << "3.0000";
+    QTest::newRow("date text passthrough") << QVariant("05/03/2568") << "dd/mm/yyyy"
+                                           << "05/03/2568";
+    QTest::newRow("qdate") << QVariant(QDate(2025, 3, 5)) << "dd/mm/yyyy"
+                           << "05/03/2025";
+    QTest::newRow("no mask double") << QVariant(100.25) << ""
+                                    << "100.25";
+    QTest::newRow("no mask text") << QVariant("3.0000") << ""
+                                  << "3.0000";
 }
 
 void TestReport::mask()
@@ -142,7 +156,7 @@ void TestReport::detailFlowsOverPages()
     }
     QCOMPARE(pl.findText(QStringLiteral("row 044")).page, 0);
     QCOMPARE(pl.findText(QStringLiteral("row 045")).page, 1);
-    QCOMPARE(pl.findText(QStringLiteral("row 045")).rect.top(), 30.0);   // right under the header
+    QCOMPARE(pl.findText(QStringLiteral("row 045")).rect.top(), 30.0); // right under the header
     const QList<TextHit> numbers = pl.findItem(QStringLiteral("No"));
     QCOMPARE(numbers.size(), 100);
     QCOMPARE(numbers.last().item->text, QStringLiteral("100"));
@@ -160,21 +174,24 @@ void TestReport::detailFlowsOverPages()
 void TestReport::groupsWithSums()
 {
     auto ds = std::make_shared<MemoryDataSet>();
-    const QList<QPair<QString, QString>> rows = {{"A", "10.5000"}, {"A", "0.2500"}, {"B", "100.0000"},
-                                                  {"B", "0.0050"}, {"B", "-50.0000"}, {"C", "1234.5000"}};
+    const QList<QPair<QString, QString>> rows = {{"A", "10.5000"}, {"A", "0.2500"},   {"B", "100.0000"},
+                                                 {"B", "0.0050"},  {"B", "-50.0000"}, {"C", "1234.5000"}};
     for (const auto &row : rows)
         ds->append({{"inv_no", row.first}, {"price", row.second}});
     ReportForm r;
     r.page = PageSetup::a4().margins(10, 10, 10, 10);
     r.setDataSet(ds);
-    ReportGroup &g = r.addGroup(QStringLiteral("Doc"), [](ReportForm &f) { return f.value(QStringLiteral("inv_no")); },
-                                QStringLiteral("GroupHeader"), 6, QStringLiteral("GroupFooter"), 6);
+    ReportGroup &g = r.addGroup(
+        QStringLiteral("Doc"), [](ReportForm &f) { return f.value(QStringLiteral("inv_no")); },
+        QStringLiteral("GroupHeader"), 6, QStringLiteral("GroupFooter"), 6);
     g.header->addField(QStringLiteral("GHNo"), {0, 0, 40, 6}, QStringLiteral("inv_no"));
     ReportBand &d = r.addBand(BandType::Detail, QStringLiteral("Detail"), 5);
     d.addField(QStringLiteral("Price"), {50, 0, 40, 5}, QStringLiteral("PRICE"), QStringLiteral("#,##0.00"));
     // Callback-computed footer text next to the built-in sum: both see the group's last row.
-    g.footer->addExpression(QStringLiteral("GFLast"), {0, 0, 40, 6}, [&r] { return QStringLiteral("end ") + r.text(QStringLiteral("inv_no")); });
-    g.footer->addSum(QStringLiteral("GFSum"), {50, 0, 40, 6}, QStringLiteral("price"), QStringLiteral("#,##0.00"), QStringLiteral("Doc"));
+    g.footer->addExpression(QStringLiteral("GFLast"), {0, 0, 40, 6},
+                            [&r] { return QStringLiteral("end ") + r.text(QStringLiteral("inv_no")); });
+    g.footer->addSum(QStringLiteral("GFSum"), {50, 0, 40, 6}, QStringLiteral("price"), QStringLiteral("#,##0.00"),
+                     QStringLiteral("Doc"));
     ReportBand &s = r.addBand(BandType::Summary, QStringLiteral("Summary"), 6);
     s.addSum(QStringLiteral("Total"), {50, 0, 40, 6}, QStringLiteral("price"), QStringLiteral("#,##0.0000"));
     QVERIFY(r.prepare());
@@ -216,7 +233,7 @@ void TestReport::beforePrintChangesBands()
     d.addLabel(QStringLiteral("QRLabel40"), {10, 5.3, 50, 5}, QStringLiteral("lot"));
     d.beforePrint = [&](ReportBand &band, bool &printBand) {
         const int row = band.form().currentRow();
-        printBand = row != 2;                                  // third row skipped
+        printBand = row != 2; // third row skipped
         const bool lot = row == 1;
         band.item(QStringLiteral("QRLabel40"))->visible = lot;
         band.heightMm = lot ? 11.6 : 5.3;
@@ -232,7 +249,7 @@ void TestReport::beforePrintChangesBands()
     QCOMPARE(pl.findText(QStringLiteral("row 001")).rect.top(), 20.0);
     QCOMPARE(pl.findText(QStringLiteral("row 002")).rect.top(), 25.3);
     QCOMPARE(pl.findText(QStringLiteral("lot")).rect.top(), 25.3 + 5.3);
-    QCOMPARE(pl.findText(QStringLiteral("row 004")).rect.top(), 25.3 + 11.6);   // the taller line pushed it down
+    QCOMPARE(pl.findText(QStringLiteral("row 004")).rect.top(), 25.3 + 11.6); // the taller line pushed it down
     QCOMPARE(pl.findText(QStringLiteral("row 005")).rect.top(), 25.3 + 11.6 + 5.3);
     // Preparing again runs the set-up again and gives the same pages.
     QVERIFY(r.prepare());
@@ -248,7 +265,7 @@ void TestReport::emptyAndNoDataSet()
     QVERIFY(r.prepare());
     QCOMPARE(r.pageCount(), 1);
     QVERIFY(r.pages().findText(QStringLiteral("หน้า 1/1")).found());
-    QVERIFY(r.pages().findText(QStringLiteral("0.00")).found());   // the summary's sum
+    QVERIFY(r.pages().findText(QStringLiteral("0.00")).found()); // the summary's sum
     QCOMPARE(r.pages().findItem(QStringLiteral("No")).size(), 0);
 
     // Without a data set the detail band prints once (a sheet of labels).
@@ -256,15 +273,17 @@ void TestReport::emptyAndNoDataSet()
     sheet.page = PageSetup::a4();
     ReportBand &b = sheet.addBand(BandType::Detail, QStringLiteral("QRBand1"), 100);
     b.addLabel(QStringLiteral("L"), {0, 0, 50, 10}, QStringLiteral("sticker"));
-    b.addBarcode(QStringLiteral("Bar"), {0, 20, 40, 15}, barcode::Symbology::Ean13).setText(QStringLiteral("590123412345"));
-    b.addBarcode(QStringLiteral("BadBar"), {0, 40, 40, 15}, barcode::Symbology::Ean13).setText(QStringLiteral("59012A412345"));
+    b.addBarcode(QStringLiteral("Bar"), {0, 20, 40, 15}, barcode::Symbology::Ean13)
+        .setText(QStringLiteral("590123412345"));
+    b.addBarcode(QStringLiteral("BadBar"), {0, 40, 40, 15}, barcode::Symbology::Ean13)
+        .setText(QStringLiteral("59012A412345"));
     QVERIFY(sheet.prepare());
     QCOMPARE(sheet.pages().findAllText(QStringLiteral("sticker")).size(), 1);
     const QList<TextHit> bars = sheet.pages().findItem(QStringLiteral("Bar"));
     QCOMPARE(bars.size(), 1);
     QCOMPARE(bars.first().item->kind, PageItem::Barcode);
     QCOMPARE(bars.first().item->barcode.data, QStringLiteral("590123412345"));
-    QCOMPARE(sheet.pages().findItem(QStringLiteral("BadBar")).size(), 0);   // never a wrong symbol
+    QCOMPARE(sheet.pages().findItem(QStringLiteral("BadBar")).size(), 0); // never a wrong symbol
     QCOMPARE(sheet.warnings().size(), 1);
     QVERIFY(sheet.warnings().first().startsWith(QLatin1String("BadBar: ")));
 }
@@ -351,7 +370,8 @@ void TestReport::wordWrapStretchesBand()
     r.page = PageSetup::roll80(297, false).margins(1.27, 5, 2, 5);
     r.setDataSet(numberedRows(1));
     ReportBand &h = r.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 10);
-    const QString address = QStringLiteral("123/45 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพมหานคร 10110 โทร. 02-123-4567");
+    const QString address =
+        QStringLiteral("123/45 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพมหานคร 10110 โทร. 02-123-4567");
     h.addLabel(QStringLiteral("QRRichText1"), {2.4, 2, 55.6, 5}, address, ReportFont(QStringLiteral("EucrosiaUPC"), 12))
         .setWordWrap(true, true);
     ReportBand &d = r.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5);
@@ -361,7 +381,7 @@ void TestReport::wordWrapStretchesBand()
     QVERIFY(a.found());
     QVERIFY2(a.rect.height() > 6, "wrapped onto more than one line");
     const TextHit row = r.pages().findText(QStringLiteral("row 001"));
-    QCOMPARE(row.rect.top(), 5 + a.rect.top() - 5 + a.rect.height());   // band grew to fit
+    QCOMPARE(row.rect.top(), 5 + a.rect.top() - 5 + a.rect.height()); // band grew to fit
     QVERIFY(row.rect.top() > 5 + 10);
 }
 
@@ -386,7 +406,7 @@ void TestReport::slipFitsHeight()
     QVERIFY(qAbs(r.pages().pages[0].sizeMm.height() - expected) < 1e-6);
     const QList<TextHit> line = r.pages().findItem(QStringLiteral("QRShape4"));
     QCOMPARE(line.size(), 1);
-    QCOMPARE(line.first().rect.top(), 5.08 + 54.8 + 0.95);   // a horizontal line runs through the middle
+    QCOMPARE(line.first().rect.top(), 5.08 + 54.8 + 0.95); // a horizontal line runs through the middle
     QVERIFY(qAbs(line.first().rect.left() - (1.27 + 2.9)) < 1e-9);
 }
 
@@ -409,14 +429,27 @@ void TestReport::pdfPageSizes()
     TANDORO_REQUIRE_TOOL("pdfinfo");
     ReportForm r;
     switch (which) {
-    case 0: r.page = PageSetup::letter(); break;
-    case 1: r.page = PageSetup::halfLetter(); break;
-    case 2: r.page = PageSetup::a4(); break;
-    case 3: r.page = PageSetup::a4().landscape(); break;
-    case 4: r.page = PageSetup::roll80().margins(0, 5, 0, 5); break;
-    case 5: r.page = PageSetup::roll63(297, false); break;
+    case 0:
+        r.page = PageSetup::letter();
+        break;
+    case 1:
+        r.page = PageSetup::halfLetter();
+        break;
+    case 2:
+        r.page = PageSetup::a4();
+        break;
+    case 3:
+        r.page = PageSetup::a4().landscape();
+        break;
+    case 4:
+        r.page = PageSetup::roll80().margins(0, 5, 0, 5);
+        break;
+    case 5:
+        r.page = PageSetup::roll63(297, false);
+        break;
     }
-    r.addBand(BandType::Detail, QStringLiteral("D"), 90).addLabel(QStringLiteral("L"), {5, 5, 50, 8}, QStringLiteral("ทดสอบ"));
+    r.addBand(BandType::Detail, QStringLiteral("D"), 90)
+        .addLabel(QStringLiteral("L"), {5, 5, 50, 8}, QStringLiteral("ทดสอบ"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
     QString err;
@@ -434,11 +467,16 @@ void TestReport::thaiGlyphs_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("CordiaUPC") << "CordiaUPC" << "Umpush";
-    QTest::newRow("EucrosiaUPC") << "EucrosiaUPC" << "Kinnari";
-    QTest::newRow("AngsanaUPC") << "AngsanaUPC" << "Kinnari";
-    QTest::newRow("BrowalliaUPC") << "BrowalliaUPC" << "Garuda";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Loma";
+    QTest::newRow("CordiaUPC") << "CordiaUPC"
+                               << "Umpush";
+    QTest::newRow("EucrosiaUPC") << "EucrosiaUPC"
+                                 << "Kinnari";
+    QTest::newRow("AngsanaUPC") << "AngsanaUPC"
+                                << "Kinnari";
+    QTest::newRow("BrowalliaUPC") << "BrowalliaUPC"
+                                  << "Garuda";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Loma";
 }
 
 void TestReport::thaiGlyphs()
@@ -511,24 +549,32 @@ void TestReport::thaiSamplePdf()
                ReportFont(QStringLiteral("EucrosiaUPC"), 12, true), Qt::AlignHCenter);
     h.addLabel(QStringLiteral("QRRichText1"), {2.4, 14, 55.6, 10},
                QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ โทร. 053-123456"),
-               ReportFont(QStringLiteral("EucrosiaUPC"), 12), Qt::AlignHCenter).setWordWrap(true, true);
-    h.addBarcode(QStringLiteral("Bar"), {10, 26, 40, 12}, barcode::Symbology::Code128).setText(QStringLiteral("IVAA2000123"));
+               ReportFont(QStringLiteral("EucrosiaUPC"), 12), Qt::AlignHCenter)
+        .setWordWrap(true, true);
+    h.addBarcode(QStringLiteral("Bar"), {10, 26, 40, 12}, barcode::Symbology::Code128)
+        .setText(QStringLiteral("IVAA2000123"));
     ReportBand &c = r.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 7.7);
     c.addHorLine(QStringLiteral("QRShape4"), {2.9, 0, 56.1, 1.9});
-    c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"), ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
-    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"), ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
-    c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"), ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
+    c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"),
+               ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
+    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"),
+               ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
+    c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"),
+               ReportFont(QStringLiteral("EucrosiaUPC"), 11, true));
     c.addHorLine(QStringLiteral("QRShape3"), {2.9, 5.3, 56.1, 2.1});
     ReportBand &d = r.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5);
     d.addField(QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1}, QStringLiteral("PRO_QTY"));
     d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"));
-    d.addField(QStringLiteral("QRDBText5"), {45.0, 0, 13.5, 6.1}, QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), {}, Qt::AlignRight);
+    d.addField(QStringLiteral("QRDBText5"), {45.0, 0, 13.5, 6.1}, QStringLiteral("PRICE"),
+               QStringLiteral("###,###,##0.00"), {}, Qt::AlignRight);
     ReportBand &s = r.addBand(BandType::Summary, QStringLiteral("QRBand1"), 25);
     s.addHorLine(QStringLiteral("QRShape2"), {2.9, 0.3, 56.1, 1.9});
-    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("เป็นเงิน"), ReportFont(QStringLiteral("EucrosiaUPC"), 12), Qt::AlignRight);
+    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("เป็นเงิน"),
+               ReportFont(QStringLiteral("EucrosiaUPC"), 12), Qt::AlignRight);
     s.addSum(QStringLiteral("QRLabel53"), {38.9, 2.4, 20.1, 6.1}, QStringLiteral("PRICE"));
     s.addLabel(QStringLiteral("QRMemo1"), {3.2, 9, 55.3, 14.3}, QStringLiteral("<หนึ่งพันสามร้อยสี่สิบเอ็ดบาทห้าสิบสตางค์>"),
-               ReportFont(QStringLiteral("CordiaUPC"), 10)).setWordWrap(true);
+               ReportFont(QStringLiteral("CordiaUPC"), 10))
+        .setWordWrap(true);
     s.addBox(QStringLiteral("Frame"), {1, 0, 59, 24});
     QVERIFY(r.prepare());
     QVERIFY(r.pages().findText(QStringLiteral("1,341.50")).found());

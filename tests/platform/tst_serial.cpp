@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestSerial : public QObject {
+class TestSerial : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -119,11 +120,16 @@ void TestSerial::portThatCannotBeOpened_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("device");
-    QTest::newRow("COM2 mapped to a missing device") << "COM2" << "missing";
-    QTest::newRow("missing device path") << "path" << "missing";
-    QTest::newRow("a plain file is not a serial port") << "COM2" << "file";
-    QTest::newRow("COM9 is not a drawer port") << "COM9" << "";
-    QTest::newRow("empty port name") << "" << "";
+    QTest::newRow("COM2 mapped to a missing device") << "COM2"
+                                                     << "missing";
+    QTest::newRow("missing device path") << "path"
+                                         << "missing";
+    QTest::newRow("a plain file is not a serial port") << "COM2"
+                                                       << "file";
+    QTest::newRow("COM9 is not a drawer port") << "COM9"
+                                               << "";
+    QTest::newRow("empty port name") << ""
+                                     << "";
 }
 
 void TestSerial::portThatCannotBeOpened()

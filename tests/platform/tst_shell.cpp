@@ -7,7 +7,8 @@
 #include <QtTest>
 
 // Catches what the programs hand to the desktop.
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -15,7 +16,8 @@ public slots:
     void handle(const QUrl &url) { urls.append(url); }
 };
 
-class TestShell : public QObject {
+class TestShell : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -52,20 +54,27 @@ void TestShell::opensFilesAndUrls_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QUrl>("expected");
     QTest::newRow("help video by relative name")
-        << "/opt/tandoro/" << "help/video1.mp4" << QUrl(QStringLiteral("file:///opt/tandoro/help/video1.mp4"));
+        << "/opt/tandoro/"
+        << "help/video1.mp4" << QUrl(QStringLiteral("file:///opt/tandoro/help/video1.mp4"));
     QTest::newRow("folder without trailing slash")
-        << "/opt/tandoro" << "manual.pdf" << QUrl(QStringLiteral("file:///opt/tandoro/manual.pdf"));
+        << "/opt/tandoro"
+        << "manual.pdf" << QUrl(QStringLiteral("file:///opt/tandoro/manual.pdf"));
     // Blanks, Thai letters and characters that mean something in a URL or a shell stay part of the name.
     QTest::newRow("odd characters in the name")
-        << "/opt/ร้าน" << "คู่มือ #1 ?;$(x).pdf" << QUrl::fromLocalFile(QStringLiteral("/opt/ร้าน/คู่มือ #1 ?;$(x).pdf"));
-    QTest::newRow("web page") << "/opt/tandoro" << "https://example.com/setup?a=1&b=2"
+        << "/opt/ร้าน"
+        << "คู่มือ #1 ?;$(x).pdf" << QUrl::fromLocalFile(QStringLiteral("/opt/ร้าน/คู่มือ #1 ?;$(x).pdf"));
+    QTest::newRow("web page") << "/opt/tandoro"
+                              << "https://example.com/setup?a=1&b=2"
                               << QUrl(QStringLiteral("https://example.com/setup?a=1&b=2"));
-    QTest::newRow("plain http") << "/x" << "http://example.com" << QUrl(QStringLiteral("http://example.com"));
-    QTest::newRow("mail") << "/x" << "mailto:shop@example.com" << QUrl(QStringLiteral("mailto:shop@example.com"));
+    QTest::newRow("plain http") << "/x"
+                                << "http://example.com" << QUrl(QStringLiteral("http://example.com"));
+    QTest::newRow("mail") << "/x"
+                          << "mailto:shop@example.com" << QUrl(QStringLiteral("mailto:shop@example.com"));
     QTest::newRow("unknown scheme is a file name")
-        << "/opt/tandoro" << "javascript:alert(1)" << QUrl::fromLocalFile(QStringLiteral("/opt/tandoro/javascript:alert(1)"));
-    QTest::newRow("absolute path") << "/opt/tandoro" << "/usr/share/doc/x.html"
-                                   << QUrl(QStringLiteral("file:///usr/share/doc/x.html"));
+        << "/opt/tandoro"
+        << "javascript:alert(1)" << QUrl::fromLocalFile(QStringLiteral("/opt/tandoro/javascript:alert(1)"));
+    QTest::newRow("absolute path") << "/opt/tandoro"
+                                   << "/usr/share/doc/x.html" << QUrl(QStringLiteral("file:///usr/share/doc/x.html"));
 }
 
 void TestShell::opensFilesAndUrls()

@@ -2,16 +2,16 @@
 #include "core/sharedvars.h"
 #include "core/startup.h"
 #include "core/stockbalance.h"
-#include "platform/localdb/controlfile.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/localdb/controlfile.h"
 #include "pos/posbill.h"
 #include "pos/posstartup.h"
 #include "support/builders.h"
-#include "support/signedin.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QThread>
@@ -20,9 +20,13 @@
 
 using namespace Build;
 
-namespace {
+namespace
+{
 
-Money num(const QString &s) { return Money::fromString(s); }
+Money num(const QString &s)
+{
+    return Money::fromString(s);
+}
 
 PosScreenSettings settingsOf(const QSqlDatabase &db)
 {
@@ -32,7 +36,8 @@ PosScreenSettings settingsOf(const QSqlDatabase &db)
 }
 
 // A bill with its header stored, on a series that already counts (no first-number question).
-std::unique_ptr<PosBill> openBill(TestDb &t, PosScreen screen = PosScreen::Detailed, const QString &customer = QStringLiteral("0"))
+std::unique_ptr<PosBill> openBill(TestDb &t, PosScreen screen = PosScreen::Detailed,
+                                  const QString &customer = QStringLiteral("0"))
 {
     const PosScreenSettings s = settingsOf(t.db());
     if (!DocumentNumbering::isUsable(s.head(), DocumentNumbering::readLast(t.db(), s.kind).value_or(QString())))
@@ -64,7 +69,8 @@ int lineCount(const QSqlDatabase &db, const QString &bill)
 
 } // namespace
 
-class TestPosBill : public QObject {
+class TestPosBill : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { Query::failAfter(0); }
@@ -127,9 +133,12 @@ void TestPosBill::numberingSharedWithBackOffice()
     QCOMPARE(prompt.messages(), (QStringList{QStringLiteral("ต้องเป็นตัวเลข จำนวน 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."),
                                              QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")}));
     QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), head + QStringLiteral("001007"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select cust_no from invoice where inv_no = 'IVAA2001007'")), QStringLiteral("0"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select fg_ok from invoice where inv_no = 'IVAA2001007'")), QStringLiteral("1"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select p_bill from invoice where inv_no = 'IVAA2001007'")).left(1), QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select cust_no from invoice where inv_no = 'IVAA2001007'")),
+             QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select fg_ok from invoice where inv_no = 'IVAA2001007'")),
+             QStringLiteral("1"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select p_bill from invoice where inv_no = 'IVAA2001007'")).left(1),
+             QStringLiteral("0"));
 
     // The back office saves a tax invoice in between, through the same series.
     {
@@ -159,7 +168,8 @@ void TestPosBill::numberingSharedWithBackOffice()
     QCOMPARE(cashBill.CreateBillHeader(&msg), PosBill::HeaderStatus::Failed);
     QVERIFY(msg.startsWith(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้")));
     QCOMPARE(*DocumentNumbering::readLast(t.db(), 1), QStringLiteral("IVAA1000041"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA1000042'")), QStringLiteral("1"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA1000042'")),
+             QStringLiteral("1"));
 }
 
 // Four tills and the back office's header save take numbers of one series at the same time.
@@ -193,7 +203,8 @@ void TestPosBill::concurrentTills()
                         failures[i] += msg;
                 } else { // the back office's header save
                     Transaction tx(c.db());
-                    const QString next = DocumentNumbering::nextAfter(s.head(), DocumentNumbering::readLast(c.db(), 2).value_or(QString()));
+                    const QString next = DocumentNumbering::nextAfter(
+                        s.head(), DocumentNumbering::readLast(c.db(), 2).value_or(QString()));
                     Query ins(c.db(), QStringLiteral("insert into invoice (inv_no) values (:n)"));
                     ins.bind(QStringLiteral(":n"), next);
                     if (ins.exec() && DocumentNumbering::store(c.db(), 2, next) && tx.commit())
@@ -217,7 +228,8 @@ void TestPosBill::concurrentTills()
     }
     QCOMPARE(all.size(), 5 * PerThread);
     QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 5 * PerThread);
-    QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), s.head() + QStringLiteral("%1").arg(100 + 5 * PerThread, 6, 10, QChar(u'0')));
+    QCOMPARE(*DocumentNumbering::readLast(t.db(), 2),
+             s.head() + QStringLiteral("%1").arg(100 + 5 * PerThread, 6, 10, QChar(u'0')));
 }
 
 void TestPosBill::linePricing_data()
@@ -235,15 +247,96 @@ void TestPosBill::linePricing_data()
     QTest::addColumn<QString>("total");
     for (const QString &b : TestDb::backends()) {
         // thresholds 1, 10, 20, 30, 40; prices 10, 9, 8, 7, 6
-        QTest::newRow(qPrintable(b + ": exactly SCALE2 takes level 2")) << b << "0" << "0" << "0" << "A" << "10" << "0" << "9" << "90" << "0" << "90";
-        QTest::newRow(qPrintable(b + ": just below SCALE2 takes the base price")) << b << "0" << "0" << "0" << "A" << "9.9999" << "0" << "10" << "99.999" << "0" << "99.999";
-        QTest::newRow(qPrintable(b + ": below SCALE1 takes the base price")) << b << "0" << "0" << "0" << "A" << "0.5" << "0" << "10" << "5" << "0" << "5";
-        QTest::newRow(qPrintable(b + ": grade E takes level 5 whatever the quantity")) << b << "0" << "0" << "1" << "E" << "100" << "0" << "6" << "600" << "0" << "600";
-        QTest::newRow(qPrintable(b + ": no grade takes the base price")) << b << "0" << "0" << "1" << "" << "2" << "0" << "10" << "20" << "0" << "20";
-        QTest::newRow(qPrintable(b + ": unknown price type takes the base price")) << b << "0" << "0" << "9" << "C" << "50" << "0" << "10" << "500" << "0" << "500";
-        QTest::newRow(qPrintable(b + ": discount, no VAT")) << b << "0" << "0" << "0" << "A" << "3" << "5" << "10" << "28.5" << "0" << "28.5";
-        QTest::newRow(qPrintable(b + ": discount, VAT added")) << b << "1" << "0" << "0" << "A" << "3" << "5" << "10" << "28.5" << "1.995" << "30.495";
-        QTest::newRow(qPrintable(b + ": discount, VAT included")) << b << "1" << "1" << "0" << "A" << "3" << "5" << "10" << "28.5" << "1.8645" << "28.5";
+        QTest::newRow(qPrintable(b + ": exactly SCALE2 takes level 2")) << b << "0"
+                                                                        << "0"
+                                                                        << "0"
+                                                                        << "A"
+                                                                        << "10"
+                                                                        << "0"
+                                                                        << "9"
+                                                                        << "90"
+                                                                        << "0"
+                                                                        << "90";
+        QTest::newRow(qPrintable(b + ": just below SCALE2 takes the base price")) << b << "0"
+                                                                                  << "0"
+                                                                                  << "0"
+                                                                                  << "A"
+                                                                                  << "9.9999"
+                                                                                  << "0"
+                                                                                  << "10"
+                                                                                  << "99.999"
+                                                                                  << "0"
+                                                                                  << "99.999";
+        QTest::newRow(qPrintable(b + ": below SCALE1 takes the base price")) << b << "0"
+                                                                             << "0"
+                                                                             << "0"
+                                                                             << "A"
+                                                                             << "0.5"
+                                                                             << "0"
+                                                                             << "10"
+                                                                             << "5"
+                                                                             << "0"
+                                                                             << "5";
+        QTest::newRow(qPrintable(b + ": grade E takes level 5 whatever the quantity")) << b << "0"
+                                                                                       << "0"
+                                                                                       << "1"
+                                                                                       << "E"
+                                                                                       << "100"
+                                                                                       << "0"
+                                                                                       << "6"
+                                                                                       << "600"
+                                                                                       << "0"
+                                                                                       << "600";
+        QTest::newRow(qPrintable(b + ": no grade takes the base price")) << b << "0"
+                                                                         << "0"
+                                                                         << "1"
+                                                                         << ""
+                                                                         << "2"
+                                                                         << "0"
+                                                                         << "10"
+                                                                         << "20"
+                                                                         << "0"
+                                                                         << "20";
+        QTest::newRow(qPrintable(b + ": unknown price type takes the base price")) << b << "0"
+                                                                                   << "0"
+                                                                                   << "9"
+                                                                                   << "C"
+                                                                                   << "50"
+                                                                                   << "0"
+                                                                                   << "10"
+                                                                                   << "500"
+                                                                                   << "0"
+                                                                                   << "500";
+        QTest::newRow(qPrintable(b + ": discount, no VAT")) << b << "0"
+                                                            << "0"
+                                                            << "0"
+                                                            << "A"
+                                                            << "3"
+                                                            << "5"
+                                                            << "10"
+                                                            << "28.5"
+                                                            << "0"
+                                                            << "28.5";
+        QTest::newRow(qPrintable(b + ": discount, VAT added")) << b << "1"
+                                                               << "0"
+                                                               << "0"
+                                                               << "A"
+                                                               << "3"
+                                                               << "5"
+                                                               << "10"
+                                                               << "28.5"
+                                                               << "1.995"
+                                                               << "30.495";
+        QTest::newRow(qPrintable(b + ": discount, VAT included")) << b << "1"
+                                                                  << "1"
+                                                                  << "0"
+                                                                  << "A"
+                                                                  << "3"
+                                                                  << "5"
+                                                                  << "10"
+                                                                  << "28.5"
+                                                                  << "1.8645"
+                                                                  << "28.5";
     }
 }
 
@@ -267,7 +360,17 @@ void TestPosBill::linePricing()
     p.typePrice = typePrice;
     p.cutStock = QStringLiteral("0");
     QVERIFY(addProduct(t.db(), p));
-    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("C1"), .name = QStringLiteral("ลูกค้า"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .fax = "", .term = "สด", .discount = QStringLiteral("0"), .grade = grade}));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("C1"),
+                                 .name = QStringLiteral("ลูกค้า"),
+                                 .card = "",
+                                 .attn = "",
+                                 .add1 = "",
+                                 .add2 = "",
+                                 .add4 = "",
+                                 .fax = "",
+                                 .term = "สด",
+                                 .discount = QStringLiteral("0"),
+                                 .grade = grade}));
     auto bill = openBill(t, PosScreen::Detailed, QStringLiteral("C1"));
     QVERIFY(bill);
     // A line at the highest level first: the next line must not inherit its price or thresholds.
@@ -294,7 +397,8 @@ void TestPosBill::linePricing()
     QCOMPARE(lineValue(t.db(), no, QStringLiteral("v_status")), typeVat);
     QCOMPARE(bill->lineCount(), 2);
     // The header carries the bill's totals after every line.
-    QCOMPARE(num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(no))), bill->totals().grand);
+    QCOMPARE(num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(no))),
+             bill->totals().grand);
     QCOMPARE(GrandTotal, bill->totals().grand);
 }
 
@@ -312,7 +416,8 @@ void TestPosBill::stockCheck()
     p.total = QStringLiteral("2");
     QVERIFY(addProduct(t.db(), p));
     QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("S1"), QStringLiteral("5"), QStringLiteral("4"))}));
-    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("S1"), QStringLiteral("3"), QStringLiteral("4"), {}, QStringLiteral("0"))})); // not posted
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("S1"), QStringLiteral("3"), QStringLiteral("4"), {},
+                                                 QStringLiteral("0"))})); // not posted
     Product free = p;
     free.no = QStringLiteral("S0");
     free.cutStock = QStringLiteral("0");
@@ -370,7 +475,8 @@ void TestPosBill::unknownCodeAndBadNumbers()
     QCOMPARE(lineCount(t.db(), bill->billNo()), 1);
     QCOMPARE(bill->totals().grand, before);
     UiLanguage = QStringLiteral("1");
-    QCOMPARE(bill->AddSaleLine(QStringLiteral("nope"), QStringLiteral("1"), {}, {}).message, QStringLiteral("Not found... "));
+    QCOMPARE(bill->AddSaleLine(QStringLiteral("nope"), QStringLiteral("1"), {}, {}).message,
+             QStringLiteral("Not found... "));
     // A line needs a stored header.
     PosBill none(t.db(), PosScreen::Detailed, settingsOf(t.db()));
     QCOMPARE(none.AddSaleLine(p.no, QStringLiteral("1"), {}, {}).status, LineResult::NoBill);
@@ -383,7 +489,8 @@ void TestPosBill::lineOnDeletedBill_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
     const QString thai = QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่");
-    const QString english = QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill");
+    const QString english =
+        QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill");
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": empty bill")) << b << 0 << "0" << thai;
         QTest::newRow(qPrintable(b + ": bill with lines, English")) << b << 2 << "1" << english;
@@ -438,14 +545,17 @@ void TestPosBill::lineCost()
     lot.lot = QStringLiteral("LOT-A");
     lot.cutStock = QStringLiteral("0");
     QVERIFY(addProduct(t.db(), lot));
-    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("LOT-A"), QStringLiteral("2"), QStringLiteral("10"))}));
-    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("LOT-B"))}));
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("8"),
+                                                 QStringLiteral("LOT-A"), QStringLiteral("2"), QStringLiteral("10"))}));
+    QVERIFY(receiptWithLines(
+        t.db(), {receivedAt(QStringLiteral("L1"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("LOT-B"))}));
     Product avg;
     avg.no = QStringLiteral("A1");
     QVERIFY(addProduct(t.db(), avg));
     QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("3"))}));
     QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("4"))}));
-    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("X"))})); // another lot
+    QVERIFY(receiptWithLines(t.db(), {receivedAt(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("100"),
+                                                 QStringLiteral("X"))})); // another lot
     Product bought;
     bought.no = QStringLiteral("B1");
     bought.cutStock = QStringLiteral("0");
@@ -457,11 +567,15 @@ void TestPosBill::lineCost()
     QVERIFY(addProduct(t.db(), kept));
 
     auto bill = openBill(t);
-    const struct { const char *code; const char *cost; } cases[] = {{"L1", "7.2"}, {"A1", "3.5"}, {"B1", "6.25"}, {"K1", "0"}, {"B1", "6.25"}};
+    const struct {
+        const char *code;
+        const char *cost;
+    } cases[] = {{"L1", "7.2"}, {"A1", "3.5"}, {"B1", "6.25"}, {"K1", "0"}, {"B1", "6.25"}};
     for (const auto &c : cases) {
         QVERIFY(bill->AddSaleLine(QLatin1String(c.code), QStringLiteral("1"), {}, {}).stored());
         QCOMPARE(num(lineValue(t.db(), bill->billNo(), QStringLiteral("s_price"))), num(QLatin1String(c.cost)));
-        QCOMPARE(lineValue(t.db(), bill->billNo(), QStringLiteral("attrib")), QLatin1String(c.code) == QLatin1String("L1") ? QStringLiteral("LOT-A") : QString());
+        QCOMPARE(lineValue(t.db(), bill->billNo(), QStringLiteral("attrib")),
+                 QLatin1String(c.code) == QLatin1String("L1") ? QStringLiteral("LOT-A") : QString());
     }
 }
 
@@ -477,15 +591,45 @@ void TestPosBill::totals_data()
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("grand");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": 3 x 33.333 rounds to 100.00")) << b << 1 << "0" << QStringList{"3*33.333*0*7"} << "0" << "100" << "0" << "100" << "100";
-        QTest::newRow(qPrintable(b + ": VAT added")) << b << 2 << "0" << QStringList{"1*100*0*7"} << "0" << "100" << "7" << "100" << "107";
-        QTest::newRow(qPrintable(b + ": VAT included")) << b << 2 << "1" << QStringList{"1*107*0*7"} << "0" << "100" << "7" << "100" << "107";
-        QTest::newRow(qPrintable(b + ": cash discount in baht")) << b << 1 << "0" << QStringList{"1*200*0*0", "1*50*0*0"} << "50" << "250" << "0" << "200" << "200";
+        QTest::newRow(qPrintable(b + ": 3 x 33.333 rounds to 100.00"))
+            << b << 1 << "0" << QStringList{"3*33.333*0*7"} << "0"
+            << "100"
+            << "0"
+            << "100"
+            << "100";
+        QTest::newRow(qPrintable(b + ": VAT added")) << b << 2 << "0" << QStringList{"1*100*0*7"} << "0"
+                                                     << "100"
+                                                     << "7"
+                                                     << "100"
+                                                     << "107";
+        QTest::newRow(qPrintable(b + ": VAT included")) << b << 2 << "1" << QStringList{"1*107*0*7"} << "0"
+                                                        << "100"
+                                                        << "7"
+                                                        << "100"
+                                                        << "107";
+        QTest::newRow(qPrintable(b + ": cash discount in baht"))
+            << b << 1 << "0" << QStringList{"1*200*0*0", "1*50*0*0"} << "50"
+            << "250"
+            << "0"
+            << "200"
+            << "200";
         QTest::newRow(qPrintable(b + ": line discount, VAT per line to the satang"))
-            << b << 2 << "0" << QStringList{"3*10*5*7", "1*0.99*0*7", "2*12.5*0*0"} << "0" << "54.49" << "2.07" << "54.49" << "56.56";
+            << b << 2 << "0" << QStringList{"3*10*5*7", "1*0.99*0*7", "2*12.5*0*0"} << "0"
+            << "54.49"
+            << "2.07"
+            << "54.49"
+            << "56.56";
         QTest::newRow(qPrintable(b + ": VAT included, rounding per line"))
-            << b << 2 << "1" << QStringList{"1*10.01*0*7", "1*10.01*0*7", "1*10.01*0*7"} << "0" << "28.08" << "1.95" << "28.08" << "30.03";
-        QTest::newRow(qPrintable(b + ": no lines")) << b << 2 << "0" << QStringList{} << "0" << "0" << "0" << "0" << "0";
+            << b << 2 << "1" << QStringList{"1*10.01*0*7", "1*10.01*0*7", "1*10.01*0*7"} << "0"
+            << "28.08"
+            << "1.95"
+            << "28.08"
+            << "30.03";
+        QTest::newRow(qPrintable(b + ": no lines")) << b << 2 << "0" << QStringList{} << "0"
+                                                    << "0"
+                                                    << "0"
+                                                    << "0"
+                                                    << "0";
     }
 }
 
@@ -500,16 +644,34 @@ void TestPosBill::totals()
     TANDORO_OPEN_DB(t, backend);
     for (const QString &l : lines) {
         const QStringList v = l.split(u'*');
-        Query ins(t.db(), QStringLiteral("insert into invoice1 (inv_no, pro_qty, unit_price, discount, tax_rate) values ('B', :q, :u, :d, :r)"));
-        ins.bind(QStringLiteral(":q"), v[0]).bind(QStringLiteral(":u"), v[1]).bind(QStringLiteral(":d"), v[2]).bind(QStringLiteral(":r"), v[3]);
+        Query ins(
+            t.db(),
+            QStringLiteral(
+                "insert into invoice1 (inv_no, pro_qty, unit_price, discount, tax_rate) values ('B', :q, :u, :d, :r)"));
+        ins.bind(QStringLiteral(":q"), v[0])
+            .bind(QStringLiteral(":u"), v[1])
+            .bind(QStringLiteral(":d"), v[2])
+            .bind(QStringLiteral(":r"), v[3]);
         QVERIFY(ins.exec());
     }
     const auto totals = PosBill::totalsOf(t.db(), QStringLiteral("B"), kind, typeVat, num(billDiscount));
     QVERIFY(totals);
-    QCOMPARE(totals->total, num([&] { QFETCH(QString, total); return total; }()));
-    QCOMPARE(totals->tax, num([&] { QFETCH(QString, tax); return tax; }()));
-    QCOMPARE(totals->net, num([&] { QFETCH(QString, net); return net; }()));
-    QCOMPARE(totals->grand, num([&] { QFETCH(QString, grand); return grand; }()));
+    QCOMPARE(totals->total, num([&] {
+                 QFETCH(QString, total);
+                 return total;
+             }()));
+    QCOMPARE(totals->tax, num([&] {
+                 QFETCH(QString, tax);
+                 return tax;
+             }()));
+    QCOMPARE(totals->net, num([&] {
+                 QFETCH(QString, net);
+                 return net;
+             }()));
+    QCOMPARE(totals->grand, num([&] {
+                 QFETCH(QString, grand);
+                 return grand;
+             }()));
 }
 
 // Any statement of a save may fail: the bill then holds exactly what it held before, and a
@@ -525,7 +687,8 @@ void TestPosBill::failedSavesLoseNothing()
     auto bill = openBill(t);
     QVERIFY(bill->AddSaleLine(p.no, QStringLiteral("1"), {}, {}).stored());
     auto headerTotal = [&] {
-        return num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo())));
+        return num(
+            scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo())));
     };
     const int before = lineCount(t.db(), bill->billNo());
     const Money headerBefore = headerTotal();
@@ -559,7 +722,8 @@ void TestPosBill::failedSavesLoseNothing()
     auto checkHeader = [&](int, bool created) {
         QCOMPARE(b->hasHeader(), created);
         QCOMPARE(*DocumentNumbering::readLast(t.db(), 2) != counter, created);
-        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), created ? QStringLiteral("2") : QStringLiteral("1"));
+        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")),
+                 created ? QStringLiteral("2") : QStringLiteral("1"));
     };
     TANDORO_SWEEP_FAULTS(createHeader, checkHeader);
 }
@@ -576,7 +740,7 @@ void TestPosBill::deleteBill()
     p.no = QStringLiteral("D1");
     QVERIFY(addProduct(t.db(), p));
     QVERIFY(t.exec(QStringLiteral("update que set que_quo_n = 'QTAA7000005', que_ord_n = 'RCAA3000009'")));
-    auto first = openBill(t);   // IVAA2000042
+    auto first = openBill(t); // IVAA2000042
     QVERIFY(first->AddSaleLine(p.no, QStringLiteral("1"), {}, {}).stored());
     PosBill second(t.db(), PosScreen::Detailed, settingsOf(t.db()));
     second.startBill(*PosBill::findCustomer(t.db(), QStringLiteral("0")), LoginStaffNo, LoginStaffName);
@@ -587,8 +751,10 @@ void TestPosBill::deleteBill()
 
     QCOMPARE(second.DeleteDocument(&msg), PosBill::DeleteStatus::Deleted);
     QCOMPARE(msg, QStringLiteral("ลบข้อมูลแล้ว..."));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000043'")), QStringLiteral("0"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA2000043'")), QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000043'")),
+             QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA2000043'")),
+             QStringLiteral("0"));
     QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), QStringLiteral("IVAA2000042"));
     QCOMPARE(scalar(t.db(), QStringLiteral("select que_quo_n from que")), QStringLiteral("QTAA7000005"));
     QCOMPARE(scalar(t.db(), QStringLiteral("select que_ord_v from que")), QString()); // no goods receipt stored
@@ -613,13 +779,20 @@ void TestPosBill::computeChange_data()
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<bool>("paid");
     QTest::addColumn<QString>("change");
-    QTest::newRow("exact") << "107" << "107" << true << true << "0";
-    QTest::newRow("change") << "500" << "107.25" << true << true << "392.75";
-    QTest::newRow("banknote keys 1000+500+0.25") << "1500.25" << "1500.25" << true << true << "0";
-    QTest::newRow("satang short") << "107.24" << "107.25" << true << false << "-0.01";
-    QTest::newRow("bill without lines") << "20" << "0" << true << true << "20";
-    QTest::newRow("not a number") << "1O0" << "10" << false << false << "0";
-    QTest::newRow("empty") << "" << "10" << false << false << "0";
+    QTest::newRow("exact") << "107"
+                           << "107" << true << true << "0";
+    QTest::newRow("change") << "500"
+                            << "107.25" << true << true << "392.75";
+    QTest::newRow("banknote keys 1000+500+0.25") << "1500.25"
+                                                 << "1500.25" << true << true << "0";
+    QTest::newRow("satang short") << "107.24"
+                                  << "107.25" << true << false << "-0.01";
+    QTest::newRow("bill without lines") << "20"
+                                        << "0" << true << true << "20";
+    QTest::newRow("not a number") << "1O0"
+                                  << "10" << false << false << "0";
+    QTest::newRow("empty") << ""
+                           << "10" << false << false << "0";
 }
 
 void TestPosBill::computeChange()
@@ -648,19 +821,23 @@ void TestPosBill::login()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
-    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('cash', 'secret', 'แคชเชียร์', '00000001', '2', 1)")));
-    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
+    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('cash', "
+                                  "'secret', 'แคชเชียร์', '00000001', '2', 1)")));
+    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values "
+                                  "('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
     QVERIFY(addStaff(t.db(), QStringLiteral("00000001"), QStringLiteral("สมศรี")));
     LoginStaffNo.clear();
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash"), QStringLiteral("wrong")), PosLogin::Result::WrongPassword);
-    QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash' --"), QStringLiteral("x' or '1'='1")), PosLogin::Result::WrongPassword);
+    QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash' --"), QStringLiteral("x' or '1'='1")),
+             PosLogin::Result::WrongPassword);
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("clerk"), QStringLiteral("pw")), PosLogin::Result::NoRight);
     QVERIFY(LoginStaffNo.isEmpty());
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash"), QStringLiteral("secret")), PosLogin::Result::LoggedIn);
     QCOMPARE(LoginStaffNo, QStringLiteral("00000001"));
     QCOMPARE(LoginStaffName, QStringLiteral("สมศรี"));
     // The plain password of an older database is kept only as a hash from now on.
-    QVERIFY(scalar(t.db(), QStringLiteral("select passwd from market where usrname = 'cash'")).startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(scalar(t.db(), QStringLiteral("select passwd from market where usrname = 'cash'"))
+                .startsWith(QStringLiteral("pbkdf2-sha256$")));
     QCOMPARE(PosLogin::login(t.db(), QStringLiteral("cash"), QStringLiteral("secret")), PosLogin::Result::LoggedIn);
 }
 
@@ -672,8 +849,9 @@ void TestPosBill::startUpAndExit()
     TANDORO_OPEN_DB(t, backend);
     ResetSharedVariables();
     ScriptedPrompt prompt;
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set OF_VERSION = '700', POS_PASS = '0', SKIN_BUSINESS = '1', TOUCH = '0', "
-                                  "LANGQUE = '0', POS_CONFIRM = '1'")));
+    QVERIFY(t.exec(
+        QStringLiteral("update kelvosys set OF_VERSION = '700', POS_PASS = '0', SKIN_BUSINESS = '1', TOUCH = '0', "
+                       "LANGQUE = '0', POS_CONFIRM = '1'")));
     const QString dir = t.folder() + QStringLiteral("/");
     auto write = [&](const QString &name, const QByteArray &text) {
         QFile f(dir + name);
@@ -685,8 +863,9 @@ void TestPosBill::startUpAndExit()
     QVERIFY(write(QStringLiteral("App_Cash.txt"), " 2 "));
     QVERIFY(write(QStringLiteral("App_Tax.txt"), "7.00"));
     QString error;
-    QVERIFY2(ControlFile::write(dir + ControlFile::fileName(), controlFilePassword(dir),
-                                {{QStringLiteral("1"), QStringLiteral("unused")}, {t.databaseKind(), t.connectionString()}}, &error),
+    QVERIFY2(ControlFile::write(
+                 dir + ControlFile::fileName(), controlFilePassword(dir),
+                 {{QStringLiteral("1"), QStringLiteral("unused")}, {t.databaseKind(), t.connectionString()}}, &error),
              qPrintable(error));
     QVERIFY(PosStartUp::run(t.folder()));
     QVERIFY2(prompt.entries.isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
@@ -717,10 +896,18 @@ void TestPosBill::startUpMessages_data()
     QTest::addColumn<QString>("fault"); // "missing", "password", "damaged"
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no control file") << "missing" << "0" << "ไม่พบแฟ้ม";
-    QTest::newRow("wrong password") << "password" << "0" << "รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง";
-    QTest::newRow("damaged") << "damaged" << "0" << "แฟ้มควบคุมเสียหาย";
-    QTest::newRow("wrong password, English") << "password" << "1" << "wrong control-file password";
+    QTest::newRow("no control file") << "missing"
+                                     << "0"
+                                     << "ไม่พบแฟ้ม";
+    QTest::newRow("wrong password") << "password"
+                                    << "0"
+                                    << "รหัสผ่านของแฟ้มควบคุมไม่ถูกต้อง";
+    QTest::newRow("damaged") << "damaged"
+                             << "0"
+                             << "แฟ้มควบคุมเสียหาย";
+    QTest::newRow("wrong password, English") << "password"
+                                             << "1"
+                                             << "wrong control-file password";
 }
 
 // A control file that is missing, locked with another password or damaged stops the start with
@@ -741,7 +928,8 @@ void TestPosBill::startUpMessages()
     const QString control = dir + ControlFile::fileName();
     QString error;
     if (fault == QLatin1String("password"))
-        QVERIFY2(ControlFile::write(control, QStringLiteral("another password"), {{QStringLiteral("3"), dir + QStringLiteral("data.s3db")}}, &error),
+        QVERIFY2(ControlFile::write(control, QStringLiteral("another password"),
+                                    {{QStringLiteral("3"), dir + QStringLiteral("data.s3db")}}, &error),
                  qPrintable(error));
     else if (fault == QLatin1String("damaged"))
         QVERIFY(write(ControlFile::fileName(), "not a control file at all"));
@@ -751,7 +939,6 @@ void TestPosBill::startUpMessages()
     QVERIFY(!PosStartUp::run(tmp.path()));
     QCOMPARE(prompt.messages(), QStringList{StartUp::fileOpenMessage(control, reason)});
     QVERIFY(!prompt.messages().first().contains(QStringLiteral("control file")));
-
 }
 
 QTEST_MAIN(TestPosBill)

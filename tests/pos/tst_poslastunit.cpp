@@ -13,8 +13,8 @@
 #include "platform/db/connection.h"
 #include "pos/posbill.h"
 #include "support/builders.h"
-#include "support/signedin.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,8 @@
 
 using namespace Build;
 
-namespace {
+namespace
+{
 
 void say(const QString &text)
 {
@@ -90,7 +91,8 @@ int runTill(const QString &screenName)
 
 } // namespace
 
-class TestPosLastUnit : public QObject {
+class TestPosLastUnit : public QObject
+{
     Q_OBJECT
 private slots:
     void lastUnitSoldOnce_data();
@@ -108,7 +110,11 @@ void TestPosLastUnit::lastUnitSoldOnce()
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
-    const PosScreenSettings s = [&] { PosScreenSettings x; PosScreenSettings::load(t.db(), &x); return x; }();
+    const PosScreenSettings s = [&] {
+        PosScreenSettings x;
+        PosScreenSettings::load(t.db(), &x);
+        return x;
+    }();
     QVERIFY(DocumentNumbering::store(t.db(), s.kind, s.head() + QStringLiteral("000100")));
     // One unit each: from the opening quantity, or from a posted goods receipt.
     QStringList codes;
@@ -174,7 +180,8 @@ void TestPosLastUnit::lastUnitSoldOnce()
                 ++sold[code];
             } else {
                 QVERIFY2(line.startsWith(u'N'), qPrintable(line));
-                QVERIFY2(line.contains(QStringLiteral(" Product total remain 0 Units ...   Not enough for sale ")), qPrintable(line));
+                QVERIFY2(line.contains(QStringLiteral(" Product total remain 0 Units ...   Not enough for sale ")),
+                         qPrintable(line));
                 ++refused;
             }
         }
@@ -182,7 +189,8 @@ void TestPosLastUnit::lastUnitSoldOnce()
     QCOMPARE(refused, codes.size() * (Tills - 1));
     for (const QString &code : codes) {
         QCOMPARE(sold.value(code), 1);
-        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1 where pro_no = '%1'").arg(code)), QStringLiteral("1"));
+        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1 where pro_no = '%1'").arg(code)),
+                 QStringLiteral("1"));
         QCOMPARE(StockBalance::remainingWithOpening(t.db(), code, QString()).value_or(Money::fromInt(-99)), Money());
     }
 }

@@ -3,20 +3,21 @@
 #include "platform/db/query.h"
 #include "platform/report/reportoutput.h"
 #include "pos/posslip.h"
-#include "support/builders.h"
-#include "support/signedin.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
+#include "support/builders.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QImage>
-#include <QPrinter>
 #include <QPainter>
+#include <QPrinter>
 #include <QtTest>
 
 using namespace Build;
 
-namespace {
+namespace
+{
 
 // The text a named item printed (first occurrence), or "<none>" when it printed nothing.
 QString itemText(const PageList &pages, const QString &item)
@@ -28,14 +29,21 @@ QString itemText(const PageList &pages, const QString &item)
 bool insertBill(const QSqlDatabase &db, const QString &no, const QString &custNo, const QString &discount,
                 const QList<QStringList> &lines)
 {
-    Query h(db, QStringLiteral("insert into invoice (inv_no, inv_date, cust_no, cust_name, discount) values (:n, '31/12/2569', :c, 'คุณทดสอบ', :d)"));
+    Query h(db, QStringLiteral("insert into invoice (inv_no, inv_date, cust_no, cust_name, discount) values (:n, "
+                               "'31/12/2569', :c, 'คุณทดสอบ', :d)"));
     h.bind(QStringLiteral(":n"), no).bind(QStringLiteral(":c"), custNo).bind(QStringLiteral(":d"), discount);
     if (!h.exec())
         return false;
     for (const QStringList &l : lines) { // qty, name, unit, discount, rate, price
-        Query q(db, QStringLiteral("insert into invoice1 (inv_no, pro_qty, pro_name, unit_price, discount, tax_rate, price) values (:n, :q, :name, :u, :d, :r, :p)"));
-        q.bind(QStringLiteral(":n"), no).bind(QStringLiteral(":q"), l[0]).bind(QStringLiteral(":name"), l[1]).bind(QStringLiteral(":u"), l[2])
-            .bind(QStringLiteral(":d"), l[3]).bind(QStringLiteral(":r"), l[4]).bind(QStringLiteral(":p"), l[5]);
+        Query q(db, QStringLiteral("insert into invoice1 (inv_no, pro_qty, pro_name, unit_price, discount, tax_rate, "
+                                   "price) values (:n, :q, :name, :u, :d, :r, :p)"));
+        q.bind(QStringLiteral(":n"), no)
+            .bind(QStringLiteral(":q"), l[0])
+            .bind(QStringLiteral(":name"), l[1])
+            .bind(QStringLiteral(":u"), l[2])
+            .bind(QStringLiteral(":d"), l[3])
+            .bind(QStringLiteral(":r"), l[4])
+            .bind(QStringLiteral(":p"), l[5]);
         if (!q.exec())
             return false;
     }
@@ -44,7 +52,8 @@ bool insertBill(const QSqlDatabase &db, const QString &no, const QString &custNo
 
 } // namespace
 
-class TestPosSlip : public QObject {
+class TestPosSlip : public QObject
+{
     Q_OBJECT
 private slots:
     void titles_data();
@@ -89,8 +98,10 @@ void TestPosSlip::titles()
     QFETCH(bool, fullCustomer);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
-    QVERIFY(t.exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ATTN, CUST_CARD) values ('C1', 'บริษัท', 'สนง.ใหญ่', '%1')")
-                       .arg(fullCustomer ? QStringLiteral("0105500000001") : QString())));
+    QVERIFY(t.exec(
+        QStringLiteral(
+            "insert into customer (CUST_NO, CUST_NAME, CUST_ATTN, CUST_CARD) values ('C1', 'บริษัท', 'สนง.ใหญ่', '%1')")
+            .arg(fullCustomer ? QStringLiteral("0105500000001") : QString())));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("C1"), QStringLiteral("0"), {}));
     CurrentDocumentNo = QStringLiteral("IVAA2000001");
     PrintDocumentKind = kind;
@@ -113,9 +124,24 @@ void TestPosSlip::content_data()
     QTest::addColumn<QString>("grand");
     QTest::addColumn<QString>("words");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": VAT included")) << b << 2 << "1" << "0" << "100.00" << "7.00" << "107.00" << "107.00";
-        QTest::newRow(qPrintable(b + ": VAT added, the bill discount is not taken off")) << b << 2 << "0" << "1" << "107.00" << "7.49" << "114.49" << "114.49";
-        QTest::newRow(qPrintable(b + ": no VAT, bill discount off")) << b << 1 << "0" << "0" << "107.00" << "<none>" << "97.00" << "97.00";
+        QTest::newRow(qPrintable(b + ": VAT included")) << b << 2 << "1"
+                                                        << "0"
+                                                        << "100.00"
+                                                        << "7.00"
+                                                        << "107.00"
+                                                        << "107.00";
+        QTest::newRow(qPrintable(b + ": VAT added, the bill discount is not taken off")) << b << 2 << "0"
+                                                                                         << "1"
+                                                                                         << "107.00"
+                                                                                         << "7.49"
+                                                                                         << "114.49"
+                                                                                         << "114.49";
+        QTest::newRow(qPrintable(b + ": no VAT, bill discount off")) << b << 1 << "0"
+                                                                     << "0"
+                                                                     << "107.00"
+                                                                     << "<none>"
+                                                                     << "97.00"
+                                                                     << "97.00";
     }
 }
 
@@ -129,10 +155,12 @@ void TestPosSlip::content()
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
     QVERIFY(setSetting(t.db(), QStringLiteral("TYPE_VAT"), typeVat));
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านทดสอบ', OF_ADD1 = '1 ถนนหนึ่ง', OF_ADD2 = '', OF_ADD4 = 'ขอนแก่น', "
-                                  "OF_TEL = '043-1', OF_TAXID = '0405559000123', LINE4 = '1', PRN_TOP = 3, PRN_LEFT = 2")));
-    QVERIFY(t.exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_TEL, CUST_ATTN, CUST_CARD) "
-                                  "values ('C1', 'ร้านป้า', '7 หมู่ 5', 'ต.ศิลา', '', '086', 'สนง.ใหญ่', '3400100012345')")));
+    QVERIFY(t.exec(QStringLiteral(
+        "update kelvosys set OF_NAME = 'ร้านทดสอบ', OF_ADD1 = '1 ถนนหนึ่ง', OF_ADD2 = '', OF_ADD4 = 'ขอนแก่น', "
+        "OF_TEL = '043-1', OF_TAXID = '0405559000123', LINE4 = '1', PRN_TOP = 3, PRN_LEFT = 2")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_TEL, CUST_ATTN, CUST_CARD) "
+        "values ('C1', 'ร้านป้า', '7 หมู่ 5', 'ต.ศิลา', '', '086', 'สนง.ใหญ่', '3400100012345')")));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000007"), QStringLiteral("C1"), QStringLiteral("10"),
                        {{"2", "น้ำปลา", "53.50", "0", "7", "107"}, {"1.5", "ข้าว", "0", "0", "0", "0"}}));
     CurrentDocumentNo = QStringLiteral("IVAA2000007");
@@ -149,9 +177,11 @@ void TestPosSlip::content()
     QCOMPARE(itemText(p, QStringLiteral("QRDBText3")), QStringLiteral("31/12/2569"));
     QCOMPARE(itemText(p, QStringLiteral("QRLabel20")), QStringLiteral("ร้านทดสอบ"));
     QCOMPARE(itemText(p, QStringLiteral("QRRichText1")), QStringLiteral("1 ถนนหนึ่ง  ขอนแก่น โทร. 043-1"));
-    QCOMPARE(itemText(p, QStringLiteral("QRLabel9")), lang == QLatin1String("1") ? QStringLiteral("Tax Id.  0405559000123")
-                                                                                  : QStringLiteral("เลขประจำตัวผู้เสียภาษี  0405559000123"));
-    QCOMPARE(itemText(p, QStringLiteral("QRRichText2")), QStringLiteral("7 หมู่ 5  ต.ศิลา โทร. 086    สนง.ใหญ่  Tax ID. 3400100012345"));
+    QCOMPARE(itemText(p, QStringLiteral("QRLabel9")), lang == QLatin1String("1")
+                                                          ? QStringLiteral("Tax Id.  0405559000123")
+                                                          : QStringLiteral("เลขประจำตัวผู้เสียภาษี  0405559000123"));
+    QCOMPARE(itemText(p, QStringLiteral("QRRichText2")),
+             QStringLiteral("7 หมู่ 5  ต.ศิลา โทร. 086    สนง.ใหญ่  Tax ID. 3400100012345"));
     const auto qty = p.findItem(QStringLiteral("QRDBText2"));
     const auto names = p.findItem(QStringLiteral("QRDBText4"));
     const auto amounts = p.findItem(QStringLiteral("QRDBText5"));
@@ -170,8 +200,11 @@ void TestPosSlip::content()
     QCOMPARE(itemText(p, QStringLiteral("QRLabel53")), grand);
     // The words of the grand total, in the slip's language, between "<" and ">".
     QCOMPARE(itemText(p, QStringLiteral("QRMemo1")),
-             QStringLiteral("<") + (lang == QLatin1String("1") ? AmountToEnglishWords(words) : AmountToThaiWords(words)) + QStringLiteral(">"));
-    QCOMPARE(itemText(p, QStringLiteral("QRLabel128")), lang == QLatin1String("1") ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"));
+             QStringLiteral("<") +
+                 (lang == QLatin1String("1") ? AmountToEnglishWords(words) : AmountToThaiWords(words)) +
+                 QStringLiteral(">"));
+    QCOMPARE(itemText(p, QStringLiteral("QRLabel128")),
+             lang == QLatin1String("1") ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"));
     // The summary comes after the lines, the header block above them.
     QVERIFY(p.findItem(QStringLiteral("QRLabel53")).first().rect.top() > amounts[1].rect.top());
     QVERIFY(p.findItem(QStringLiteral("QRLabel20")).first().rect.top() < qty[0].rect.top());
@@ -191,8 +224,9 @@ void TestPosSlip::pdfSmoke()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set OF_NAME = 'ร้านสุขใจพาณิชย์', OF_ADD1 = '99/9 หมู่ 3 ถนนมิตรภาพ', OF_ADD2 = 'ต.ในเมือง', "
-                                  "OF_ADD4 = 'ขอนแก่น', OF_TEL = '043-123456', OF_TAXID = '0405559000123', LINE4 = '1', TYPE_VAT = '1'")));
+    QVERIFY(t.exec(QStringLiteral(
+        "update kelvosys set OF_NAME = 'ร้านสุขใจพาณิชย์', OF_ADD1 = '99/9 หมู่ 3 ถนนมิตรภาพ', OF_ADD2 = 'ต.ในเมือง', "
+        "OF_ADD4 = 'ขอนแก่น', OF_TEL = '043-123456', OF_TAXID = '0405559000123', LINE4 = '1', TYPE_VAT = '1'")));
     // A logo beside the program: printed because LINE4 is "1".
     QImage logo(64, 64, QImage::Format_RGB32);
     logo.fill(Qt::white);
@@ -203,7 +237,8 @@ void TestPosSlip::pdfSmoke()
     }
     QVERIFY(logo.save(t.folder() + QStringLiteral("/logo.bmp")));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000042"), QStringLiteral("0"), QStringLiteral("0"),
-                       {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7", "14"}, {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "179.55"},
+                       {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7", "14"},
+                        {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "179.55"},
                         {"3", "บะหมี่กึ่งสำเร็จรูป รสต้มยำกุ้ง", "7", "0", "7", "21"}}));
     CurrentDocumentNo = QStringLiteral("IVAA2000042");
     PrintDocumentKind = 2;
@@ -229,11 +264,21 @@ void TestPosSlip::printSlipChoosesByLine6_data()
     QTest::addColumn<int>("slips");
     QTest::addColumn<int>("purpose");
     const QString b = TestDb::backends().first();
-    QTest::newRow("LINE6 4, preview") << b << "4" << "0" << "1" << 1 << 2;
-    QTest::newRow("LINE6 4, print") << b << "4" << "1" << "0" << 1 << 1;
-    QTest::newRow("LINE6 2 prints this slip for now") << b << "2" << "1" << "2" << 1 << 0;
-    QTest::newRow("LINE6 7: no slip") << b << "7" << "1" << "0" << 0 << 1;
-    QTest::newRow("VIEW1 2: no slip") << b << "4" << "2" << "9" << 0 << 1;
+    QTest::newRow("LINE6 4, preview") << b << "4"
+                                      << "0"
+                                      << "1" << 1 << 2;
+    QTest::newRow("LINE6 4, print") << b << "4"
+                                    << "1"
+                                    << "0" << 1 << 1;
+    QTest::newRow("LINE6 2 prints this slip for now") << b << "2"
+                                                      << "1"
+                                                      << "2" << 1 << 0;
+    QTest::newRow("LINE6 7: no slip") << b << "7"
+                                      << "1"
+                                      << "0" << 0 << 1;
+    QTest::newRow("VIEW1 2: no slip") << b << "4"
+                                      << "2"
+                                      << "9" << 0 << 1;
 }
 
 void TestPosSlip::printSlipChoosesByLine6()
@@ -246,8 +291,10 @@ void TestPosSlip::printSlipChoosesByLine6()
     QFETCH(int, purpose);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '%1', VIEW1 = '%2', POS_PRINT = '%3'").arg(line6, view1, posPrint)));
-    QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("0"), QStringLiteral("0"), {{"1", "x", "5", "0", "7", "5"}}));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '%1', VIEW1 = '%2', POS_PRINT = '%3'")
+                       .arg(line6, view1, posPrint)));
+    QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("0"), QStringLiteral("0"),
+                       {{"1", "x", "5", "0", "7", "5"}}));
     int made = 0;
     int seenView = -1;
     TfPos_Slip_Detail_Vat::setOutputHook([&](TfPos_Slip_Detail_Vat &s, int v) {
@@ -273,7 +320,8 @@ void TestPosSlip::printsOnThePrinterAndReleases()
     TANDORO_OPEN_DB(t, TestDb::backends().first());
     signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '4', VIEW1 = '1'")));
-    QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000003"), QStringLiteral("0"), QStringLiteral("0"), {{"1", "x", "5", "0", "7", "5"}}));
+    QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000003"), QStringLiteral("0"), QStringLiteral("0"),
+                       {{"1", "x", "5", "0", "7", "5"}}));
     const QString pdf = t.folder() + QStringLiteral("/printed.pdf");
     PrintFormBase::setPrinterSetup([&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -5,13 +5,13 @@
 #include "pos/corbel_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
-#include "support/builders.h"
-#include "support/signedin.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "printforms/cfPrnDO8new.h"
+#include "support/builders.h"
 #include "support/ptypair.h"
 #include "support/requiretool.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QStackedWidget>
@@ -22,7 +22,8 @@
 
 using namespace Build;
 
-namespace {
+namespace
+{
 
 // The slips the screens made, as laid out, with the cash amounts they were given.
 struct SlipSink {
@@ -67,8 +68,20 @@ void shopWithProducts(TestDb &t)
     rice.name = QStringLiteral("ข้าว");
     rice.prices[0] = QStringLiteral("189");
     QVERIFY(addProduct(t.db(), rice));
-    QVERIFY(t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 100, SCALE3 = 200, SCALE4 = 300, SCALE5 = 400")));
-    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000007"), .name = QStringLiteral("คุณสมชาย"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .tel = QStringLiteral("0891234567"), .fax = "", .term = "สด", .discount = QStringLiteral("10"), .grade = QStringLiteral("A")}));
+    QVERIFY(
+        t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 100, SCALE3 = 200, SCALE4 = 300, SCALE5 = 400")));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000007"),
+                                 .name = QStringLiteral("คุณสมชาย"),
+                                 .card = "",
+                                 .attn = "",
+                                 .add1 = "",
+                                 .add2 = "",
+                                 .add4 = "",
+                                 .tel = QStringLiteral("0891234567"),
+                                 .fax = "",
+                                 .term = "สด",
+                                 .discount = QStringLiteral("10"),
+                                 .grade = QStringLiteral("A")}));
 }
 
 // Sale screens hold connections: they go before the test database does.
@@ -81,7 +94,8 @@ void closeScreens()
 
 } // namespace
 
-class TestPosWindow : public QObject {
+class TestPosWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -125,7 +139,8 @@ void TestPosWindow::login()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
-    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values ('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
+    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user, ac15) values "
+                                  "('clerk', 'pw', 'เสมียน', '00000002', '2', 0)")));
     QVERIFY(addStaff(t.db(), QStringLiteral("00000000"), QStringLiteral("ผู้ดูแลระบบ")));
     ScriptedPrompt prompt;
     TOrbelPOS form(t.folder(), false);
@@ -238,7 +253,9 @@ void TestPosWindow::wholeSaleOnTheSimpleScreen()
     QTest::keyClick(w->Edit4, Qt::Key_F12);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
     QCOMPARE(w->Label30->text(), QStringLiteral("232.19"));
-    auto note = [&](const char *name) { QTest::mouseClick(w->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton); };
+    auto note = [&](const char *name) {
+        QTest::mouseClick(w->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton);
+    };
     note("Image27"); // 100
     note("Image29"); // 20
     QCOMPARE(w->Edit6->text(), QStringLiteral("120"));
@@ -282,7 +299,8 @@ void TestPosWindow::wholeSaleOnTheSimpleScreen()
     QVERIFY(!w->bill()->hasCustomer());
     QCOMPARE(w->Label1->text(), QStringLiteral("0.00"));
     QVERIFY(w->Button22->isEnabled());
-    QCOMPARE(Money::fromString(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(billNo))),
+    QCOMPARE(Money::fromString(
+                 scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(billNo))),
              Money::fromString(QStringLiteral("232.19")));
     if (drawer)
         QCOMPARE(pty.read(1, 300), QByteArray()); // nothing more reached the drawer
@@ -330,8 +348,10 @@ void TestPosWindow::twoScreensKeepTheirOwnBills()
     scan(a, QStringLiteral("8851234000012"));
     QCOMPARE(a->Label1->text(), QStringLiteral("173.60")); // 189 - 10 % + 7 - 50 %
     QCOMPARE(b->Label1->text(), QStringLiteral("14.00"));
-    QCOMPARE(scalar(t.db(), QStringLiteral("select attrib2 from invoice1 where inv_no = 'IVAA1000011' and pro_no = '8851234000012'")),
-             QStringLiteral("SN-001"));
+    QCOMPARE(
+        scalar(t.db(), QStringLiteral(
+                           "select attrib2 from invoice1 where inv_no = 'IVAA1000011' and pro_no = '8851234000012'")),
+        QStringLiteral("SN-001"));
 
     // B ends first; A's bill is untouched and prints its own number afterwards.
     prompt.answerYes(true).answerYes(true);
@@ -362,14 +382,25 @@ void TestPosWindow::deleteAndReprint()
     Tpos_sql *w = owner.get();
     w->show();
     // A first bill for a customer picked from the list (F5), searched by the start of the name.
-    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000008"), .name = QStringLiteral("Somsak"), .card = "", .attn = "", .add1 = "", .add2 = "", .add4 = "", .fax = "", .term = "สด", .discount = QStringLiteral("0"), .grade = QStringLiteral("B")}));
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000008"),
+                                 .name = QStringLiteral("Somsak"),
+                                 .card = "",
+                                 .attn = "",
+                                 .add1 = "",
+                                 .add2 = "",
+                                 .add4 = "",
+                                 .fax = "",
+                                 .term = "สด",
+                                 .discount = QStringLiteral("0"),
+                                 .grade = QStringLiteral("B")}));
     QTest::keyClick(w->Edit1, Qt::Key_F5);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageFindCust);
     QTest::keyClicks(w->Edit10, QStringLiteral("som"));
     QVERIFY(!w->DBGrid3->currentIndex().isValid()); // the search is case-sensitive
     w->Edit10->clear();
     QTest::keyClicks(w->Edit10, QStringLiteral("Som"));
-    QCOMPARE(w->DBGrid3->model()->index(w->DBGrid3->currentIndex().row(), 0).data().toString(), QStringLiteral("00000008"));
+    QCOMPARE(w->DBGrid3->model()->index(w->DBGrid3->currentIndex().row(), 0).data().toString(),
+             QStringLiteral("00000008"));
     QTest::keyClick(w->Edit10, Qt::Key_Escape);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
     QVERIFY(!w->bill()->hasCustomer());
@@ -393,7 +424,8 @@ void TestPosWindow::deleteAndReprint()
     QTest::keyClick(w->Edit4, Qt::Key_Escape);
     QCOMPARE(prompt.questions(), QStringList{QStringLiteral("ยืนยันการลบใบสำคัญ .. ")});
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบข้อมูลแล้ว...")});
-    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA2000022'")), QStringLiteral("0"));
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice where inv_no = 'IVAA2000022'")),
+             QStringLiteral("0"));
     QCOMPARE(lines(t.db(), QStringLiteral("IVAA2000022")), 0);
     QCOMPARE(*DocumentNumbering::readLast(t.db(), 2), QStringLiteral("IVAA2000021"));
     QVERIFY(!w->bill()->hasCustomer());
@@ -461,8 +493,11 @@ void TestPosWindow::loginWithoutDatabase_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Thai") << "0" << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
-    QTest::newRow("English") << "1" << "The database is not connected ... check the control file (data_control.abs) and start again";
+    QTest::newRow("Thai") << "0"
+                          << "ยังไม่ได้เชื่อมต่อฐานข้อมูล ... ตรวจสอบแฟ้มควบคุม (data_control.abs) แล้วเริ่มโปรแกรมใหม่";
+    QTest::newRow("English")
+        << "1"
+        << "The database is not connected ... check the control file (data_control.abs) and start again";
 }
 
 // After a start that found no usable control file the connection string is empty: the login

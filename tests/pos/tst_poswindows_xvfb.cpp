@@ -4,8 +4,8 @@
 #include "pos/cpos_sql.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
-#include "support/signedin.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QApplication>

@@ -2,15 +2,16 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "printfixture.h"
 #include "printforms/printformbase.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
-#include "printfixture.h"
 
 // The billing notice of one sale: paged with its counting pass, titles and signatures by kind
 // and language, the remark line, stationery and the hidden dates.
 
-namespace {
+namespace
+{
 const QString DocNo = QStringLiteral("IVAA1000123");
 const QString None = QStringLiteral("<none>");
 const QString Form = QStringLiteral("TfPrnDO8_Rukka");
@@ -50,7 +51,8 @@ QStringList perPage(const PageList &pl, const char *item)
 }
 } // namespace
 
-class TestBillingNotice : public QObject {
+class TestBillingNotice : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -103,20 +105,34 @@ void TestBillingNotice::kindsAndLanguages_data()
     QTest::addColumn<QStringList>("signatures"); // QRLabel25, QRLabel44, QRLabel24, QRLabel58
     QTest::addColumn<QString>("words");
     const QString n = None;
-    QTest::newRow("delivery order, Thai") << 1 << "0" << "" << "ใบแจ้งหนี้" << n
-                                          << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "< ยี่สิบเอ็ดบาทถ้วน>";
-    QTest::newRow("delivery order, Thai, remark") << 1 << "0" << "ส่งก่อนเที่ยง" << "ใบแจ้งหนี้" << "--- ส่งก่อนเที่ยง"
-                                                  << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "< ยี่สิบเอ็ดบาทถ้วน>";
+    QTest::newRow("delivery order, Thai")
+        << 1 << "0"
+        << ""
+        << "ใบแจ้งหนี้" << n << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "< ยี่สิบเอ็ดบาทถ้วน>";
+    QTest::newRow("delivery order, Thai, remark")
+        << 1 << "0"
+        << "ส่งก่อนเที่ยง"
+        << "ใบแจ้งหนี้"
+        << "--- ส่งก่อนเที่ยง" << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "< ยี่สิบเอ็ดบาทถ้วน>";
     QTest::newRow("delivery order, English: Invoice")
-        << 1 << "1" << "" << "Invoice" << "** Received above goods in good order and condition"
-        << QStringList{"ผู้รับของ", "ผู้แจ้งหนี้", n, "Manager"} << "< twenty-one Baht Only >";
-    QTest::newRow("delivery order, English, remark") << 1 << "1" << "ส่งก่อนเที่ยง" << "Invoice" << "--- ส่งก่อนเที่ยง"
-                                                     << QStringList{"ผู้รับของ", "ผู้แจ้งหนี้", n, "Manager"}
-                                                     << "< twenty-one Baht Only >";
-    QTest::newRow("delivery order, Lao words") << 1 << "2" << "" << "ใบแจ้งหนี้" << n
-                                               << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "<ซาวเอ็ดกีบถ้วน>";
-    QTest::newRow("tax invoice: no remark, no signatures") << 2 << "0" << "ส่งก่อนเที่ยง" << "ใบแจ้งหนี้" << n
-                                                           << QStringList{n, n, n, n} << "< ยี่สิบเอ็ดบาทถ้วน>";
+        << 1 << "1"
+        << ""
+        << "Invoice"
+        << "** Received above goods in good order and condition" << QStringList{"ผู้รับของ", "ผู้แจ้งหนี้", n, "Manager"}
+        << "< twenty-one Baht Only >";
+    QTest::newRow("delivery order, English, remark")
+        << 1 << "1"
+        << "ส่งก่อนเที่ยง"
+        << "Invoice"
+        << "--- ส่งก่อนเที่ยง" << QStringList{"ผู้รับของ", "ผู้แจ้งหนี้", n, "Manager"} << "< twenty-one Baht Only >";
+    QTest::newRow("delivery order, Lao words")
+        << 1 << "2"
+        << ""
+        << "ใบแจ้งหนี้" << n << QStringList{"ผู้รับแจ้ง", "ผู้แจ้งหนี้", n, "ผู้จัดการ"} << "<ซาวเอ็ดกีบถ้วน>";
+    QTest::newRow("tax invoice: no remark, no signatures")
+        << 2 << "0"
+        << "ส่งก่อนเที่ยง"
+        << "ใบแจ้งหนี้" << n << QStringList{n, n, n, n} << "< ยี่สิบเอ็ดบาทถ้วน>";
 }
 
 void TestBillingNotice::kindsAndLanguages()
@@ -138,7 +154,8 @@ void TestBillingNotice::kindsAndLanguages()
     QTEST(textOn(pl, "QRLabel1"), "title");
     QVERIFY(textOn(pl, "QRLabel27").trimmed().isEmpty() || textOn(pl, "QRLabel27") == None);
     QTEST(textOn(pl, "QRLabel48"), "received");
-    QTEST((QStringList{textOn(pl, "QRLabel25"), textOn(pl, "QRLabel44"), textOn(pl, "QRLabel24"), textOn(pl, "QRLabel58")}),
+    QTEST((QStringList{textOn(pl, "QRLabel25"), textOn(pl, "QRLabel44"), textOn(pl, "QRLabel24"),
+                       textOn(pl, "QRLabel58")}),
           "signatures");
     QTEST(textOn(pl, "QRLabel23"), "words");
     QCOMPARE(textOn(pl, "QRLabel43"), QStringLiteral("Page 1/1"));
@@ -157,8 +174,8 @@ void TestBillingNotice::stationeryAndDates()
     const PageList &pl = f->pages();
     // Pre-printed stationery: no frame, rule, signature line or fixed caption; values, title,
     // page number and signature captions print.
-    for (const char *item : {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6", "QRShape5", "QRShape2", "QRLabel2",
-                             "QRLabel7", "QRLabel19", "QRLabel26"})
+    for (const char *item : {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6", "QRShape5", "QRShape2",
+                             "QRLabel2", "QRLabel7", "QRLabel19", "QRLabel26"})
         QVERIFY2(!printed(pl, item), item);
     QCOMPARE(textOn(pl, "QRLabel1"), QStringLiteral("ใบแจ้งหนี้"));
     QCOMPARE(textOn(pl, "QRLabel43"), QStringLiteral("Page 1/1"));

@@ -3,7 +3,8 @@
 #include "platform/report/dataset.h"
 #include "printforms/printtotals.h"
 
-namespace {
+namespace
+{
 
 PrintTotalsLine line(const char *qty, const char *price, const char *pct, const char *rate)
 {
@@ -30,7 +31,8 @@ Money m(const char *text)
 Q_DECLARE_METATYPE(PrintTotalsInput)
 Q_DECLARE_METATYPE(PrintTotalsVariant)
 
-class TestPrintTotals : public QObject {
+class TestPrintTotals : public QObject
+{
     Q_OBJECT
 private slots:
     void fixedPoint_data();
@@ -61,11 +63,10 @@ void TestPrintTotals::fixedPoint_data()
     QTest::newRow("half-letter receipt keeps after discount 0 for VAT kinds")
         << input(2, "0", {worked}) << receipt << m("270") << m("18.9") << Money() << Money() << m("288.9");
     QTest::newRow("kind 1: bill discount, no VAT whatever the rates")
-        << input(1, "0", {line("2", "200", "0", "7"), line("1", "100", "0", "10")}, "20")
-        << sales << m("500") << Money() << m("20") << m("480") << m("480");
-    QTest::newRow("kind 2 ignores the header discount")
-        << input(2, "0", {line("1", "100", "0", "7")}, "20") << sales << m("100") << m("7") << Money() << m("100")
-        << m("107");
+        << input(1, "0", {line("2", "200", "0", "7"), line("1", "100", "0", "10")}, "20") << sales << m("500")
+        << Money() << m("20") << m("480") << m("480");
+    QTest::newRow("kind 2 ignores the header discount") << input(2, "0", {line("1", "100", "0", "7")}, "20") << sales
+                                                        << m("100") << m("7") << Money() << m("100") << m("107");
     QTest::newRow("rate 0 line adds to the sum only")
         << input(2, "0", {line("1", "100", "0", "7"), line("1", "50", "0", "0")}) << sales << m("150") << m("7")
         << Money() << m("150") << m("157");
@@ -75,20 +76,18 @@ void TestPrintTotals::fixedPoint_data()
     QTest::newRow("TYPE_VAT empty: no VAT at all")
         << input(2, "", {worked}) << sales << m("270") << Money() << Money() << m("270") << m("270");
     QTest::newRow("no lines") << input(2, "0", {}) << sales << Money() << Money() << Money() << Money() << Money();
-    QTest::newRow("no lines, plain kind") << input(1, "0", {}) << sales << Money() << Money() << Money() << Money()
-                                          << Money();
-    QTest::newRow("four decimals kept: 3 x 3.3333")
-        << input(1, "0", {line("3", "3.3333", "0", "0")}) << sales << m("9.9999") << Money() << Money() << m("9.9999")
-        << m("9.9999");
+    QTest::newRow("no lines, plain kind")
+        << input(1, "0", {}) << sales << Money() << Money() << Money() << Money() << Money();
+    QTest::newRow("four decimals kept: 3 x 3.3333") << input(1, "0", {line("3", "3.3333", "0", "0")}) << sales
+                                                    << m("9.9999") << Money() << Money() << m("9.9999") << m("9.9999");
     QTest::newRow("kind 6 is a VAT kind of the purchase layouts")
         << input(6, "0", {worked}) << purchase << m("270") << m("18.9") << Money() << m("270") << m("288.9");
     QTest::newRow("kind 6 adds nothing on the sales layouts")
         << input(6, "0", {worked}) << sales << Money() << Money() << Money() << Money() << Money();
     QTest::newRow("kind 7 is plain on the purchase layouts")
         << input(7, "0", {worked}, "70") << purchase << m("270") << Money() << m("70") << m("200") << m("200");
-    QTest::newRow("negative discount percent is no discount")
-        << input(1, "0", {line("1", "100", "-5", "0")}) << sales << m("100") << Money() << Money() << m("100")
-        << m("100");
+    QTest::newRow("negative discount percent is no discount") << input(1, "0", {line("1", "100", "-5", "0")}) << sales
+                                                              << m("100") << Money() << Money() << m("100") << m("100");
 }
 
 void TestPrintTotals::fixedPoint()
@@ -108,7 +107,7 @@ void TestPrintTotals::floatingHasNoRounding()
     const auto in = input(2, "1", {line("3", "100.00", "10", "7")});
     const PrintTotalsFloating f = ComputePrintTotalsFloating(in, PrintTotalsVariant::letterRequisitionAndSlips());
     QVERIFY(qAbs(f.vat - (270.0 - 270.0 * 100 / 107)) < 1e-12);
-    QVERIFY(f.vat != 17.6636);                        // not rounded to four decimals
+    QVERIFY(f.vat != 17.6636); // not rounded to four decimals
     QVERIFY(qAbs(f.grandTotal - 270.0) < 1e-9);
     QCOMPARE(f.afterDiscount, f.runningSum);
     const PrintTotalsFloating g = ComputePrintTotalsFloating(in, PrintTotalsVariant::halfLetterRequisitionAndLabels());
@@ -131,8 +130,9 @@ void TestPrintTotals::tiesToEven()
     QCOMPARE(t.lineDiscount, Money());
     QCOMPARE(ComputePrintTotals(input(2, "0", {line("1", "0.005", "0", "7")}), sales).vat, m("0.0004"));
     // The VAT accumulates exactly and is stored once per line, not rounded twice.
-    const PrintTotals two = ComputePrintTotals(input(2, "1", {line("1", "10", "0", "7"), line("1", "10", "0", "7")}), sales);
-    QCOMPARE(two.vat, m("0.6542") + m("0.6542"));   // 10 - 10 x 100/107 = 0.65420...
+    const PrintTotals two =
+        ComputePrintTotals(input(2, "1", {line("1", "10", "0", "7"), line("1", "10", "0", "7")}), sales);
+    QCOMPARE(two.vat, m("0.6542") + m("0.6542")); // 10 - 10 x 100/107 = 0.65420...
 }
 
 void TestPrintTotals::fromStoredLines()
@@ -147,7 +147,7 @@ void TestPrintTotals::fromStoredLines()
     QCOMPARE(t.runningSum, m("320"));
     QCOMPARE(t.vat, m("18.9"));
     QCOMPARE(t.grandTotal, m("338.9"));
-    QCOMPARE(t.lineNet, m("50"));   // the last line's values stay
+    QCOMPARE(t.lineNet, m("50")); // the last line's values stay
 }
 
 QTEST_GUILESS_MAIN(TestPrintTotals)

@@ -6,14 +6,15 @@
 #include <QtTest>
 
 #include "core/tovifunc.h"
+#include "printfixture.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/cfPrn_Loan.h"
 #include "printforms/cfprnDO4s_cus.h"
 #include "printforms/tradedocumentprint.h"
-#include "printfixture.h"
 #include "support/scriptedprompt.h"
 
-namespace {
+namespace
+{
 
 const QString DocNo = QStringLiteral("IVAA2000123");
 
@@ -39,7 +40,8 @@ std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &fo
 
 } // namespace
 
-class TestPrnDO8 : public QObject {
+class TestPrnDO8 : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -88,7 +90,7 @@ void TestPrnDO8::titlesByKindAndPurpose_data()
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QStringList>("signatures");
     QTest::addColumn<bool>("payment");
-    QTest::addColumn<QString>("vatCaption");   // "<none>" when it does not print
+    QTest::addColumn<QString>("vatCaption"); // "<none>" when it does not print
     QTest::addColumn<bool>("rateAndPercent");
     QTest::addColumn<QString>("vatAmount");
 
@@ -101,44 +103,82 @@ void TestPrnDO8::titlesByKindAndPurpose_data()
     const QString dO8 = QStringLiteral("TfPrnDO8");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) { return &(QTest::newRow(qPrintable(b + ": " + name)) << b); };
-        *row("delivery order") << dO8 << 1 << 1 << "C001" << "0" << "" << "ใบส่งของ" << "DELIVERY ORDER" << s1 << three
-                               << false << none << false << none;
-        *row("delivery order, loan installation")
-            << dO8 << 1 << 1 << "C001" << "0" << "set-a, loan-slip" << "ใบยืมของ" << none << s1 << three << false << none
-            << false << none;
-        *row("receipt") << dO8 << 1 << 2 << "C001" << "0" << "" << "ใบเสร็จรับเงิน" << "RECEIPT" << s1 << four << true
-                        << none << false << none;
-        *row("receipt english") << dO8 << 1 << 2 << "C001" << "1" << "" << "RECEIPT" << none << s1en
-                                << QStringList{"Receiver", "Delivered By", "Collector", "Manager"} << true << none << false
-                                << none;
-        *row("return of a VAT document") << dO8 << 1 << 3 << "C001" << "0" << "" << "ใบรับคืนสินค้า" << none
-                                         << "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว"
-                                         << QStringList{"ผู้รับคืน", "ผู้ส่งคืน", "ผู้จัดการ"} << false << "ภาษี" << true
-                                         << none;
-        *row("return english") << dO8 << 1 << 3 << "C001" << "1" << "" << "Return Receipt" << none << s1en
-                               << QStringList{"Receiver", "Delivered By", "Manager"} << false << "Tax" << true << none;
-        *row("tax invoice full") << dO8 << 2 << 1 << "C001" << "0" << "" << "ใบส่งสินค้า/ใบกำกับภาษี" << "TAX INVOICE"
-                                 << s1 << three << false << "ภาษี" << true << vat;
+        *row("delivery order") << dO8 << 1 << 1 << "C001"
+                               << "0"
+                               << ""
+                               << "ใบส่งของ"
+                               << "DELIVERY ORDER" << s1 << three << false << none << false << none;
+        *row("delivery order, loan installation") << dO8 << 1 << 1 << "C001"
+                                                  << "0"
+                                                  << "set-a, loan-slip"
+                                                  << "ใบยืมของ" << none << s1 << three << false << none << false << none;
+        *row("receipt") << dO8 << 1 << 2 << "C001"
+                        << "0"
+                        << ""
+                        << "ใบเสร็จรับเงิน"
+                        << "RECEIPT" << s1 << four << true << none << false << none;
+        *row("receipt english") << dO8 << 1 << 2 << "C001"
+                                << "1"
+                                << ""
+                                << "RECEIPT" << none << s1en
+                                << QStringList{"Receiver", "Delivered By", "Collector", "Manager"} << true << none
+                                << false << none;
+        *row("return of a VAT document") << dO8 << 1 << 3 << "C001"
+                                         << "0"
+                                         << ""
+                                         << "ใบรับคืนสินค้า" << none << "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว"
+                                         << QStringList{"ผู้รับคืน", "ผู้ส่งคืน", "ผู้จัดการ"} << false << "ภาษี" << true << none;
+        *row("return english") << dO8 << 1 << 3 << "C001"
+                               << "1"
+                               << ""
+                               << "Return Receipt" << none << s1en << QStringList{"Receiver", "Delivered By", "Manager"}
+                               << false << "Tax" << true << none;
+        *row("tax invoice full") << dO8 << 2 << 1 << "C001"
+                                 << "0"
+                                 << ""
+                                 << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                 << "TAX INVOICE" << s1 << three << false << "ภาษี" << true << vat;
         *row("tax invoice abbreviated: tax number but no contact")
-            << dO8 << 2 << 1 << "C002" << "0" << "" << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ" << "TAX INVOICE" << s1 << three
-            << false << "ภาษี" << true << vat;
+            << dO8 << 2 << 1 << "C002"
+            << "0"
+            << ""
+            << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ"
+            << "TAX INVOICE" << s1 << three << false << "ภาษี" << true << vat;
         *row("tax invoice abbreviated: customer not registered")
-            << dO8 << 2 << 1 << "C999" << "0" << "" << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ" << "TAX INVOICE" << s1 << three
-            << false << "ภาษี" << true << vat;
+            << dO8 << 2 << 1 << "C999"
+            << "0"
+            << ""
+            << "ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ"
+            << "TAX INVOICE" << s1 << three << false << "ภาษี" << true << vat;
         *row("tax invoice english has no abbreviated form")
-            << dO8 << 2 << 1 << "C002" << "1" << "" << "TAX INVOICE" << none << s1en
-            << QStringList{"Receiver", "Delivered By", "Manager"} << false << "Tax" << true << vat;
-        *row("receipt tax invoice full") << dO8 << 2 << 2 << "C001" << "0" << "" << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
+            << dO8 << 2 << 1 << "C002"
+            << "1"
+            << ""
+            << "TAX INVOICE" << none << s1en << QStringList{"Receiver", "Delivered By", "Manager"} << false << "Tax"
+            << true << vat;
+        *row("receipt tax invoice full") << dO8 << 2 << 2 << "C001"
+                                         << "0"
+                                         << ""
+                                         << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
                                          << "RECEIPT/TAX INVOICE" << s1 << four << true << "ภาษี" << true << vat;
-        *row("receipt tax invoice abbreviated") << dO8 << 2 << 2 << "C002" << "2" << "" << "ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ"
+        *row("receipt tax invoice abbreviated") << dO8 << 2 << 2 << "C002"
+                                                << "2"
+                                                << ""
+                                                << "ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ"
                                                 << "RECEIPT/TAX INVOICE" << s1 << four << true << "ภาษี" << true << vat;
-        *row("document set") << dO8 << 2 << 0 << "C001" << "0" << "" << none << none << none << QStringList{} << false
-                             << none << false << vat;
+        *row("document set") << dO8 << 2 << 0 << "C001"
+                             << "0"
+                             << "" << none << none << none << QStringList{} << false << none << false << vat;
         *row("loan slip, english receipt of a full tax invoice")
-            << "TfPrn_Loan" << 2 << 2 << "C001" << "1" << "" << "ใบยืมสินค้า" << none << s1en
-            << QStringList{"Receiver", "Delivered By", "Collector", "Manager"} << true << "Tax" << true << vat;
-        *row("loan slip, delivery order") << "TfPrn_Loan" << 1 << 1 << "C001" << "0" << "" << "ใบยืมสินค้า" << none << s1
-                                          << three << false << none << false << none;
+            << "TfPrn_Loan" << 2 << 2 << "C001"
+            << "1"
+            << ""
+            << "ใบยืมสินค้า" << none << s1en << QStringList{"Receiver", "Delivered By", "Collector", "Manager"} << true
+            << "Tax" << true << vat;
+        *row("loan slip, delivery order") << "TfPrn_Loan" << 1 << 1 << "C001"
+                                          << "0"
+                                          << ""
+                                          << "ใบยืมสินค้า" << none << s1 << three << false << none << false << none;
     }
 }
 
@@ -171,7 +211,7 @@ void TestPrnDO8::titlesByKindAndPurpose()
     int lines = 0;
     for (const char *l : {"QRShape5", "QRShape11", "QRShape15", "QRShape2"})
         lines += printed(pl, l);
-    QCOMPARE(lines, int(signatures.size()));   // a box shown is its caption and its line
+    QCOMPARE(lines, int(signatures.size())); // a box shown is its caption and its line
     QCOMPARE(printed(pl, "QRLabel32"), payment);
     QCOMPARE(printed(pl, "QRLabel34"), payment);
     if (payment && lang == "1") {
@@ -219,8 +259,8 @@ void TestPrnDO8::officeCustomerLinesAndTotals()
     // office
     QCOMPARE(textOn(pl, "QRLabel21"), QStringLiteral("12 ถนนนิมมาน ตำบลสุเทพ เชียงใหม่ 50200 "));
     QCOMPARE(textOn(pl, "QRLabel22"), QStringLiteral(" Tel. 053-111111 Email : shop@example.com"));
-    QCOMPARE(textOn(pl, "QRLabel30"), en ? QStringLiteral("Tax Id.  0505551000001")
-                                         : QStringLiteral("เลขประจำตัวผู้เสียภาษี  0505551000001"));
+    QCOMPARE(textOn(pl, "QRLabel30"),
+             en ? QStringLiteral("Tax Id.  0505551000001") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  0505551000001"));
     // customer and document box: the name comes from the register, the tax number from the header
     QCOMPARE(textOn(pl, "CUST_NO"), QStringLiteral("C001"));
     QCOMPARE(textOn(pl, "CUST_ATTN"), QStringLiteral("คุณสมชาย"));
@@ -228,7 +268,7 @@ void TestPrnDO8::officeCustomerLinesAndTotals()
     QCOMPARE(textOn(pl, "CUST_CARD"), QStringLiteral("0105551234567"));
     QCOMPARE(textOn(pl, "QRLabel13"), QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง"));
     QCOMPARE(textOn(pl, "QRLabel18"), QStringLiteral(" เชียงใหม่ 50000 Tel. 053-123456"));
-    QVERIFY(!pl.findTextContaining(QStringLiteral("ไม่พิมพ์")).size());   // the third address parts never print
+    QVERIFY(!pl.findTextContaining(QStringLiteral("ไม่พิมพ์")).size()); // the third address parts never print
     QCOMPARE(textOn(pl, "REF_ORDER"), QStringLiteral("PO-778"));
     QCOMPARE(textOn(pl, "INV_DATE"), QStringLiteral("05/03/2568"));
     QCOMPARE(textOn(pl, "QRLabel57"), QStringLiteral("IVAA-2-000123"));
@@ -269,13 +309,28 @@ void TestPrnDO8::amountInWords_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("grand");
     QTest::addColumn<QString>("due");
-    QTest::addColumn<QString>("expected");   // amount text given to the words routine; "" for an empty label
+    QTest::addColumn<QString>("expected"); // amount text given to the words routine; "" for an empty label
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": thai")) << b << "0" << "288.9" << "288.9" << "288.90";
-        QTest::newRow(qPrintable(b + ": english")) << b << "1" << "1500" << "1500.005" << "1500.01";
-        QTest::newRow(qPrintable(b + ": lao")) << b << "2" << "21" << "21" << "21.00";
-        QTest::newRow(qPrintable(b + ": deposit covers the total")) << b << "0" << "100" << "-5" << "-5.00";
-        QTest::newRow(qPrintable(b + ": grand total 0")) << b << "0" << "0" << "50" << "";
+        QTest::newRow(qPrintable(b + ": thai")) << b << "0"
+                                                << "288.9"
+                                                << "288.9"
+                                                << "288.90";
+        QTest::newRow(qPrintable(b + ": english")) << b << "1"
+                                                   << "1500"
+                                                   << "1500.005"
+                                                   << "1500.01";
+        QTest::newRow(qPrintable(b + ": lao")) << b << "2"
+                                               << "21"
+                                               << "21"
+                                               << "21.00";
+        QTest::newRow(qPrintable(b + ": deposit covers the total")) << b << "0"
+                                                                    << "100"
+                                                                    << "-5"
+                                                                    << "-5.00";
+        QTest::newRow(qPrintable(b + ": grand total 0")) << b << "0"
+                                                         << "0"
+                                                         << "50"
+                                                         << "";
     }
 }
 
@@ -297,8 +352,9 @@ void TestPrnDO8::amountInWords()
         QCOMPARE(label, QStringLiteral("<none>"));
         return;
     }
-    const QString words = lang == "1" ? AmountToEnglishWords(expected)
-                        : lang == "2" ? AmountToLaoWords(expected) : AmountToThaiWords(expected);
+    const QString words = lang == "1"   ? AmountToEnglishWords(expected)
+                          : lang == "2" ? AmountToLaoWords(expected)
+                                        : AmountToThaiWords(expected);
     QCOMPARE(label, QLatin1Char('<') + words + QLatin1Char('>'));
     if (QTest::currentDataTag() == backend + ": thai")
         QVERIFY(label.contains(QStringLiteral("สองร้อยแปดสิบแปดบาท")) && label.contains(QStringLiteral("เก้าสิบสตางค์")));
@@ -318,9 +374,11 @@ void TestPrnDO8::stationeryDocumentSetAndDates_data()
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": plain paper")) << b << "1" << 1 << "1" << true << true << true;
         QTest::newRow(qPrintable(b + ": pre-printed stationery")) << b << "0" << 1 << "1" << false << false << true;
-        QTest::newRow(qPrintable(b + ": document set on plain paper")) << b << "1" << 0 << "1" << false << false << false;
+        QTest::newRow(qPrintable(b + ": document set on plain paper"))
+            << b << "1" << 0 << "1" << false << false << false;
         QTest::newRow(qPrintable(b + ": hidden dates")) << b << "1" << 1 << "0" << true << true << true;
-        QTest::newRow(qPrintable(b + ": other LINE1 keeps the drawn layout")) << b << "7" << 1 << "" << true << true << true;
+        QTest::newRow(qPrintable(b + ": other LINE1 keeps the drawn layout"))
+            << b << "7" << 1 << "" << true << true << true;
     }
 }
 
@@ -334,20 +392,21 @@ void TestPrnDO8::stationeryDocumentSetAndDates()
     QFETCH(bool, captions);
     QFETCH(bool, title);
     OPEN_DOC(t, backend, "C001", workedLines());
-    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE1 = '%1', HIDE_DATE = '%2', OF_TAXID = ''").arg(line1, hideDate)));
+    QVERIFY(Build::setSettings(t.db(),
+                               QStringLiteral("LINE1 = '%1', HIDE_DATE = '%2', OF_TAXID = ''").arg(line1, hideDate)));
     auto f = prepared(workedRequest(DocNo, 2, purpose));
     const PageList &pl = f->pages();
     for (const char *s : {"QRShape10", "QRShape3", "QRShape4", "QRShape7", "QRShape6"})
         QCOMPARE(printed(pl, s), frames);
     for (const char *c : {"QRLabel3", "QRLabel4", "QRLabel42", "QRLabel7", "QRLabel12", "QRLabel28", "QRLabel19"})
         QVERIFY2(printed(pl, c) == captions, c);
-    QCOMPARE(printed(pl, "QRShape5"), captions);                 // signature lines go with the captions
-    QCOMPARE(printed(pl, "QRLabel25"), purpose != 0);            // their captions stay on stationery
+    QCOMPARE(printed(pl, "QRShape5"), captions);      // signature lines go with the captions
+    QCOMPARE(printed(pl, "QRLabel25"), purpose != 0); // their captions stay on stationery
     QCOMPARE(printed(pl, "QRLabel1"), title);
     QCOMPARE(printed(pl, "QRLabel27"), title);
-    QCOMPARE(textOn(pl, "QRLabel20"), QStringLiteral("ร้านทันโดโร่ จำกัด"));   // office lines and data always
+    QCOMPARE(textOn(pl, "QRLabel20"), QStringLiteral("ร้านทันโดโร่ จำกัด")); // office lines and data always
     QVERIFY(printed(pl, "QRLabel21"));
-    QVERIFY(!printed(pl, "QRLabel30"));                          // no office tax number: empty line
+    QVERIFY(!printed(pl, "QRLabel30")); // no office tax number: empty line
     QCOMPARE(textOn(pl, "CUST_NAME"), QStringLiteral("บริษัท ทดสอบ จำกัด"));
     QCOMPARE(textOn(pl, "QRLabel53"), QStringLiteral("288.90"));
     const bool dates = hideDate != "0";
@@ -361,14 +420,19 @@ void TestPrnDO8::logo_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("line4");
-    QTest::addColumn<QString>("file");   // "", "picture", "garbage"
+    QTest::addColumn<QString>("file"); // "", "picture", "garbage"
     QTest::addColumn<bool>("shown");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": logo off, no file")) << b << "0" << "" << false;
-        QTest::newRow(qPrintable(b + ": logo on")) << b << "1" << "picture" << true;
-        QTest::newRow(qPrintable(b + ": logo on, empty setting")) << b << "" << "picture" << true;
-        QTest::newRow(qPrintable(b + ": logo on, file missing")) << b << "1" << "" << false;
-        QTest::newRow(qPrintable(b + ": logo on, not a picture")) << b << "1" << "garbage" << false;
+        QTest::newRow(qPrintable(b + ": logo off, no file")) << b << "0"
+                                                             << "" << false;
+        QTest::newRow(qPrintable(b + ": logo on")) << b << "1"
+                                                   << "picture" << true;
+        QTest::newRow(qPrintable(b + ": logo on, empty setting")) << b << ""
+                                                                  << "picture" << true;
+        QTest::newRow(qPrintable(b + ": logo on, file missing")) << b << "1"
+                                                                 << "" << false;
+        QTest::newRow(qPrintable(b + ": logo on, not a picture")) << b << "1"
+                                                                  << "garbage" << false;
     }
 }
 
@@ -393,7 +457,7 @@ void TestPrnDO8::logo()
     auto f = prepared(workedRequest(DocNo, 2, 1));
     auto *form = static_cast<TfPrnDO8 *>(f.get());
     const PageList &pl = f->pages();
-    QCOMPARE(pl.pageCount(), 1);   // never stops the printout
+    QCOMPARE(pl.pageCount(), 1); // never stops the printout
     QCOMPARE(printed(pl, "QRImage1"), shown);
     QCOMPARE(form->logoMissing(), line4 != "0" && !shown);
     QCOMPARE(pl.findItem("QRLabel20").first().rect.left(), px(shown ? 84 : 10));
@@ -412,12 +476,25 @@ void TestPrnDO8::lotAndSerialLines_data()
     QTest::addColumn<QString>("third");
     const QString none = QStringLiteral("<none>");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": both")) << b << "1" << "LOT-1" << "SN-1" << 64.0 << "LOT-1" << "SN-1";
-        QTest::newRow(qPrintable(b + ": lot only")) << b << "1" << "LOT-1" << "" << 44.0 << "LOT-1" << none;
-        QTest::newRow(qPrintable(b + ": serial only moves up")) << b << "1" << "" << "SN-1" << 44.0 << "SN-1" << none;
-        QTest::newRow(qPrintable(b + ": blank counts as text")) << b << "1" << "   " << "" << 44.0 << "   " << none;
-        QTest::newRow(qPrintable(b + ": none")) << b << "1" << "" << "" << 20.0 << none << none;
-        QTest::newRow(qPrintable(b + ": switched off")) << b << "0" << "LOT-1" << "SN-1" << 20.0 << none << none;
+        QTest::newRow(qPrintable(b + ": both")) << b << "1"
+                                                << "LOT-1"
+                                                << "SN-1" << 64.0 << "LOT-1"
+                                                << "SN-1";
+        QTest::newRow(qPrintable(b + ": lot only")) << b << "1"
+                                                    << "LOT-1"
+                                                    << "" << 44.0 << "LOT-1" << none;
+        QTest::newRow(qPrintable(b + ": serial only moves up")) << b << "1"
+                                                                << ""
+                                                                << "SN-1" << 44.0 << "SN-1" << none;
+        QTest::newRow(qPrintable(b + ": blank counts as text")) << b << "1"
+                                                                << "   "
+                                                                << "" << 44.0 << "   " << none;
+        QTest::newRow(qPrintable(b + ": none")) << b << "1"
+                                                << ""
+                                                << "" << 20.0 << none << none;
+        QTest::newRow(qPrintable(b + ": switched off")) << b << "0"
+                                                        << "LOT-1"
+                                                        << "SN-1" << 20.0 << none << none;
     }
 }
 
@@ -429,7 +506,7 @@ void TestPrnDO8::lotAndSerialLines()
     QFETCH(QString, attrib2);
     QFETCH(double, height);
     QList<Build::SaleLine> lines = {{"P1", "มีล็อต", "1", "ชิ้น", "10", "0", "10", attrib, attrib2},
-                            {"P2", "ถัดไป", "1", "ชิ้น", "10", "0", "10", "", ""}};
+                                    {"P2", "ถัดไป", "1", "ชิ้น", "10", "0", "10", "", ""}};
     OPEN_DOC(t, backend, "C001", lines);
     QVERIFY(Build::setSettings(t.db(), QStringLiteral("FG_SN = '%1'").arg(fgSn)));
     auto f = prepared(workedRequest(DocNo, 2, 1));
@@ -491,7 +568,7 @@ void TestPrnDO8::longEmptyAndMissingDocuments()
     if (lines == 40)
         QCOMPARE(codes[17].page, 1);
     if (lines == 0)
-        QVERIFY(!printed(pl, "QRLabel23"));   // grand total 0: no words
+        QVERIFY(!printed(pl, "QRLabel23")); // grand total 0: no words
     if (!stored) {
         QVERIFY(!printed(pl, "CUST_NO"));
         QVERIFY(!printed(pl, "CUST_NAME"));
@@ -554,7 +631,7 @@ void TestPrnDO8::callerProtocol()
         QVERIFY(!form);
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
-    QTRY_VERIFY(last.isNull());   // released after the preview or printout that ran
+    QTRY_VERIFY(last.isNull()); // released after the preview or printout that ran
     QVERIFY(prompt.messages().isEmpty());
 }
 
@@ -571,8 +648,9 @@ void TestPrnDO8::failedQueryReleasesForm()
     ScriptedPrompt prompt;
     PrintTradeDocument(workedRequest(DocNo, 2, 1), "0");
     QPointer<TfPrnDO8> last = fPrnDO8;
-    QCOMPARE(prompt.messages().size(), 1);      // the database's error, and nothing previewed
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+    QCOMPARE(prompt.messages().size(), 1); // the database's error, and nothing previewed
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            !qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
     QTRY_VERIFY(last.isNull());
 }
 
@@ -590,7 +668,7 @@ void TestPrnDO8::startupFormsAndReceiptTotals()
         CreateStartupPrintForms(&program);
         QVERIFY(fprnDO4s_cus && fPrn_Loan);
         QCOMPARE(fprnDO4s_cus->parent(), &program);
-        QVERIFY(!fprnDO4s_cus->database().isOpen());   // named, not opened
+        QVERIFY(!fprnDO4s_cus->database().isOpen()); // named, not opened
         QVERIFY(!fPrn_Loan->database().isOpen());
     }
     QVERIFY(!fprnDO4s_cus && !fPrn_Loan);

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "core/tovifunc.h"
-#include "printforms/saleslayout.h"
-#include "printforms/tradedocumentprint.h"
 #include "platform/report/displaymask.h"
 #include "printfixture.h"
+#include "printforms/saleslayout.h"
+#include "printforms/tradedocumentprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,8 @@ Q_DECLARE_METATYPE(DocLine)
 // The purchase-order, goods-received and quotation layouts, and the older generation of the
 // family, read back from the pages they lay out.
 
-namespace {
+namespace
+{
 
 const QString OrderNo = QStringLiteral("PORD5000123");
 const QString None = QStringLiteral("<none>");
@@ -56,24 +57,38 @@ bool addDoc(TestDb &t, const QString &form, const QString &no, int kind, const Q
 {
     const Tables tb = tablesOf(form);
     Query h(t.db());
-    h.prepare(QStringLiteral("insert into %1 (inv_no, of_no, inv_type, inv_date, cust_no, cust_name, sale_no, ref_order, "
-                             "tax_rate, due_date, cust_cre, discount) values (:no, :of, :type, '05/03/2568', :cust, "
-                             "'ชื่อในหัวเอกสาร', 'S07', 'REF-778', 7, '04/04/2568', '30 ว.', :disc)")
-                  .arg(tb.header));
-    h.bind(":no", no).bind(":of", ofNo).bind(":type", QString::number(kind)).bind(":cust", tb.party).bind(":disc", discount);
+    h.prepare(
+        QStringLiteral("insert into %1 (inv_no, of_no, inv_type, inv_date, cust_no, cust_name, sale_no, ref_order, "
+                       "tax_rate, due_date, cust_cre, discount) values (:no, :of, :type, '05/03/2568', :cust, "
+                       "'ชื่อในหัวเอกสาร', 'S07', 'REF-778', 7, '04/04/2568', '30 ว.', :disc)")
+            .arg(tb.header));
+    h.bind(":no", no)
+        .bind(":of", ofNo)
+        .bind(":type", QString::number(kind))
+        .bind(":cust", tb.party)
+        .bind(":disc", discount);
     if (!h.exec()) {
         qWarning() << h.errorText();
         return false;
     }
     Query l(t.db());
-    l.prepare(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price, "
-                             "attrib, attrib2, tax_rate) values (:no, :code, :name, :qty, :unit, :price, :disc, :amount, "
-                             ":a1, :a2, :rate)")
-                  .arg(tb.lines));
+    l.prepare(
+        QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price, "
+                       "attrib, attrib2, tax_rate) values (:no, :code, :name, :qty, :unit, :price, :disc, :amount, "
+                       ":a1, :a2, :rate)")
+            .arg(tb.lines));
     for (const DocLine &d : lines) {
-        l.bind(":no", no).bind(":code", d.code).bind(":name", d.name).bind(":qty", d.qty).bind(":unit", d.unit)
-            .bind(":price", d.price).bind(":disc", d.discount).bind(":amount", d.amount).bind(":a1", d.attrib)
-            .bind(":a2", d.attrib2).bind(":rate", d.rate);
+        l.bind(":no", no)
+            .bind(":code", d.code)
+            .bind(":name", d.name)
+            .bind(":qty", d.qty)
+            .bind(":unit", d.unit)
+            .bind(":price", d.price)
+            .bind(":disc", d.discount)
+            .bind(":amount", d.amount)
+            .bind(":a1", d.attrib)
+            .bind(":a2", d.attrib2)
+            .bind(":rate", d.rate);
         if (!l.exec()) {
             qWarning() << l.errorText();
             return false;
@@ -124,7 +139,8 @@ QString wordsOf(const QString &amount, bool english)
 
 } // namespace
 
-class TestPurchasePrints : public QObject {
+class TestPurchasePrints : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -152,11 +168,11 @@ void TestPurchasePrints::init()
     UiLanguage = QStringLiteral("0");
 }
 
-#define OPEN(t, backend)                                                                           \
-    TANDORO_OPEN_DB(t, backend);                                                                   \
-    QVERIFY(addCustomers(t));                                                                      \
-    QVERIFY(addSupplier(t));                                                                       \
-    QVERIFY(standardSettings(t));                                                                  \
+#define OPEN(t, backend)                                                                                               \
+    TANDORO_OPEN_DB(t, backend);                                                                                       \
+    QVERIFY(addCustomers(t));                                                                                          \
+    QVERIFY(addSupplier(t));                                                                                           \
+    QVERIFY(standardSettings(t));                                                                                      \
     useDatabase(t)
 
 // Form x kind x language: title, VAT caption, reference caption, statement, signers, the
@@ -181,40 +197,96 @@ void TestPurchasePrints::captionsByFormKindAndLanguage_data()
     const QString sup = "รหัสผู้ขาย", cus = "รหัสลูกค้า", older = "*** จัดส่งสินค้าตามรายการข้างบนนี้";
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("order 5") << "TfPrnORD3" << 5 << "0" << po << "" << "Ref." << "*** " << "ผู้สั่งซื้อ" << mgr << sup << "950.00" << false;
-        row("order 6") << "TfPrnORD3" << 6 << "0" << po << vat << ref << "" << "ผู้สั่งซื้อ" << mgr << sup << "1070.00" << false;
-        row("order 5 en") << "TfPrnORD3" << 5 << "1" << "Purchase Order" << "" << "Ref." << "*** " << "Order by" << "Manager"
-                          << "Supply No" << "950.00" << true;
-        row("order 6 en") << "TfPrnORD3" << 6 << "1" << "Purchase Order" << "VAT" << "Ref." << "" << "Order by" << "Manager"
-                          << "Supply No" << "1070.00" << true;
-        row("order 6 lao prints thai") << "TfPrnORD3" << 6 << "2" << po << vat << ref << "" << "ผู้สั่งซื้อ" << mgr << sup
-                                       << "1070.00" << false;
-        row("receipt 3") << "TfPrnIN3" << 3 << "0" << in << "" << "Ref." << "*** " << "ผู้นำเข้า" << mgr << sup << "950.00" << false;
-        row("receipt 4") << "TfPrnIN3" << 4 << "0" << in << vat << ref << "" << "ผู้นำเข้า" << mgr << sup << "1070.00" << false;
-        row("receipt 3 en") << "TfPrnIN3" << 3 << "1" << "Instock" << "" << "Ref." << "*** " << "Instock by" << "Manager"
-                            << "Supply No" << "950.00" << true;
-        row("receipt 4 en") << "TfPrnIN3" << 4 << "1" << "Instock" << "VAT" << "Ref." << "" << "Instock by" << "Manager"
-                            << "Supply No" << "1070.00" << true;
-        row("receipt 4 lao prints thai") << "TfPrnIN3" << 4 << "2" << in << vat << ref << "" << "ผู้นำเข้า" << mgr << sup
-                                         << "1070.00" << false;
-        row("quotation 7") << "TfPrnQUO3" << 7 << "0" << qu << "" << "Ref." << "" << "ผู้เสนอราคา" << mgr << cus << "950.00"
-                           << false;
-        row("quotation 8") << "TfPrnQUO3" << 8 << "0" << qu << "ภาษี [Vat]" << "Ref." << "" << "ผู้เสนอราคา" << mgr << cus
-                           << "1070.00" << false;
-        row("quotation 7 en") << "TfPrnQUO3" << 7 << "1" << "Quotation" << "" << "Ref." << "" << "Quotation by" << "Manager"
-                              << "Cust No" << "950.00" << true;
-        row("quotation 8 en: Vat beside the rate") << "TfPrnQUO3" << 8 << "1" << "Quotation" << "Vat" << "Ref." << ""
-                                                   << "Quotation by" << "Manager" << "Cust No" << "1070.00" << true;
-        row("quotation 8 lao prints thai") << "TfPrnQUO3" << 8 << "2" << qu << "ภาษี [Vat]" << "Ref." << "" << "ผู้เสนอราคา"
-                                           << mgr << cus << "1070.00" << false;
-        row("older order 5 en stays thai") << "TPrnORD3" << 5 << "1" << po << "" << ref << older << "ผู้สั่งซื้อ" << mgr << cus
-                                           << "950.00" << false;
-        row("older order 6") << "TPrnORD3" << 6 << "0" << po << vat << ref << older << "ผู้สั่งซื้อ" << mgr << cus << "1070.00"
-                             << false;
-        row("older quotation 7 en stays thai") << "TPrnQUO3" << 7 << "1" << qu << "" << ref << "" << "ผู้เสนอราคา" << mgr
-                                               << cus << "950.00" << false;
-        row("older quotation 8 en stays thai") << "TPrnQUO3" << 8 << "1" << qu << vat << ref << "" << "ผู้เสนอราคา" << mgr
-                                               << cus << "1070.00" << false;
+        row("order 5") << "TfPrnORD3" << 5 << "0" << po << ""
+                       << "Ref."
+                       << "*** "
+                       << "ผู้สั่งซื้อ" << mgr << sup << "950.00" << false;
+        row("order 6") << "TfPrnORD3" << 6 << "0" << po << vat << ref << ""
+                       << "ผู้สั่งซื้อ" << mgr << sup << "1070.00" << false;
+        row("order 5 en") << "TfPrnORD3" << 5 << "1"
+                          << "Purchase Order"
+                          << ""
+                          << "Ref."
+                          << "*** "
+                          << "Order by"
+                          << "Manager"
+                          << "Supply No"
+                          << "950.00" << true;
+        row("order 6 en") << "TfPrnORD3" << 6 << "1"
+                          << "Purchase Order"
+                          << "VAT"
+                          << "Ref."
+                          << ""
+                          << "Order by"
+                          << "Manager"
+                          << "Supply No"
+                          << "1070.00" << true;
+        row("order 6 lao prints thai") << "TfPrnORD3" << 6 << "2" << po << vat << ref << ""
+                                       << "ผู้สั่งซื้อ" << mgr << sup << "1070.00" << false;
+        row("receipt 3") << "TfPrnIN3" << 3 << "0" << in << ""
+                         << "Ref."
+                         << "*** "
+                         << "ผู้นำเข้า" << mgr << sup << "950.00" << false;
+        row("receipt 4") << "TfPrnIN3" << 4 << "0" << in << vat << ref << ""
+                         << "ผู้นำเข้า" << mgr << sup << "1070.00" << false;
+        row("receipt 3 en") << "TfPrnIN3" << 3 << "1"
+                            << "Instock"
+                            << ""
+                            << "Ref."
+                            << "*** "
+                            << "Instock by"
+                            << "Manager"
+                            << "Supply No"
+                            << "950.00" << true;
+        row("receipt 4 en") << "TfPrnIN3" << 4 << "1"
+                            << "Instock"
+                            << "VAT"
+                            << "Ref."
+                            << ""
+                            << "Instock by"
+                            << "Manager"
+                            << "Supply No"
+                            << "1070.00" << true;
+        row("receipt 4 lao prints thai") << "TfPrnIN3" << 4 << "2" << in << vat << ref << ""
+                                         << "ผู้นำเข้า" << mgr << sup << "1070.00" << false;
+        row("quotation 7") << "TfPrnQUO3" << 7 << "0" << qu << ""
+                           << "Ref."
+                           << ""
+                           << "ผู้เสนอราคา" << mgr << cus << "950.00" << false;
+        row("quotation 8") << "TfPrnQUO3" << 8 << "0" << qu << "ภาษี [Vat]"
+                           << "Ref."
+                           << ""
+                           << "ผู้เสนอราคา" << mgr << cus << "1070.00" << false;
+        row("quotation 7 en") << "TfPrnQUO3" << 7 << "1"
+                              << "Quotation"
+                              << ""
+                              << "Ref."
+                              << ""
+                              << "Quotation by"
+                              << "Manager"
+                              << "Cust No"
+                              << "950.00" << true;
+        row("quotation 8 en: Vat beside the rate") << "TfPrnQUO3" << 8 << "1"
+                                                   << "Quotation"
+                                                   << "Vat"
+                                                   << "Ref."
+                                                   << ""
+                                                   << "Quotation by"
+                                                   << "Manager"
+                                                   << "Cust No"
+                                                   << "1070.00" << true;
+        row("quotation 8 lao prints thai") << "TfPrnQUO3" << 8 << "2" << qu << "ภาษี [Vat]"
+                                           << "Ref."
+                                           << ""
+                                           << "ผู้เสนอราคา" << mgr << cus << "1070.00" << false;
+        row("older order 5 en stays thai")
+            << "TPrnORD3" << 5 << "1" << po << "" << ref << older << "ผู้สั่งซื้อ" << mgr << cus << "950.00" << false;
+        row("older order 6") << "TPrnORD3" << 6 << "0" << po << vat << ref << older << "ผู้สั่งซื้อ" << mgr << cus
+                             << "1070.00" << false;
+        row("older quotation 7 en stays thai") << "TPrnQUO3" << 7 << "1" << qu << "" << ref << ""
+                                               << "ผู้เสนอราคา" << mgr << cus << "950.00" << false;
+        row("older quotation 8 en stays thai") << "TPrnQUO3" << 8 << "1" << qu << vat << ref << ""
+                                               << "ผู้เสนอราคา" << mgr << cus << "1070.00" << false;
     }
 }
 
@@ -258,8 +330,8 @@ void TestPurchasePrints::captionsByFormKindAndLanguage()
     QVERIFY(!shown(pl, "QRLabel13").isEmpty());
     QCOMPARE(textOn(pl, "SALE_NO"), QStringLiteral("S07"));
     QCOMPARE(shown(pl, "QRLabel30"),
-             (lang == "1" && !isOlder(form) ? QStringLiteral("Tax ID  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  "))
-                 + QStringLiteral("0505551000001"));
+             (lang == "1" && !isOlder(form) ? QStringLiteral("Tax ID  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) +
+                 QStringLiteral("0505551000001"));
 }
 
 // The figures each form recomputes from the stored lines; the newer forms round every step to
@@ -277,7 +349,7 @@ void TestPurchasePrints::workedCases_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<QString>("grand");
-    QTest::addColumn<double>("runningSum");   // < 0: not compared
+    QTest::addColumn<double>("runningSum"); // < 0: not compared
 
     const QList<DocLine> ten = tenHundred();
     const QList<DocLine> inclusive = {{"P0002", "น้ำดื่ม", "1", "แพ็ค", "107", "0", "107", "", ""}};
@@ -285,29 +357,77 @@ void TestPurchasePrints::workedCases_data()
     const QList<DocLine> tenPct = {{"P0004", "สบู่", "3", "ก้อน", "33.33", "10", "89.99", "", "", "0"}};
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("order 5 less 50") << "TfPrnORD3" << 5 << "0" << "50" << ten << "1,000.00" << "50.00" << "950.00" << "" << "950.00"
-                               << 1000.0;
-        row("order 6 ignores the discount") << "TfPrnORD3" << 6 << "0" << "50" << ten << "1,000.00" << "" << "1,000.00"
-                                            << "70.00" << "1,070.00" << 1000.0;
-        row("quotation 8 inclusive") << "TfPrnQUO3" << 8 << "1" << "0" << inclusive << "100.00" << "" << "100.00" << "7.00"
+        row("order 5 less 50") << "TfPrnORD3" << 5 << "0"
+                               << "50" << ten << "1,000.00"
+                               << "50.00"
+                               << "950.00"
+                               << ""
+                               << "950.00" << 1000.0;
+        row("order 6 ignores the discount") << "TfPrnORD3" << 6 << "0"
+                                            << "50" << ten << "1,000.00"
+                                            << ""
+                                            << "1,000.00"
+                                            << "70.00"
+                                            << "1,070.00" << 1000.0;
+        row("quotation 8 inclusive") << "TfPrnQUO3" << 8 << "1"
+                                     << "0" << inclusive << "100.00"
+                                     << ""
+                                     << "100.00"
+                                     << "7.00"
                                      << "107.00" << 100.0;
-        row("receipt 4 inclusive") << "TfPrnIN3" << 4 << "1" << "0" << ten << "934.58" << "" << "934.58" << "65.42"
+        row("receipt 4 inclusive") << "TfPrnIN3" << 4 << "1"
+                                   << "0" << ten << "934.58"
+                                   << ""
+                                   << "934.58"
+                                   << "65.42"
                                    << "1,000.00" << 934.5794;
-        row("newer: 1.5 x 0.3333 adds 0.5000") << "TfPrnORD3" << 5 << "0" << "0" << fraction << "0.50" << "" << "0.50" << ""
+        row("newer: 1.5 x 0.3333 adds 0.5000") << "TfPrnORD3" << 5 << "0"
+                                               << "0" << fraction << "0.50"
+                                               << ""
+                                               << "0.50"
+                                               << ""
                                                << "0.50" << 0.5;
-        row("older: 1.5 x 0.3333 adds 0.49995") << "TPrnORD3" << 5 << "0" << "0" << fraction << "0.50" << "" << "0.50" << ""
+        row("older: 1.5 x 0.3333 adds 0.49995") << "TPrnORD3" << 5 << "0"
+                                                << "0" << fraction << "0.50"
+                                                << ""
+                                                << "0.50"
+                                                << ""
                                                 << "0.50" << 0.49995;
-        row("older order 5 less 50") << "TPrnORD3" << 5 << "0" << "50" << ten << "1,000.00" << "50.00" << "950.00" << ""
+        row("older order 5 less 50") << "TPrnORD3" << 5 << "0"
+                                     << "50" << ten << "1,000.00"
+                                     << "50.00"
+                                     << "950.00"
+                                     << ""
                                      << "950.00" << 1000.0;
-        row("older order 6") << "TPrnORD3" << 6 << "0" << "50" << ten << "1,000.00" << "" << "1,000.00" << "70.00"
+        row("older order 6") << "TPrnORD3" << 6 << "0"
+                             << "50" << ten << "1,000.00"
+                             << ""
+                             << "1,000.00"
+                             << "70.00"
                              << "1,070.00" << 1000.0;
-        row("older sales 1,000.00 less 50") << "TPrnDO8" << 1 << "0" << "50" << ten << "1,000.00" << "50.00" << "950.00" << ""
+        row("older sales 1,000.00 less 50") << "TPrnDO8" << 1 << "0"
+                                            << "50" << ten << "1,000.00"
+                                            << "50.00"
+                                            << "950.00"
+                                            << ""
                                             << "950.00" << 1000.0;
-        row("older sales TYPE_VAT 1") << "TPrnDO8" << 2 << "1" << "50" << ten << "934.58" << "" << "934.58" << "65.42"
+        row("older sales TYPE_VAT 1") << "TPrnDO8" << 2 << "1"
+                                      << "50" << ten << "934.58"
+                                      << ""
+                                      << "934.58"
+                                      << "65.42"
                                       << "1,000.00" << 1000.0 / 1.07;
-        row("older sales VAT exclusive") << "TPrnDO9" << 2 << "0" << "0" << ten << "1,000.00" << "" << "1,000.00" << "70.00"
+        row("older sales VAT exclusive") << "TPrnDO9" << 2 << "0"
+                                         << "0" << ten << "1,000.00"
+                                         << ""
+                                         << "1,000.00"
+                                         << "70.00"
                                          << "1,070.00" << 1000.0;
-        row("older sales 3 x 33.33 less 10 %") << "TPrnDO9" << 1 << "0" << "0" << tenPct << "89.99" << "" << "89.99" << ""
+        row("older sales 3 x 33.33 less 10 %") << "TPrnDO9" << 1 << "0"
+                                               << "0" << tenPct << "89.99"
+                                               << ""
+                                               << "89.99"
+                                               << ""
                                                << "89.99" << 89.991;
     }
 }
@@ -325,7 +445,7 @@ void TestPurchasePrints::workedCases()
     OPEN(t, backend);
     QVERIFY(Build::setSettings(t.db(), QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
     QVERIFY(addDoc(t, form, OrderNo, kind, lines, discount));
-    UiLanguage = QStringLiteral("1");   // the older forms word it in Thai all the same
+    UiLanguage = QStringLiteral("1"); // the older forms word it in Thai all the same
     auto f = prepared(form, OrderNo, kind);
     QVERIFY(f);
     const PageList &pl = f->pages();
@@ -349,9 +469,9 @@ void TestPurchasePrints::lineBands_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QList<int>>("heights");       // both, lot only, serial only, none
-    QTest::addColumn<QStringList>("firstLine");    // QRLabel40 of each
-    QTest::addColumn<QStringList>("secondLine");   // QRLabel41 of each
+    QTest::addColumn<QList<int>>("heights");     // both, lot only, serial only, none
+    QTest::addColumn<QStringList>("firstLine");  // QRLabel40 of each
+    QTest::addColumn<QStringList>("secondLine"); // QRLabel41 of each
     // "" where nothing (or an empty line) prints
     const QStringList newer1 = {"LOT-1", "LOT-2", "SN-3", ""}, newer2 = {"SN-1", "", "", ""};
     const QStringList older1 = {"LOT-1", "LOT-2", "", ""}, older2 = {"SN-1", "", "SN-3", ""};
@@ -374,7 +494,7 @@ void TestPurchasePrints::lineBands()
     QFETCH(QStringList, firstLine);
     QFETCH(QStringList, secondLine);
     OPEN(t, backend);
-    QVERIFY(Build::setSettings(t.db(), QStringLiteral("FG_SN = '0'")));   // none of these forms consults it
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("FG_SN = '0'"))); // none of these forms consults it
     const QList<DocLine> lines = {{"P1", "หนึ่ง", "1", "ชิ้น", "1", "0", "1", "LOT-1", "SN-1"},
                                   {"P2", "สอง", "1", "ชิ้น", "1", "0", "1", "LOT-2", ""},
                                   {"P3", "สาม", "1", "ชิ้น", "1", "0", "1", "", "SN-3"},
@@ -387,10 +507,12 @@ void TestPurchasePrints::lineBands()
     const PageList &pl = f->pages();
     QList<TextHit> names = pl.findItem(QStringLiteral("PRO_NAME"));
     QCOMPARE(names.size(), 5);
-    std::sort(names.begin(), names.end(), [](const TextHit &a, const TextHit &b) { return a.rect.top() < b.rect.top(); });
+    std::sort(names.begin(), names.end(),
+              [](const TextHit &a, const TextHit &b) { return a.rect.top() < b.rect.top(); });
     for (int i = 0; i < 4; ++i) {
         const double gap = names[i + 1].rect.top() - names[i].rect.top();
-        QVERIFY2(std::fabs(gap - heights[i] * 25.4 / 96.0) < 0.01, qPrintable(QStringLiteral("line %1: %2 mm").arg(i).arg(gap)));
+        QVERIFY2(std::fabs(gap - heights[i] * 25.4 / 96.0) < 0.01,
+                 qPrintable(QStringLiteral("line %1: %2 mm").arg(i).arg(gap)));
         // the lot and serial lines of this printed line, by their place under its name
         auto under = [&](const char *item) {
             for (const TextHit &h : pl.findItem(QLatin1String(item)))
@@ -414,7 +536,7 @@ void TestPurchasePrints::numbersAndPages_data()
     for (const QString &b : TestDb::backends()) {
         for (const char *f : {"TPrnDO9", "TPrnDO8", "TfPrnORD3", "TPrnORD3"})
             QTest::newRow(qPrintable(b + ": " + f)) << b << QString::fromLatin1(f) << "QRLabel57" << grouped;
-        for (const char *f : {"TPrnDO1", "TPrnDO2"})   // the bilingual pair: the number as stored
+        for (const char *f : {"TPrnDO1", "TPrnDO2"}) // the bilingual pair: the number as stored
             QTest::newRow(qPrintable(b + ": " + f)) << b << QString::fromLatin1(f) << "INV_NO" << OrderNo;
     }
 }
@@ -475,23 +597,43 @@ void TestPurchasePrints::olderHalfLetter_data()
     QTest::addColumn<QString>("discount");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("party");
-    QTest::addColumn<QString>("vat");           // QRLabel54, "" when not printed
+    QTest::addColumn<QString>("vat"); // QRLabel54, "" when not printed
     QTest::addColumn<bool>("vatCaption");
-    QTest::addColumn<QString>("billDiscount");  // QRLabel55
+    QTest::addColumn<QString>("billDiscount"); // QRLabel55
     QTest::addColumn<QString>("grand");
-    QTest::addColumn<QString>("first");         // the first column of the first line
+    QTest::addColumn<QString>("first"); // the first column of the first line
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("DO4s delivery order") << "TPrnDO4s" << 1 << 1 << "0" << "ใบส่งของชั่วคราว" << "ชื่อลูกค้า" << "" << false << ""
-                                   << "1,000.00" << "1";
-        row("DO4s receipt less 50") << "TPrnDO4s" << 1 << 2 << "50" << "ใบเสร็จรับเงิน" << "ชื่อลูกค้า" << "" << false
-                                    << "50.00" << "950.00" << "1";
-        row("DO9s tax invoice: discount 0.00") << "TPrnDO9s" << 2 << 1 << "50" << "ใบส่งสินค้า/ใบกำกับภาษี" << "ชื่อลูกค้า"
-                                               << "70.00" << true << "0.00" << "1,070.00" << "P0001";
-        row("DO9s document set: data only") << "TPrnDO9s" << 2 << 0 << "0" << "" << "" << "70.00"
-                                                      << false << "" << "1,070.00" << "P0001";
-        row("DO4s purchase kind 4") << "TPrnDO4s" << 4 << 1 << "0" << "ใบสั่งซื้อ" << "ผู้ขาย" << "70.00" << true << ""
-                                    << "1,070.00" << "1";
+        row("DO4s delivery order") << "TPrnDO4s" << 1 << 1 << "0"
+                                   << "ใบส่งของชั่วคราว"
+                                   << "ชื่อลูกค้า"
+                                   << "" << false << ""
+                                   << "1,000.00"
+                                   << "1";
+        row("DO4s receipt less 50") << "TPrnDO4s" << 1 << 2 << "50"
+                                    << "ใบเสร็จรับเงิน"
+                                    << "ชื่อลูกค้า"
+                                    << "" << false << "50.00"
+                                    << "950.00"
+                                    << "1";
+        row("DO9s tax invoice: discount 0.00") << "TPrnDO9s" << 2 << 1 << "50"
+                                               << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                               << "ชื่อลูกค้า"
+                                               << "70.00" << true << "0.00"
+                                               << "1,070.00"
+                                               << "P0001";
+        row("DO9s document set: data only") << "TPrnDO9s" << 2 << 0 << "0"
+                                            << ""
+                                            << ""
+                                            << "70.00" << false << ""
+                                            << "1,070.00"
+                                            << "P0001";
+        row("DO4s purchase kind 4") << "TPrnDO4s" << 4 << 1 << "0"
+                                    << "ใบสั่งซื้อ"
+                                    << "ผู้ขาย"
+                                    << "70.00" << true << ""
+                                    << "1,070.00"
+                                    << "1";
     }
 }
 
@@ -505,7 +647,7 @@ void TestPurchasePrints::olderHalfLetter()
     QFETCH(bool, vatCaption);
     QFETCH(QString, grand);
     OPEN(t, backend);
-    HaveVat = QStringLiteral("0");   // the document's kind decides, not the shop's registration
+    HaveVat = QStringLiteral("0"); // the document's kind decides, not the shop's registration
     UiLanguage = QStringLiteral("1");
     QList<DocLine> lines = tenHundred();
     lines[0].attrib2 = QStringLiteral("SN-9");
@@ -542,29 +684,40 @@ void TestPurchasePrints::olderBilingual_data()
     QTest::addColumn<int>("purpose");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subtitle");
-    QTest::addColumn<QStringList>("signatures");   // sender, collector, receiver ("" when not printed)
+    QTest::addColumn<QStringList>("signatures"); // sender, collector, receiver ("" when not printed)
     QTest::addColumn<bool>("payment");
     QTest::addColumn<QString>("vatCaption");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<QString>("discount");
     QTest::addColumn<QString>("grand");
-    QTest::addColumn<bool>("captions");           // the fixed captions, "UNIT PRICE" among them
+    QTest::addColumn<bool>("captions"); // the fixed captions, "UNIT PRICE" among them
     const QString vat = "ภาษี  [ VAT ]";
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("DO2 receipt") << "TPrnDO2" << 1 << 2 << "ใบเสร็จรับเงิน" << "RECEIPT"
-                           << QStringList{"ผู้ส่งของ", "ผู้รับเงิน", "ผู้รับของ"} << true << "" << "" << "50.00" << "950.00"
-                           << true;
-        row("DO2 delivery") << "TPrnDO2" << 1 << 1 << "ใบส่งของชั่วคราว" << "TEMP DELIVERY ORDER"
-                            << QStringList{"ผู้ส่งของ", "", "ผู้รับของ"} << false << "" << "" << "50.00" << "950.00" << true;
-        row("DO1 tax invoice") << "TPrnDO1" << 2 << 1 << "ใบส่งสินค้าและใบกำกับภาษี" << "TAX INVOICE"
-                               << QStringList{"ผู้ส่งของ", "", "ผู้รับของ"} << false << vat << "70.00" << "0.00" << "1,070.00"
-                               << true;
-        row("DO1 tax-invoice receipt") << "TPrnDO1" << 2 << 2 << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << "RECEIPT/TAX INVOICE"
-                                       << QStringList{"ผู้ส่งของ", "ผู้รับเงิน", "ผู้รับของ"} << true << vat << "70.00"
-                                       << "0.00" << "1,070.00" << true;
-        row("DO2 document set: data only") << "TPrnDO2" << 2 << 0 << "" << "" << QStringList{"", "", ""} << false << ""
-                                           << "70.00" << "0.00" << "1,070.00" << false;
+        row("DO2 receipt") << "TPrnDO2" << 1 << 2 << "ใบเสร็จรับเงิน"
+                           << "RECEIPT" << QStringList{"ผู้ส่งของ", "ผู้รับเงิน", "ผู้รับของ"} << true << ""
+                           << ""
+                           << "50.00"
+                           << "950.00" << true;
+        row("DO2 delivery") << "TPrnDO2" << 1 << 1 << "ใบส่งของชั่วคราว"
+                            << "TEMP DELIVERY ORDER" << QStringList{"ผู้ส่งของ", "", "ผู้รับของ"} << false << ""
+                            << ""
+                            << "50.00"
+                            << "950.00" << true;
+        row("DO1 tax invoice") << "TPrnDO1" << 2 << 1 << "ใบส่งสินค้าและใบกำกับภาษี"
+                               << "TAX INVOICE" << QStringList{"ผู้ส่งของ", "", "ผู้รับของ"} << false << vat << "70.00"
+                               << "0.00"
+                               << "1,070.00" << true;
+        row("DO1 tax-invoice receipt") << "TPrnDO1" << 2 << 2 << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
+                                       << "RECEIPT/TAX INVOICE" << QStringList{"ผู้ส่งของ", "ผู้รับเงิน", "ผู้รับของ"} << true
+                                       << vat << "70.00"
+                                       << "0.00"
+                                       << "1,070.00" << true;
+        row("DO2 document set: data only") << "TPrnDO2" << 2 << 0 << ""
+                                           << "" << QStringList{"", "", ""} << false << ""
+                                           << "70.00"
+                                           << "0.00"
+                                           << "1,070.00" << false;
     }
 }
 
@@ -625,12 +778,20 @@ void TestPurchasePrints::officeRows_data()
     const QString main = "ร้านทันโดโร่ จำกัด", branch = "สาขาสันทราย", mainTax = "เลขประจำตัวผู้เสียภาษี  0505551000001";
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("older order, branch row") << "TPrnORD3" << "001" << branch << 8.0 << "65.42" << "";
-        row("older order, no row: the main office") << "TPrnORD3" << "999" << main << 5.0 << "70.00" << mainTax;
-        row("older sales, branch row") << "TPrnDO8" << "001" << branch << 8.0 << "65.42" << "";
-        row("older sales, no row: the main office") << "TPrnDO8" << "999" << main << 5.0 << "70.00" << mainTax;
-        row("older quotation, main row") << "TPrnQUO3" << "000" << main << 5.0 << "70.00" << mainTax;
-        row("newer order: the first row") << "TfPrnORD3" << "001" << main << 5.0 << "70.00" << mainTax;
+        row("older order, branch row") << "TPrnORD3"
+                                       << "001" << branch << 8.0 << "65.42"
+                                       << "";
+        row("older order, no row: the main office") << "TPrnORD3"
+                                                    << "999" << main << 5.0 << "70.00" << mainTax;
+        row("older sales, branch row") << "TPrnDO8"
+                                       << "001" << branch << 8.0 << "65.42"
+                                       << "";
+        row("older sales, no row: the main office") << "TPrnDO8"
+                                                    << "999" << main << 5.0 << "70.00" << mainTax;
+        row("older quotation, main row") << "TPrnQUO3"
+                                         << "000" << main << 5.0 << "70.00" << mainTax;
+        row("newer order: the first row") << "TfPrnORD3"
+                                          << "001" << main << 5.0 << "70.00" << mainTax;
     }
 }
 
@@ -678,9 +839,10 @@ void TestPurchasePrints::pdfOfEveryForm()
     const QString dir = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
     const bool png = !keep.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
     const QList<std::pair<QString, int>> forms = {{"TfPrnORD3", 6}, {"TfPrnIN3", 4}, {"TfPrnQUO3", 8}, {"TPrnORD3", 6},
-                                                  {"TPrnQUO3", 8},  {"TPrnDO8", 2},  {"TPrnDO9", 2},
-                                                  {"TPrnDO4s", 2},  {"TPrnDO9s", 2}, {"TPrnDO2", 2}, {"TPrnDO1", 2}};
-    QList<DocLine> lines = {{"P0001", "กระดาษถ่ายเอกสาร A4 80 แกรม", "10", "รีม", "100", "5", "950", "LOT-2568-01", "SN-0001"}};
+                                                  {"TPrnQUO3", 8},  {"TPrnDO8", 2},  {"TPrnDO9", 2},   {"TPrnDO4s", 2},
+                                                  {"TPrnDO9s", 2},  {"TPrnDO2", 2},  {"TPrnDO1", 2}};
+    QList<DocLine> lines = {
+        {"P0001", "กระดาษถ่ายเอกสาร A4 80 แกรม", "10", "รีม", "100", "5", "950", "LOT-2568-01", "SN-0001"}};
     lines += manyLines(6);
     int n = 0;
     for (const auto &[form, kind] : forms) {
@@ -699,8 +861,8 @@ void TestPurchasePrints::pdfOfEveryForm()
                 QVERIFY2(it.rect.bottom() <= bottom, qPrintable(form + ": " + it.itemName));
         if (png) {
             QProcess p;
-            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf,
-                                                 dir + QLatin1Char('/') + form});
+            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
+                                                 pdf, dir + QLatin1Char('/') + form});
             QVERIFY(p.waitForFinished(20000));
             QCOMPARE(p.exitCode(), 0);
         }

@@ -5,14 +5,15 @@
 #include <QtTest>
 
 #include "core/tovifunc.h"
+#include "printfixture.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
-#include "printfixture.h"
 #include "support/scriptedprompt.h"
 
 // The members of the sales-layout family, read back from the pages they lay out.
 
-namespace {
+namespace
+{
 
 const QString DocNo = QStringLiteral("IVAA2000123");
 const QString None = QStringLiteral("<none>");
@@ -55,7 +56,8 @@ std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &fo
 
 QString words(const QString &amount)
 {
-    return QLatin1Char('<') + (UiLanguage == "1" ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) + QLatin1Char('>');
+    return QLatin1Char('<') + (UiLanguage == "1" ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) +
+           QLatin1Char('>');
 }
 
 // The pages' texts of a layout item, page by page ("<none>" where it did not print).
@@ -69,7 +71,8 @@ QStringList perPage(const PageList &pl, const char *item)
 
 } // namespace
 
-class TestSalesLayouts : public QObject {
+class TestSalesLayouts : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -95,8 +98,8 @@ void TestSalesLayouts::init()
     HaveVat = QStringLiteral("1");
 }
 
-#define OPEN_DOC(t, backend, kind, lines)                                                          \
-    OPEN_STORED_DOC(t, backend, DocNo, kind, "C001", lines);                                       \
+#define OPEN_DOC(t, backend, kind, lines)                                                                              \
+    OPEN_STORED_DOC(t, backend, DocNo, kind, "C001", lines);                                                           \
     QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', REMARK = '', EARN = 10, SUM_TOTAL = 289.44")))
 
 // Each member by kind, purpose and language: its title, the first column and where every money
@@ -112,58 +115,181 @@ void TestSalesLayouts::layoutsKindsAndLanguages_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<QString>("firstCaption");
-    QTest::addColumn<QString>("firstItem");     // the item of the first column
+    QTest::addColumn<QString>("firstItem"); // the item of the first column
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<QString>("grand");
-    QTest::addColumn<QString>("wordsOf");       // "" for no words
-    QTest::addColumn<QString>("salesperson");   // SALE_NAME or SALE_NO
+    QTest::addColumn<QString>("wordsOf");     // "" for no words
+    QTest::addColumn<QString>("salesperson"); // SALE_NAME or SALE_NO
 
     const QString code = QStringLiteral("รหัสสินค้า");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("DO8 tax invoice") << "TfPrnDO8" << 2 << 1 << "0" << "1" << "ใบส่งสินค้า/ใบกำกับภาษี" << "TAX INVOICE" << code
-                               << "PRO_NO" << "P0001" << "270.50" << "18.94" << "279.44" << "279.44" << "SALE_NAME";
-        row("DO9 receipt: running numbers") << "TfPrnDO9" << 2 << 2 << "0" << "0" << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
-                                            << "RECEIPT/TAX INVOICE" << "ลำดับ" << "QRSysData1" << "1" << "270.50" << "18.94"
-                                            << "279.44" << "279.44" << "SALE_NO";
-        row("DO9 english") << "TfPrnDO9" << 1 << 2 << "1" << "1" << "RECEIPT" << None << "No" << "QRSysData1" << "1"
-                           << "270.50" << None << "279.44" << "279.44" << "SALE_NO";
-        row("DO8b larger type") << "TfPrnDO8b" << 1 << 1 << "0" << "1" << "ใบส่งของ" << "DELIVERY ORDER" << code << "PRO_NO"
-                                << "P0001" << "270.50" << None << "279.44" << "279.44" << "SALE_NAME";
-        row("DO8b english") << "TfPrnDO8b" << 2 << 2 << "1" << "1" << "RECEIPT/TAX INVOICE" << None << "Code" << "PRO_NO"
-                            << "P0001" << "270.50" << "18.94" << "279.44" << "279.44" << "SALE_NAME";
-        row("DO4s item numbers") << "TfprnDO4s" << 2 << 2 << "0" << "1" << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << None << "ลำดับ"
-                                 << "QRSysData1" << "1" << "270.50" << "18.94" << "279.44" << "279.44" << "";
-        row("DO4s product codes, english") << "TfprnDO4s" << 1 << 1 << "1" << "0" << "DELIVERY ORDER" << None << "รหัส"
-                                           << "PRO_NO" << "P0001" << "270.50" << None << "279.44" << "279.44" << "";
-        row("DO8Xnew_page delivery order") << "TfPrnDO8Xnew_page" << 1 << 1 << "0" << "1" << "ใบส่งสินค้า" << None << code
-                                           << "PRO_NO" << "P0001" << "270.50" << None << "279.44" << "279.44" << "SALE_NO";
-        row("DO8Xnew_page tax invoice") << "TfPrnDO8Xnew_page" << 2 << 1 << "0" << "1" << "ใบส่งสินค้า/ใบกำกับภาษี"
-                                        << "TAX INVOICE" << code << "PRO_NO" << "P0001" << "270.50" << "18.94" << "279.44"
-                                        << "279.44" << "SALE_NO";
-        row("DO4sf_page english") << "TfprnDO4sf_page" << 2 << 1 << "1" << "0" << "TAX INVOICE" << None << "No"
-                                  << "QRSysData1" << "1" << "270.50" << "18.94" << "279.44" << "279.44" << "";
-        row("DO4sf prints its own figures") << "TfprnDO4sf" << 2 << 2 << "0" << "0" << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << None
-                                            << "ลำดับ" << "QRSysData1" << "1" << "270.00" << "18.90" << "288.90" << "288.90"
+        row("DO8 tax invoice") << "TfPrnDO8" << 2 << 1 << "0"
+                               << "1"
+                               << "ใบส่งสินค้า/ใบกำกับภาษี"
+                               << "TAX INVOICE" << code << "PRO_NO"
+                               << "P0001"
+                               << "270.50"
+                               << "18.94"
+                               << "279.44"
+                               << "279.44"
+                               << "SALE_NAME";
+        row("DO9 receipt: running numbers") << "TfPrnDO9" << 2 << 2 << "0"
+                                            << "0"
+                                            << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
+                                            << "RECEIPT/TAX INVOICE"
+                                            << "ลำดับ"
+                                            << "QRSysData1"
+                                            << "1"
+                                            << "270.50"
+                                            << "18.94"
+                                            << "279.44"
+                                            << "279.44"
+                                            << "SALE_NO";
+        row("DO9 english") << "TfPrnDO9" << 1 << 2 << "1"
+                           << "1"
+                           << "RECEIPT" << None << "No"
+                           << "QRSysData1"
+                           << "1"
+                           << "270.50" << None << "279.44"
+                           << "279.44"
+                           << "SALE_NO";
+        row("DO8b larger type") << "TfPrnDO8b" << 1 << 1 << "0"
+                                << "1"
+                                << "ใบส่งของ"
+                                << "DELIVERY ORDER" << code << "PRO_NO"
+                                << "P0001"
+                                << "270.50" << None << "279.44"
+                                << "279.44"
+                                << "SALE_NAME";
+        row("DO8b english") << "TfPrnDO8b" << 2 << 2 << "1"
+                            << "1"
+                            << "RECEIPT/TAX INVOICE" << None << "Code"
+                            << "PRO_NO"
+                            << "P0001"
+                            << "270.50"
+                            << "18.94"
+                            << "279.44"
+                            << "279.44"
+                            << "SALE_NAME";
+        row("DO4s item numbers") << "TfprnDO4s" << 2 << 2 << "0"
+                                 << "1"
+                                 << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << None << "ลำดับ"
+                                 << "QRSysData1"
+                                 << "1"
+                                 << "270.50"
+                                 << "18.94"
+                                 << "279.44"
+                                 << "279.44"
+                                 << "";
+        row("DO4s product codes, english") << "TfprnDO4s" << 1 << 1 << "1"
+                                           << "0"
+                                           << "DELIVERY ORDER" << None << "รหัส"
+                                           << "PRO_NO"
+                                           << "P0001"
+                                           << "270.50" << None << "279.44"
+                                           << "279.44"
+                                           << "";
+        row("DO8Xnew_page delivery order") << "TfPrnDO8Xnew_page" << 1 << 1 << "0"
+                                           << "1"
+                                           << "ใบส่งสินค้า" << None << code << "PRO_NO"
+                                           << "P0001"
+                                           << "270.50" << None << "279.44"
+                                           << "279.44"
+                                           << "SALE_NO";
+        row("DO8Xnew_page tax invoice") << "TfPrnDO8Xnew_page" << 2 << 1 << "0"
+                                        << "1"
+                                        << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                        << "TAX INVOICE" << code << "PRO_NO"
+                                        << "P0001"
+                                        << "270.50"
+                                        << "18.94"
+                                        << "279.44"
+                                        << "279.44"
+                                        << "SALE_NO";
+        row("DO4sf_page english") << "TfprnDO4sf_page" << 2 << 1 << "1"
+                                  << "0"
+                                  << "TAX INVOICE" << None << "No"
+                                  << "QRSysData1"
+                                  << "1"
+                                  << "270.50"
+                                  << "18.94"
+                                  << "279.44"
+                                  << "279.44"
+                                  << "";
+        row("DO4sf prints its own figures") << "TfprnDO4sf" << 2 << 2 << "0"
+                                            << "0"
+                                            << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << None << "ลำดับ"
+                                            << "QRSysData1"
+                                            << "1"
+                                            << "270.00"
+                                            << "18.90"
+                                            << "288.90"
+                                            << "288.90"
                                             << "";
-        row("DO4sf document set: recomputed VAT") << "TfprnDO4sf" << 2 << 0 << "0" << "1" << None << None << None
-                                                  << "QRSysData1" << "1" << "270.00" << "18.90" << "288.90" << "288.90" << "";
-        row("Nalvo8new document set: grand total") << "TfPrnNalvo8new" << 2 << 0 << "0" << "1" << None << None << None
-                                                   << "PRO_NO" << "P0001" << "270.50" << "18.94" << "289.44" << "289.44"
+        row("DO4sf document set: recomputed VAT") << "TfprnDO4sf" << 2 << 0 << "0"
+                                                  << "1" << None << None << None << "QRSysData1"
+                                                  << "1"
+                                                  << "270.00"
+                                                  << "18.90"
+                                                  << "288.90"
+                                                  << "288.90"
+                                                  << "";
+        row("Nalvo8new document set: grand total") << "TfPrnNalvo8new" << 2 << 0 << "0"
+                                                   << "1" << None << None << None << "PRO_NO"
+                                                   << "P0001"
+                                                   << "270.50"
+                                                   << "18.94"
+                                                   << "289.44"
+                                                   << "289.44"
                                                    << "SALE_NO";
-        row("EARN8 recomputes") << "TfPrnEARN8" << 2 << 2 << "0" << "1" << "ใบรับมัดจำ" << "EARN" << code << "PRO_NO"
-                                << "P0001" << "270.00" << "18.90" << "288.90" << "288.90" << "SALE_NO";
-        row("EARN8 english kind 1") << "TfPrnEARN8" << 1 << 1 << "1" << "1" << "EARN BILL" << None << "Code" << "PRO_NO"
-                                    << "P0001" << "270.00" << None << "270.00" << "270.00" << "SALE_NO";
-        row("Wendrik loan wording") << "TfPrnDO8new_Wendrik" << 1 << 1 << "0" << "1" << "ใบยืมของ" << None << code
-                                    << "PRO_NO" << "P0001" << "270.50" << None << "289.44" << "289.44" << "SALE_NO";
-        row("Wendrik tax invoice: VAT total") << "TfPrnDO8new_Wendrik" << 2 << 1 << "0" << "1" << "ใบส่งสินค้า/ใบกำกับภาษี"
-                                              << "TAX INVOICE" << code << "PRO_NO" << "P0001" << "270.50" << "18.95"
-                                              << "289.44" << "289.44" << "SALE_NO";
-        row("Loan slip english") << "TfPrn_Loan" << 2 << 2 << "1" << "1" << "ใบยืมสินค้า" << None << "Code" << "PRO_NO"
-                                 << "P0001" << "270.50" << "18.94" << "279.44" << "279.44" << "SALE_NAME";
+        row("EARN8 recomputes") << "TfPrnEARN8" << 2 << 2 << "0"
+                                << "1"
+                                << "ใบรับมัดจำ"
+                                << "EARN" << code << "PRO_NO"
+                                << "P0001"
+                                << "270.00"
+                                << "18.90"
+                                << "288.90"
+                                << "288.90"
+                                << "SALE_NO";
+        row("EARN8 english kind 1") << "TfPrnEARN8" << 1 << 1 << "1"
+                                    << "1"
+                                    << "EARN BILL" << None << "Code"
+                                    << "PRO_NO"
+                                    << "P0001"
+                                    << "270.00" << None << "270.00"
+                                    << "270.00"
+                                    << "SALE_NO";
+        row("Wendrik loan wording") << "TfPrnDO8new_Wendrik" << 1 << 1 << "0"
+                                    << "1"
+                                    << "ใบยืมของ" << None << code << "PRO_NO"
+                                    << "P0001"
+                                    << "270.50" << None << "289.44"
+                                    << "289.44"
+                                    << "SALE_NO";
+        row("Wendrik tax invoice: VAT total") << "TfPrnDO8new_Wendrik" << 2 << 1 << "0"
+                                              << "1"
+                                              << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                              << "TAX INVOICE" << code << "PRO_NO"
+                                              << "P0001"
+                                              << "270.50"
+                                              << "18.95"
+                                              << "289.44"
+                                              << "289.44"
+                                              << "SALE_NO";
+        row("Loan slip english") << "TfPrn_Loan" << 2 << 2 << "1"
+                                 << "1"
+                                 << "ใบยืมสินค้า" << None << "Code"
+                                 << "PRO_NO"
+                                 << "P0001"
+                                 << "270.50"
+                                 << "18.94"
+                                 << "279.44"
+                                 << "279.44"
+                                 << "SALE_NAME";
     }
 }
 
@@ -198,7 +324,8 @@ void TestSalesLayouts::layoutsKindsAndLanguages()
     const QString wordsItem = form.startsWith("Tfprn") ? "QRLabel22" : "QRLabel23";
     QCOMPARE(textOn(pl, qPrintable(wordsItem)), wordsOf.isEmpty() ? None : words(wordsOf));
     if (!salesperson.isEmpty())
-        QCOMPARE(textOn(pl, qPrintable(salesperson)), salesperson == "SALE_NO" ? QStringLiteral("S07") : QStringLiteral("สมหญิง"));
+        QCOMPARE(textOn(pl, qPrintable(salesperson)),
+                 salesperson == "SALE_NO" ? QStringLiteral("S07") : QStringLiteral("สมหญิง"));
     QCOMPARE(textOn(pl, "QRLabel57"), QStringLiteral("IVAA-2-000123"));
 }
 
@@ -217,44 +344,58 @@ void TestSalesLayouts::workedCases_data()
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
         row("deposit kind 1 with 50.00 discount")
-            << "TfPrnEARN8" << 1 << 1 << "0" << "DISCOUNT = 50, EARN = 200, SUM_TOTAL = 950" << "10;100;0"
-            << QStringList{"1", "0", "1", "1", "1"}
-            << QStringList{"QRLabel56=1,000.00", "QRLabel55=50.00", "QRLabel59=950.00", "QRLabel53=950.00",
-                           "QRLabel29=<none>", "TAX_RATE=<none>", "QRLabel54=<none>", "QRLabel24=<none>",
-                           "QRLabel34=200.00", "QRLabel39=750.00", "QRLabel1=ใบรับมัดจำ"};
+            << "TfPrnEARN8" << 1 << 1 << "0"
+            << "DISCOUNT = 50, EARN = 200, SUM_TOTAL = 950"
+            << "10;100;0" << QStringList{"1", "0", "1", "1", "1"}
+            << QStringList{"QRLabel56=1,000.00", "QRLabel55=50.00",  "QRLabel59=950.00", "QRLabel53=950.00",
+                           "QRLabel29=<none>",   "TAX_RATE=<none>",  "QRLabel54=<none>", "QRLabel24=<none>",
+                           "QRLabel34=200.00",   "QRLabel39=750.00", "QRLabel1=ใบรับมัดจำ"};
         row("deposit kind 2 prices including VAT")
-            << "TfPrnEARN8" << 2 << 2 << "1" << "DISCOUNT = 30, EARN = 7, SUM_TOTAL = 107" << "1;107;7"
-            << QStringList{"1", "0", "1", "1", "1"}
-            << QStringList{"QRLabel56=100.00", "QRLabel54=7.00", "QRLabel59=100.00", "QRLabel53=107.00",
-                           "QRLabel55=<none>", "QRLabel24=ผู้รับเงิน", "QRLabel34=7.00", "QRLabel39=100.00"};
-        row("deposit 0 in words")
-            << "TfPrnEARN8" << 2 << 2 << "0" << "EARN = 0, SUM_TOTAL = 107" << "1;100;7" << QStringList{"1", "0", "1", "1", "1"}
-            << QStringList{"QRLabel34=0.00", "QRLabel32=<ศูนย์บาทถ้วน>", "QRLabel39=107.00", "QRLabel53=107.00"};
+            << "TfPrnEARN8" << 2 << 2 << "1"
+            << "DISCOUNT = 30, EARN = 7, SUM_TOTAL = 107"
+            << "1;107;7" << QStringList{"1", "0", "1", "1", "1"}
+            << QStringList{"QRLabel56=100.00", "QRLabel54=7.00",   "QRLabel59=100.00", "QRLabel53=107.00",
+                           "QRLabel55=<none>", "QRLabel24=ผู้รับเงิน", "QRLabel34=7.00",   "QRLabel39=100.00"};
+        row("deposit 0 in words") << "TfPrnEARN8" << 2 << 2 << "0"
+                                  << "EARN = 0, SUM_TOTAL = 107"
+                                  << "1;100;7" << QStringList{"1", "0", "1", "1", "1"}
+                                  << QStringList{"QRLabel34=0.00", "QRLabel32=<ศูนย์บาทถ้วน>", "QRLabel39=107.00",
+                                                 "QRLabel53=107.00"};
         row("half letter 500.00 less 20.00, last page")
-            << "TfprnDO4sf_page" << 1 << 1 << "0" << "DISCOUNT = 20" << "5;100;0"
-            << QStringList{"500", "20", "480", "480", "480"}
+            << "TfprnDO4sf_page" << 1 << 1 << "0"
+            << "DISCOUNT = 20"
+            << "5;100;0" << QStringList{"500", "20", "480", "480", "480"}
             << QStringList{"QRLabel56=500.00", "QRLabel55=20.00", "QRLabel34=480.00", "QRLabel14=<none>",
                            "QRLabel53=480.00", "QRPage=Page 1/1", "QRLabel54=<none>"};
         row("half letter large type 500.00 less 20.00")
-            << "TfprnDO4sf" << 1 << 2 << "0" << "DISCOUNT = 20" << "5;100;0" << QStringList{"1", "0", "1", "1", "1"}
-            << QStringList{"QRLabel56=500.00", "QRLabel53=480.00", "QRLabel22=" + QStringLiteral("<%1>").arg(AmountToThaiWords("480.00")),
-                           "QRPage=<none>"};
+            << "TfprnDO4sf" << 1 << 2 << "0"
+            << "DISCOUNT = 20"
+            << "5;100;0" << QStringList{"1", "0", "1", "1", "1"}
+            << QStringList{"QRLabel56=500.00", "QRLabel53=480.00",
+                           "QRLabel22=" + QStringLiteral("<%1>").arg(AmountToThaiWords("480.00")), "QRPage=<none>"};
         row("half letter large type with a deposit of 300.00")
-            << "TfprnDO4sf" << 1 << 2 << "0" << "EARN = 300, SUM_TOTAL = 1000" << "10;100;0"
-            << QStringList{"1000", "0", "1000", "1000", "700"}
-            << QStringList{"QRLabel53=1,000.00", "QRLabel22=" + QStringLiteral("<%1>").arg(AmountToThaiWords("1000.00"))};
+            << "TfprnDO4sf" << 1 << 2 << "0"
+            << "EARN = 300, SUM_TOTAL = 1000"
+            << "10;100;0" << QStringList{"1000", "0", "1000", "1000", "700"}
+            << QStringList{"QRLabel53=1,000.00",
+                           "QRLabel22=" + QStringLiteral("<%1>").arg(AmountToThaiWords("1000.00"))};
         row("half letter with the same deposit prints the amount due")
-            << "TfprnDO4s" << 1 << 2 << "0" << "EARN = 300, SUM_TOTAL = 1000" << "10;100;0"
-            << QStringList{"1000", "0", "1000", "1000", "700"}
+            << "TfprnDO4s" << 1 << 2 << "0"
+            << "EARN = 300, SUM_TOTAL = 1000"
+            << "10;100;0" << QStringList{"1000", "0", "1000", "1000", "700"}
             << QStringList{"QRLabel53=700.00", "QRLabel22=" + QStringLiteral("<%1>").arg(AmountToThaiWords("700.00")),
                            "QRLabel56=1,000.00"};
         // Three lines of 3.3333 recompute to 9.9999: the figures printed are the form's 9.99.
         for (const char *form : {"TfPrnDO9", "TfPrnDO8b"})
             row(qPrintable(QStringLiteral("%1 prints the form's figures").arg(form)))
-                << form << 1 << 2 << "0" << "" << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
+                << form << 1 << 2 << "0"
+                << ""
+                << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
                 << QStringList{"QRLabel56=9.99", "QRLabel59=9.99", "QRLabel53=9.99", "QRLabel55=<none>"};
         row("paged half letter prints the form's figures")
-            << "TfprnDO4sf_page" << 1 << 2 << "0" << "" << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
+            << "TfprnDO4sf_page" << 1 << 2 << "0"
+            << ""
+            << "3;3.3333;0" << QStringList{"9.99", "0", "9.99", "9.99", "9.99"}
             << QStringList{"QRLabel56=9.99", "QRLabel53=9.99", "QRPage=Page 1/1"};
     }
 }
@@ -273,7 +414,7 @@ void TestSalesLayouts::workedCases()
     const QStringList l = line.split(';');
     const QString amount = (Money::fromString(l[0]) * Money::fromString(l[1])).toString(4);
     const QList<Build::SaleLine> lines = {{"P0001", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]},
-                                  {"P0002", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]}};
+                                          {"P0002", "สินค้า", l[0], "ชิ้น", l[1], "0", amount, "", "", l[2]}};
     OPEN_DOC(t, backend, kind, (l[0] == "3" ? lines.mid(0, 1) + lines.mid(0, 1) + lines.mid(0, 1) : lines.mid(0, 1)));
     QVERIFY(Build::setSettings(t.db(), QStringLiteral("TYPE_VAT = '%1'").arg(typeVat)));
     if (!header.isEmpty())
@@ -306,8 +447,8 @@ void TestSalesLayouts::pagedDocuments_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("stale");   // PrintPageCount before the counting pass
-    QTest::addColumn<bool>("count");  // run the counting pass first
+    QTest::addColumn<int>("stale");  // PrintPageCount before the counting pass
+    QTest::addColumn<bool>("count"); // run the counting pass first
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
         row("letter, one page") << "TfPrnDO8Xnew_page" << 10 << 1 << 5 << true;
@@ -373,7 +514,7 @@ void TestSalesLayouts::pagedDocuments()
     QVERIFY(!captions.contains(None));
     QCOMPARE(pl.findItem(half ? "QRLabel25" : "QRLabel25").size(), pages);
     if (count)
-        QCOMPARE(PrintPageCount, pages);   // the printing run leaves the stored count alone
+        QCOMPARE(PrintPageCount, pages); // the printing run leaves the stored count alone
     else
         QCOMPARE(PrintPageCount, stale);
     // running line numbers over all pages
@@ -398,27 +539,50 @@ void TestSalesLayouts::halfLetterLinesAndStationery_data()
     QTest::addColumn<QStringList>("expected");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("no discount: no caption, no figure") << "TfprnDO4s" << "0" << "1" << 1 << 1 << "0"
-            << QStringList{"QRLabel31=<none>", "QRLabel55=<none>", "QRLabel14=<none>", "QRLabel29=<none>", "TAX_RATE=<none>"};
-        row("header discount 20.00") << "TfprnDO4s" << "0" << "1" << 1 << 1 << "20"
-            << QStringList{"QRLabel31=ส่วนลด", "QRLabel55=20.00", "QRLabel34=<none>"};
-        row("VAT shop: never a discount, VAT from the form") << "TfprnDO4s" << "1" << "1" << 2 << 1 << "20"
-            << QStringList{"QRLabel31=<none>", "QRLabel55=<none>", "QRLabel54=18.94", "QRLabel29=ภาษี [VAT]",
-                           "QRLabel26=%", "TAX_RATE=7"};
-        row("VAT shop on stationery: rate without caption") << "TfprnDO4s" << "1" << "0" << 2 << 1 << "0"
-            << QStringList{"QRLabel29=<none>", "QRLabel26=<none>", "TAX_RATE=7", "QRShape10=<none>", "QRLabel4=<none>",
-                           "QRLabel1=ใบส่งสินค้า/ใบกำกับภาษี", "QRLabel25=ผู้รับของ", "QRShape5=<none>"};
-        row("document set: data only") << "TfprnDO4s" << "1" << "1" << 2 << 0 << "0"
-            << QStringList{"QRLabel1=<none>", "QRLabel4=<none>", "QRLabel25=<none>", "QRLabel20=ร้านทันโดโร่ จำกัด",
-                           "QRLabel30=เลขประจำตัวผู้เสียภาษี  0505551000001"};
-        row("name and lot text, attention in brackets") << "TfprnDO4s" << "1" << "1" << 2 << 1 << "0"
+        row("no discount: no caption, no figure")
+            << "TfprnDO4s"
+            << "0"
+            << "1" << 1 << 1 << "0"
+            << QStringList{"QRLabel31=<none>", "QRLabel55=<none>", "QRLabel14=<none>", "QRLabel29=<none>",
+                           "TAX_RATE=<none>"};
+        row("header discount 20.00") << "TfprnDO4s"
+                                     << "0"
+                                     << "1" << 1 << 1 << "20"
+                                     << QStringList{"QRLabel31=ส่วนลด", "QRLabel55=20.00", "QRLabel34=<none>"};
+        row("VAT shop: never a discount, VAT from the form")
+            << "TfprnDO4s"
+            << "1"
+            << "1" << 2 << 1 << "20" << QStringList{"QRLabel31=<none>",    "QRLabel55=<none>", "QRLabel54=18.94",
+                                                    "QRLabel29=ภาษี [VAT]", "QRLabel26=%",      "TAX_RATE=7"};
+        row("VAT shop on stationery: rate without caption")
+            << "TfprnDO4s"
+            << "1"
+            << "0" << 2 << 1 << "0"
+            << QStringList{"QRLabel29=<none>", "QRLabel26=<none>", "TAX_RATE=7",
+                           "QRShape10=<none>", "QRLabel4=<none>",  "QRLabel1=ใบส่งสินค้า/ใบกำกับภาษี",
+                           "QRLabel25=ผู้รับของ", "QRShape5=<none>"};
+        row("document set: data only") << "TfprnDO4s"
+                                       << "1"
+                                       << "1" << 2 << 0 << "0"
+                                       << QStringList{"QRLabel1=<none>", "QRLabel4=<none>", "QRLabel25=<none>",
+                                                      "QRLabel20=ร้านทันโดโร่ จำกัด",
+                                                      "QRLabel30=เลขประจำตัวผู้เสียภาษี  0505551000001"};
+        row("name and lot text, attention in brackets")
+            << "TfprnDO4s"
+            << "1"
+            << "1" << 2 << 1 << "0"
             << QStringList{"QRLabel17=น้ำปลาตราปลาหมึก 700 มล. SN-778899",
-                           "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง เชียงใหม่ 50000  (คุณสมชาย)",
-                           "QRLabel27=Ref. PO-778", "QRLabel18=Tel. 053-111111 Email : shop@example.com",
-                           "QRLabel32=--- "};
-        row("large type: name as stored") << "TfprnDO4sf_page" << "0" << "1" << 2 << 1 << "0"
-            << QStringList{"QRLabel17=น้ำปลาตราปลาหมึก 700 มล. SN-778899", "QRLabel54=<none>", "TAX_RATE=<none>",
-                           "QRLabel32=สมหญิง", "QRLabel33=จำนวน", "REMARK=<none>"};
+                           "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง เชียงใหม่ 50000  (คุณสมชาย)", "QRLabel27=Ref. PO-778",
+                           "QRLabel18=Tel. 053-111111 Email : shop@example.com", "QRLabel32=--- "};
+        row("large type: name as stored") << "TfprnDO4sf_page"
+                                          << "0"
+                                          << "1" << 2 << 1 << "0"
+                                          << QStringList{"QRLabel17=น้ำปลาตราปลาหมึก 700 มล. SN-778899",
+                                                         "QRLabel54=<none>",
+                                                         "TAX_RATE=<none>",
+                                                         "QRLabel32=สมหญิง",
+                                                         "QRLabel33=จำนวน",
+                                                         "REMARK=<none>"};
     }
 }
 
@@ -441,7 +605,7 @@ void TestSalesLayouts::halfLetterLinesAndStationery()
     auto f = prepared(r, form);
     const PageList &pl = f->pages();
     QCOMPARE(pl.setup.marginsMm.top(), 5.0);
-    QCOMPARE(pl.setup.marginsMm.bottom(), 17.0);   // top and bottom add up to 22 mm
+    QCOMPARE(pl.setup.marginsMm.bottom(), 17.0); // top and bottom add up to 22 mm
     for (const QString &e : expected) {
         const int eq = e.indexOf('=');
         const QString item = e.left(eq);
@@ -466,29 +630,59 @@ void TestSalesLayouts::customerDeliveryAndDocumentSet_data()
                                           "ผู้ยืมจะชำระค่าสินค้าครบถ้วนเท่านั้น");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("loan wording") << "TfPrnDO8new_Wendrik" << 1 << 1 << "0" << "1" << ""
-            << QStringList{"QRLabel48=" + clause, "QRLabel25=ผู้ส่งของ", "QRLabel44=ผู้จัดของ", "QRLabel24=ผู้เช็คของ",
-                           "QRLabel58=ผู้บรรจุ", "QRLabel29=<none>", "TAX_RATE=<none>", "QRLabel43=จำนวนหีบห่อ",
-                           "QRLabel18=เลขประจำตัวผู้เสียภาษี", "QRLabel30=0505551000001", "CUST_CARD=0105551234567",
-                           "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง  เชียงใหม่ 50000 Tel. 053-123456"};
-        row("loan wording english") << "TfPrnDO8new_Wendrik" << 1 << 1 << "1" << "1" << ""
-            << QStringList{"QRLabel1=DELIVERY ORDER", "QRLabel48=** Received above goods in good order and condition",
-                           "QRLabel58=Authorized", "QRLabel18=Tax  ID."};
-        row("remark replaces the statement") << "TfPrnDO8new_Wendrik" << 2 << 1 << "0" << "1" << "ส่งก่อนเที่ยง"
+        row("loan wording") << "TfPrnDO8new_Wendrik" << 1 << 1 << "0"
+                            << "1"
+                            << ""
+                            << QStringList{"QRLabel48=" + clause,
+                                           "QRLabel25=ผู้ส่งของ",
+                                           "QRLabel44=ผู้จัดของ",
+                                           "QRLabel24=ผู้เช็คของ",
+                                           "QRLabel58=ผู้บรรจุ",
+                                           "QRLabel29=<none>",
+                                           "TAX_RATE=<none>",
+                                           "QRLabel43=จำนวนหีบห่อ",
+                                           "QRLabel18=เลขประจำตัวผู้เสียภาษี",
+                                           "QRLabel30=0505551000001",
+                                           "CUST_CARD=0105551234567",
+                                           "QRLabel13=99/9 ถนนพหลโยธิน ตำบลในเมือง  เชียงใหม่ 50000 Tel. 053-123456"};
+        row("loan wording english") << "TfPrnDO8new_Wendrik" << 1 << 1 << "1"
+                                    << "1"
+                                    << ""
+                                    << QStringList{"QRLabel1=DELIVERY ORDER",
+                                                   "QRLabel48=** Received above goods in good order and condition",
+                                                   "QRLabel58=Authorized", "QRLabel18=Tax  ID."};
+        row("remark replaces the statement")
+            << "TfPrnDO8new_Wendrik" << 2 << 1 << "0"
+            << "1"
+            << "ส่งก่อนเที่ยง"
             << QStringList{"QRLabel48=--- ส่งก่อนเที่ยง", "QRLabel24=<none>", "QRLabel27=TAX INVOICE", "TAX_RATE=7"};
-        row("pre-printed: boxes go, packages stay") << "TfPrnDO8new_Wendrik" << 2 << 1 << "0" << "0" << ""
-            << QStringList{"QRShape9=<none>", "QRShape1=<none>", "QRShape10=<none>", "QRLabel43=จำนวนหีบห่อ",
-                           "QRLabel18=เลขประจำตัวผู้เสียภาษี", "QRLabel2=<none>"};
-        row("document set for pre-printed sets: data only") << "TfPrnNalvo8new" << 2 << 0 << "0" << "1" << ""
-            << QStringList{"QRLabel1=<none>", "QRLabel20=<none>", "QRImage1=<none>", "QRLabel2=<none>",
-                           "QRLabel57=IVAA-2-000123", "QRShape10=<none>", "QRShape1=<none>", "QRLabel48=<none>",
-                           "QRLabel25=<none>", "CUST_NAME=บริษัท ทดสอบ จำกัด"};
-        row("deposit receipt: header name, no tax fields") << "TfPrnEARN8" << 2 << 2 << "2" << "1" << ""
-            << QStringList{"CUST_NAME=ชื่อในหัวเอกสาร", "CUST_CARD=<none>", "CUST_ATTN=<none>", "QRLabel35=กีบ",
-                           "QRLabel42=กีบ", "QRLabel48=ได้ชำระมัดจำไว้เป็นจำนวนเงิน", "QRLabel34=10.00",
-                           "QRLabel39=279.44", "QRLabel40=LOT-A1", "QRLabel41=SN-778899"};
-        row("deposit receipt english") << "TfPrnEARN8" << 1 << 1 << "1" << "1" << ""
-            << QStringList{"QRLabel35=Baht", "QRLabel33=Payable", "QRLabel48=Earn Pay", "QRLabel24=<none>"};
+        row("pre-printed: boxes go, packages stay") << "TfPrnDO8new_Wendrik" << 2 << 1 << "0"
+                                                    << "0"
+                                                    << "" << QStringList{"QRShape9=<none>",
+                                                                         "QRShape1=<none>",
+                                                                         "QRShape10=<none>",
+                                                                         "QRLabel43=จำนวนหีบห่อ",
+                                                                         "QRLabel18=เลขประจำตัวผู้เสียภาษี",
+                                                                         "QRLabel2=<none>"};
+        row("document set for pre-printed sets: data only")
+            << "TfPrnNalvo8new" << 2 << 0 << "0"
+            << "1"
+            << ""
+            << QStringList{"QRLabel1=<none>",         "QRLabel20=<none>",         "QRImage1=<none>", "QRLabel2=<none>",
+                           "QRLabel57=IVAA-2-000123", "QRShape10=<none>",         "QRShape1=<none>", "QRLabel48=<none>",
+                           "QRLabel25=<none>",        "CUST_NAME=บริษัท ทดสอบ จำกัด"};
+        row("deposit receipt: header name, no tax fields")
+            << "TfPrnEARN8" << 2 << 2 << "2"
+            << "1"
+            << "" << QStringList{"CUST_NAME=ชื่อในหัวเอกสาร", "CUST_CARD=<none>", "CUST_ATTN=<none>",
+                                 "QRLabel35=กีบ",           "QRLabel42=กีบ",     "QRLabel48=ได้ชำระมัดจำไว้เป็นจำนวนเงิน",
+                                 "QRLabel34=10.00",        "QRLabel39=279.44", "QRLabel40=LOT-A1",
+                                 "QRLabel41=SN-778899"};
+        row("deposit receipt english") << "TfPrnEARN8" << 1 << 1 << "1"
+                                       << "1"
+                                       << ""
+                                       << QStringList{"QRLabel35=Baht", "QRLabel33=Payable", "QRLabel48=Earn Pay",
+                                                      "QRLabel24=<none>"};
     }
 }
 
@@ -515,8 +709,8 @@ void TestSalesLayouts::customerDeliveryAndDocumentSet()
         const int eq = e.indexOf('=');
         const QString item = e.left(eq);
         const QString got = item.startsWith("QRShape") || item.startsWith("QRImage")
-            ? (printed(pl, qPrintable(item)) ? QString() : None)
-            : textOn(pl, qPrintable(item));
+                                ? (printed(pl, qPrintable(item)) ? QString() : None)
+                                : textOn(pl, qPrintable(item));
         QCOMPARE(item + '=' + got, e);
     }
 }
@@ -581,7 +775,8 @@ void TestSalesLayouts::pdfOfEveryMember()
     QList<Build::SaleLine> lines = workedLines().mid(0, 1);
     lines += manyLines(12);
     QVERIFY(Build::saleWithLines(t.db(), {DocNo, 2, "C001"}, lines));
-    QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', EARN = 100, SUM_TOTAL = 289.44, REMARK = 'ส่งก่อนเที่ยง'")));
+    QVERIFY(t.exec(
+        QStringLiteral("update invoice set SALE_NO = 'S07', EARN = 100, SUM_TOTAL = 289.44, REMARK = 'ส่งก่อนเที่ยง'")));
     useDatabase(t);
     QImage logo(240, 240, QImage::Format_RGB32);
     logo.fill(QColor(200, 60, 40));
@@ -608,8 +803,8 @@ void TestSalesLayouts::pdfOfEveryMember()
                 QVERIFY2(it.rect.bottom() <= bottom, qPrintable(form + ": " + it.itemName));
         if (png) {
             QProcess p;
-            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf,
-                                                 dir + QLatin1Char('/') + form});
+            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
+                                                 pdf, dir + QLatin1Char('/') + form});
             QVERIFY(p.waitForFinished(20000));
             QCOMPARE(p.exitCode(), 0);
         }

@@ -500,9 +500,9 @@ void TestTradeLayouts::stationeryMemoAndQuantities()
     QFETCH(QString, customer);
     QFETCH(QString, memo);
     QList<Build::SaleLine> lines = {{"P1", "น้ำดื่ม", "12", "ขวด", "10", "0", "120", "LOT-1", "SN-1"},
-                            {"P2", "น้ำตาล", "2.5", "กก.", "20", "0", "50", "", ""},
-                            {"P3", "เกลือ", "1", "ถุง", "5", "0", "5", "LOT-3", ""},
-                            {"P4", "พริก", "1", "ถุง", "5", "0", "5", "", ""}};
+                                    {"P2", "น้ำตาล", "2.5", "กก.", "20", "0", "50", "", ""},
+                                    {"P3", "เกลือ", "1", "ถุง", "5", "0", "5", "LOT-3", ""},
+                                    {"P4", "พริก", "1", "ถุง", "5", "0", "5", "", ""}};
     OPEN_DOC(t, backend, 2, "C001", lines);
     QVERIFY(t.exec(QStringLiteral("update customer set ") + customer + QStringLiteral(" where CUST_NO = 'C001'")));
     auto f = prepared(screenRequest(2, 1), QStringLiteral("TfPrnDODunmoor8Xnew"));

@@ -3,18 +3,30 @@
 #include "platform/db/query.h"
 #include "support/testdb.h"
 
-namespace Fx {
+namespace Fx
+{
 
 Build::Party supplier(const QString &no, const QString &name, const QString &term, const QString &disc)
 {
-    return {.no = no, .name = name, .card = "0105551234567", .attn = "สำนักงานใหญ่", .add1 = "ถนน 1", .add2 = "แขวง 2",
-            .add4 = "กรุงเทพฯ", .zip = "10110", .tel = "021234567", .fax = "027654321", .term = term, .discount = disc};
+    return {.no = no,
+            .name = name,
+            .card = "0105551234567",
+            .attn = "สำนักงานใหญ่",
+            .add1 = "ถนน 1",
+            .add2 = "แขวง 2",
+            .add4 = "กรุงเทพฯ",
+            .zip = "10110",
+            .tel = "021234567",
+            .fax = "027654321",
+            .term = term,
+            .discount = disc};
 }
 
 QString queValue(TestDb &t, const QString &column)
 {
     Query q(t.db());
-    return q.exec(QStringLiteral("select %1 from que where que_id = 1").arg(column)) && q.next() ? q.text(0) : QStringLiteral("?");
+    return q.exec(QStringLiteral("select %1 from que where que_id = 1").arg(column)) && q.next() ? q.text(0)
+                                                                                                 : QStringLiteral("?");
 }
 
 QString productValue(TestDb &t, const QString &proNo, const QString &column)

@@ -8,7 +8,8 @@
 class TestDb;
 
 // The purchase document the purchase tests start from.
-namespace Fx {
+namespace Fx
+{
 // Supplier with the full address the purchase header copies.
 Build::Party supplier(const QString &no, const QString &name, const QString &term = QStringLiteral("30 ว."),
                       const QString &disc = QStringLiteral("5"));

@@ -9,14 +9,15 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 struct Laid {
     QString name;
     PageList pages;
@@ -30,7 +31,8 @@ QRectF at(const PageList &pages, const QString &item)
 }
 } // namespace
 
-class TestCheque : public QObject {
+class TestCheque : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup()
@@ -150,7 +152,8 @@ void TestCheque::layout()
     QCOMPARE(qRound(at(p, QStringLiteral("QRLabelPayee")).left() * 10), 270 + 70);
     QCOMPARE(qRound(at(p, QStringLiteral("QRLabelPayee")).top() * 10), 191 + 30);
     // Crossing: the two lines for items 1-3, a text only for 2 and 3.
-    QCOMPARE(p.findItem(QStringLiteral("QRShapeCrossTop")).size() + p.findItem(QStringLiteral("QRShapeCrossBottom")).size(),
+    QCOMPARE(p.findItem(QStringLiteral("QRShapeCrossTop")).size() +
+                 p.findItem(QStringLiteral("QRShapeCrossBottom")).size(),
              crossing >= 1 ? 2 : 0);
     const QList<TextHit> cross = p.findItem(QStringLiteral("QRLabelCross"));
     QCOMPARE(cross.isEmpty() ? QString() : cross.first().item->text, crossText);
@@ -176,9 +179,12 @@ void TestCheque::openingChoices_data()
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Thai") << "0" << QList<int>{0, 0, 0, 0} << "ศูนย์บาทถ้วน" << " พิมพ์เช็ค";
-    QTest::newRow("Lao keeps Thai words") << "2" << QList<int>{0, 0, 0, 0} << "ศูนย์บาทถ้วน" << " พิมพ์เช็ค";
-    QTest::newRow("English") << "1" << QList<int>{0, 1, 1, 1} << "0 Baht only" << " Print Cheque";
+    QTest::newRow("Thai") << "0" << QList<int>{0, 0, 0, 0} << "ศูนย์บาทถ้วน"
+                          << " พิมพ์เช็ค";
+    QTest::newRow("Lao keeps Thai words") << "2" << QList<int>{0, 0, 0, 0} << "ศูนย์บาทถ้วน"
+                                          << " พิมพ์เช็ค";
+    QTest::newRow("English") << "1" << QList<int>{0, 1, 1, 1} << "0 Baht only"
+                             << " Print Cheque";
 }
 
 void TestCheque::openingChoices()
@@ -210,7 +216,8 @@ void TestCheque::pdf()
     QTemporaryDir tmp;
     const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
     const QString dir = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
-    const ChequeEntries e{QDate(2024, 3, 5), QStringLiteral("บริษัท ผู้รับเงิน จำกัด"), QStringLiteral("12345.50"), 3, 1, 0, 1};
+    const ChequeEntries e{
+        QDate(2024, 3, 5), QStringLiteral("บริษัท ผู้รับเงิน จำกัด"), QStringLiteral("12345.50"), 3, 1, 0, 1};
     for (bool sideways : {false, true}) {
         ReportForm r(sideways ? QStringLiteral("QuickRep2") : QStringLiteral("QuickRep1"));
         MemoryDataSet rows;

@@ -24,7 +24,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-class TestInstock : public QObject {
+class TestInstock : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -301,7 +302,8 @@ void TestInstock::lineEntryAndSupervisor()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("0")));
-    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("1"), QStringLiteral("3"))));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"),
+                                                           QStringLiteral("1"), QStringLiteral("3"))));
     QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P2"), QStringLiteral("น้ำปลา"))));
     QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
     QVERIFY(Build::addUser(t.db(), QStringLiteral("boss"), QStringLiteral("s3cret"), 1, 4));
@@ -336,9 +338,12 @@ void TestInstock::lineEntryAndSupervisor()
     QVERIFY2(!w->Panel8->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(w->DBGrid2->rowCount(), 1);
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))), Money::fromInt(12));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sp4"))), Money::fromInt(30));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P2"), QStringLiteral("pro_bprice"))), Money::fromInt(10));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
+             Money::fromInt(12));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sp4"))),
+             Money::fromInt(30));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P2"), QStringLiteral("pro_bprice"))),
+             Money::fromInt(10));
     QCOMPARE(w->Label55->text(), QStringLiteral("120.00"));
     QCOMPARE(w->Panel3->text(), QStringLiteral("110.00")); // less the header discount of 10
 
@@ -422,7 +427,8 @@ void TestInstock::supplierPick()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("1")));
-    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S02"), QStringLiteral("ผู้ขาย ข"), QStringLiteral("1 ด."), QStringLiteral("0"))));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S02"), QStringLiteral("ผู้ขาย ข"),
+                                                    QStringLiteral("1 ด."), QStringLiteral("0"))));
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E02"), QStringLiteral("สมหญิง")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
@@ -464,11 +470,21 @@ void TestInstock::printButton_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("title");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": receipt VAT")) << b << 3 << "1" << "0" << 4 << "TfPrnIN3" << "ใบนำเข้า";
-        QTest::newRow(qPrintable(b + ": receipt flat")) << b << 3 << "0" << "0" << 3 << "TfPrnIN3" << "ใบนำเข้า";
-        QTest::newRow(qPrintable(b + ": order VAT")) << b << 5 << "1" << "0" << 6 << "TfPrnORD3" << "ใบสั่งซื้อ";
-        QTest::newRow(qPrintable(b + ": order, VIEW1 print")) << b << 5 << "0" << "1" << 5 << "TfPrnORD3" << "ใบสั่งซื้อ";
-        QTest::newRow(qPrintable(b + ": receipt, VIEW1 other")) << b << 3 << "1" << "7" << 4 << "TfPrnIN3" << "ใบนำเข้า";
+        QTest::newRow(qPrintable(b + ": receipt VAT")) << b << 3 << "1"
+                                                       << "0" << 4 << "TfPrnIN3"
+                                                       << "ใบนำเข้า";
+        QTest::newRow(qPrintable(b + ": receipt flat")) << b << 3 << "0"
+                                                        << "0" << 3 << "TfPrnIN3"
+                                                        << "ใบนำเข้า";
+        QTest::newRow(qPrintable(b + ": order VAT")) << b << 5 << "1"
+                                                     << "0" << 6 << "TfPrnORD3"
+                                                     << "ใบสั่งซื้อ";
+        QTest::newRow(qPrintable(b + ": order, VIEW1 print")) << b << 5 << "0"
+                                                              << "1" << 5 << "TfPrnORD3"
+                                                              << "ใบสั่งซื้อ";
+        QTest::newRow(qPrintable(b + ": receipt, VIEW1 other")) << b << 3 << "1"
+                                                                << "7" << 4 << "TfPrnIN3"
+                                                                << "ใบนำเข้า";
     }
 }
 
@@ -500,7 +516,7 @@ void TestInstock::printButton()
     QCOMPARE(w->kind(), kind);
     QCOMPARE(w->DBEdit2->text(), a.inv_no);
     QVERIFY(w->SpeedButton9->isEnabled());
-    CurrentDocumentNo = QStringLiteral("IVAA2000999");   // another window's document
+    CurrentDocumentNo = QStringLiteral("IVAA2000999"); // another window's document
     PrintPurpose = -1;
     w->SpeedButton9->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
@@ -547,7 +563,7 @@ void TestInstock::printButtonOffWithoutDocument()
     QVERIFY(w->DBEdit2->text().isEmpty());
     QVERIFY(!w->SpeedButton9->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999");
-    w->SpeedButton9Click();   // even called directly, nothing is printed
+    w->SpeedButton9Click(); // even called directly, nothing is printed
     QVERIFY(!w->lastPrintForm());
 
     w->SpeedButton1->click();
@@ -555,7 +571,7 @@ void TestInstock::printButtonOffWithoutDocument()
     QVERIFY(!w->SpeedButton9->isEnabled());
     w->SpeedButton9Click();
     QVERIFY(!w->lastPrintForm());
-    w->SpeedButton6->click();   // cancel: still nothing stored
+    w->SpeedButton6->click(); // cancel: still nothing stored
     QVERIFY(!w->SpeedButton9->isEnabled());
 
     w->SpeedButton1->click();

@@ -13,7 +13,8 @@
 #include <atomic>
 #include <thread>
 
-class TestPurchaseHeader : public QObject {
+class TestPurchaseHeader : public QObject
+{
     Q_OBJECT
 private slots:
     void numberingPerKind_data();
@@ -46,8 +47,10 @@ void TestPurchaseHeader::numberingPerKind()
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX4"), QStringLiteral("RCVT")));
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX5"), QStringLiteral("POAA")));
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX6"), QStringLiteral("XXXX"))); // never read
-    const QMap<int, QString> heads = {{3, QStringLiteral("RCFT3")}, {4, QStringLiteral("RCVT4")},
-                                      {5, QStringLiteral("POAA5")}, {6, QStringLiteral("POAA6")}};
+    const QMap<int, QString> heads = {{3, QStringLiteral("RCFT3")},
+                                      {4, QStringLiteral("RCVT4")},
+                                      {5, QStringLiteral("POAA5")},
+                                      {6, QStringLiteral("POAA6")}};
     for (int kind = 3; kind <= 6; ++kind) {
         PurchaseHeaderStore s(t.db(), kind);
         QCOMPARE(s.seriesHead(), heads.value(kind));
@@ -61,7 +64,8 @@ void TestPurchaseHeader::numberingPerKind()
         QCOMPARE(h.inv_no, heads.value(kind) + QStringLiteral("000041"));
         QVERIFY(!s.seriesIsNew());
         PurchaseHeader h2 = Fx::header(kind);
-        QCOMPARE(s.saveNew(h2, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved); // typed number ignored
+        QCOMPARE(s.saveNew(h2, QStringLiteral("000001")),
+                 PurchaseHeaderStore::SaveResult::Saved); // typed number ignored
         QCOMPARE(h2.inv_no, heads.value(kind) + QStringLiteral("000042"));
         QCOMPARE(s.count(), 2);
     }
@@ -108,8 +112,9 @@ void TestPurchaseHeader::saveLoadRoundTrip()
     QCOMPARE(back->inv_type, QStringLiteral("3"));
 
     // A line of 2 x 55 put in by another path: the edit rewrites total 110, discount 10, 100.
-    Query ins(t.db(), QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
-                                     "values (:n, 'P1', 2, 55, 0, 7, 2)"));
+    Query ins(t.db(),
+              QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
+                             "values (:n, 'P1', 2, 55, 0, 7, 2)"));
     ins.bind(QStringLiteral(":n"), h.inv_no);
     QVERIFY(ins.exec());
     PurchaseHeader e = *back;
@@ -155,7 +160,8 @@ void TestPurchaseHeader::duplicateNumberFailsCleanly()
     auto check = [&](int, bool saved) {
         if (!saved)
             QCOMPARE(result, PurchaseHeaderStore::SaveResult::Failed);
-        QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")), saved ? QStringLiteral("POAA5000008") : QStringLiteral("POAA5000007"));
+        QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_n")),
+                 saved ? QStringLiteral("POAA5000008") : QStringLiteral("POAA5000007"));
         QCOMPARE(s.count(), saved ? 2 : 1);
         QCOMPARE(s.exists(QStringLiteral("POAA5000008")), saved);
     };
@@ -257,7 +263,8 @@ void TestPurchaseHeader::deletionResetsCounters()
         if (!removed)
             QCOMPARE(removal, PurchaseHeaderStore::DeleteResult::Failed);
         QCOMPARE(s.exists(c.inv_no), !removed);
-        QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), removed ? QStringLiteral("RCAA3000001") : QStringLiteral("RCAA3000002"));
+        QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")),
+                 removed ? QStringLiteral("RCAA3000001") : QStringLiteral("RCAA3000002"));
     };
     TANDORO_SWEEP_FAULTS(remove, check);
 
@@ -281,7 +288,8 @@ void TestPurchaseHeader::navigationAndSearch()
     PurchaseHeaderStore s(t.db(), 4);
     QVERIFY(!s.firstKey());
     QStringList numbers;
-    const QStringList dates = {QStringLiteral("01/02/2568"), QStringLiteral("15/01/2568"), QStringLiteral("01/01/2568")};
+    const QStringList dates = {QStringLiteral("01/02/2568"), QStringLiteral("15/01/2568"),
+                               QStringLiteral("01/01/2568")};
     for (int i = 0; i < 3; ++i) {
         PurchaseHeader h = Fx::header(4);
         h.inv_date = dates.at(i);

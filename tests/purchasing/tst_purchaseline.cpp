@@ -10,7 +10,8 @@
 
 #include <QtTest>
 
-class TestPurchaseLine : public QObject {
+class TestPurchaseLine : public QObject
+{
     Q_OBJECT
 private slots:
     void receiptLineUpdatesProduct_data();
@@ -56,7 +57,8 @@ static PurchaseLine line(const QString &invNo, const QString &proNo, const QStri
     l.pro_unit = QStringLiteral("ชิ้น");
     l.unit_price = Money::fromInt(price);
     l.type_price = QStringLiteral("1");
-    l.salePrices = {Money::fromInt(30), Money::fromInt(29), Money::fromInt(28), Money::fromInt(27), Money::fromString(QStringLiteral("26.5"))};
+    l.salePrices = {Money::fromInt(30), Money::fromInt(29), Money::fromInt(28), Money::fromInt(27),
+                    Money::fromString(QStringLiteral("26.5"))};
     l.tax_rate = Money::fromInt(7);
     l.cut_stock = QStringLiteral("1");
     return l;
@@ -82,9 +84,12 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
     QVERIFY2(store.save(true, l, QStringLiteral("L1"), Money(), &tot), qPrintable(store.errorText()));
     QVERIFY(l.autoId > 0);
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))), Money::fromInt(12));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))), Money::fromInt(30));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sp5"))), Money::fromString(QStringLiteral("26.5")));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
+             Money::fromInt(12));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))),
+             Money::fromInt(30));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sp5"))),
+             Money::fromString(QStringLiteral("26.5")));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("type_price")), QStringLiteral("1"));
 
     const QList<PurchaseLine> lines = store.lines(inv);
@@ -110,8 +115,10 @@ void TestPurchaseLine::receiptLineUpdatesProduct()
     e.salePrices[0] = Money::fromInt(31);
     QVERIFY(store.save(false, e, QStringLiteral("NEVER"), Money()));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))), Money::fromInt(11));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))), Money::fromInt(31));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
+             Money::fromInt(11));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))),
+             Money::fromInt(31));
     QCOMPARE(store.lines(inv).size(), 1);
     QCOMPARE(PurchaseHeaderStore(t.db(), 4).load(inv)->total, Money::fromInt(110));
 }
@@ -172,8 +179,10 @@ void TestPurchaseLine::orderLineLeavesProduct()
     QCOMPARE(lines.at(0).attrib, QString());
     QCOMPARE(lines.at(0).tax, Money::fromInt(7));
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("OLD"));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))), Money::fromInt(10));
-    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))), Money::fromInt(20));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
+             Money::fromInt(10));
+    QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_sprice"))),
+             Money::fromInt(20));
     QCOMPARE(store.remainingQuantity(QStringLiteral("P1"), QString()), Money());
     // a purchase-order line is deleted without a stock test
     QCOMPARE(store.remove(lines.at(0).autoId, inv, Money()), PurchaseLineStore::DeleteResult::Deleted);
@@ -191,7 +200,8 @@ void TestPurchaseLine::lineChecks()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
-    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P2"), QStringLiteral("น้ำปลา")))); // same name, another product
+    QVERIFY(Build::addProduct(
+        t.db(), Build::boughtProduct(QStringLiteral("P2"), QStringLiteral("น้ำปลา")))); // same name, another product
     const QString inv = savedHeader(t, 3);
     PurchaseLineStore store(t.db(), 3, QStringLiteral("0"));
     PurchaseLine l = line(inv, QStringLiteral("P1"), QStringLiteral("L1"), 10, 5);
@@ -207,7 +217,8 @@ void TestPurchaseLine::lineChecks()
     const Money balance = store.remainingQuantity(QStringLiteral("P1"), QStringLiteral("L1"));
     QCOMPARE(balance, Money::fromInt(3));
     QCOMPARE(store.check(false, QStringLiteral("P1"), QStringLiteral("L1"), ten, balance, Money::fromInt(7)), C::Ok);
-    QCOMPARE(store.check(false, QStringLiteral("P1"), QStringLiteral("L1"), ten, balance, Money::fromInt(6)), C::QuantityShort);
+    QCOMPARE(store.check(false, QStringLiteral("P1"), QStringLiteral("L1"), ten, balance, Money::fromInt(6)),
+             C::QuantityShort);
     PurchaseLineStore orders(t.db(), 5, QStringLiteral("0"));
     QCOMPARE(orders.check(true, QStringLiteral("P1"), QStringLiteral("L1"), one, Money(), one), C::Ok);
     QCOMPARE(orders.check(false, QStringLiteral("P1"), QStringLiteral("L1"), ten, balance, one), C::Ok);
@@ -279,9 +290,12 @@ void TestPurchaseLine::oldPricesOfSupplier()
     PurchaseLine other = line(inv, QStringLiteral("P1"), QString(), 1, 99);
     other.cust_no = QStringLiteral("S02");
     QVERIFY(store.save(true, other, QString(), Money()));
-    QCOMPARE(store.oldPrices(QStringLiteral("P1"), QStringLiteral("S01")), (QList<Money>{Money::fromInt(10), Money::fromInt(12)}));
+    QCOMPARE(store.oldPrices(QStringLiteral("P1"), QStringLiteral("S01")),
+             (QList<Money>{Money::fromInt(10), Money::fromInt(12)}));
     QVERIFY(store.oldPrices(QStringLiteral("P1"), QStringLiteral("S03")).isEmpty());
-    QVERIFY(PurchaseLineStore(t.db(), 5, QStringLiteral("0")).oldPrices(QStringLiteral("P1"), QStringLiteral("S01")).isEmpty());
+    QVERIFY(PurchaseLineStore(t.db(), 5, QStringLiteral("0"))
+                .oldPrices(QStringLiteral("P1"), QStringLiteral("S01"))
+                .isEmpty());
 }
 
 void TestPurchaseLine::totals_data()
@@ -294,16 +308,46 @@ void TestPurchaseLine::totals_data()
     QTest::addColumn<QString>("discount");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<QString>("grand");
-    QTest::newRow("4 inclusive 107") << 4 << "1" << "0" << QStringList{"1;107;0;7"} << "100" << "0" << "7" << "107";
-    QTest::newRow("4 exclusive") << 4 << "0" << "0" << QStringList{"3;33.33;0;7"} << "99.99" << "0" << "7" << "106.99";
-    QTest::newRow("4 VAT per line to the satang") << 4 << "0" << "0" << QStringList{"1;0.07;0;7", "1;0.07;0;7"}
-                                                  << "0.14" << "0" << "0.00" << "0.14";
-    QTest::newRow("4 inclusive per line") << 4 << "1" << "0" << QStringList{"1;10;0;7", "1;10;0;7"}
-                                          << "18.70" << "0" << "1.30" << "20";
-    QTest::newRow("4 zero-rated line") << 4 << "0" << "0" << QStringList{"2;50;0;0", "1;100;0;7"} << "200" << "0" << "7" << "207";
-    QTest::newRow("6 ignores bill discount") << 6 << "0" << "10" << QStringList{"1;100;0;7"} << "100" << "0" << "7" << "107";
-    QTest::newRow("3 bill discount") << 3 << "0" << "10" << QStringList{"1;50;0;7", "2;30;0;7"} << "110" << "10" << "0" << "100";
-    QTest::newRow("5 line discount") << 5 << "0" << "0" << QStringList{"3;33.33;10;0"} << "89.991" << "0" << "0" << "89.991";
+    QTest::newRow("4 inclusive 107") << 4 << "1"
+                                     << "0" << QStringList{"1;107;0;7"} << "100"
+                                     << "0"
+                                     << "7"
+                                     << "107";
+    QTest::newRow("4 exclusive") << 4 << "0"
+                                 << "0" << QStringList{"3;33.33;0;7"} << "99.99"
+                                 << "0"
+                                 << "7"
+                                 << "106.99";
+    QTest::newRow("4 VAT per line to the satang") << 4 << "0"
+                                                  << "0" << QStringList{"1;0.07;0;7", "1;0.07;0;7"} << "0.14"
+                                                  << "0"
+                                                  << "0.00"
+                                                  << "0.14";
+    QTest::newRow("4 inclusive per line") << 4 << "1"
+                                          << "0" << QStringList{"1;10;0;7", "1;10;0;7"} << "18.70"
+                                          << "0"
+                                          << "1.30"
+                                          << "20";
+    QTest::newRow("4 zero-rated line") << 4 << "0"
+                                       << "0" << QStringList{"2;50;0;0", "1;100;0;7"} << "200"
+                                       << "0"
+                                       << "7"
+                                       << "207";
+    QTest::newRow("6 ignores bill discount") << 6 << "0"
+                                             << "10" << QStringList{"1;100;0;7"} << "100"
+                                             << "0"
+                                             << "7"
+                                             << "107";
+    QTest::newRow("3 bill discount") << 3 << "0"
+                                     << "10" << QStringList{"1;50;0;7", "2;30;0;7"} << "110"
+                                     << "10"
+                                     << "0"
+                                     << "100";
+    QTest::newRow("5 line discount") << 5 << "0"
+                                     << "0" << QStringList{"3;33.33;10;0"} << "89.991"
+                                     << "0"
+                                     << "0"
+                                     << "89.991";
 }
 
 void TestPurchaseLine::totals()
@@ -343,9 +387,12 @@ void TestPurchaseLine::supervisor()
     using R = SupervisorApproval::Result;
     const QString folder = t.folder();
     QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("s3cret")), R::Approved);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("clerk"), QStringLiteral("s3cret")), R::NotAuthorised);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("wrong")), R::NotAuthorised);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("nobody"), QStringLiteral("s3cret")), R::NotAuthorised);
+    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("clerk"), QStringLiteral("s3cret")),
+             R::NotAuthorised);
+    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("wrong")),
+             R::NotAuthorised);
+    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("nobody"), QStringLiteral("s3cret")),
+             R::NotAuthorised);
     QCOMPARE(SupervisorApproval::check(t.db(), folder, QString(), QString()), R::NotAuthorised);
 }
 

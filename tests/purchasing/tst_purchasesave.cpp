@@ -1,5 +1,5 @@
-#include "helper_fixtures.h"
 #include "core/documentkind.h"
+#include "helper_fixtures.h"
 
 #include "core/sharedvars.h"
 #include "platform/db/query.h"

@@ -11,14 +11,16 @@
 // Stock enters the shop through the purchase form: what it saves must show at once in the
 // balance of the trade-document form (received less sold, per lot) and of the product register
 // (all lines plus the opening quantity), and the purchase form must read the same figure.
-class TestStockFollow : public QObject {
+class TestStockFollow : public QObject
+{
     Q_OBJECT
 private slots:
     void balancesFollowReceivedLines_data();
     void balancesFollowReceivedLines();
 };
 
-namespace {
+namespace
+{
 
 QString savedHeader(TestDb &t, int kind)
 {
@@ -73,15 +75,15 @@ Figures figures(TestDb &t, PurchaseLineStore &store)
 } // namespace
 
 // Every reader agrees with the expected lot L1, no-lot and register figures.
-#define CHECK_FIGURES(expL1, expNoLot, expRegister)                                                              \
-    do {                                                                                                          \
-        const Figures f_ = figures(t, store);                                                                     \
-        QCOMPARE(f_.lotL1, Money::fromInt(expL1));                                                                \
-        QCOMPARE(f_.noLot, Money::fromInt(expNoLot));                                                             \
-        QCOMPARE(f_.panelL1, Money::fromInt((expL1) + 3));                                                        \
-        QCOMPARE(f_.reg, Money::fromInt(expRegister));                                                            \
-        QCOMPARE(f_.purchaseL1, f_.lotL1);                                                                        \
-        QCOMPARE(f_.purchaseNoLot, f_.noLot);                                                                     \
+#define CHECK_FIGURES(expL1, expNoLot, expRegister)                                                                    \
+    do {                                                                                                               \
+        const Figures f_ = figures(t, store);                                                                          \
+        QCOMPARE(f_.lotL1, Money::fromInt(expL1));                                                                     \
+        QCOMPARE(f_.noLot, Money::fromInt(expNoLot));                                                                  \
+        QCOMPARE(f_.panelL1, Money::fromInt((expL1) + 3));                                                             \
+        QCOMPARE(f_.reg, Money::fromInt(expRegister));                                                                 \
+        QCOMPARE(f_.purchaseL1, f_.lotL1);                                                                             \
+        QCOMPARE(f_.purchaseNoLot, f_.noLot);                                                                          \
     } while (0)
 
 void TestStockFollow::balancesFollowReceivedLines_data()
@@ -102,7 +104,8 @@ void TestStockFollow::balancesFollowReceivedLines()
     QFETCH(int, orderKind);
     TANDORO_OPEN_DB(t, backend);
     // Opening quantity 3: the register and the sales panel add it, the document forms do not.
-    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"), QStringLiteral("0"), QStringLiteral("3"))));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"),
+                                                           QStringLiteral("0"), QStringLiteral("3"))));
     const QString rc = savedHeader(t, receiptKind);
     QVERIFY(!rc.isEmpty());
     PurchaseLineStore store(t.db(), receiptKind, QStringLiteral("0"));

@@ -18,7 +18,8 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Key 067024S001 (February 2567, series 4, supplier S001) has receipts under two supplier names.
 const char *const kFixture = R"SQL(
@@ -62,10 +63,16 @@ QStringList statuses(TestDb &t)
 
 } // namespace
 
-class TestSupplierBills : public QObject {
+class TestSupplierBills : public QObject
+{
     Q_OBJECT
 private slots:
-    void cleanup() { Query::failAfter(0); Clock::setFixed({}); TrPbill1::setPreviewHook({}); }
+    void cleanup()
+    {
+        Query::failAfter(0);
+        Clock::setFixed({});
+        TrPbill1::setPreviewHook({});
+    }
     void dueYearMonth_data();
     void dueYearMonth();
     void billsAndReceipts_data();
@@ -81,10 +88,18 @@ void TestSupplierBills::dueYearMonth_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("two digits") << "2567" << "02" << "6702";
-    QTest::newRow("one digit month") << "2567" << "3" << "6703";
-    QTest::newRow("century apart") << "2667" << "02" << "6702";
-    QTest::newRow("outside the list") << "2570" << "12" << "7012";
+    QTest::newRow("two digits") << "2567"
+                                << "02"
+                                << "6702";
+    QTest::newRow("one digit month") << "2567"
+                                     << "3"
+                                     << "6703";
+    QTest::newRow("century apart") << "2667"
+                                   << "02"
+                                   << "6702";
+    QTest::newRow("outside the list") << "2570"
+                                      << "12"
+                                      << "7012";
 }
 
 void TestSupplierBills::dueYearMonth()
@@ -108,7 +123,8 @@ void TestSupplierBills::billsAndReceipts()
     Money grand;
     QString error;
     // One row per key although its receipts carry two names; fg_bill 1 still counts in the total.
-    QVERIFY2(SupplierBills::loadBills(t.db(), QStringLiteral("6702"), u'4', 0, bills, grand, &error), qPrintable(error));
+    QVERIFY2(SupplierBills::loadBills(t.db(), QStringLiteral("6702"), u'4', 0, bills, grand, &error),
+             qPrintable(error));
     QCOMPARE(keys(bills), (QStringList{QStringLiteral("067024S001=170.50"), QStringLiteral("067024S002=200.25")}));
     QCOMPARE(grand.toString(4), QStringLiteral("370.7500"));
     QCOMPARE(bills.first().cust_no, QStringLiteral("S001"));
@@ -155,8 +171,8 @@ void TestSupplierBills::statusSavedWhole()
 
     QVERIFY2(SupplierBills::saveStatus(t.db(), bill, 1, &error), qPrintable(error));
     QVERIFY(SupplierBills::loadReceipts(t.db(), QStringLiteral("067024S001"), 1, receipts));
-    QCOMPARE(receiptNumbers(receipts),
-             (QStringList{QStringLiteral("RCAA4000001:1"), QStringLiteral("RCAA4000002:1"), QStringLiteral("RCAA4000003:1")}));
+    QCOMPARE(receiptNumbers(receipts), (QStringList{QStringLiteral("RCAA4000001:1"), QStringLiteral("RCAA4000002:1"),
+                                                    QStringLiteral("RCAA4000003:1")}));
     // The receipt kept out by fg_bill is untouched.
     Query q(t.db());
     QVERIFY(q.exec(QStringLiteral("select fg_ok from order0 where inv_no = 'RCAA4000004'")) && q.next());
@@ -222,7 +238,8 @@ void TestSupplierBills::windowAndReport()
         QCOMPARE(statuses(t), beforeWindow);
     };
     TANDORO_SWEEP_FAULTS(saveInWindow, checkWindow);
-    QCOMPARE(receiptNumbers(w.receipts()), (QStringList{QStringLiteral("RCAA4000001:1"), QStringLiteral("RCAA4000002:1")}));
+    QCOMPARE(receiptNumbers(w.receipts()),
+             (QStringList{QStringLiteral("RCAA4000001:1"), QStringLiteral("RCAA4000002:1")}));
     QVERIFY(!w.BitBtn2->isEnabled());
     QCOMPARE(w.bills().size(), 2);
     QList<BillReceiptRow> saved;

@@ -14,15 +14,16 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const char *const kFixture = R"SQL(
 insert into invoice1 (inv_no, inv_date, pro_no, pro_name, pro_qty, total) values
@@ -51,18 +52,25 @@ QString rowsOf(const ResultTable &t)
 {
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << QStringLiteral("%1 %2 %3 %4 %5").arg(t.text(r, 0), plainNumber(t.money(r, 2)), plainNumber(t.money(r, 3)),
-                                                    plainNumber(t.money(r, 5)), plainNumber(t.money(r, 6)));
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(t.text(r, 0), plainNumber(t.money(r, 2)), plainNumber(t.money(r, 3)),
+                        plainNumber(t.money(r, 5)), plainNumber(t.money(r, 6)));
     return out.join(u'|');
 }
 
 } // namespace
 
-class TestBestRanking : public QObject {
+class TestBestRanking : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void ranking_data();
     void ranking();
     void windowsOfBothKinds_data();
@@ -80,15 +88,24 @@ void TestBestRanking::ranking_data()
     QTest::addColumn<QString>("total");
     const QDate a(2024, 2, 10);
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b; };
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b;
+        };
         // The credit note's line (series digit 1) counts like any other.
-        row("sold by quantity") << 1 << "0" << false << a << "P1 7 70.005 107 1070.005|P2 4 120.005 4 120.005" << "190.0100";
-        row("sold by amount") << 1 << "0" << true << a << "P2 4 120.005 4 120.005|P1 7 70.005 107 1070.005" << "190.0100";
-        row("sold with VAT") << 1 << "1" << false << a << "P3 1 35 1 35" << "35.0000";
-        row("bought without VAT") << 0 << "0" << false << a << "P9 4 80 4 80" << "80.0000";
-        row("bought with VAT") << 0 << "1" << false << a << "P8 9 90 9 90" << "90.0000";
-        row("no series flag") << 0 << "" << false << a << "P8 9 90 9 90|P9 4 80 4 80" << "170.0000";
-        row("empty range") << 1 << "0" << false << QDate(2024, 2, 13) << "" << "0.0000";
+        row("sold by quantity") << 1 << "0" << false << a << "P1 7 70.005 107 1070.005|P2 4 120.005 4 120.005"
+                                << "190.0100";
+        row("sold by amount") << 1 << "0" << true << a << "P2 4 120.005 4 120.005|P1 7 70.005 107 1070.005"
+                              << "190.0100";
+        row("sold with VAT") << 1 << "1" << false << a << "P3 1 35 1 35"
+                             << "35.0000";
+        row("bought without VAT") << 0 << "0" << false << a << "P9 4 80 4 80"
+                                  << "80.0000";
+        row("bought with VAT") << 0 << "1" << false << a << "P8 9 90 9 90"
+                               << "90.0000";
+        row("no series flag") << 0 << "" << false << a << "P8 9 90 9 90|P9 4 80 4 80"
+                              << "170.0000";
+        row("empty range") << 1 << "0" << false << QDate(2024, 2, 13) << ""
+                           << "0.0000";
     }
 }
 

@@ -13,18 +13,19 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Lot L1 of P1 on two receipts (10, then 5) with 12 sold: the first gives up 10, the second 2.
 // Lot L2 oversold; P2 without lot (a sale with a lot does not count against it); two equal
@@ -56,17 +57,24 @@ QStringList rowsOf(const ResultTable &t)
 {
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << QStringLiteral("%1 %2 %3 %4").arg(t.text(r, 6).right(1), t.text(r, 0), t.text(r, 2), plainNumber(t.money(r, 5)));
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(t.text(r, 6).right(1), t.text(r, 0), t.text(r, 2), plainNumber(t.money(r, 5)));
     return out;
 }
 
 } // namespace
 
-class TestExpiryReport : public QObject {
+class TestExpiryReport : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void lotsAndSearches_data();
     void lotsAndSearches();
     void window_data();
@@ -85,7 +93,9 @@ void TestExpiryReport::lotsAndSearches_data()
     QTest::addColumn<bool>("ordered");
     const QDate a(2024, 3, 1), b(2024, 3, 31);
     for (const QString &be : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(be + u' ' + QLatin1String(n))) << be; };
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(be + u' ' + QLatin1String(n))) << be;
+        };
         row("all by expiry") << 2 << "" << 2 << a << b << "1 P1 L1 0|1 P2  5|2 P1 L2 -2|2 P1 L1 3|3 P3 L3 5" << true;
         row("name as typed") << 0 << "นม" << 0 << a << b << "1 P1 L1 0|2 P1 L1 3|2 P1 L2 -2" << false;
         row("typed wildcard") << 0 << "นม%" << 0 << a << b << "1 P1 L1 0|2 P1 L1 3|2 P1 L2 -2|3 P3 L3 5" << false;

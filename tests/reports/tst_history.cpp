@@ -29,9 +29,13 @@
 
 Q_DECLARE_METATYPE(HistoryKind)
 
-namespace {
+namespace
+{
 
-QDate g(int y, int m, int d) { return QDate(y, m, d); }
+QDate g(int y, int m, int d)
+{
+    return QDate(y, m, d);
+}
 
 void setSession(const TestDb &t)
 {
@@ -58,8 +62,7 @@ QString firstText(const PageList &pages, const QString &item)
     return hits.isEmpty() ? QStringLiteral("<none>") : hits.first().item->text;
 }
 
-template <class W>
-std::unique_ptr<W> open(const QString &key)
+template <class W> std::unique_ptr<W> open(const QString &key)
 {
     FormRegistry::instance().clear();
     registerReportForms();
@@ -84,7 +87,8 @@ void keepPdf(ReportForm &r, const QString &name)
 
 } // namespace
 
-class TestHistory : public QObject {
+class TestHistory : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
@@ -120,44 +124,72 @@ void TestHistory::members_data()
     QTest::addColumn<QString>("amount");
     using K = HistoryKind;
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *name) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QString::fromUtf8(name))); };
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QString::fromUtf8(name)));
+        };
         // Received purchase lines only; the line not yet received is left out.
         *row("name, purchases") << b << K::PartyName << 0 << "" << false << "" << 0
-            << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000002", "RCAA4000003"} << "21" << "224.5";
+                                << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000002", "RCAA4000003"} << "21"
+                                << "224.5";
         *row("name, one supplier") << b << K::PartyName << 0 << "" << true << "ร้านหนึ่ง" << 0
-            << QStringList{"RCAA4000001", "RCAA4000001"} << "15" << "160.5";
+                                   << QStringList{"RCAA4000001", "RCAA4000001"} << "15"
+                                   << "160.5";
         // The party name is compared as typed, not trimmed.
-        *row("name, untrimmed") << b << K::PartyName << 0 << "" << true << " ร้านหนึ่ง" << 0 << QStringList{} << "0" << "0";
-        *row("name, empty box") << b << K::PartyName << 0 << "" << true << "" << 0 << QStringList{} << "0" << "0";
-        *row("name, office") << b << K::PartyName << 0 << "001" << false << "" << 0 << QStringList{"RCAA4000002"} << "4" << "40";
+        *row("name, untrimmed") << b << K::PartyName << 0 << "" << true << " ร้านหนึ่ง" << 0 << QStringList{} << "0"
+                                << "0";
+        *row("name, empty box") << b << K::PartyName << 0 << "" << true << "" << 0 << QStringList{} << "0"
+                                << "0";
+        *row("name, office") << b << K::PartyName << 0 << "001" << false << "" << 0 << QStringList{"RCAA4000002"} << "4"
+                             << "40";
         // Sales by quantity, then customer name; the line of stk_post 0 is left out.
         *row("name, sales by quantity") << b << K::PartyName << 1 << "" << false << "" << 1
-            << QStringList{"IVAA2000002", "IVAA2000005", "IVAA2000001", "IVAA2000001", "IVAA2000003", "IVAA1000001"} << "9" << "261.96";
+                                        << QStringList{"IVAA2000002", "IVAA2000005", "IVAA2000001",
+                                                       "IVAA2000001", "IVAA2000003", "IVAA1000001"}
+                                        << "9"
+                                        << "261.96";
         *row("name, purchases by staff") << b << K::PartyName << 0 << "" << false << "" << 3
-            << QStringList{"RCAA4000002", "RCAA4000001", "RCAA4000001", "RCAA4000003"} << "21" << "224.5";
+                                         << QStringList{"RCAA4000002", "RCAA4000001", "RCAA4000001", "RCAA4000003"}
+                                         << "21"
+                                         << "224.5";
         // Product name trimmed.
         *row("product, one") << b << K::ProductName << 1 << "" << true << " น้ำปลา " << 0
-            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "5" << "147.7";
+                             << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "5"
+                             << "147.7";
         *row("product, by price") << b << K::ProductName << 0 << "" << false << "" << 2
-            << QStringList{"RCAA4000003", "RCAA4000002", "RCAA4000001", "RCAA4000001"} << "21" << "224.5";
+                                  << QStringList{"RCAA4000003", "RCAA4000002", "RCAA4000001", "RCAA4000001"} << "21"
+                                  << "224.5";
         // A supplier missing from its register is not listed; the group is trimmed.
         *row("supplier group, all") << b << K::SupplierGroup << 1 << "" << false << "" << 0
-            << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000003"} << "17" << "184.5";
+                                    << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000003"} << "17"
+                                    << "184.5";
         *row("supplier group, one") << b << K::SupplierGroup << 0 << "" << true << " G1 " << 0
-            << QStringList{"RCAA4000001", "RCAA4000001"} << "15" << "160.5";
+                                    << QStringList{"RCAA4000001", "RCAA4000001"} << "15"
+                                    << "160.5";
         *row("customer group, one") << b << K::CustomerGroup << 0 << "" << true << "B" << 0
-            << QStringList{"IVAA2000002", "IVAA2000005"} << "2" << "16.05";
+                                    << QStringList{"IVAA2000002", "IVAA2000005"} << "2"
+                                    << "16.05";
         *row("customer group, by group") << b << K::CustomerGroup << 1 << "" << false << "" << 3
-            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000001", "IVAA2000003", "IVAA2000002", "IVAA2000005"} << "9" << "261.96";
+                                         << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000001",
+                                                        "IVAA2000003", "IVAA2000002", "IVAA2000005"}
+                                         << "9"
+                                         << "261.96";
         *row("product group, one") << b << K::ProductGroup << 1 << "" << true << " F " << 0
-            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "5" << "147.7";
+                                   << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "5"
+                                   << "147.7";
         // Sales by group, then product; purchases by product only.
-        *row("product group, sales by product") << b << K::ProductGroup << 1 << "" << false << "" << 3
-            << QStringList{"IVAA2000005", "IVAA2000001", "IVAA2000002", "IVAA1000001", "IVAA2000001", "IVAA2000003"} << "9" << "261.96";
-        *row("product group, purchases by product") << b << K::ProductGroup << 0 << "" << false << "" << 3
-            << QStringList{"RCAA4000001", "RCAA4000002", "RCAA4000003", "RCAA4000001"} << "21" << "224.5";
+        *row("product group, sales by product")
+            << b << K::ProductGroup << 1 << "" << false << "" << 3
+            << QStringList{"IVAA2000005", "IVAA2000001", "IVAA2000002", "IVAA1000001", "IVAA2000001", "IVAA2000003"}
+            << "9"
+            << "261.96";
+        *row("product group, purchases by product")
+            << b << K::ProductGroup << 0 << "" << false << "" << 3
+            << QStringList{"RCAA4000001", "RCAA4000002", "RCAA4000003", "RCAA4000001"} << "21"
+            << "224.5";
         // An empty group in the one-group mode: products without a group.
-        *row("product group, empty") << b << K::ProductGroup << 1 << "" << true << "" << 0 << QStringList{"IVAA2000005"} << "1" << "5.35";
+        *row("product group, empty") << b << K::ProductGroup << 1 << "" << true << "" << 0 << QStringList{"IVAA2000005"}
+                                     << "1"
+                                     << "5.35";
     }
 }
 
@@ -192,13 +224,16 @@ void TestHistory::cancelledRunIsEmpty()
     QStringList values;
     for (int i = 0; i < 600; ++i)
         values << QStringLiteral("('IVAA2000003', '000', 'B', 1, 1, 1, 1)");
-    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, of_no, pro_no, pro_qty, price, total, stk_post) values ") + values.join(u',')));
+    QVERIFY(
+        t.exec(QStringLiteral("insert into invoice1 (inv_no, of_no, pro_no, pro_qty, price, total, stk_post) values ") +
+               values.join(u',')));
     HistoryParams p{HistoryKind::PartyName, 1, g(2024, 2, 1), g(2024, 2, 29)};
     ResultTable rows;
     HistoryTotals totals;
     bool cancelled = false;
     int calls = 0;
-    QVERIFY(!History::run(t.db(), p, rows, totals, [&calls](qint64) { return ++calls < 2; }, nullptr, &cancelled));
+    QVERIFY(!History::run(
+        t.db(), p, rows, totals, [&calls](qint64) { return ++calls < 2; }, nullptr, &cancelled));
     QVERIFY(cancelled);
     QCOMPARE(rows.rowCount(), 0);
     QCOMPARE(totals.amount, Money());
@@ -241,8 +276,10 @@ void TestHistory::twoWindowsAndTheCsvSide()
     QCOMPARE(prompt.messages().last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readLine(), QByteArray("'pro_no','pro_name','attrib','of_no','pro_qty','price','total','inv_no','tax_rate','inv_no_1',"
-                                      "'inv_date','cust_name','cust_no','cust_disc','m_price','REF_ORDER','SALE_NAME','TOTAL_1'\r\n"));
+    QCOMPARE(
+        f.readLine(),
+        QByteArray("'pro_no','pro_name','attrib','of_no','pro_qty','price','total','inv_no','tax_rate','inv_no_1',"
+                   "'inv_date','cust_name','cust_no','cust_disc','m_price','REF_ORDER','SALE_NAME','TOTAL_1'\r\n"));
     // After the next run the file follows the new side.
     buy->SpeedButton1()->click();
     QCOMPARE(buy->csvFileName(), QStringLiteral("ประวัติการขายโดยชื่อลูกค้า.csv"));
@@ -407,7 +444,8 @@ void TestHistory::productGroupLayouts()
 
     // The summary with another sort runs again in the product order first.
     QList<std::shared_ptr<PageList>> shown;
-    ReportWindow::setOutputHook([&shown](ReportForm &r, const QString &) { shown << std::make_shared<PageList>(r.pages()); });
+    ReportWindow::setOutputHook(
+        [&shown](ReportForm &r, const QString &) { shown << std::make_shared<PageList>(r.pages()); });
     w->LayoutClick(3);
     QVERIFY(w->sortItem(3)->isChecked());
     QCOMPARE(column(w->result(), "pro_no"), (QStringList{"C", "A", "A", "A", "B", "B"}));
@@ -497,12 +535,15 @@ void TestHistory::statementsUseTheDateIndexes()
         HistoryParams p{HistoryKind::PartyName, side, g(2024, 2, 1), g(2024, 2, 29)};
         Query q(t.db());
         QVERIFY(q.prepare(QStringLiteral("explain query plan ") + History::sql(t.db(), p)));
-        q.bind(QStringLiteral(":mBegin"), QStringLiteral("25670201")).bind(QStringLiteral(":mEnd"), QStringLiteral("25670229"));
+        q.bind(QStringLiteral(":mBegin"), QStringLiteral("25670201"))
+            .bind(QStringLiteral(":mEnd"), QStringLiteral("25670229"));
         QVERIFY2(q.exec(), qPrintable(q.errorText()));
         QString plan;
         while (q.next())
             plan += q.text(3) + u'\n';
-        QVERIFY2(plan.contains(side ? QStringLiteral("ix_invoice_inv_date_ymd") : QStringLiteral("ix_order0_inv_date_ymd")), qPrintable(plan));
+        QVERIFY2(
+            plan.contains(side ? QStringLiteral("ix_invoice_inv_date_ymd") : QStringLiteral("ix_order0_inv_date_ymd")),
+            qPrintable(plan));
     }
 }
 

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 const char *const kFixture = R"SQL(
 insert into invoice (inv_no, of_no, inv_date, sum_total) values
  ('IVAA1000001', '000', '01/02/2567', 100.005), ('IVAA2000001', '001', '10/02/2567', 50.004),
@@ -25,11 +26,16 @@ insert into order0 (inv_no, of_no, inv_date, sum_total) values
 )SQL";
 }
 
-class TestIncomeExpense : public QObject {
+class TestIncomeExpense : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        Query::failAfter(0);
+    }
     void sums_data();
     void sums();
     void window_data();
@@ -45,11 +51,14 @@ void TestIncomeExpense::sums_data()
     QTest::addColumn<QString>("amounts");
     for (const QString &b : TestDb::backends()) {
         // 100.01 + 50.00 + 10 (a credit note counts as income) against 300.13 + 20.
-        QTest::newRow(qPrintable(b + " february")) << b << QDate(2024, 2, 1) << QDate(2024, 2, 29) << QString()
-                                                   << "160.01 320.13 -160.12";
-        QTest::newRow(qPrintable(b + " one office")) << b << QDate(2024, 2, 1) << QDate(2024, 2, 29) << "000" << "110.01 300.13 -190.12";
-        QTest::newRow(qPrintable(b + " only purchases")) << b << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QString() << "0.00 5.00 -5.00";
-        QTest::newRow(qPrintable(b + " nothing")) << b << QDate(2024, 4, 1) << QDate(2024, 4, 30) << QString() << "0.00 0.00 0.00";
+        QTest::newRow(qPrintable(b + " february"))
+            << b << QDate(2024, 2, 1) << QDate(2024, 2, 29) << QString() << "160.01 320.13 -160.12";
+        QTest::newRow(qPrintable(b + " one office")) << b << QDate(2024, 2, 1) << QDate(2024, 2, 29) << "000"
+                                                     << "110.01 300.13 -190.12";
+        QTest::newRow(qPrintable(b + " only purchases"))
+            << b << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QString() << "0.00 5.00 -5.00";
+        QTest::newRow(qPrintable(b + " nothing"))
+            << b << QDate(2024, 4, 1) << QDate(2024, 4, 30) << QString() << "0.00 0.00 0.00";
     }
 }
 
@@ -65,7 +74,8 @@ void TestIncomeExpense::sums()
     IncomeExpense a;
     QString error;
     QVERIFY2(IncomeExpenseSql::SumIncomeExpense(t.db(), from, to, office, a, &error), qPrintable(error));
-    QCOMPARE(QStringLiteral("%1 %2 %3").arg(a.income.toDisplay(), a.expense.toDisplay(), a.difference.toDisplay()), amounts);
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(a.income.toDisplay(), a.expense.toDisplay(), a.difference.toDisplay()),
+             amounts);
 }
 
 void TestIncomeExpense::window_data()

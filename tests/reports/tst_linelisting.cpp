@@ -3,21 +3,21 @@
 
 #include "core/clock.h"
 #include "core/csvexport.h"
+#include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "reports/crbuy_sale_lod.h"
 #include "reports/linelisting.h"
 #include "reports/linelistinglayouts.h"
 #include "reports/registerforms.h"
 #include "reports/reportsql.h"
-#include "platform/db/query.h"
-#include "core/formregistry.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
-#include <QComboBox>
 #include "core/thaidateedit.h"
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,7 +26,8 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Purchases and sales of two offices over January to March 2567 (2024).
 const char *const kFixture = R"SQL(
@@ -56,7 +57,10 @@ insert into invoice1 (inv_no, of_no, cust_no, pro_no, pro_name, pro_qty, pro_uni
  ('IVAA2000002', '002', 'C02', 'A', 'น้ำปลา, ขวดใหญ่', 1, 'ขวด', 10, 10, 0, 0.7, 10.7);
 )SQL";
 
-QDate g(int y, int m, int d) { return QDate(y, m, d); } // Gregorian; 2024 is 2567
+QDate g(int y, int m, int d)
+{
+    return QDate(y, m, d);
+} // Gregorian; 2024 is 2567
 
 QStringList docNumbers(const ResultTable &t)
 {
@@ -84,11 +88,16 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestLineListing : public QObject {
+class TestLineListing : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+    }
     void filtersAndTotals_data();
     void filtersAndTotals();
     void calculatedFields_data();
@@ -120,32 +129,73 @@ void TestLineListing::filtersAndTotals_data()
     for (const QString &b : TestDb::backends()) {
         // Both bounds included: 01/02 and 29/02 are in, 31/01 and 01/03 out; series 3 left out under flag 1;
         // a document without lines still counts its discount.
-        QTest::newRow(qPrintable(b + ": buy feb all")) << b << false << feb1 << feb29 << all << "1" << "1"
-            << QStringList{"RCAA4000002", "RCAA4000002", "RCAA4000003"} << "170.0000" << "3.5000" << "11.9000" << "178.4000";
+        QTest::newRow(qPrintable(b + ": buy feb all"))
+            << b << false << feb1 << feb29 << all << "1"
+            << "1" << QStringList{"RCAA4000002", "RCAA4000002", "RCAA4000003"} << "170.0000"
+            << "3.5000"
+            << "11.9000"
+            << "178.4000";
         // The office condition takes the line's office for the lines and the header's for the discount.
-        QTest::newRow(qPrintable(b + ": buy feb office 000")) << b << false << feb1 << feb29 << "000" << "1" << "1"
-            << QStringList{"RCAA4000002", "RCAA4000003"} << "150.0000" << "0.0000" << "10.5000" << "160.5000";
-        QTest::newRow(qPrintable(b + ": buy feb office trimmed")) << b << false << feb1 << feb29 << "  001 " << "1" << "1"
-            << QStringList{"RCAA4000002"} << "20.0000" << "3.5000" << "1.4000" << "17.9000";
-        QTest::newRow(qPrintable(b + ": buy All and blanks")) << b << false << feb1 << feb29 << "   " << "1" << "1"
-            << QStringList{"RCAA4000002", "RCAA4000002", "RCAA4000003"} << "170.0000" << "3.5000" << "11.9000" << "178.4000";
-        QTest::newRow(qPrintable(b + ": buy unknown office")) << b << false << feb1 << feb29 << "999" << "1" << "1"
-            << QStringList{} << "0.0000" << "0.0000" << "0.0000" << "0.0000";
+        QTest::newRow(qPrintable(b + ": buy feb office 000"))
+            << b << false << feb1 << feb29 << "000"
+            << "1"
+            << "1" << QStringList{"RCAA4000002", "RCAA4000003"} << "150.0000"
+            << "0.0000"
+            << "10.5000"
+            << "160.5000";
+        QTest::newRow(qPrintable(b + ": buy feb office trimmed")) << b << false << feb1 << feb29 << "  001 "
+                                                                  << "1"
+                                                                  << "1" << QStringList{"RCAA4000002"} << "20.0000"
+                                                                  << "3.5000"
+                                                                  << "1.4000"
+                                                                  << "17.9000";
+        QTest::newRow(qPrintable(b + ": buy All and blanks"))
+            << b << false << feb1 << feb29 << "   "
+            << "1"
+            << "1" << QStringList{"RCAA4000002", "RCAA4000002", "RCAA4000003"} << "170.0000"
+            << "3.5000"
+            << "11.9000"
+            << "178.4000";
+        QTest::newRow(qPrintable(b + ": buy unknown office")) << b << false << feb1 << feb29 << "999"
+                                                              << "1"
+                                                              << "1" << QStringList{} << "0.0000"
+                                                              << "0.0000"
+                                                              << "0.0000"
+                                                              << "0.0000";
         // Flat-rate shop: only series 3, no VAT column; a NULL header discount counts as 0.
-        QTest::newRow(qPrintable(b + ": buy flat rate")) << b << false << feb1 << feb29 << all << "0" << "0"
-            << QStringList{"RCAA3000001"} << "40.0000" << "0.0000" << "0.0000" << "40.0000";
+        QTest::newRow(qPrintable(b + ": buy flat rate")) << b << false << feb1 << feb29 << all << "0"
+                                                         << "0" << QStringList{"RCAA3000001"} << "40.0000"
+                                                         << "0.0000"
+                                                         << "0.0000"
+                                                         << "40.0000";
         // Gross amount without rounding, VAT 2.346 counted as 2.35.
-        QTest::newRow(qPrintable(b + ": buy one day")) << b << false << g(2024, 1, 31) << g(2024, 1, 31) << all << "1" << "1"
-            << QStringList{"RCAA4000001", "RCAA4000001"} << "189.9999" << "10.0000" << "8.6500" << "188.6499";
-        QTest::newRow(qPrintable(b + ": start after end")) << b << false << feb29 << feb1 << all << "1" << "1"
-            << QStringList{} << "0.0000" << "0.0000" << "0.0000" << "0.0000";
-        QTest::newRow(qPrintable(b + ": sales feb")) << b << true << feb1 << feb29 << all << "1" << "1"
-            << QStringList{"IVAA2000001"} << "21.0000" << "1.0000" << "1.4700" << "21.4700";
-        QTest::newRow(qPrintable(b + ": sales flat")) << b << true << feb1 << feb29 << all << "0" << "0"
-            << QStringList{"IVAA1000001"} << "30.0000" << "0.0000" << "0.0000" << "30.0000";
+        QTest::newRow(qPrintable(b + ": buy one day")) << b << false << g(2024, 1, 31) << g(2024, 1, 31) << all << "1"
+                                                       << "1" << QStringList{"RCAA4000001", "RCAA4000001"} << "189.9999"
+                                                       << "10.0000"
+                                                       << "8.6500"
+                                                       << "188.6499";
+        QTest::newRow(qPrintable(b + ": start after end")) << b << false << feb29 << feb1 << all << "1"
+                                                           << "1" << QStringList{} << "0.0000"
+                                                           << "0.0000"
+                                                           << "0.0000"
+                                                           << "0.0000";
+        QTest::newRow(qPrintable(b + ": sales feb")) << b << true << feb1 << feb29 << all << "1"
+                                                     << "1" << QStringList{"IVAA2000001"} << "21.0000"
+                                                     << "1.0000"
+                                                     << "1.4700"
+                                                     << "21.4700";
+        QTest::newRow(qPrintable(b + ": sales flat")) << b << true << feb1 << feb29 << all << "0"
+                                                      << "0" << QStringList{"IVAA1000001"} << "30.0000"
+                                                      << "0.0000"
+                                                      << "0.0000"
+                                                      << "30.0000";
         // Any other flag: no series condition.
-        QTest::newRow(qPrintable(b + ": sales any flag")) << b << true << feb1 << g(2024, 3, 31) << all << "" << "1"
-            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "61.0000" << "1.0000" << "2.1700" << "62.1700";
+        QTest::newRow(qPrintable(b + ": sales any flag"))
+            << b << true << feb1 << g(2024, 3, 31) << all << ""
+            << "1" << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002"} << "61.0000"
+            << "1.0000"
+            << "2.1700"
+            << "62.1700";
     }
 }
 
@@ -181,8 +231,10 @@ void TestLineListing::calculatedFields_data()
     QTest::addColumn<QString>("haveVat");
     QTest::addColumn<QString>("vatColumn");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": vat shop")) << b << "1" << "2.35";
-        QTest::newRow(qPrintable(b + ": flat shop")) << b << "0" << "0";
+        QTest::newRow(qPrintable(b + ": vat shop")) << b << "1"
+                                                    << "2.35";
+        QTest::newRow(qPrintable(b + ": flat shop")) << b << "0"
+                                                     << "0";
     }
 }
 
@@ -219,7 +271,8 @@ void TestLineListing::statementsKeepTheDateIndex()
     LineListingParams p{true, g(2024, 2, 1), g(2024, 2, 29), {}, "1", "1"};
     Query q(t.db());
     QVERIFY(q.prepare(QStringLiteral("explain query plan ") + LineListing::lineSql(t.db(), p)));
-    q.bind(QStringLiteral(":mBegin"), QStringLiteral("25670201")).bind(QStringLiteral(":mEnd"), QStringLiteral("25670229"));
+    q.bind(QStringLiteral(":mBegin"), QStringLiteral("25670201"))
+        .bind(QStringLiteral(":mEnd"), QStringLiteral("25670229"));
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
     QString plan;
     while (q.next())
@@ -293,11 +346,14 @@ void TestLineListing::windowRunsAndExports()
     const QByteArray bytes = readFile(path);
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), 7); // header, five rows, nothing after the last CR LF
-    QCOMPARE(lines.at(0), QByteArray("'inv_no','inv_date','of_no','cust_disc','AUTO','CUST_NO','PRO_NO','PRO_NAME','ATTRIB',"
-                                     "'ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','price','DISCOUNT','tt_price','Total_price',"
-                                     "'tax','total','REF_ORDER','mvat','Total_rate_vat'\r"));
-    QVERIFY(lines.at(1).startsWith("'RCAA4000001','31/01/2567','000','0','1','S01','A','" + EncodeCp874(QStringLiteral("น้ำปลา, ขวดใหญ่"))
-                                   + "','L1','','3','" + EncodeCp874(QStringLiteral("ขวด")) + "','33.3333','99.9999','0','99.9999',"
+    QCOMPARE(lines.at(0),
+             QByteArray("'inv_no','inv_date','of_no','cust_disc','AUTO','CUST_NO','PRO_NO','PRO_NAME','ATTRIB',"
+                        "'ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','price','DISCOUNT','tt_price','Total_price',"
+                        "'tax','total','REF_ORDER','mvat','Total_rate_vat'\r"));
+    QVERIFY(lines.at(1).startsWith("'RCAA4000001','31/01/2567','000','0','1','S01','A','" +
+                                   EncodeCp874(QStringLiteral("น้ำปลา, ขวดใหญ่")) + "','L1','','3','" +
+                                   EncodeCp874(QStringLiteral("ขวด")) +
+                                   "','33.3333','99.9999','0','99.9999',"
                                    "'99.9999','2.346','102.3459','PO-1','','2.35'\r"));
     QVERIFY(lines.at(2).contains("'Bob''s tea'"));
     QCOMPARE(prompt.messages().size(), 2); // the export's own message, then the window's confirmation
@@ -321,10 +377,12 @@ void TestLineListing::layoutPages()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
     // Enough lines of one document to fill the first page of layout 1.
-    QString more = QStringLiteral("insert into order1 (inv_no, of_no, pro_no, pro_name, pro_qty, unit_price, price, tax, total) values ");
+    QString more = QStringLiteral(
+        "insert into order1 (inv_no, of_no, pro_no, pro_name, pro_qty, unit_price, price, tax, total) values ");
     QStringList values;
     for (int i = 0; i < 45; ++i)
-        values << QStringLiteral("('RCAA4000003', '000', 'C', 'line %1', 1, 1, 1, 0.07, 1.07)").arg(i, 2, 10, QLatin1Char('0'));
+        values << QStringLiteral("('RCAA4000003', '000', 'C', 'line %1', 1, 1, 1, 0.07, 1.07)")
+                      .arg(i, 2, 10, QLatin1Char('0'));
     QVERIFY(t.exec(more + values.join(u',') + u';'));
     setSession(t);
     LineListingParams p{false, g(2024, 2, 1), g(2024, 2, 29), {}, "1", "1"};
@@ -351,7 +409,8 @@ void TestLineListing::layoutPages()
     const QList<TextHit> footers = pages.findItem(QStringLiteral("QRLabelDocTotal"));
     QCOMPARE(footers.size(), 2);
     QCOMPARE(footers.last().page, 1);
-    QCOMPARE(pages.findItem(QStringLiteral("QRExprDoc_total")).last().item->text, QStringLiteral("101.65")); // 53.5 + 45 x 1.07
+    QCOMPARE(pages.findItem(QStringLiteral("QRExprDoc_total")).last().item->text,
+             QStringLiteral("101.65")); // 53.5 + 45 x 1.07
     // Summary on the last page only; flag "1" hides the discount totals but keeps sum, tax, grand total.
     QCOMPARE(pages.findText(QStringLiteral("รวมสุทธิ"), 1).page, 1);
     QCOMPARE(pages.findItem(QStringLiteral("QRTotalSum")).size(), 1);

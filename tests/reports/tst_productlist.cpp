@@ -13,18 +13,19 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const char *const kFixture = R"SQL(
 insert into product (pro_no, pro_name, pro_group, pro_unit, pro_sprice, pro_total, pro_rorder, type_price) values
@@ -61,11 +62,17 @@ QString codes(const ResultTable &t, const char *field = "PRO_NO")
 
 } // namespace
 
-class TestProductList : public QObject {
+class TestProductList : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void searches_data();
     void searches();
     void window_data();
@@ -81,13 +88,21 @@ void TestProductList::searches_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("barcodes");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b; };
-        row("name equal") << 0 << "rice" << 0 << "B100" << "B100";
-        row("name contains, barcode begins with") << 1 << "ab" << 1 << "A100,A200,XA10" << "A100,XA10";
-        row("code equal") << 2 << "A100" << 0 << "A100" << "A100";
-        row("code begins with") << 3 << "A" << 1 << "A100,A200" << "A100,A200";
-        row("group") << 4 << "G1" << 1 << "A100,A200" << "A100,A200";
-        row("all whatever the text") << 5 << "zzz" << 1 << "A100,A200,B100,XA10" << "A100,A200,B100,XA10";
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b;
+        };
+        row("name equal") << 0 << "rice" << 0 << "B100"
+                          << "B100";
+        row("name contains, barcode begins with") << 1 << "ab" << 1 << "A100,A200,XA10"
+                                                  << "A100,XA10";
+        row("code equal") << 2 << "A100" << 0 << "A100"
+                          << "A100";
+        row("code begins with") << 3 << "A" << 1 << "A100,A200"
+                                << "A100,A200";
+        row("group") << 4 << "G1" << 1 << "A100,A200"
+                     << "A100,A200";
+        row("all whatever the text") << 5 << "zzz" << 1 << "A100,A200,B100,XA10"
+                                     << "A100,A200,B100,XA10";
     }
 }
 
@@ -144,7 +159,8 @@ void TestProductList::window()
     w.Button3->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'\n')));
     QCOMPARE(codes(w.products()), QStringLiteral("A100,A200,XA10"));
-    QVERIFY(w.SpeedButton8->isEnabled() && w.SpeedButton1->isEnabled() && w.Button1->isEnabled() && w.Button2->isEnabled());
+    QVERIFY(w.SpeedButton8->isEnabled() && w.SpeedButton1->isEnabled() && w.Button1->isEnabled() &&
+            w.Button2->isEnabled());
     QCOMPARE(w.DBGrid1->model()->index(0, 5).data().toString(), QStringLiteral("16.00"));
     // The received lines of the first product, each with its own lot's stock.
     QCOMPARE(codes(w.lines(), "ATTRIB"), QStringLiteral("L1,L2,,L1"));
@@ -182,7 +198,8 @@ void TestProductList::window()
     w.Button2->click();
     QFile b(QDir(t.folder()).filePath(QStringLiteral("CSV/พิมพ์บาร์โค๊ด.csv")));
     QVERIFY(b.open(QIODevice::ReadOnly));
-    QCOMPARE(b.readAll(), QByteArray("'PRO_NO','PRO_NAME','PRO_SPRICE'\r\n'A100','abc soap','17'\r\n'XA10','abacus','99'\r\n"));
+    QCOMPARE(b.readAll(),
+             QByteArray("'PRO_NO','PRO_NAME','PRO_SPRICE'\r\n'A100','abc soap','17'\r\n'XA10','abacus','99'\r\n"));
 
     // Double-click: the product's name into the search text and the search again.
     w.RadioGroup1->button(0)->click();

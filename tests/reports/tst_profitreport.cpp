@@ -13,19 +13,20 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // P1 without lot: 5 at 10.00 and 5 at 12.00 less 10 % -> 10.40 a unit. Lot LA of P2: first line
 // 100.00 less 5 % -> 95.00 (a later line at 120.00 does not change it). P4 was never received.
@@ -61,19 +62,26 @@ QString rowsText(const ResultTable &t)
     QStringList out;
     auto m = [&](int r, const char *f) { return t.money(r, t.fieldIndex(QLatin1String(f))).toString(2); };
     for (int r = 0; r < t.rowCount(); ++r)
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(t.text(r, t.fieldIndex(QStringLiteral("inv_no"))).right(1),
-                                                       t.text(r, t.fieldIndex(QStringLiteral("pro_no"))), m(r, "min_price"),
-                                                       m(r, "msum_aver_price_in"), m(r, "msum_total"), m(r, "mbalance"));
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                   .arg(t.text(r, t.fieldIndex(QStringLiteral("inv_no"))).right(1),
+                        t.text(r, t.fieldIndex(QStringLiteral("pro_no"))), m(r, "min_price"),
+                        m(r, "msum_aver_price_in"), m(r, "msum_total"), m(r, "mbalance"));
     return out.join(u'|');
 }
 
 } // namespace
 
-class TestProfitReport : public QObject {
+class TestProfitReport : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void costsAndFilters_data();
     void costsAndFilters();
     void windowPrintoutAndCsv_data();
@@ -88,29 +96,44 @@ void TestProfitReport::costsAndFilters_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QString>("office");
-    QTest::addColumn<QString>("name");  // "-": no product condition
-    QTest::addColumn<QString>("lot");   // "-": no lot condition
+    QTest::addColumn<QString>("name"); // "-": no product condition
+    QTest::addColumn<QString>("lot");  // "-": no lot condition
     QTest::addColumn<bool>("byProduct");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("difference");
     const QDate a(2024, 2, 10), b(2024, 2, 11);
-    const QString all = QStringLiteral("1 P1 10.40 20.80 30.00 9.20|1 P2 95.00 95.00 120.00 25.00|1 P4 0.00 0.00 50.00 50.00|"
-                                       "2 P1 10.40 10.40 20.00 9.60");
+    const QString all =
+        QStringLiteral("1 P1 10.40 20.80 30.00 9.20|1 P2 95.00 95.00 120.00 25.00|1 P4 0.00 0.00 50.00 50.00|"
+                       "2 P1 10.40 10.40 20.00 9.60");
     for (const QString &be : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(be + u' ' + QLatin1String(n))) << be; };
-        row("both days") << a << b << QString() << "-" << "-" << false << all << "93.80";
-        row("by product") << a << b << QString() << "-" << "-" << true
-                          << QStringLiteral("1 P1 10.40 20.80 30.00 9.20|2 P1 10.40 10.40 20.00 9.60|1 P2 95.00 95.00 120.00 25.00|"
-                                            "1 P4 0.00 0.00 50.00 50.00")
-                          << "93.80";
-        row("one office") << a << b << "001" << "-" << "-" << false << "2 P1 10.40 10.40 20.00 9.60" << "9.60";
-        row("name prefix") << a << a << QString() << " น้ำ " << "-" << false
-                           << "1 P1 10.40 20.80 30.00 9.20|1 P4 0.00 0.00 50.00 50.00" << "59.20";
-        row("empty name lists all") << a << a << QString() << "" << "-" << false
-                                    << "1 P1 10.40 20.80 30.00 9.20|1 P2 95.00 95.00 120.00 25.00|1 P4 0.00 0.00 50.00 50.00"
-                                    << "84.20";
-        row("lot prefix") << a << b << QString() << "-" << "L" << false << "1 P2 95.00 95.00 120.00 25.00" << "25.00";
-        row("start after end") << b << a << QString() << "-" << "-" << false << "" << "0.00";
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(be + u' ' + QLatin1String(n))) << be;
+        };
+        row("both days") << a << b << QString() << "-"
+                         << "-" << false << all << "93.80";
+        row("by product")
+            << a << b << QString() << "-"
+            << "-" << true
+            << QStringLiteral("1 P1 10.40 20.80 30.00 9.20|2 P1 10.40 10.40 20.00 9.60|1 P2 95.00 95.00 120.00 25.00|"
+                              "1 P4 0.00 0.00 50.00 50.00")
+            << "93.80";
+        row("one office") << a << b << "001"
+                          << "-"
+                          << "-" << false << "2 P1 10.40 10.40 20.00 9.60"
+                          << "9.60";
+        row("name prefix") << a << a << QString() << " น้ำ "
+                           << "-" << false << "1 P1 10.40 20.80 30.00 9.20|1 P4 0.00 0.00 50.00 50.00"
+                           << "59.20";
+        row("empty name lists all")
+            << a << a << QString() << ""
+            << "-" << false << "1 P1 10.40 20.80 30.00 9.20|1 P2 95.00 95.00 120.00 25.00|1 P4 0.00 0.00 50.00 50.00"
+            << "84.20";
+        row("lot prefix") << a << b << QString() << "-"
+                          << "L" << false << "1 P2 95.00 95.00 120.00 25.00"
+                          << "25.00";
+        row("start after end") << b << a << QString() << "-"
+                               << "-" << false << ""
+                               << "0.00";
     }
 }
 
@@ -149,7 +172,8 @@ void TestProfitReport::costsAndFilters()
     QCOMPARE(diff.toString(2), difference);
     // The run's costs are those of the one-key routines.
     for (int i = 0; i < out.rowCount(); ++i) {
-        const QString pro = out.text(i, out.fieldIndex(QStringLiteral("pro_no"))), l = out.text(i, out.fieldIndex(QStringLiteral("attrib")));
+        const QString pro = out.text(i, out.fieldIndex(QStringLiteral("pro_no"))),
+                      l = out.text(i, out.fieldIndex(QStringLiteral("attrib")));
         QCOMPARE(out.money(i, out.fieldIndex(QStringLiteral("min_price"))),
                  l.isEmpty() ? r.NetAveragePurchaseCost(pro) : r.LotPurchaseCost(pro, l));
     }
@@ -199,8 +223,8 @@ void TestProfitReport::windowPrintoutAndCsv()
     w.SpeedButton4->click();
     QCOMPARE(shown.size(), 1);
     const QStringList texts = shown.first().texts(0);
-    for (const char *s : {"รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "รวมส่วนต่าง", "93.80", "20.80", "30.00", "9.20", "95.00",
-                          "10/02/2567", "หน้า"})
+    for (const char *s : {"รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "รวมส่วนต่าง", "93.80", "20.80", "30.00", "9.20",
+                          "95.00", "10/02/2567", "หน้า"})
         QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
     const QString keep = qEnvironmentVariable("TANDORO_KEEP_PROFIT_PDF");
     if (!keep.isEmpty())
@@ -211,10 +235,11 @@ void TestProfitReport::windowPrintoutAndCsv()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines.at(0), QByteArray("'auto','of_no','inv_no','inv_date','inv_time','cust_no','sale_no','sale_name','pro_no',"
-                                     "'pro_name','attrib','attrib2','pro_qty','pro_unit','unit_price','discount','v_status',"
-                                     "'price','s_price','munit_price','msum_aver_price_in','tax_rate','tax','total','msum_total',"
-                                     "'mbalance','min_price','bprice'\r"));
+    QCOMPARE(lines.at(0),
+             QByteArray("'auto','of_no','inv_no','inv_date','inv_time','cust_no','sale_no','sale_name','pro_no',"
+                        "'pro_name','attrib','attrib2','pro_qty','pro_unit','unit_price','discount','v_status',"
+                        "'price','s_price','munit_price','msum_aver_price_in','tax_rate','tax','total','msum_total',"
+                        "'mbalance','min_price','bprice'\r"));
     QVERIFY(lines.at(1).endsWith("'15','0','','','','15','20.8','','','','30','9.2','10.4',''\r"));
 
     // "ที่กำหนด" with a name: only names that begin with it.

@@ -13,19 +13,20 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const char *const kFixture = R"SQL(
 insert into order0 (inv_no, of_no) values ('RCAA3000001', '000'), ('RCAA3000002', '001');
@@ -56,11 +57,17 @@ QString rows(const ResultTable &t)
 
 } // namespace
 
-class TestReceivedProducts : public QObject {
+class TestReceivedProducts : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void searches_data();
     void searches();
     void window_data();
@@ -76,18 +83,27 @@ void TestReceivedProducts::searches_data()
     QTest::addColumn<QString>("office");
     QTest::addColumn<QString>("products");
     QTest::addColumn<QString>("lots");
-    const QString p1Lots = QStringLiteral("P1 RCAA3000001 S1 3 1 2|P1 RCAA3000001 S2 1 1 0|P1 RCAA3000002 S1 3 1 2|P1 RCAA3000002  5 2 3");
+    const QString p1Lots =
+        QStringLiteral("P1 RCAA3000001 S1 3 1 2|P1 RCAA3000001 S2 1 1 0|P1 RCAA3000002 S1 3 1 2|P1 RCAA3000002  5 2 3");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b; };
-        row("name as typed") << 0 << "ปากกา" << 0 << "" << "P1 ปากกา แท่ง 5" << p1Lots;
-        row("code contains") << 3 << "1" << 1 << "" << "P1 ปากกา แท่ง 5" << p1Lots;
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b;
+        };
+        row("name as typed") << 0 << "ปากกา" << 0 << ""
+                             << "P1 ปากกา แท่ง 5" << p1Lots;
+        row("code contains") << 3 << "1" << 1 << ""
+                             << "P1 ปากกา แท่ง 5" << p1Lots;
         // Two units of P2 are two rows; its first lines have no lot and are read distinct.
-        row("all by name") << 4 << "x" << 0 << "" << "P2 ดินสอ กล่อง 4|P2 ดินสอ แท่ง 4|P1 ปากกา แท่ง 5"
+        row("all by name") << 4 << "x" << 0 << ""
+                           << "P2 ดินสอ กล่อง 4|P2 ดินสอ แท่ง 4|P1 ปากกา แท่ง 5"
                            << "P2 RCAA3000001  4 0 4|P2 RCAA3000002  4 0 4";
         // One office lists its lines; the balances still count every office.
-        row("one office") << 4 << "" << 1 << "000" << "P1 ปากกา แท่ง 5|P2 ดินสอ แท่ง 4"
+        row("one office") << 4 << "" << 1 << "000"
+                          << "P1 ปากกา แท่ง 5|P2 ดินสอ แท่ง 4"
                           << "P1 RCAA3000001 S1 3 1 2|P1 RCAA3000001 S2 1 1 0";
-        row("nothing") << 2 << "P" << 0 << "" << "" << "";
+        row("nothing") << 2 << "P" << 0 << ""
+                       << ""
+                       << "";
     }
 }
 
@@ -104,7 +120,8 @@ void TestReceivedProducts::searches()
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
     ResultTable p, l;
     QString error;
-    QVERIFY2(ReceivedProducts::RunReceivedProductSearch(t.db(), {kind, text, sort, office}, p, l, {}, &error), qPrintable(error));
+    QVERIFY2(ReceivedProducts::RunReceivedProductSearch(t.db(), {kind, text, sort, office}, p, l, {}, &error),
+             qPrintable(error));
     QStringList got = rows(p).split(u'|'), want = products.split(u'|');
     if (sort == 0) { // equal names come in the database's order
         got.sort();
@@ -162,7 +179,8 @@ void TestReceivedProducts::window()
     for (const char *s : {"ทะเบียนสินค้า (เฉพาะที่มีการนำเข้า)", "ปากกา", "กล่อง", "13.00", "หน้า"})
         QVERIFY2(shown.at(0).texts(0).contains(QString::fromUtf8(s)), s);
     const QStringList lot = shown.at(1).texts(0);
-    for (const char *s : {"รายงานสินค้า ระบุ จำนวนนำเข้า และจำนวนจำหน่าย", "รหัสสินค้า P1", "ชื่อสินค้า ปากกา", "S2", "3.00", "1.00", "แท่ง"})
+    for (const char *s :
+         {"รายงานสินค้า ระบุ จำนวนนำเข้า และจำนวนจำหน่าย", "รหัสสินค้า P1", "ชื่อสินค้า ปากกา", "S2", "3.00", "1.00", "แท่ง"})
         QVERIFY2(lot.contains(QString::fromUtf8(s)), s);
     QCOMPARE(shown.at(1).findItem(QStringLiteral("QRExprTotal")).at(0).item->text, QStringLiteral("2"));
     const QString keep = qEnvironmentVariable("TANDORO_KEEP_LOT_PDF");

@@ -12,19 +12,20 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // The seed's walk-in customer "0" (ลูกค้าทั่วไป, group A) stays.
 const char *const kFixture = R"SQL(
@@ -57,11 +58,17 @@ QString numbers(const ResultTable &t)
 
 } // namespace
 
-class TestRegisterReport : public QObject {
+class TestRegisterReport : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void searches_data();
     void searches();
     void windows_data();
@@ -77,7 +84,9 @@ void TestRegisterReport::searches_data()
     QTest::addColumn<int>("sort");
     QTest::addColumn<QString>("numbers");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b; };
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b;
+        };
         row("name as typed") << false << 0 << "สมชาย" << 0 << "C01";
         row("name without wildcard") << false << 0 << "สม" << 0 << "";
         row("typed wildcard widens") << false << 0 << "สม%" << 1 << "C01,C02";
@@ -106,8 +115,9 @@ void TestRegisterReport::searches()
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
     ResultTable out;
     QString error;
-    QVERIFY2(RegisterReport::RunRegisterSearch(t.db(), suppliers ? RegisterReport::Suppliers : RegisterReport::Customers, option,
-                                               text, sort, out, &error),
+    QVERIFY2(RegisterReport::RunRegisterSearch(t.db(),
+                                               suppliers ? RegisterReport::Suppliers : RegisterReport::Customers,
+                                               option, text, sort, out, &error),
              qPrintable(error));
     if (sort == 2) { // no second key: compare within each group
         QStringList got = ::numbers(out).split(u','), want = numbers.split(u',');
@@ -160,7 +170,8 @@ void TestRegisterReport::windows()
     w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(1, 0));
     QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("ชอบชา"));
     QCOMPARE(w.DBGrid1->model()->columnCount(), 12);
-    QCOMPARE(w.DBGrid1->model()->headerData(4, Qt::Horizontal).toString(), en ? QStringLiteral("Address 1") : QStringLiteral("ตำบล  / อำเภอ"));
+    QCOMPARE(w.DBGrid1->model()->headerData(4, Qt::Horizontal).toString(),
+             en ? QStringLiteral("Address 1") : QStringLiteral("ตำบล  / อำเภอ"));
     w.DBGrid1CellClick(w.DBGrid1->model()->index(1, 1));
     QCOMPARE(w.Edit1->text(), QStringLiteral("สมหญิง"));
 
@@ -188,16 +199,19 @@ void TestRegisterReport::windows()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.at(0), QByteArray("'CUST_NO','CUST_NAME','CUST_CARD','CUST_BIRTH','CUST_ADD1','CUST_ADD2','CUST_ADD3','CUST_ADD4',"
-                                     "'CUST_ADD5','CUST_ZIP','CUST_TEL','CUST_FAX','cust_email','cust_favorite','CUST_GROUP',"
-                                     "'CUST_CRE','CUST_DISC'\r"));
+    QCOMPARE(
+        lines.at(0),
+        QByteArray("'CUST_NO','CUST_NAME','CUST_CARD','CUST_BIRTH','CUST_ADD1','CUST_ADD2','CUST_ADD3','CUST_ADD4',"
+                   "'CUST_ADD5','CUST_ZIP','CUST_TEL','CUST_FAX','cust_email','cust_favorite','CUST_GROUP',"
+                   "'CUST_CRE','CUST_DISC'\r"));
 
     // The supplier member: nine grid columns, no note, its own texts and file.
     Trepsupply s;
     s.show();
     QVERIFY(s.DBMemo1->isHidden());
     QCOMPARE(s.DBGrid1->model()->columnCount(), 9);
-    QCOMPARE(s.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), en ? QStringLiteral("Supply No") : QStringLiteral("รหัสผู้ขาย"));
+    QCOMPARE(s.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(),
+             en ? QStringLiteral("Supply No") : QStringLiteral("รหัสผู้ขาย"));
     s.RadioGroup1->button(6)->click();
     s.SpeedButton3->click();
     QCOMPARE(numbers(s.result()), QStringLiteral("S01,S02"));
@@ -207,8 +221,9 @@ void TestRegisterReport::windows()
     QVERIFY(shown.first().texts(0).contains(QStringLiteral("ซอย 1  นนทบุรี โทร. 02-9")));
     prompt.clear();
     s.Button1->click();
-    QVERIFY(QFile::exists(QDir(t.folder()).filePath(QStringLiteral("CSV/") + (en ? QStringLiteral("Report_Supply.csv")
-                                                                                  : QStringLiteral("รายงานทะเบียนผู้ขาย.csv")))));
+    QVERIFY(QFile::exists(QDir(t.folder())
+                              .filePath(QStringLiteral("CSV/") + (en ? QStringLiteral("Report_Supply.csv")
+                                                                     : QStringLiteral("รายงานทะเบียนผู้ขาย.csv")))));
 
     // A failing search shows the database's text and an empty grid.
     prompt.clear();

@@ -11,13 +11,14 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 const char *const kFixture = R"SQL(
 insert into product (pro_no, pro_name, pro_total, pro_rorder) values
  ('P1', 'ง', 10, 5), ('P2', 'ค', 5, 5), ('P3', 'ข', 0, 0), ('P4', 'ก', 3, 10), ('P5', 'จ', 0, 2);
@@ -36,10 +37,15 @@ QString printed(const ResultTable &t)
 }
 } // namespace
 
-class TestReorderPoint : public QObject {
+class TestReorderPoint : public QObject
+{
     Q_OBJECT
 private slots:
-    void cleanup() { ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void window_data();
     void window();
 };
@@ -80,7 +86,8 @@ void TestReorderPoint::window()
         QVERIFY(reportoutput::writePdf(shown.first(), keep));
 
     // A receipt saved after the window opened counts at the next report.
-    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('RCAA3000003', 'P4', 20, 2)")));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('RCAA3000003', 'P4', 20, 2)")));
     w.RadioGroup1->button(1)->click();
     w.SpeedButton1->click();
     QCOMPARE(printed(w.printedRows()), QStringLiteral("P3 -1|P1 4|P5 1.99"));

@@ -32,9 +32,13 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
-QDate g(int y, int m, int d) { return QDate(y, m, d); }
+QDate g(int y, int m, int d)
+{
+    return QDate(y, m, d);
+}
 const QDate kDay1 = QDate(2024, 2, 1), kDay2 = QDate(2024, 2, 2);
 
 void setSession(const TestDb &t)
@@ -66,8 +70,7 @@ void keepPdf(ReportForm &r, const QString &name)
     QVERIFY2(r.exportPdf(QDir(dir).filePath(name), &error), qPrintable(error));
 }
 
-template <class W>
-std::unique_ptr<W> open(const QString &key)
+template <class W> std::unique_ptr<W> open(const QString &key)
 {
     FormRegistry::instance().clear();
     registerReportForms();
@@ -81,7 +84,8 @@ std::unique_ptr<W> open(const QString &key)
 
 } // namespace
 
-class TestSalesReports : public QObject {
+class TestSalesReports : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
@@ -121,15 +125,23 @@ void TestSalesReports::serialListing_data()
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("discount");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": sales all")) << b << true << false << QString()
-            << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000003", "IVAA2000004", "IVAA2000005"} << "273.785" << "11";
+        QTest::newRow(qPrintable(b + ": sales all"))
+            << b << true << false << QString()
+            << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000003", "IVAA2000004", "IVAA2000005"}
+            << "273.785"
+            << "11";
         // The trailing blank is dropped; the discount total still covers every bill of the period.
-        QTest::newRow(qPrintable(b + ": trailing blank")) << b << true << true << QStringLiteral("X1 ")
-            << QStringList{"IVAA2000001", "IVAA2000002"} << "117" << "11";
-        QTest::newRow(qPrintable(b + ": empty box")) << b << true << true << QString() << QStringList{"IVAA2000003"} << "100" << "11";
+        QTest::newRow(qPrintable(b + ": trailing blank"))
+            << b << true << true << QStringLiteral("X1 ") << QStringList{"IVAA2000001", "IVAA2000002"} << "117"
+            << "11";
+        QTest::newRow(qPrintable(b + ": empty box"))
+            << b << true << true << QString() << QStringList{"IVAA2000003"} << "100"
+            << "11";
         // Purchases ignore the choice.
-        QTest::newRow(qPrintable(b + ": purchases unaffected")) << b << false << true << QStringLiteral("ZZZ")
-            << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000002", "RCAA4000003", "RCAA4000003"} << "234" << "5";
+        QTest::newRow(qPrintable(b + ": purchases unaffected"))
+            << b << false << true << QStringLiteral("ZZZ")
+            << QStringList{"RCAA4000001", "RCAA4000001", "RCAA4000002", "RCAA4000003", "RCAA4000003"} << "234"
+            << "5";
     }
 }
 
@@ -233,27 +245,58 @@ void TestSalesReports::salesByTime_data()
     const QString all = QString();
     for (const QString &b : TestDb::backends()) {
         // 18:00 of day 1 to 06:00 of day 2: 18:00, 23:00 and 05:00 are in, 07:00 of day 1 is not.
-        QTest::newRow(qPrintable(b + ": night shift")) << b << kDay1 << "18:00:00" << kDay2 << "06:00:00" << all << "1" << "0" << 0 << ""
-            << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000004"} << "168.785" << "10" << "11.33" << "170.115";
-        QTest::newRow(qPrintable(b + ": start after end")) << b << kDay2 << "06:00:00" << kDay1 << "18:00:00" << all << "1" << "0" << 0 << ""
-            << QStringList{} << "0" << "0" << "0" << "0";
-        QTest::newRow(qPrintable(b + ": name begins with สม")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1" << "0" << 2
-            << QStringLiteral("สม") << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000003"} << "218.785" << "11"
-            << "14.83" << "222.615";
+        QTest::newRow(qPrintable(b + ": night shift"))
+            << b << kDay1 << "18:00:00" << kDay2 << "06:00:00" << all << "1"
+            << "0" << 0 << "" << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000004"} << "168.785"
+            << "10"
+            << "11.33"
+            << "170.115";
+        QTest::newRow(qPrintable(b + ": start after end"))
+            << b << kDay2 << "06:00:00" << kDay1 << "18:00:00" << all << "1"
+            << "0" << 0 << "" << QStringList{} << "0"
+            << "0"
+            << "0"
+            << "0";
+        QTest::newRow(qPrintable(b + ": name begins with สม"))
+            << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1"
+            << "0" << 2 << QStringLiteral("สม")
+            << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000003"} << "218.785"
+            << "11"
+            << "14.83"
+            << "222.615";
         // An empty code box: the bills without a salesperson code only.
-        QTest::newRow(qPrintable(b + ": code empty")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1" << "0" << 1 << ""
-            << QStringList{"IVAA2000005"} << "5" << "0" << "0.35" << "5.35";
-        QTest::newRow(qPrintable(b + ": code E02")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1" << "0" << 1 << "E02"
-            << QStringList{"IVAA2000002"} << "10" << "0" << "0.7" << "10.7";
+        QTest::newRow(qPrintable(b + ": code empty")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1"
+                                                      << "0" << 1 << "" << QStringList{"IVAA2000005"} << "5"
+                                                      << "0"
+                                                      << "0.35"
+                                                      << "5.35";
+        QTest::newRow(qPrintable(b + ": code E02")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "1"
+                                                    << "0" << 1 << "E02" << QStringList{"IVAA2000002"} << "10"
+                                                    << "0"
+                                                    << "0.7"
+                                                    << "10.7";
         // Lines by the line's office, the discount by the header's.
-        QTest::newRow(qPrintable(b + ": office 000")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << "000" << "1" << "0" << 0 << ""
-            << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000003", "IVAA2000004"} << "258.785" << "11" << "17.63" << "265.415";
+        QTest::newRow(qPrintable(b + ": office 000"))
+            << b << kDay1 << "00:00:00" << kDay2 << "23:59:59"
+            << "000"
+            << "1"
+            << "0" << 0 << "" << QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000003", "IVAA2000004"} << "258.785"
+            << "11"
+            << "17.63"
+            << "265.415";
         // Prices include VAT: 107 with 7 VAT is 100 + 7, the net is the stored total.
-        QTest::newRow(qPrintable(b + ": vat included")) << b << kDay1 << "23:00:00" << kDay1 << "23:00:00" << all << "1" << "1" << 0 << ""
-            << QStringList{"IVAA2000001", "IVAA2000001"} << "101.655" << "10" << "7.13" << "98.785";
+        QTest::newRow(qPrintable(b + ": vat included"))
+            << b << kDay1 << "23:00:00" << kDay1 << "23:00:00" << all << "1"
+            << "1" << 0 << "" << QStringList{"IVAA2000001", "IVAA2000001"} << "101.655"
+            << "10"
+            << "7.13"
+            << "98.785";
         // Flat-rate shop: series 1, no VAT, grand total = sum - discount.
-        QTest::newRow(qPrintable(b + ": flat rate")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "0" << "0" << 0 << ""
-            << QStringList{"IVAA1000001"} << "30" << "2" << "0" << "28";
+        QTest::newRow(qPrintable(b + ": flat rate")) << b << kDay1 << "00:00:00" << kDay2 << "23:59:59" << all << "0"
+                                                     << "0" << 0 << "" << QStringList{"IVAA1000001"} << "30"
+                                                     << "2"
+                                                     << "0"
+                                                     << "28";
     }
 }
 
@@ -294,7 +337,8 @@ void TestSalesReports::salesByTime()
     QCOMPARE(rows.fields().size(), 28);
     if (rows.rowCount() && haveVat == QLatin1String("1")) {
         // The VAT cases of the first bill: 107 / 7 and a tax of 0.125 counted as 0.13.
-        const QStringList price = column(rows, "Total_price"), vat = column(rows, "Total_rate_vat"), net = column(rows, "total_all");
+        const QStringList price = column(rows, "Total_price"), vat = column(rows, "Total_rate_vat"),
+                          net = column(rows, "total_all");
         if (rows.text(0, rows.fieldIndex(QStringLiteral("inv_no"))) == QLatin1String("IVAA2000001")) {
             QCOMPARE(vat.mid(0, 2), (QStringList{"7", "0.13"}));
             QCOMPARE(price.at(0), vatType == QLatin1String("1") ? QStringLiteral("100") : QStringLiteral("107"));
@@ -309,13 +353,20 @@ void TestSalesReports::typedTimes_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("time");
-    QTest::newRow("one-digit hour") << "8:00:00" << "08:00:00";
-    QTest::newRow("stored form") << " 18:30:05 " << "18:30:05";
-    QTest::newRow("no seconds") << "6:05" << "06:05:00";
-    QTest::newRow("hour 24") << "24:00:00" << "";
-    QTest::newRow("minutes 60") << "08:60:00" << "";
-    QTest::newRow("text") << "eight" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one-digit hour") << "8:00:00"
+                                    << "08:00:00";
+    QTest::newRow("stored form") << " 18:30:05 "
+                                 << "18:30:05";
+    QTest::newRow("no seconds") << "6:05"
+                                << "06:05:00";
+    QTest::newRow("hour 24") << "24:00:00"
+                             << "";
+    QTest::newRow("minutes 60") << "08:60:00"
+                                << "";
+    QTest::newRow("text") << "eight"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestSalesReports::typedTimes()
@@ -355,7 +406,8 @@ void TestSalesReports::salesByTimeWindow()
     w->Edit2()->setText(QStringLiteral("8:00:00"));
     w->runButton()->click();
     QCOMPARE(w->Edit2()->text(), QStringLiteral("08:00:00"));
-    QCOMPARE(column(w->result(), "inv_no"), (QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000004", "IVAA2000005"}));
+    QCOMPARE(column(w->result(), "inv_no"),
+             (QStringList{"IVAA2000001", "IVAA2000001", "IVAA2000002", "IVAA2000004", "IVAA2000005"}));
     QCOMPARE(w->totalLabel(0)->text(), QStringLiteral("173.79"));
     QCOMPARE(w->totalLabel(3)->text(), QStringLiteral("175.47"));
     QCOMPARE(GrandTotal, Money::fromInt(123));
@@ -385,10 +437,13 @@ void TestSalesReports::salesByTimeWindow()
     w->csvButton()->click();
     QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/สรุปการขายตามวันที่-เวลา และพนักงาน.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readLine(), QByteArray("'AUTO','OF_NO','inv_no','inv_date','inv_time','cust_no','cust_name','cust_disc','sale_no','sale_name',"
-                                      "'PRO_NO','PRO_NAME','ATTRIB','ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','PRICE','DISCOUNT',"
-                                      "'Tt_price','Total_price','Commission','V_STATUS','TAX_RATE','TAX','TOTAL','Total_rate_vat',"
-                                      "'total_all'\r\n"));
+    QCOMPARE(
+        f.readLine(),
+        QByteArray(
+            "'AUTO','OF_NO','inv_no','inv_date','inv_time','cust_no','cust_name','cust_disc','sale_no','sale_name',"
+            "'PRO_NO','PRO_NAME','ATTRIB','ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','PRICE','DISCOUNT',"
+            "'Tt_price','Total_price','Commission','V_STATUS','TAX_RATE','TAX','TOTAL','Total_rate_vat',"
+            "'total_all'\r\n"));
     QCOMPARE(prompt.messages().size(), 1); // only the export's own message
 }
 
@@ -446,18 +501,22 @@ void TestSalesReports::commission_data()
     QTest::addColumn<QString>("sales");
     for (const QString &b : TestDb::backends()) {
         // Every document: both series, the credit note, every office; an unknown salesperson earns 0.
-        QTest::newRow(qPrintable(b + ": february")) << b << false << kDay1 << g(2024, 2, 29) << QString()
-            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002", "IVAA2000003", "IVAA2000004", "IVAA2000005", "IVCN2000001"}
+        QTest::newRow(qPrintable(b + ": february"))
+            << b << false << kDay1 << g(2024, 2, 29) << QString()
+            << QStringList{"IVAA1000001", "IVAA2000001", "IVAA2000002", "IVAA2000003",
+                           "IVAA2000004", "IVAA2000005", "IVCN2000001"}
             << QStringList{"0.75", "25", "0.0002", "2.675", "0", "0", "-2.5"} << "1092.0003";
         // Due dates in March, whatever the document date.
-        QTest::newRow(qPrintable(b + ": due in march")) << b << true << g(2024, 3, 1) << g(2024, 3, 31) << QString()
-            << QStringList{"IVAA2000001", "IVAA2000003"} << QStringList{"25", "2.675"} << "1107";
-        QTest::newRow(qPrintable(b + ": start after end")) << b << false << g(2024, 2, 29) << kDay1 << QString() << QStringList{}
-            << QStringList{} << "0";
-        QTest::newRow(qPrintable(b + ": one salesperson")) << b << false << kDay1 << g(2024, 2, 29) << QStringLiteral("สมหญิง")
-            << QStringList{"IVAA2000002"} << QStringList{"0.0002"} << "0.0003";
-        QTest::newRow(qPrintable(b + ": name exactly")) << b << false << kDay1 << g(2024, 2, 29) << QStringLiteral("สม")
-            << QStringList{} << QStringList{} << "0";
+        QTest::newRow(qPrintable(b + ": due in march"))
+            << b << true << g(2024, 3, 1) << g(2024, 3, 31) << QString() << QStringList{"IVAA2000001", "IVAA2000003"}
+            << QStringList{"25", "2.675"} << "1107";
+        QTest::newRow(qPrintable(b + ": start after end"))
+            << b << false << g(2024, 2, 29) << kDay1 << QString() << QStringList{} << QStringList{} << "0";
+        QTest::newRow(qPrintable(b + ": one salesperson"))
+            << b << false << kDay1 << g(2024, 2, 29) << QStringLiteral("สมหญิง") << QStringList{"IVAA2000002"}
+            << QStringList{"0.0002"} << "0.0003";
+        QTest::newRow(qPrintable(b + ": name exactly"))
+            << b << false << kDay1 << g(2024, 2, 29) << QStringLiteral("สม") << QStringList{} << QStringList{} << "0";
     }
 }
 
@@ -491,12 +550,24 @@ void TestSalesReports::commissionRounding_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("value");
-    QTest::newRow("1,000 x 2.5 %") << "1000" << "2.5" << "25.0000";
-    QTest::newRow("0.0001 x 50: tie to even 0") << "0.0001" << "50" << "0.0000";
-    QTest::newRow("0.0003 x 50: tie to even 2") << "0.0003" << "50" << "0.0002";
-    QTest::newRow("0.0005 x 50: tie to even 2") << "0.0005" << "50" << "0.0002";
-    QTest::newRow("credit note") << "-0.0003" << "50" << "-0.0002";
-    QTest::newRow("no rate") << "107" << "0" << "0.0000";
+    QTest::newRow("1,000 x 2.5 %") << "1000"
+                                   << "2.5"
+                                   << "25.0000";
+    QTest::newRow("0.0001 x 50: tie to even 0") << "0.0001"
+                                                << "50"
+                                                << "0.0000";
+    QTest::newRow("0.0003 x 50: tie to even 2") << "0.0003"
+                                                << "50"
+                                                << "0.0002";
+    QTest::newRow("0.0005 x 50: tie to even 2") << "0.0005"
+                                                << "50"
+                                                << "0.0002";
+    QTest::newRow("credit note") << "-0.0003"
+                                 << "50"
+                                 << "-0.0002";
+    QTest::newRow("no rate") << "107"
+                             << "0"
+                             << "0.0000";
 }
 
 void TestSalesReports::commissionRounding()
@@ -574,7 +645,8 @@ void TestSalesReports::staffRegister()
     ScriptedPrompt prompt;
     auto w = open<TrepSale>(QStringLiteral("TrepSale"));
     QVERIFY(w);
-    QCOMPARE(column(w->rows(), "SALE_NAME"), (QStringList{QStringLiteral("วิชัย"), QStringLiteral("สมชาย"), QStringLiteral("สมหญิง")}));
+    QCOMPARE(column(w->rows(), "SALE_NAME"),
+             (QStringList{QStringLiteral("วิชัย"), QStringLiteral("สมชาย"), QStringLiteral("สมหญิง")}));
     const PageList &pg = w->report()->pages();
     QCOMPARE(pg.findItem(QStringLiteral("QRExprItem")).size(), 3);
     QCOMPARE(pg.findItem(QStringLiteral("QRExprItem")).at(0).item->text, QStringLiteral("1"));

@@ -13,15 +13,16 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
-#include <QComboBox>
 #include "core/thaidateedit.h"
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Product P1 with lots L1/L2: opening 15 received - 3 sold = 12 (a credit note, series 0, is
 // skipped); February: +10, -3, -1, -2 and a credit note; March outside; P2 alongside.
@@ -55,7 +56,10 @@ insert into invoice1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_u
  ('IVAA2000002', '09:00:00', 'P2', 'ซีอิ๊ว', '', 1, 'ขวด', 10, 7, 10);
 )SQL";
 
-QDate g(int y, int m, int d) { return QDate(y, m, d); }
+QDate g(int y, int m, int d)
+{
+    return QDate(y, m, d);
+}
 
 void setSession(const TestDb &t, const QString &haveVat, const QString &vatType)
 {
@@ -80,18 +84,23 @@ QString rowsText(const ResultTable &t)
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
         out << QStringLiteral("%1 %2 in %3 out %4 bal %5 value %6 tax %7")
-                   .arg(col(t, r, "inv_no"), col(t, r, "inv_date"), col(t, r, "min"), col(t, r, "mout"), col(t, r, "mbalance"),
-                        col(t, r, "price"), col(t, r, "tax"));
+                   .arg(col(t, r, "inv_no"), col(t, r, "inv_date"), col(t, r, "min"), col(t, r, "mout"),
+                        col(t, r, "mbalance"), col(t, r, "price"), col(t, r, "tax"));
     return out.join(u'\n');
 }
 
 } // namespace
 
-class TestStockCard : public QObject {
+class TestStockCard : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+    }
     void valueAndVat_data();
     void valueAndVat();
     void balancesAndTotals_data();
@@ -117,19 +126,91 @@ void TestStockCard::valueAndVat_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("vat");
-    QTest::newRow("incl 7") << "1" << "1" << "2" << "107" << "7" << "100.0000" << "7.0000";
-    QTest::newRow("incl 10") << "1" << "1" << "2" << "110" << "10" << "100.0000" << "10.0000";
-    QTest::newRow("incl 0") << "1" << "1" << "2" << "107" << "0" << "107.0000" << "0.0000";
+    QTest::newRow("incl 7") << "1"
+                            << "1"
+                            << "2"
+                            << "107"
+                            << "7"
+                            << "100.0000"
+                            << "7.0000";
+    QTest::newRow("incl 10") << "1"
+                             << "1"
+                             << "2"
+                             << "110"
+                             << "10"
+                             << "100.0000"
+                             << "10.0000";
+    QTest::newRow("incl 0") << "1"
+                            << "1"
+                            << "2"
+                            << "107"
+                            << "0"
+                            << "107.0000"
+                            << "0.0000";
     // Any rate by the general formulas (5 and 9 gave no VAT before).
-    QTest::newRow("incl 5") << "1" << "1" << "2" << "105" << "5" << "100.0000" << "5.0000";
-    QTest::newRow("incl 9") << "1" << "1" << "4" << "109" << "9" << "100.0000" << "9.0000";
-    QTest::newRow("incl odd") << "1" << "1" << "2" << "100" << "7" << "93.4579" << "6.5421";
-    QTest::newRow("excl 7") << "1" << "0" << "4" << "100" << "7" << "100.0000" << "7.0000";
-    QTest::newRow("excl 9") << "1" << "0" << "2" << "33.33" << "9" << "33.3300" << "2.9997";
-    QTest::newRow("flat shop incl prices") << "0" << "1" << "2" << "107" << "7" << "107.0000" << "7.0000";
-    QTest::newRow("series 1") << "1" << "1" << "1" << "107" << "7" << "100.0000" << "0.0000";
-    QTest::newRow("series 3") << "1" << "0" << "3" << "100" << "7" << "100.0000" << "0.0000";
-    QTest::newRow("series 0") << "1" << "0" << "0" << "100" << "7" << "100.0000" << "0.0000";
+    QTest::newRow("incl 5") << "1"
+                            << "1"
+                            << "2"
+                            << "105"
+                            << "5"
+                            << "100.0000"
+                            << "5.0000";
+    QTest::newRow("incl 9") << "1"
+                            << "1"
+                            << "4"
+                            << "109"
+                            << "9"
+                            << "100.0000"
+                            << "9.0000";
+    QTest::newRow("incl odd") << "1"
+                              << "1"
+                              << "2"
+                              << "100"
+                              << "7"
+                              << "93.4579"
+                              << "6.5421";
+    QTest::newRow("excl 7") << "1"
+                            << "0"
+                            << "4"
+                            << "100"
+                            << "7"
+                            << "100.0000"
+                            << "7.0000";
+    QTest::newRow("excl 9") << "1"
+                            << "0"
+                            << "2"
+                            << "33.33"
+                            << "9"
+                            << "33.3300"
+                            << "2.9997";
+    QTest::newRow("flat shop incl prices") << "0"
+                                           << "1"
+                                           << "2"
+                                           << "107"
+                                           << "7"
+                                           << "107.0000"
+                                           << "7.0000";
+    QTest::newRow("series 1") << "1"
+                              << "1"
+                              << "1"
+                              << "107"
+                              << "7"
+                              << "100.0000"
+                              << "0.0000";
+    QTest::newRow("series 3") << "1"
+                              << "0"
+                              << "3"
+                              << "100"
+                              << "7"
+                              << "100.0000"
+                              << "0.0000";
+    QTest::newRow("series 0") << "1"
+                              << "0"
+                              << "0"
+                              << "100"
+                              << "7"
+                              << "100.0000"
+                              << "0.0000";
 }
 
 void TestStockCard::valueAndVat()
@@ -149,18 +230,16 @@ void TestStockCard::balancesAndTotals_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("pack");
     QTest::addColumn<QString>("rows");
-    const QString packOne = QStringLiteral(
-        "RCAA4000002 02/02/2567 in 10 out 0 bal 22 value 100 tax 7\n"
-        "IVAA2000002 05/02/2567 in 0 out 3 bal 19 value 100 tax 7\n"
-        "IVAA1000001 05/02/2567 in 0 out 1 bal 18 value 46.729 tax 0\n"
-        "IVAA2000003 10/02/2567 in 0 out 2 bal 16 value 200 tax 18\n"
-        "CNAA0000002 12/02/2567 in - out - bal - value 9.3458 tax 0");
-    const QString packZero = QStringLiteral(
-        "RCAA4000002 02/02/2567 in 10 out 10 bal 0 value 100 tax 7\n"
-        "IVAA2000002 05/02/2567 in 3 out 3 bal 0 value 100 tax 7\n"
-        "IVAA1000001 05/02/2567 in 1 out 1 bal 0 value 46.729 tax 0\n"
-        "IVAA2000003 10/02/2567 in 2 out 2 bal 0 value 200 tax 18\n"
-        "CNAA0000002 12/02/2567 in 1 out 1 bal 0 value 9.3458 tax 0");
+    const QString packOne = QStringLiteral("RCAA4000002 02/02/2567 in 10 out 0 bal 22 value 100 tax 7\n"
+                                           "IVAA2000002 05/02/2567 in 0 out 3 bal 19 value 100 tax 7\n"
+                                           "IVAA1000001 05/02/2567 in 0 out 1 bal 18 value 46.729 tax 0\n"
+                                           "IVAA2000003 10/02/2567 in 0 out 2 bal 16 value 200 tax 18\n"
+                                           "CNAA0000002 12/02/2567 in - out - bal - value 9.3458 tax 0");
+    const QString packZero = QStringLiteral("RCAA4000002 02/02/2567 in 10 out 10 bal 0 value 100 tax 7\n"
+                                            "IVAA2000002 05/02/2567 in 3 out 3 bal 0 value 100 tax 7\n"
+                                            "IVAA1000001 05/02/2567 in 1 out 1 bal 0 value 46.729 tax 0\n"
+                                            "IVAA2000003 10/02/2567 in 2 out 2 bal 0 value 200 tax 18\n"
+                                            "CNAA0000002 12/02/2567 in 1 out 1 bal 0 value 9.3458 tax 0");
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": pack 1")) << b << "1" << packOne;
         QTest::newRow(qPrintable(b + ": pack 0")) << b << "0" << packZero;
@@ -178,8 +257,9 @@ void TestStockCard::balancesAndTotals()
     ResultTable rows;
     QString error, warning;
     // Prices include VAT: values net of VAT, rate 9 included.
-    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error, &warning),
-             qPrintable(error));
+    QVERIFY2(
+        card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error, &warning),
+        qPrintable(error));
     QVERIFY(warning.isEmpty());
     QCOMPARE(run.startText, QStringLiteral("01/02/2567"));
     QCOMPARE(run.openingIn.toString(4), QStringLiteral("15.0000"));
@@ -232,9 +312,11 @@ void TestStockCard::concurrentRunsStayApart()
     StockCardRun runA, runB;
     ResultTable rowsA, rowsB;
     QString error;
-    QVERIFY2(cardA.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "0"}, runA, rowsA, {}, &error), qPrintable(error));
+    QVERIFY2(cardA.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "0"}, runA, rowsA, {}, &error),
+             qPrintable(error));
     // B empties and refills its table between A's fill and any later read of A's.
-    QVERIFY2(cardB.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P2"), "1", "0"}, runB, rowsB, {}, &error), qPrintable(error));
+    QVERIFY2(cardB.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P2"), "1", "0"}, runB, rowsB, {}, &error),
+             qPrintable(error));
     auto products = [](const QSqlDatabase &db, const QString &table) {
         Query q(db);
         QStringList out;
@@ -245,8 +327,9 @@ void TestStockCard::concurrentRunsStayApart()
     };
     QCOMPARE(products(a.db(), cardA.workTable()), QStringList(5, QStringLiteral("P1")));
     QCOMPARE(products(b.db(), cardB.workTable()), (QStringList{QStringLiteral("P2"), QStringLiteral("P2")}));
-    QCOMPARE(runA.valueTotal.toString(4), QStringLiteral("492.0000")); // 107 + 107 + 50 + 218 + 10: prices exclusive of VAT
-    QCOMPARE(runA.taxTotal.toString(4), QStringLiteral("34.6000"));    // 7.49 + 7.49 + 19.62 (series 1 and 0 none)
+    QCOMPARE(runA.valueTotal.toString(4),
+             QStringLiteral("492.0000")); // 107 + 107 + 50 + 218 + 10: prices exclusive of VAT
+    QCOMPARE(runA.taxTotal.toString(4), QStringLiteral("34.6000")); // 7.49 + 7.49 + 19.62 (series 1 and 0 none)
     QCOMPARE(runB.valueTotal.toString(4), QStringLiteral("50.0000"));
     // The shared work table of the database is not touched by either run.
     QCOMPARE(products(t.db(), QStringLiteral("memory_stock")), QStringList());
@@ -310,8 +393,8 @@ void TestStockCard::windowPrintoutAndCsv()
     QCOMPARE(pages.pageCount(), 1);
     const QStringList texts = pages.texts(0);
     for (const char *s : {"รายงานสินค้าและวัตถุดิบ", "เดือนภาษี  02    ปี  2567", "ชื่อสถานประกอบการ  ร้านทดสอบ", "0105551234567",
-                          "น้ำปลา", "รหัส P1", "ยอดยกมา", "01/02/2567", "12.00", "15/02/2567", "RCAA4000002", "22.00", "16.00",
-                          "456.07", "32.00", "10.00", "6.00", "ลูกค้าสอง"})
+                          "น้ำปลา", "รหัส P1", "ยอดยกมา", "01/02/2567", "12.00", "15/02/2567", "RCAA4000002", "22.00",
+                          "16.00", "456.07", "32.00", "10.00", "6.00", "ลูกค้าสอง"})
         QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
     QCOMPARE(pages.findItem(QStringLiteral("QRLabelLastBalance")).size(), 0); // the credit note, last, has no balance
     QCOMPARE(pages.findItem(QStringLiteral("QRDBText_mbalance")).at(3).item->text, QStringLiteral("16.00"));
@@ -328,12 +411,14 @@ void TestStockCard::windowPrintoutAndCsv()
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.at(0), QByteArray("'min','mout','mbalance','inv_no','inv_date','inv_time','due_date','cust_no','cust_name',"
-                                     "'sum_total','fg_ok','pro_no','pro_name','attrib','pro_qty','pro_unit','unit_bprice',"
-                                     "'unit_price','tax_rate','bprice','price','tax'\r"));
-    QCOMPARE(lines.at(1), "'10','0','22','RCAA4000002','02/02/2567','08:00:00','02/03/2567','S01','" + EncodeCp874(QStringLiteral("ผู้ขายหนึ่ง"))
-                              + "','107','0','P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','10','"
-                              + EncodeCp874(QStringLiteral("ขวด")) + "','','10.7','7','','100','7'\r");
+    QCOMPARE(lines.at(0),
+             QByteArray("'min','mout','mbalance','inv_no','inv_date','inv_time','due_date','cust_no','cust_name',"
+                        "'sum_total','fg_ok','pro_no','pro_name','attrib','pro_qty','pro_unit','unit_bprice',"
+                        "'unit_price','tax_rate','bprice','price','tax'\r"));
+    QCOMPARE(lines.at(1), "'10','0','22','RCAA4000002','02/02/2567','08:00:00','02/03/2567','S01','" +
+                              EncodeCp874(QStringLiteral("ผู้ขายหนึ่ง")) + "','107','0','P1','" +
+                              EncodeCp874(QStringLiteral("น้ำปลา")) + "','','10','" +
+                              EncodeCp874(QStringLiteral("ขวด")) + "','','10.7','7','','100','7'\r");
     QCOMPARE(prompt.messages().size(), 1);
 }
 
@@ -354,14 +439,16 @@ void TestStockCard::awkwardTextsAndManyRows()
     const QString unit = QStringLiteral(" {ขวด} ");
     {
         Query h(t.db());
-        QVERIFY(h.prepare(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, "
-                                         "sum_total, fg_ok) values ('RCAA4000001', '000', '02/02/2567', null, :c, :n, null, null)")));
+        QVERIFY(h.prepare(
+            QStringLiteral("insert into order0 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, "
+                           "sum_total, fg_ok) values ('RCAA4000001', '000', '02/02/2567', null, :c, :n, null, null)")));
         h.bind(QStringLiteral(":c"), QStringLiteral("\\")).bind(QStringLiteral(":n"), name);
         QVERIFY2(h.exec(), qPrintable(h.errorText()));
         Query l(t.db());
-        QVERIFY(l.prepare(QStringLiteral("insert into order1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, "
-                                         "unit_price, tax_rate, price) values ('RCAA4000001', null, 'P1', :p, '', 2.5, :u, "
-                                         "null, 7, 10.7)")));
+        QVERIFY(l.prepare(
+            QStringLiteral("insert into order1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, "
+                           "unit_price, tax_rate, price) values ('RCAA4000001', null, 'P1', :p, '', 2.5, :u, "
+                           "null, 7, 10.7)")));
         l.bind(QStringLiteral(":p"), proName).bind(QStringLiteral(":u"), unit);
         QVERIFY2(l.exec(), qPrintable(l.errorText()));
     }
@@ -369,7 +456,8 @@ void TestStockCard::awkwardTextsAndManyRows()
     QVERIFY2(t.exec(QStringLiteral(
                  "insert into invoice (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok) values "
                  "('IVAA2000001', '000', '03/02/2567', '03/02/2567', 'C01', 'ลูกค้า', 4500, 1);\n"
-                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, tax_rate, price) "
+                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, "
+                 "tax_rate, price) "
                  "with recursive n(i) as (select 1 union all select i + 1 from n where i < 4500) "
                  "select 'IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', '', 1, 'ขวด', 1.07, 7, 1.07 from n;")),
              qPrintable(t.errorText()));
@@ -422,7 +510,8 @@ void TestStockCard::openingBoundsAndExactSums()
                  "('RCAA4000003', '000', null, null, 'S01', 'ผู้ขาย', 1, 0),"
                  "('RCAA4000004', '000', '29/02/2567', null, 'S01', 'ผู้ขาย', 1, 0),"
                  "('RCAA4000005', '000', '01/03/2567', null, 'S01', 'ผู้ขาย', 1, 0);\n"
-                 "insert into order1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price) values "
+                 "insert into order1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, "
+                 "price) values "
                  "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
                  "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
                  "('RCAA4000001', '08:00:00', 'P1', 'น้ำปลา', 0.1, 'ขวด', 1, 7, 1),"
@@ -439,7 +528,8 @@ void TestStockCard::openingBoundsAndExactSums()
                  "('IVAA1000001', '000', '31/12/2566', null, 'C01', 'ลูกค้า', 1, 1),"
                  "('CNAA0000001', '000', '10/01/2567', null, 'C01', 'ลูกค้า', 1, 1),"
                  "('IVAA2000002', '000', '01/02/2567', null, 'C01', 'ลูกค้า', 1, 1);\n"
-                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price) values "
+                 "insert into invoice1 (inv_no, inv_time, pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, "
+                 "price) values "
                  "('IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', 0.0001, 'ขวด', 1, 7, 1),"
                  "('IVAA2000001', '09:00:00', 'P1', 'น้ำปลา', 0.0002, 'ขวด', 1, 7, 1),"
                  "('IVAA1000001', '09:00:00', 'P1', 'น้ำปลา', 0.3333, 'ขวด', 1, 7, 1),"

@@ -12,18 +12,19 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
 #include "core/windowkit.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // P1 without lot: 5 at 10.00 and 5 at 12.00 received, 4 sold; and a lot L9 of 1 at 100.00.
 // P2: lot L1 bought 3 (2 at 20.00 first, then 1 at 25.00) and sold 3; lot L2 bought 2, sold 3.
@@ -70,8 +71,9 @@ QString rowsText(const ResultTable &t, const char *unit, const char *cost)
 {
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << QStringLiteral("%1 %2 %3 %4 %5").arg(cell(t, r, "pro_no"), cell(t, r, "attrib"), cell(t, r, unit),
-                                                    cell(t, r, "m_pro_total"), cell(t, r, cost));
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(cell(t, r, "pro_no"), cell(t, r, "attrib"), cell(t, r, unit), cell(t, r, "m_pro_total"),
+                        cell(t, r, cost));
     return out.join(u'|');
 }
 
@@ -82,11 +84,16 @@ QStringList backendsRows()
 
 } // namespace
 
-class TestStockCost : public QObject {
+class TestStockCost : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+    }
     void figures_data();
     void figures();
     void windowGridFooterPrintoutCsv_data();
@@ -108,11 +115,13 @@ void TestStockCost::figures_data()
     const QString all = QStringLiteral("P1  11 6 66|P1 L9 100 1 100|P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48");
     for (const QString &b : backendsRows()) {
         QTest::newRow(qPrintable(b + " by code")) << b << QString() << int(StockCostParams::ByCode) << all;
-        QTest::newRow(qPrintable(b + " by name")) << b << QString() << int(StockCostParams::ByName)
-                                                  << QStringLiteral("P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48|P1  11 6 66|P1 L9 100 1 100");
-        QTest::newRow(qPrintable(b + " one product")) << b << QStringLiteral("น้ำตาล") << int(StockCostParams::ByCode)
-                                                      << QStringLiteral("P3  6 8 48");
-        QTest::newRow(qPrintable(b + " unknown name")) << b << QStringLiteral("ไม่มี") << int(StockCostParams::ByCode) << QString();
+        QTest::newRow(qPrintable(b + " by name"))
+            << b << QString() << int(StockCostParams::ByName)
+            << QStringLiteral("P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48|P1  11 6 66|P1 L9 100 1 100");
+        QTest::newRow(qPrintable(b + " one product"))
+            << b << QStringLiteral("น้ำตาล") << int(StockCostParams::ByCode) << QStringLiteral("P3  6 8 48");
+        QTest::newRow(qPrintable(b + " unknown name"))
+            << b << QStringLiteral("ไม่มี") << int(StockCostParams::ByCode) << QString();
     }
 }
 
@@ -147,7 +156,8 @@ void TestStockCost::figures()
     // The cost view holds every group, by code and lot, with one unit cost.
     QCOMPARE(cost.rowCount(), groups.rowCount());
     if (name.isEmpty()) {
-        QCOMPARE(rowsText(cost, "unit_price", "m_sum_price"), QStringLiteral("P1  11 6 66|P1 L9 100 1 100|P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48"));
+        QCOMPARE(rowsText(cost, "unit_price", "m_sum_price"),
+                 QStringLiteral("P1  11 6 66|P1 L9 100 1 100|P2 L1 20 0 0|P2 L2 30 -1 -30|P3  6 8 48"));
         QCOMPARE(totals.quantity.toString(2), QStringLiteral("14.00"));
         QCOMPARE(totals.cost.toString(2), QStringLiteral("184.00"));
     }
@@ -219,10 +229,11 @@ void TestStockCost::windowGridFooterPrintoutCsv()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.at(0), QByteArray("'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','pro_sprice',"
-                                     "'pro_sp2','pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'\r"));
-    QCOMPARE(lines.at(1), "'P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','','" + EncodeCp874(QStringLiteral("ขวด"))
-                              + "','11','11','15','','','','','6','66'\r");
+    QCOMPARE(lines.at(0),
+             QByteArray("'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','pro_sprice',"
+                        "'pro_sp2','pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'\r"));
+    QCOMPARE(lines.at(1), "'P1','" + EncodeCp874(QStringLiteral("น้ำปลา")) + "','','','" +
+                              EncodeCp874(QStringLiteral("ขวด")) + "','11','11','15','','','','','6','66'\r");
     QVERIFY(lines.at(2).contains("'L9','RCAA3000002'"));
 
     // One product by its exact name; a name that matches nothing empties the grid and the footer.
@@ -263,7 +274,8 @@ void TestStockCost::workTableWindowsApart()
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'\n')));
     QCOMPARE(rowsText(a.readBack(), "m_unit_price", "m_cost"), QStringLiteral("P3  6 8 48"));
     // Sold-out (0) and oversold (-1) lots are out of the grid, but in the footer and the CSV.
-    QCOMPARE(rowsText(b.readBack(), "m_unit_price", "m_cost"), QStringLiteral("P1 L9 100 1 100|P1  11 6 66|P3  6 8 48"));
+    QCOMPARE(rowsText(b.readBack(), "m_unit_price", "m_cost"),
+             QStringLiteral("P1 L9 100 1 100|P1  11 6 66|P3  6 8 48"));
     QCOMPARE(b.DBGrid1->model()->rowCount(), 3);
     QCOMPARE(b.Label5->text(), QStringLiteral("14.00"));
     // a's rows stayed its own while b ran.
@@ -365,17 +377,20 @@ void TestStockCost::cancelledRunLeavesNoHalfTable()
     ResultTable groups, cost, readBack;
     StockCostTotals totals;
     QString error;
-    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error) && engine.fillWorkTable(p, groups, readBack, {}, &error), qPrintable(error));
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error) && engine.fillWorkTable(p, groups, readBack, {}, &error),
+             qPrintable(error));
     QStringList lines;
     for (int i = 0; i < 350; ++i)
         lines << QStringLiteral("('RCAA3900001', 'Q%1', 'เพิ่ม', '', 1, 'ชิ้น', 1, 2, 2)").arg(i, 4, 10, QLatin1Char('0'));
-    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, pro_sprice, stk_post) values ")
-                   + lines.join(u',')));
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, "
+                                  "unit_price, pro_sprice, stk_post) values ") +
+                   lines.join(u',')));
     QVERIFY(engine.run(p, groups, cost, totals, {}, &error));
     QCOMPARE(groups.rowCount(), 355);
     int calls = 0;
     bool cancelled = false;
-    QVERIFY(!engine.fillWorkTable(p, groups, readBack, [&](qint64) { return ++calls < 2; }, &error, &cancelled));
+    QVERIFY(!engine.fillWorkTable(
+        p, groups, readBack, [&](qint64) { return ++calls < 2; }, &error, &cancelled));
     QVERIFY(cancelled);
     QCOMPARE(readBack.rowCount(), 0);
     Query q(t.db());
@@ -383,7 +398,8 @@ void TestStockCost::cancelledRunLeavesNoHalfTable()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 5);
     // A cancel of the grouped run itself leaves no half result either.
-    QVERIFY(!engine.run(p, groups, cost, totals, [](qint64) { return false; }, &error, &cancelled));
+    QVERIFY(!engine.run(
+        p, groups, cost, totals, [](qint64) { return false; }, &error, &cancelled));
     QVERIFY(cancelled);
     QCOMPARE(groups.rowCount(), 0);
     QCOMPARE(cost.rowCount(), 0);

@@ -21,7 +21,8 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const char *const kFixture = R"SQL(
 update kelvosys set of_name = 'ร้านทดสอบ', of_taxid = '0105551234567';
@@ -52,17 +53,24 @@ QString rowsOf(const ResultTable &t)
 {
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << QStringLiteral("%1 %2 %3 %4 %5").arg(t.text(r, 1), t.text(r, 3), t.text(r, 6), t.text(r, 8), t.money(r, 9).toString(2));
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(t.text(r, 1), t.text(r, 3), t.text(r, 6), t.text(r, 8), t.money(r, 9).toString(2));
     return out.join(u'|');
 }
 
 } // namespace
 
-class TestVatReport : public QObject {
+class TestVatReport : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(10, 0))); }
-    void cleanup() { Clock::setFixed({}); ReportWindow::setOutputHook({}); Query::failAfter(0); }
+    void cleanup()
+    {
+        Clock::setFixed({});
+        ReportWindow::setOutputHook({});
+        Query::failAfter(0);
+    }
     void month_data();
     void month();
     void window_data();
@@ -78,17 +86,30 @@ void TestVatReport::month_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("totals");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b; };
+        auto row = [&](const char *n) -> QTestData & {
+            return QTest::newRow(qPrintable(b + u' ' + QLatin1String(n))) << b;
+        };
         // Rounded rows: 100.01 + 200.01, not the 300.01 of the stored values.
-        row("input, party missing") << 0 << "03" << ""
+        row("input, party missing") << 0 << "03"
+                                    << ""
                                     << "RCAA4000001 บริษัท ก สาขา 1 0105550000001 7.00|RCAA4000002 ผู้ขายหาย   14.00"
                                     << "300.02 21.00 321.02";
-        row("month of one digit") << 0 << "3" << "" << "RCAA4000001 บริษัท ก สาขา 1 0105550000001 7.00|RCAA4000002 ผู้ขายหาย   14.00"
+        row("month of one digit") << 0 << "3"
+                                  << ""
+                                  << "RCAA4000001 บริษัท ก สาขา 1 0105550000001 7.00|RCAA4000002 ผู้ขายหาย   14.00"
                                   << "300.02 21.00 321.02";
-        row("one office") << 0 << "3" << "001" << "RCAA4000002 ผู้ขายหาย   14.00" << "200.01 14.00 214.01";
-        row("output") << 1 << "03" << "" << "IVAA2000001 ลูกค้า ก สนง.ใหญ่ 1234567890123 0.70|IVAA2000002 เดินผ่าน   1.40"
+        row("one office") << 0 << "3"
+                          << "001"
+                          << "RCAA4000002 ผู้ขายหาย   14.00"
+                          << "200.01 14.00 214.01";
+        row("output") << 1 << "03"
+                      << ""
+                      << "IVAA2000001 ลูกค้า ก สนง.ใหญ่ 1234567890123 0.70|IVAA2000002 เดินผ่าน   1.40"
                       << "30.00 2.10 32.10";
-        row("no documents") << 1 << "02" << "" << "" << "0.00 0.00 0.00";
+        row("no documents") << 1 << "02"
+                            << ""
+                            << ""
+                            << "0.00 0.00 0.00";
     }
 }
 
@@ -130,8 +151,11 @@ void TestVatReport::window()
     // Sixty documents of May: two printed pages.
     QStringList docs;
     for (int i = 1; i <= 60; ++i)
-        docs << QStringLiteral("('RCAA41%1', '000', '%2/05/2567', 'S01', 10, 0.7)").arg(i, 5, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-    QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, cust_no, total, tax) values ") + docs.join(u',')));
+        docs << QStringLiteral("('RCAA41%1', '000', '%2/05/2567', 'S01', 10, 0.7)")
+                    .arg(i, 5, 10, QLatin1Char('0'))
+                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+    QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, cust_no, total, tax) values ") +
+                   docs.join(u',')));
     setSession(t, lang);
     const bool en = lang == QLatin1String("1");
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
@@ -177,7 +201,10 @@ void TestVatReport::window()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 62);
-    QCOMPARE(lines.at(0), QByteArray("'inv_date','inv_no','REF_ORDER','cust_name','total','tax','mcust_attn','CUST_NO','mcust_card','mtax'\r"));
+    QCOMPARE(
+        lines.at(0),
+        QByteArray(
+            "'inv_date','inv_no','REF_ORDER','cust_name','total','tax','mcust_attn','CUST_NO','mcust_card','mtax'\r"));
     QCOMPARE(prompt.messages().size(), en ? 1 : 2);
 
     // A later empty month keeps both buttons; a failing statement shows its error.

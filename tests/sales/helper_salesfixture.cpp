@@ -22,7 +22,13 @@ HeaderSaveInput SalesFixture::headerInput(int kind, const QString &date, const Q
 
 bool SalesFixture::seed(const QSqlDatabase &db)
 {
-    return Build::addCustomer(db, {.no = "00012", .name = "ร้านดี", .card = "1234567890123", .attn = "HQ", .tel = "021234567",
-                                   .term = "30 ว.", .discount = "0", .grade = "C"})
-        && Build::addStaff(db, QStringLiteral("S01"), QStringLiteral("สมชาย"));
+    return Build::addCustomer(db, {.no = "00012",
+                                   .name = "ร้านดี",
+                                   .card = "1234567890123",
+                                   .attn = "HQ",
+                                   .tel = "021234567",
+                                   .term = "30 ว.",
+                                   .discount = "0",
+                                   .grade = "C"}) &&
+           Build::addStaff(db, QStringLiteral("S01"), QStringLiteral("สมชาย"));
 }

@@ -5,7 +5,8 @@
 #include <QSqlDatabase>
 
 // The sale document the sales tests start from.
-namespace SalesFixture {
+namespace SalesFixture
+{
 // Customer 00012 (term "30 ว.", grade C) and salesperson S01 "สมชาย".
 bool seed(const QSqlDatabase &db);
 HeaderSaveInput headerInput(int kind, const QString &date = QStringLiteral("15/07/2567"),

@@ -4,27 +4,28 @@
 
 #include "core/clock.h"
 #include "core/sharedvars.h"
+#include "core/thaidateedit.h"
+#include "core/tovifunc.h"
 #include "platform/db/query.h"
 #include "sales/billingprints.h"
 #include "sales/cP_Bill2.h"
 #include "sales/customerbilling.h"
-#include "core/thaidateedit.h"
-#include "core/tovifunc.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Keys: "0" + yy + mm of the due date + series digit + customer.
 const char *const kFixture = R"SQL(
@@ -91,7 +92,8 @@ void useDb(TestDb &t)
 
 } // namespace
 
-class TestBilling : public QObject {
+class TestBilling : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup()
@@ -126,25 +128,34 @@ void TestBilling::groupsAndDetail_data()
         const QByteArray n = b.toLatin1() + ": ";
         // Two invoices due 10/03 and 25/03 share a key; the group of fg_bill 1 invoices lists with 0.00.
         QTest::newRow(n + "vat shop, series 2 only")
-            << b << "1" << "01/03/2567" << "31/03/2567" << 0
-            << QStringList{QStringLiteral("067032C001=300.35"), QStringLiteral("067032C002=0.00")} << "067032C001"
-            << QStringList{QStringLiteral("IVAA2000001:0"), QStringLiteral("IVAA2000002:0")} << "300.35";
+            << b << "1"
+            << "01/03/2567"
+            << "31/03/2567" << 0 << QStringList{QStringLiteral("067032C001=300.35"), QStringLiteral("067032C002=0.00")}
+            << "067032C001" << QStringList{QStringLiteral("IVAA2000001:0"), QStringLiteral("IVAA2000002:0")}
+            << "300.35";
         QTest::newRow(n + "fg_bill 1 group: no detail")
-            << b << "1" << "01/03/2567" << "31/03/2567" << 0
-            << QStringList{QStringLiteral("067032C001=300.35"), QStringLiteral("067032C002=0.00")} << "067032C002"
-            << QStringList{} << "0.00";
+            << b << "1"
+            << "01/03/2567"
+            << "31/03/2567" << 0 << QStringList{QStringLiteral("067032C001=300.35"), QStringLiteral("067032C002=0.00")}
+            << "067032C002" << QStringList{} << "0.00";
         QTest::newRow(n + "no vat, series 1 only")
-            << b << "0" << "01/03/2567" << "31/03/2567" << 0 << QStringList{QStringLiteral("067031C001=50.00")}
-            << "067031C001" << QStringList{QStringLiteral("IVAA1000001:0")} << "50.00";
+            << b << "0"
+            << "01/03/2567"
+            << "31/03/2567" << 0 << QStringList{QStringLiteral("067031C001=50.00")} << "067031C001"
+            << QStringList{QStringLiteral("IVAA1000001:0")} << "50.00";
         QTest::newRow(n + "across the year end")
-            << b << "1" << "25/12/2567" << "05/01/2568" << 0
-            << QStringList{QStringLiteral("067122C003=10.00"), QStringLiteral("068012C003=20.00")} << "068012C003"
-            << QStringList{QStringLiteral("IVAA2000005:0")} << "20.00";
-        QTest::newRow(n + "received") << b << "1" << "01/03/2567" << "31/03/2567" << 1
-                                      << QStringList{QStringLiteral("067032C001=999.00")} << "067032C001"
-                                      << QStringList{QStringLiteral("IVAA2000008:1")} << "999.00";
-        QTest::newRow(n + "no status chosen") << b << "1" << "01/01/2567" << "31/12/2568" << -1 << QStringList{}
-                                              << "067032C001" << QStringList{} << "0.00";
+            << b << "1"
+            << "25/12/2567"
+            << "05/01/2568" << 0 << QStringList{QStringLiteral("067122C003=10.00"), QStringLiteral("068012C003=20.00")}
+            << "068012C003" << QStringList{QStringLiteral("IVAA2000005:0")} << "20.00";
+        QTest::newRow(n + "received") << b << "1"
+                                      << "01/03/2567"
+                                      << "31/03/2567" << 1 << QStringList{QStringLiteral("067032C001=999.00")}
+                                      << "067032C001" << QStringList{QStringLiteral("IVAA2000008:1")} << "999.00";
+        QTest::newRow(n + "no status chosen")
+            << b << "1"
+            << "01/01/2567"
+            << "31/12/2568" << -1 << QStringList{} << "067032C001" << QStringList{} << "0.00";
     }
 }
 
@@ -160,8 +171,9 @@ void TestBilling::groupsAndDetail()
     QList<BillingGroupRow> rows;
     Money total;
     QString error;
-    QVERIFY2(CustomerBilling::processGroups(t.db(), from, to, QChar(u'1' + haveVat.toInt()), status, rows, total, &error),
-             qPrintable(error));
+    QVERIFY2(
+        CustomerBilling::processGroups(t.db(), from, to, QChar(u'1' + haveVat.toInt()), status, rows, total, &error),
+        qPrintable(error));
     QTEST(groups(rows), "expected");
     Money sum;
     for (const BillingGroupRow &g : rows)
@@ -170,7 +182,8 @@ void TestBilling::groupsAndDetail()
     QFETCH(QString, detailKey);
     QList<BillingInvoiceRow> detail;
     Money detailTotal;
-    QVERIFY2(CustomerBilling::loadDetail(t.db(), detailKey, from, to, status, detail, detailTotal, &error), qPrintable(error));
+    QVERIFY2(CustomerBilling::loadDetail(t.db(), detailKey, from, to, status, detail, detailTotal, &error),
+             qPrintable(error));
     QTEST(invoices(detail), "detail");
     QTEST(detailTotal.toString(2), "detailTotal");
 }
@@ -302,37 +315,64 @@ void TestBilling::printTexts_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     const QString contact = QStringLiteral(" Tel. 053-000000 Email : shop@example.com");
-    const QString note = QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว");
+    const QString note =
+        QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว");
     QTest::newRow("note: contact without fax, Thai words")
-        << "note" << "0" << "067032C001" << "21.00"
-        << QStringList{contact, QStringLiteral("9 ถนนเก้า ลำพูน 51000"), QStringLiteral("< ยี่สิบเอ็ดบาทถ้วน>")}
+        << "note"
+        << "0"
+        << "067032C001"
+        << "21.00" << QStringList{contact, QStringLiteral("9 ถนนเก้า ลำพูน 51000"), QStringLiteral("< ยี่สิบเอ็ดบาทถ้วน>")}
         << QStringList{QStringLiteral(" Fax. ")};
     QTest::newRow("note: total 0 gives no words")
-        << "note" << "0" << "067032C001" << "0" << QStringList{QStringLiteral("0.00")}
-        << QStringList{QStringLiteral("<ศูนย์บาทถ้วน>")};
+        << "note"
+        << "0"
+        << "067032C001"
+        << "0" << QStringList{QStringLiteral("0.00")} << QStringList{QStringLiteral("<ศูนย์บาทถ้วน>")};
     QTest::newRow("note: Lao words for 2")
-        << "note" << "2" << "067032C001" << "21.00" << QStringList{QStringLiteral("<ซาวเอ็ดกีบถ้วน>"), QStringLiteral("ใบวางบิล")}
-        << QStringList{};
-    QTest::newRow("note: English")
-        << "note" << "1" << "067032C001" << "100.00"
-        << QStringList{QStringLiteral("Billing Note"), QStringLiteral("Receive bill from"), QStringLiteral("< one hundred  Baht Only >")}
-        << QStringList{QStringLiteral("ใบวางบิล")};
+        << "note"
+        << "2"
+        << "067032C001"
+        << "21.00" << QStringList{QStringLiteral("<ซาวเอ็ดกีบถ้วน>"), QStringLiteral("ใบวางบิล")} << QStringList{};
+    QTest::newRow("note: English") << "note"
+                                   << "1"
+                                   << "067032C001"
+                                   << "100.00"
+                                   << QStringList{QStringLiteral("Billing Note"), QStringLiteral("Receive bill from"),
+                                                  QStringLiteral("< one hundred  Baht Only >")}
+                                   << QStringList{QStringLiteral("ใบวางบิล")};
     QTest::newRow("receipt: Thai note and tax line")
-        << "receipt" << "0" << "067032C001" << "21.00"
+        << "receipt"
+        << "0"
+        << "067032C001"
+        << "21.00"
         << QStringList{note, QStringLiteral("เลขประจำตัวผู้เสียภาษี  0105500000000"), QStringLiteral("< ยี่สิบเอ็ดบาทถ้วน>")}
         << QStringList{};
     QTest::newRow("receipt: English, blank note")
-        << "receipt" << "1" << "067032C001" << "21.00"
+        << "receipt"
+        << "1"
+        << "067032C001"
+        << "21.00"
         << QStringList{QStringLiteral("TaxID.  0105500000000"), QStringLiteral("RECEIPT"), QStringLiteral(" ")}
         << QStringList{note};
     QTest::newRow("receipt: Lao words for 2")
-        << "receipt" << "2" << "067032C001" << "21.00" << QStringList{QStringLiteral("<ซาวเอ็ดกีบถ้วน>")} << QStringList{};
-    QTest::newRow("report: month 12") << "report" << "0" << "067122C003" << "10" << QStringList{QStringLiteral("เดือน ธันวาคม พ.ศ. 2567")}
-                                      << QStringList{};
-    QTest::newRow("report: month outside 01-11") << "report" << "0" << "067992C003" << "10"
-                                                 << QStringList{QStringLiteral("เดือน ธันวาคม พ.ศ. 2567")} << QStringList{};
+        << "receipt"
+        << "2"
+        << "067032C001"
+        << "21.00" << QStringList{QStringLiteral("<ซาวเอ็ดกีบถ้วน>")} << QStringList{};
+    QTest::newRow("report: month 12") << "report"
+                                      << "0"
+                                      << "067122C003"
+                                      << "10" << QStringList{QStringLiteral("เดือน ธันวาคม พ.ศ. 2567")} << QStringList{};
+    QTest::newRow("report: month outside 01-11")
+        << "report"
+        << "0"
+        << "067992C003"
+        << "10" << QStringList{QStringLiteral("เดือน ธันวาคม พ.ศ. 2567")} << QStringList{};
     QTest::newRow("report: English, no month heading")
-        << "report" << "1" << "067122C003" << "10" << QStringList{QStringLiteral("Report Billing Note"), QStringLiteral("Grand Total")}
+        << "report"
+        << "1"
+        << "067122C003"
+        << "10" << QStringList{QStringLiteral("Report Billing Note"), QStringLiteral("Grand Total")}
         << QStringList{QStringLiteral("เดือน ธันวาคม พ.ศ. 2567")};
 }
 
@@ -357,8 +397,8 @@ void TestBilling::printTexts()
     d.group = {key, QStringLiteral("C001"), QStringLiteral("ร้านหนึ่ง"), Money::fromString(total)};
     d.groups = {d.group};
     d.groupsTotal = d.group.msum_sum_total;
-    d.invoices = {{QStringLiteral("IVAA2000001"), QStringLiteral("01/03/2567"), QStringLiteral("10/03/2567"), QStringLiteral("C001"),
-                   d.group.msum_sum_total, 0}};
+    d.invoices = {{QStringLiteral("IVAA2000001"), QStringLiteral("01/03/2567"), QStringLiteral("10/03/2567"),
+                   QStringLiteral("C001"), d.group.msum_sum_total, 0}};
     std::unique_ptr<BillingPrint> p;
     if (print == QLatin1String("note"))
         p = std::make_unique<TprnBill1>(d);
@@ -385,22 +425,24 @@ void TestBilling::pdf()
     OfficeTel = QStringLiteral("053-000000");
     OfficeTaxId = QStringLiteral("0105500000000");
     BillingPrintData d;
-    d.group = {QStringLiteral("067032C001"), QStringLiteral("C001"), QStringLiteral("ร้านหนึ่ง"), Money::fromString("300.35")};
+    d.group = {QStringLiteral("067032C001"), QStringLiteral("C001"), QStringLiteral("ร้านหนึ่ง"),
+               Money::fromString("300.35")};
     d.customer = {QStringLiteral("ร้านหนึ่ง"), QStringLiteral("สำนักงานใหญ่"), QStringLiteral("1 ถนนหนึ่ง เชียงใหม่ 50000"),
                   QStringLiteral("1111111111111")};
     d.groups = {d.group, {QStringLiteral("067032C002"), QStringLiteral("C002"), QStringLiteral("ร้านอื่น"), Money()}};
     d.groupsTotal = d.group.msum_sum_total;
-    d.invoices = {{QStringLiteral("IVAA2000001"), QStringLiteral("01/03/2567"), QStringLiteral("10/03/2567"), QStringLiteral("C001"),
-                   Money::fromString("100.10"), 0},
-                  {QStringLiteral("IVAA2000002"), QStringLiteral("05/03/2567"), QStringLiteral("25/03/2567"), QStringLiteral("C001"),
-                   Money::fromString("200.25"), 0}};
+    d.invoices = {{QStringLiteral("IVAA2000001"), QStringLiteral("01/03/2567"), QStringLiteral("10/03/2567"),
+                   QStringLiteral("C001"), Money::fromString("100.10"), 0},
+                  {QStringLiteral("IVAA2000002"), QStringLiteral("05/03/2567"), QStringLiteral("25/03/2567"),
+                   QStringLiteral("C001"), Money::fromString("200.25"), 0}};
     QTemporaryDir tmp;
     const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
     const QString dir = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
     TprnBill1 note(d);
     TReceipt receipt(d);
     TrBillRE report(d);
-    for (auto [name, print] : {std::pair<const char *, BillingPrint *>{"prnBill1", &note}, {"Receipt", &receipt}, {"rBillRE", &report}}) {
+    for (auto [name, print] :
+         {std::pair<const char *, BillingPrint *>{"prnBill1", &note}, {"Receipt", &receipt}, {"rBillRE", &report}}) {
         const QString path = dir + u'/' + QLatin1String(name) + QStringLiteral(".pdf");
         QString error;
         QVERIFY2(print->exportPdf(path, &error), qPrintable(error));

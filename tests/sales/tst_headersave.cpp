@@ -2,13 +2,13 @@
 #include "core/documentnumbering.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
-#include "support/signedin.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "sales/documentlist.h"
 #include "sales/headersave.h"
 #include "sales/salesmessages.h"
 #include "support/faultinjection.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -16,7 +16,8 @@
 #include <QtTest>
 #include <atomic>
 
-class TestHeaderSave : public QObject {
+class TestHeaderSave : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -38,7 +39,8 @@ private slots:
     void documentList();
 };
 
-namespace {
+namespace
+{
 QString que(const QSqlDatabase &db, int kind)
 {
     return DocumentNumbering::readLast(db, kind).value_or(QStringLiteral("?"));
@@ -60,25 +62,36 @@ void TestHeaderSave::numbering_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("stored");     // que before the save
-    QTest::addColumn<QString>("counter");    // the first-number answer ("-": none given)
+    QTest::addColumn<QString>("stored");  // que before the save
+    QTest::addColumn<QString>("counter"); // the first-number answer ("-": none given)
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("number");     // stored number ("" none)
+    QTest::addColumn<QString>("number"); // stored number ("" none)
     QTest::addColumn<QStringList>("messages");
     const int ok = int(HeaderSave::Status::Ok), needs = int(HeaderSave::Status::NeedsFirstNumber),
               unusable = int(HeaderSave::Status::NumberUnusable);
     const QString nf = QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *name) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))); };
-        *row("empty series asks") << b << 1 << "0" << "-" << needs << "" << QStringList();
-        *row("default first number") << b << 1 << "0" << "000001" << ok << "IVAA1000001" << QStringList();
-        *row("typed first number") << b << 2 << "" << "001007" << ok << "IVAA2001007" << QStringList();
-        *row("counts on") << b << 1 << "IVAA1000041" << "-" << ok << "IVAA1000042" << QStringList();
-        *row("quotation with VAT") << b << 8 << "QTAA8000009" << "-" << ok << "QTAA8000010" << QStringList();
-        *row("prefix changed asks") << b << 1 << "IVBB1000041" << "-" << needs << "" << QStringList();
-        *row("first not a number") << b << 1 << "0" << "00A001" << unusable << "" << QStringList{nf, SalesMsg::numberUnusable()};
-        *row("first too short") << b << 1 << "0" << "1007" << unusable << "" << QStringList{SalesMsg::numberUnusable()};
-        *row("after 999999") << b << 1 << "IVAA1999999" << "-" << unusable << "" << QStringList{nf, SalesMsg::numberUnusable()};
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name)));
+        };
+        *row("empty series asks") << b << 1 << "0"
+                                  << "-" << needs << "" << QStringList();
+        *row("default first number") << b << 1 << "0"
+                                     << "000001" << ok << "IVAA1000001" << QStringList();
+        *row("typed first number") << b << 2 << ""
+                                   << "001007" << ok << "IVAA2001007" << QStringList();
+        *row("counts on") << b << 1 << "IVAA1000041"
+                          << "-" << ok << "IVAA1000042" << QStringList();
+        *row("quotation with VAT") << b << 8 << "QTAA8000009"
+                                   << "-" << ok << "QTAA8000010" << QStringList();
+        *row("prefix changed asks") << b << 1 << "IVBB1000041"
+                                    << "-" << needs << "" << QStringList();
+        *row("first not a number") << b << 1 << "0"
+                                   << "00A001" << unusable << "" << QStringList{nf, SalesMsg::numberUnusable()};
+        *row("first too short") << b << 1 << "0"
+                                << "1007" << unusable << "" << QStringList{SalesMsg::numberUnusable()};
+        *row("after 999999") << b << 1 << "IVAA1999999"
+                             << "-" << unusable << "" << QStringList{nf, SalesMsg::numberUnusable()};
     }
 }
 
@@ -117,15 +130,37 @@ void TestHeaderSave::refusals_data()
     QTest::addColumn<QString>("customer");
     QTest::addColumn<QStringList>("messages");
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *name) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))); };
-        *row("bad date") << b << "31/02/2567" << "สด" << "สมชาย" << "00012" << QStringList{SalesMsg::badDate()};
-        *row("date not digits") << b << "aa/bb/cccc" << "สด" << "สมชาย" << "00012" << QStringList{SalesMsg::badDate()};
-        *row("empty term") << b << "15/07/2567" << "  " << "สมชาย" << "00012" << QStringList{SalesMsg::emptyTerm()};
-        *row("empty salesperson") << b << "15/07/2567" << "สด" << "" << "00012" << QStringList{SalesMsg::badSales()};
-        *row("unknown salesperson") << b << "15/07/2567" << "สด" << "ใครก็ได้" << "00012" << QStringList{SalesMsg::badSales()};
-        *row("no customer") << b << "15/07/2567" << "สด" << "สมชาย" << " " << QStringList{SalesMsg::noCustomer()};
-        *row("bad term and no customer") << b << "15/07/2567" << "31 ว." << "สมชาย" << ""
-                                         << QStringList{SalesMsg::badTerm(), SalesMsg::noCustomer()};
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name)));
+        };
+        *row("bad date") << b << "31/02/2567"
+                         << "สด"
+                         << "สมชาย"
+                         << "00012" << QStringList{SalesMsg::badDate()};
+        *row("date not digits") << b << "aa/bb/cccc"
+                                << "สด"
+                                << "สมชาย"
+                                << "00012" << QStringList{SalesMsg::badDate()};
+        *row("empty term") << b << "15/07/2567"
+                           << "  "
+                           << "สมชาย"
+                           << "00012" << QStringList{SalesMsg::emptyTerm()};
+        *row("empty salesperson") << b << "15/07/2567"
+                                  << "สด"
+                                  << ""
+                                  << "00012" << QStringList{SalesMsg::badSales()};
+        *row("unknown salesperson") << b << "15/07/2567"
+                                    << "สด"
+                                    << "ใครก็ได้"
+                                    << "00012" << QStringList{SalesMsg::badSales()};
+        *row("no customer") << b << "15/07/2567"
+                            << "สด"
+                            << "สมชาย"
+                            << " " << QStringList{SalesMsg::noCustomer()};
+        *row("bad term and no customer") << b << "15/07/2567"
+                                         << "31 ว."
+                                         << "สมชาย"
+                                         << "" << QStringList{SalesMsg::badTerm(), SalesMsg::noCustomer()};
     }
 }
 
@@ -160,11 +195,16 @@ void TestHeaderSave::roundTrip_data()
     QTest::addColumn<QString>("due");
     QTest::addColumn<QString>("pBill");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": cash")) << b << "สด" << 1 << "15/07/2567" << "06707200012";
-        QTest::newRow(qPrintable(b + ": cash english")) << b << "Cash" << 1 << "15/07/2567" << "06707200012";
-        QTest::newRow(qPrintable(b + ": 30 days")) << b << "30 ว." << 0 << "14/08/2567" << "06708200012";
-        QTest::newRow(qPrintable(b + ": 120 days with blank")) << b << "120 ว. " << 0 << "12/11/2567" << "06711200012";
-        QTest::newRow(qPrintable(b + ": 6 months english")) << b << "6 M." << 0 << "31/01/2568" << "06801200012";
+        QTest::newRow(qPrintable(b + ": cash")) << b << "สด" << 1 << "15/07/2567"
+                                                << "06707200012";
+        QTest::newRow(qPrintable(b + ": cash english")) << b << "Cash" << 1 << "15/07/2567"
+                                                        << "06707200012";
+        QTest::newRow(qPrintable(b + ": 30 days")) << b << "30 ว." << 0 << "14/08/2567"
+                                                   << "06708200012";
+        QTest::newRow(qPrintable(b + ": 120 days with blank")) << b << "120 ว. " << 0 << "12/11/2567"
+                                                               << "06711200012";
+        QTest::newRow(qPrintable(b + ": 6 months english")) << b << "6 M." << 0 << "31/01/2568"
+                                                            << "06801200012";
     }
 }
 
@@ -214,7 +254,10 @@ void TestHeaderSave::roundTrip()
     QCOMPARE(r.saved.due_date, back->due_date);
 }
 
-void TestHeaderSave::editKeepsStoredColumns_data() { addBackendRows(); }
+void TestHeaderSave::editKeepsStoredColumns_data()
+{
+    addBackendRows();
+}
 
 // Editing keeps the number, time, branch and the columns this form does not edit, and writes the
 // totals of the stored lines.
@@ -223,10 +266,12 @@ void TestHeaderSave::editKeepsStoredColumns()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, of_no, inv_type, inv_time, ret_no, get_money, fg_money, fp, cust_no) "
-                                  "values ('IVAA1000005', '007', '1', '08:00:00', 'R1', '01/01/2567', 1, 'X', '00012')")));
-    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
-                                  "values ('IVAA1000005', 'P1', 3, 10, 10, 0, 1)")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into invoice (inv_no, of_no, inv_type, inv_time, ret_no, get_money, fg_money, fp, cust_no) "
+        "values ('IVAA1000005', '007', '1', '08:00:00', 'R1', '01/01/2567', 1, 'X', '00012')")));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
+                       "values ('IVAA1000005', 'P1', 3, 10, 10, 0, 1)")));
     const auto loaded = DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000005"));
     QVERIFY(loaded);
     HeaderSaveInput in = SalesFixture::headerInput(1, QStringLiteral("01/02/2568"), QStringLiteral("สด"));
@@ -251,7 +296,10 @@ void TestHeaderSave::editKeepsStoredColumns()
     QCOMPARE(que(t.db(), 1), QStringLiteral("0")); // editing never moves the series
 }
 
-void TestHeaderSave::failureRollsBackWhole_data() { addBackendRows(); }
+void TestHeaderSave::failureRollsBackWhole_data()
+{
+    addBackendRows();
+}
 
 // A failure between begin and commit leaves neither a header nor a moved series; a number that is
 // already stored fails on the key and is reported as a lock, never overwritten.
@@ -289,7 +337,10 @@ void TestHeaderSave::failureRollsBackWhole()
     QCOMPARE(que(t.db(), 1), QStringLiteral("IVAA1000041"));
 }
 
-void TestHeaderSave::deleteResetsSeries_data() { addBackendRows(); }
+void TestHeaderSave::deleteResetsSeries_data()
+{
+    addBackendRows();
+}
 
 void TestHeaderSave::deleteResetsSeries()
 {
@@ -297,21 +348,25 @@ void TestHeaderSave::deleteResetsSeries()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
     for (const char *n : {"IVAA1000001", "IVAA1000002", "IVAA1000003", "QTAA7000004"})
-        QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no) values ('%2')")
-                           .arg(QLatin1String(n).startsWith(QLatin1String("QT")) ? "quotation" : "invoice", QLatin1String(n))));
+        QVERIFY(t.exec(
+            QStringLiteral("insert into %1 (inv_no) values ('%2')")
+                .arg(QLatin1String(n).startsWith(QLatin1String("QT")) ? "quotation" : "invoice", QLatin1String(n))));
     QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty) values ('IVAA1000002', 'P', 1)")));
     QVERIFY(setQue(t.db(), 1, QStringLiteral("IVAA1000003")));
     QVERIFY(setQue(t.db(), 7, QStringLiteral("QTAA7000009")));
 
-    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000002"), true)), int(DocumentDelete::Status::HasLines));
+    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000002"), true)),
+             int(DocumentDelete::Status::HasLines));
     QVERIFY(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000002")));
     QCOMPARE(que(t.db(), 7), QStringLiteral("QTAA7000009")); // no reset for a refused deletion
 
-    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000003"), false)), int(DocumentDelete::Status::Kept));
+    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000003"), false)),
+             int(DocumentDelete::Status::Kept));
     QVERIFY(DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000003")));
     QCOMPARE(que(t.db(), 7), QStringLiteral("QTAA7000004")); // "No" still resets every series
 
-    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000003"), true)), int(DocumentDelete::Status::Deleted));
+    QCOMPARE(int(DocumentDelete::remove(t.db(), 1, QStringLiteral("IVAA1000003"), true)),
+             int(DocumentDelete::Status::Deleted));
     QVERIFY(!DocumentHeaderStore::load(t.db(), 1, QStringLiteral("IVAA1000003")));
     QCOMPARE(que(t.db(), 1), QStringLiteral("IVAA1000002"));
     QCOMPARE(que(t.db(), 2), QString());
@@ -320,7 +375,10 @@ void TestHeaderSave::deleteResetsSeries()
     QCOMPARE(r.saved.inv_no, QStringLiteral("IVAA1000003"));
 }
 
-void TestHeaderSave::concurrentSaves_data() { addBackendRows(); }
+void TestHeaderSave::concurrentSaves_data()
+{
+    addBackendRows();
+}
 
 // Eight tills save 50 headers each into one series at once: all 400 stored, numbers distinct and
 // consecutive, the series at the highest. A save that meets a lock is tried again, as the user would.
@@ -373,7 +431,10 @@ void TestHeaderSave::concurrentSaves()
     qInfo("retried saves: %d", failures.load());
 }
 
-void TestHeaderSave::documentList_data() { addBackendRows(); }
+void TestHeaderSave::documentList_data()
+{
+    addBackendRows();
+}
 
 // Browsing stays inside the series: a kind-2 list never shows kind-1 numbers.
 void TestHeaderSave::documentList()

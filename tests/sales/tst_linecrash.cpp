@@ -12,12 +12,12 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "helper_salesfixture.h"
-#include "support/builders.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "sales/documentheader.h"
 #include "sales/lineamounts.h"
 #include "sales/linesave.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 using i128 = __int128;
 constexpr qint64 S = Money::Scale;
@@ -46,12 +47,8 @@ struct Doc {
     const char *deposit;
 };
 const Doc kDocs[] = {
-    {"IVAA1000001", 1, "0", "5", "20"},
-    {"IVAA1000002", 1, "1", "0", "0"},
-    {"IVAA2000001", 2, "0", "0", "0"},
-    {"IVAA2000002", 2, "1", "0", "100"},
-    {"QTAA7000001", 7, "0", "12.5", "0"},
-    {"QTAA8000001", 8, "0", "0", "0"},
+    {"IVAA1000001", 1, "0", "5", "20"},  {"IVAA1000002", 1, "1", "0", "0"},    {"IVAA2000001", 2, "0", "0", "0"},
+    {"IVAA2000002", 2, "1", "0", "100"}, {"QTAA7000001", 7, "0", "12.5", "0"}, {"QTAA8000001", 8, "0", "0", "0"},
     {"QTAA8000002", 8, "1", "0", "0"},
 };
 constexpr int kDocCount = int(sizeof(kDocs) / sizeof(kDocs[0]));
@@ -65,8 +62,14 @@ const Doc *docOf(const QString &no)
             return &d;
     return nullptr;
 }
-Money M(const char *t) { return Money::fromString(QLatin1String(t)); }
-QString lineTable(int kind) { return kind == 7 || kind == 8 ? QStringLiteral("quotation1") : QStringLiteral("invoice1"); }
+Money M(const char *t)
+{
+    return Money::fromString(QLatin1String(t));
+}
+QString lineTable(int kind)
+{
+    return kind == 7 || kind == 8 ? QStringLiteral("quotation1") : QStringLiteral("invoice1");
+}
 // invoice1 and quotation1 number their lines apart: the model keys a line by table and auto.
 constexpr qint64 kQuotationKey = qint64(1) << 40;
 qint64 lineKey(const QString &doc, qint64 id)
@@ -106,10 +109,14 @@ int runChild(quint64 seed)
     say(QStringLiteral("R"));
     for (;;) {
         const Doc &d = kDocs[rng.bounded(kDocCount)];
-        struct Stored { qint64 id; QString pro, mix; };
+        struct Stored {
+            qint64 id;
+            QString pro, mix;
+        };
         QList<Stored> lines;
         {
-            Query q(db, QStringLiteral(" select auto, pro_no, pro_mix from %1 where inv_no = :mInv_No order by auto ").arg(lineTable(d.kind)));
+            Query q(db, QStringLiteral(" select auto, pro_no, pro_mix from %1 where inv_no = :mInv_No order by auto ")
+                            .arg(lineTable(d.kind)));
             q.bind(QStringLiteral(":mInv_No"), QLatin1String(d.no));
             if (!q.exec()) {
                 std::fprintf(stderr, "child: %s\n", qPrintable(q.errorText()));
@@ -121,15 +128,19 @@ int runChild(quint64 seed)
         const int r = int(rng.bounded(100));
         const int addShare = lines.size() > 40 ? 30 : 65;
         const QString op = lines.isEmpty() || r < addShare ? QStringLiteral("add")
-                           : r < addShare + 23           ? QStringLiteral("edit")
-                                                          : QStringLiteral("remove");
+                           : r < addShare + 23             ? QStringLiteral("edit")
+                                                           : QStringLiteral("remove");
         const Money billDiscount = M(d.billDiscount), deposit = M(d.deposit);
 
         if (op == QLatin1String("remove")) {
             const Stored &s = lines.at(int(rng.bounded(qint64(lines.size()))));
-            const QString rec = QStringLiteral("remove %1 %2 0 %3").arg(QLatin1String(d.no)).arg(s.id).arg(s.mix.isEmpty() ? QStringLiteral("-") : s.mix);
+            const QString rec = QStringLiteral("remove %1 %2 0 %3")
+                                    .arg(QLatin1String(d.no))
+                                    .arg(s.id)
+                                    .arg(s.mix.isEmpty() ? QStringLiteral("-") : s.mix);
             say(QStringLiteral("B ") + rec);
-            const LineSave::Result res = LineSave::remove(db, d.kind, QLatin1String(d.typeVat), QLatin1String(d.no), s.id, billDiscount, deposit);
+            const LineSave::Result res = LineSave::remove(db, d.kind, QLatin1String(d.typeVat), QLatin1String(d.no),
+                                                          s.id, billDiscount, deposit);
             if (res.status != LineSave::Status::Ok) {
                 std::fprintf(stderr, "child: delete failed: %s\n", qPrintable(res.error));
                 return 3;
@@ -175,7 +186,9 @@ int runChild(quint64 seed)
         l.discount = rng.bounded(2) ? Money() : Money::fromRaw(rng.bounded(1, 400) * (S / 10));
         l.tax_rate = rng.bounded(5) ? Money::fromInt(7) : Money();
         l.s_price = Money::fromInt(5);
-        const QString rec = QStringLiteral("%1 %2 %3 %4 %5").arg(op, QLatin1String(d.no)).arg(l.autoId)
+        const QString rec = QStringLiteral("%1 %2 %3 %4 %5")
+                                .arg(op, QLatin1String(d.no))
+                                .arg(l.autoId)
                                 .arg(l.pro_qty.toString(4), mix.isEmpty() ? QStringLiteral("-") : mix);
         say(QStringLiteral("B ") + rec);
         const LineSave::Result res = LineSave::save(db, in);
@@ -184,10 +197,13 @@ int runChild(quint64 seed)
             continue;
         }
         if (res.status != LineSave::Status::Ok) {
-            std::fprintf(stderr, "child: save failed (%d): %s %s\n", int(res.status), qPrintable(res.message), qPrintable(res.error));
+            std::fprintf(stderr, "child: save failed (%d): %s %s\n", int(res.status), qPrintable(res.message),
+                         qPrintable(res.error));
             return 3;
         }
-        say(QStringLiteral("C %1 %2 %3 %4 %5").arg(op, QLatin1String(d.no)).arg(res.autoId)
+        say(QStringLiteral("C %1 %2 %3 %4 %5")
+                .arg(op, QLatin1String(d.no))
+                .arg(res.autoId)
                 .arg(l.pro_qty.toString(4), mix.isEmpty() ? QStringLiteral("-") : mix));
     }
 }
@@ -217,7 +233,9 @@ struct StoredLine {
     QString nullColumns;
 };
 
-struct ExpectedTotals { Money net, vat, billDiscount, grand; };
+struct ExpectedTotals {
+    Money net, vat, billDiscount, grand;
+};
 
 // The document totals from the lines: gross to the satang, line discount and VAT to four decimals.
 ExpectedTotals expectedTotals(const Doc &d, const QList<StoredLine> &lines)
@@ -280,8 +298,8 @@ QString lineAmountsFault(const Doc &d, const StoredLine &l)
     if (l.earn != Money::fromInt(1))
         f << QStringLiteral("earn %1").arg(l.earn.toString(2));
     const QString cut = l.pro == QLatin1String("P1") || l.pro == QLatin1String("P2") ? QStringLiteral("1")
-                        : l.pro.isEmpty()                                          ? QString()
-                                                                                   : QStringLiteral("0");
+                        : l.pro.isEmpty()                                            ? QString()
+                                                                                     : QStringLiteral("0");
     if (l.cutStock != cut)
         f << QStringLiteral("cut_stock '%1' expected '%2'").arg(l.cutStock, cut);
     if (l.pro.isEmpty() && l.proName != QString::fromUtf8(kNonStockName))
@@ -310,7 +328,10 @@ Money expectedMixPrice(const QList<StoredLine> &docLines, const StoredLine &l, M
 
 // ---------------------------------------------------------------- what the parent knows
 
-struct ModelLine { QString doc; Money qty; };
+struct ModelLine {
+    QString doc;
+    Money qty;
+};
 
 struct Op {
     QString op, doc, mix;
@@ -350,10 +371,15 @@ QList<Op> parseLog(const QByteArray &out, bool *ready)
 
 } // namespace
 
-class TestLineCrash : public QObject {
+class TestLineCrash : public QObject
+{
     Q_OBJECT
 private slots:
-    void init() { ResetSharedVariables(); UiLanguage = QStringLiteral("0"); }
+    void init()
+    {
+        ResetSharedVariables();
+        UiLanguage = QStringLiteral("0");
+    }
     void killedWriterLeavesDocumentsWhole_data();
     void killedWriterLeavesDocumentsWhole();
 
@@ -367,15 +393,19 @@ private:
 bool TestLineCrash::readLines(const QSqlDatabase &db, QList<StoredLine> *out, QString *error)
 {
     out->clear();
-    static const char *const required[] = {"inv_no", "pro_name", "pro_qty", "unit_price", "earn", "discount", "v_status",
-                                           "price", "tax_rate", "tax", "total", "stk_post", "fg_bill"};
+    static const char *const required[] = {"inv_no",   "pro_name", "pro_qty", "unit_price", "earn",
+                                           "discount", "v_status", "price",   "tax_rate",   "tax",
+                                           "total",    "stk_post", "fg_bill"};
     QStringList nullTests;
     for (const char *c : required)
         nullTests << QStringLiteral("case when %1 is null then '%1 ' else '' end").arg(QLatin1String(c));
     for (const QString &table : {QStringLiteral("invoice1"), QStringLiteral("quotation1")}) {
-        Query q(db, QStringLiteral(" select auto, inv_no, pro_no, pro_mix, v_status, cut_stock, pro_name, pro_qty, unit_price, discount, "
-                                   " tax_rate, price, tax, total, stk_post, earn, %1 from %2 order by auto ")
-                        .arg(nullTests.join(QStringLiteral(" || ")), table));
+        Query q(
+            db,
+            QStringLiteral(
+                " select auto, inv_no, pro_no, pro_mix, v_status, cut_stock, pro_name, pro_qty, unit_price, discount, "
+                " tax_rate, price, tax, total, stk_post, earn, %1 from %2 order by auto ")
+                .arg(nullTests.join(QStringLiteral(" || ")), table));
         if (!q.exec()) {
             *error = q.errorText();
             return false;
@@ -425,14 +455,16 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
         const QString f = lineAmountsFault(*d, l);
         if (!f.isEmpty())
             faults << QStringLiteral("line %1 of %2 (q %3 u %4 d %5 r %6): %7")
-                          .arg(l.id).arg(l.doc, l.qty.toString(4), l.unit.toString(4), l.disc.toString(4), l.rate.toString(4), f);
+                          .arg(l.id)
+                          .arg(l.doc, l.qty.toString(4), l.unit.toString(4), l.disc.toString(4), l.rate.toString(4), f);
         byDoc[l.doc].append(l);
         stored.insert(lineKey(l.doc, l.id), {l.doc, l.qty});
     }
 
     // Headers: exactly the documents set up, totals as their lines give them.
     for (const char *table : {"invoice", "quotation"}) {
-        Query h(db, QStringLiteral(" select inv_no, total, tax, discount, sum_total from %1 order by inv_no ").arg(QLatin1String(table)));
+        Query h(db, QStringLiteral(" select inv_no, total, tax, discount, sum_total from %1 order by inv_no ")
+                        .arg(QLatin1String(table)));
         if (!h.exec())
             return QStringLiteral("reading headers: ") + h.errorText();
         while (h.next()) {
@@ -447,9 +479,10 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
             QList<TotalsLine> tl;
             for (const StoredLine &l : dl)
                 tl.append({l.qty, l.unit, l.disc, l.rate});
-            const DocumentTotals own = DocumentTotals::compute(d->kind, QLatin1String(d->typeVat), tl, M(d->billDiscount), M(d->deposit));
-            const Money got[] = {Money::fromVariant(h.value(1)), Money::fromVariant(h.value(2)), Money::fromVariant(h.value(3)),
-                                 Money::fromVariant(h.value(4))};
+            const DocumentTotals own =
+                DocumentTotals::compute(d->kind, QLatin1String(d->typeVat), tl, M(d->billDiscount), M(d->deposit));
+            const Money got[] = {Money::fromVariant(h.value(1)), Money::fromVariant(h.value(2)),
+                                 Money::fromVariant(h.value(3)), Money::fromVariant(h.value(4))};
             const Money want[] = {e.net, e.vat, e.billDiscount, e.grand};
             const Money ownV[] = {own.net, own.vat, own.billDiscount, own.grand};
             static const char *const names[] = {"total", "tax", "discount", "sum_total"};
@@ -458,7 +491,9 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
                     faults << QStringLiteral("header %1: %2 is NULL").arg(h.text(0), QLatin1String(names[i]));
                 else if (got[i] != want[i])
                     faults << QStringLiteral("header %1 (%2 lines): %3 %4, lines give %5")
-                                  .arg(h.text(0)).arg(dl.size()).arg(QLatin1String(names[i]), got[i].toString(4), want[i].toString(4));
+                                  .arg(h.text(0))
+                                  .arg(dl.size())
+                                  .arg(QLatin1String(names[i]), got[i].toString(4), want[i].toString(4));
                 if (ownV[i] != want[i])
                     faults << QStringLiteral("header %1: totals routine gives %2 %3, expected %4")
                                   .arg(h.text(0), QLatin1String(names[i]), ownV[i].toString(4), want[i].toString(4));
@@ -466,7 +501,9 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
         }
     }
     for (const Doc &d : kDocs) {
-        Query c(db, QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(docKindInfo(d.kind).headerTable));
+        Query c(
+            db,
+            QStringLiteral(" select count(*) from %1 where inv_no = :mInv_No ").arg(docKindInfo(d.kind).headerTable));
         c.bind(QStringLiteral(":mInv_No"), QLatin1String(d.no));
         if (!c.exec() || !c.next() || c.value(0).toInt() != 1)
             faults << QStringLiteral("header %1 missing").arg(QLatin1String(d.no));
@@ -482,7 +519,8 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
             ids.insert(it.key());
         for (qint64 id : ids) {
             const bool inM = model->contains(id), inS = stored.contains(id);
-            if (inM != inS || (inM && (model->value(id).doc != stored.value(id).doc || model->value(id).qty != stored.value(id).qty)))
+            if (inM != inS ||
+                (inM && (model->value(id).doc != stored.value(id).doc || model->value(id).qty != stored.value(id).qty)))
                 diff << id;
         }
         std::sort(diff.begin(), diff.end());
@@ -499,8 +537,8 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
                 if ((it.key() >= kQuotationKey) == (table >= kQuotationKey))
                     maxModel = qMax(maxModel, it.key());
             if (inFlight->op == QLatin1String("add"))
-                explained = !model->contains(id) && stored.contains(id) && id > maxModel && stored.value(id).doc == inFlight->doc
-                            && stored.value(id).qty == inFlight->qty;
+                explained = !model->contains(id) && stored.contains(id) && id > maxModel &&
+                            stored.value(id).doc == inFlight->doc && stored.value(id).qty == inFlight->qty;
             else if (inFlight->op == QLatin1String("edit"))
                 explained = id == flightKey && stored.contains(id) && stored.value(id).qty == inFlight->qty;
             else if (inFlight->op == QLatin1String("remove"))
@@ -511,11 +549,15 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
             QStringList d;
             for (qint64 id : diff)
                 d << QStringLiteral("%1: committed %2 stored %3")
-                         .arg(id >= kQuotationKey ? QStringLiteral("quotation1 %1").arg(id - kQuotationKey) : QStringLiteral("invoice1 %1").arg(id))
-                         .arg(model->contains(id) ? model->value(id).doc + u' ' + model->value(id).qty.toString(4) : QStringLiteral("-"),
-                              stored.contains(id) ? stored.value(id).doc + u' ' + stored.value(id).qty.toString(4) : QStringLiteral("-"));
+                         .arg(id >= kQuotationKey ? QStringLiteral("quotation1 %1").arg(id - kQuotationKey)
+                                                  : QStringLiteral("invoice1 %1").arg(id))
+                         .arg(model->contains(id) ? model->value(id).doc + u' ' + model->value(id).qty.toString(4)
+                                                  : QStringLiteral("-"),
+                              stored.contains(id) ? stored.value(id).doc + u' ' + stored.value(id).qty.toString(4)
+                                                  : QStringLiteral("-"));
             faults << QStringLiteral("stored lines differ from the committed ones (in flight: %1): %2")
-                          .arg(inFlight ? inFlight->op + u' ' + inFlight->doc + u' ' + QString::number(inFlight->id) : QStringLiteral("none"),
+                          .arg(inFlight ? inFlight->op + u' ' + inFlight->doc + u' ' + QString::number(inFlight->id)
+                                        : QStringLiteral("none"),
                                d.join(QStringLiteral("; ")));
         }
     } else if (inFlight && inFlight->op == QLatin1String("edit")) {
@@ -548,7 +590,9 @@ QString TestLineCrash::verify(const QSqlDatabase &db, QMap<qint64, ModelLine> *m
             ++m_mixChecked;
             if (l.unit != want)
                 faults << QStringLiteral("%1 line %2 (%3, group qty %4): unit price %5, expected %6")
-                              .arg(QLatin1String(d.no)).arg(l.id).arg(l.pro, g.toString(4), l.unit.toString(4), want.toString(4));
+                              .arg(QLatin1String(d.no))
+                              .arg(l.id)
+                              .arg(l.pro, g.toString(4), l.unit.toString(4), want.toString(4));
         }
     }
 
@@ -577,18 +621,26 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
     m_mixChecked = 0;
     const QSqlDatabase db = t.db();
     QVERIFY(SalesFixture::seed(db));
-    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
-    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P2"), QStringLiteral("1"), QStringLiteral("0"), {"20", "19", "18", "17", "16"})));
-    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"), {"4", "4", "4", "4", "4"})));
-    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MA"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9.5", "9", "8.5", "8"}, QLatin1String(kMixGroup))));
-    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MB"), QStringLiteral("0"), QStringLiteral("0"), {"12", "11", "10", "9", "8"}, QLatin1String(kMixGroup))));
-    QVERIFY(Build::receiptWithLines(db, {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("10000000"))}));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"),
+                                                       {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P2"), QStringLiteral("1"), QStringLiteral("0"),
+                                                       {"20", "19", "18", "17", "16"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("N1"), QStringLiteral("0"), QStringLiteral("0"),
+                                                       {"4", "4", "4", "4", "4"})));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MA"), QStringLiteral("0"), QStringLiteral("0"),
+                                                       {"10", "9.5", "9", "8.5", "8"}, QLatin1String(kMixGroup))));
+    QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("MB"), QStringLiteral("0"), QStringLiteral("0"),
+                                                       {"12", "11", "10", "9", "8"}, QLatin1String(kMixGroup))));
+    QVERIFY(
+        Build::receiptWithLines(db, {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("10000000"))}));
     QVERIFY(Build::receiptWithLines(db, {Build::received(QStringLiteral("P2"), QString(), QStringLiteral("60"))}));
-    QVERIFY(t.exec(QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values ('MX', 3, 6, 12)")));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values ('MX', 3, 6, 12)")));
     for (const Doc &d : kDocs) {
         const bool even = d.kind % 2 == 0;
         Query q(db, QStringLiteral(" insert into %1 (inv_no, inv_type, cust_no, total, tax, discount, sum_total, earn) "
-                                   " values (:mInv_No, :mType, '00012', 0, 0, :mDisc, :mSum, :mEarn) ").arg(docKindInfo(d.kind).headerTable));
+                                   " values (:mInv_No, :mType, '00012', 0, 0, :mDisc, :mSum, :mEarn) ")
+                        .arg(docKindInfo(d.kind).headerTable));
         q.bind(QStringLiteral(":mInv_No"), QLatin1String(d.no)).bind(QStringLiteral(":mType"), QString::number(d.kind));
         q.bind(QStringLiteral(":mDisc"), even ? Money().toSql() : M(d.billDiscount).toSql());
         q.bind(QStringLiteral(":mSum"), even ? Money().toSql() : (-M(d.billDiscount)).toSql());
@@ -600,8 +652,9 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
     QString faults = verify(db, &model, &mixFresh, nullptr);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
-    const quint64 seed = qEnvironmentVariableIsSet("TANDORO_CRASH_SEED") ? qEnvironmentVariable("TANDORO_CRASH_SEED").toULongLong()
-                                                                        : 20240715u + (backend == QLatin1String("postgres") ? 1 : 0);
+    const quint64 seed = qEnvironmentVariableIsSet("TANDORO_CRASH_SEED")
+                             ? qEnvironmentVariable("TANDORO_CRASH_SEED").toULongLong()
+                             : 20240715u + (backend == QLatin1String("postgres") ? 1 : 0);
     QRandomGenerator rng(seed);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TANDORO_CRASH_KIND"), t.databaseKind());
@@ -611,7 +664,8 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
     for (int i = 0; i < kills; ++i) {
         const quint64 childSeed = rng.generate64();
         const int delayMs = int(rng.bounded(20, 301));
-        const QString where = QStringLiteral("seed %1, kill %2, child seed %3, delay %4 ms").arg(seed).arg(i).arg(childSeed).arg(delayMs);
+        const QString where =
+            QStringLiteral("seed %1, kill %2, child seed %3, delay %4 ms").arg(seed).arg(i).arg(childSeed).arg(delayMs);
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -634,7 +688,8 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
             p.waitForReadyRead(qMax<qint64>(1, qMin<qint64>(5, delayMs - run.elapsed())));
             out += p.readAllStandardOutput();
         }
-        QVERIFY2(p.state() == QProcess::Running, qPrintable(where + QStringLiteral(": child ended by itself, exit code %1").arg(p.exitCode())));
+        QVERIFY2(p.state() == QProcess::Running,
+                 qPrintable(where + QStringLiteral(": child ended by itself, exit code %1").arg(p.exitCode())));
         p.kill(); // SIGKILL
         QVERIFY(p.waitForFinished(10000));
         out += p.readAllStandardOutput();
@@ -657,7 +712,8 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
                 if (!o.mix.isEmpty())
                     mixFresh[o.doc] = o.op != QLatin1String("remove");
             } else if (!o.refused) {
-                QVERIFY2(&o == &ops.last(), qPrintable(where + QStringLiteral(": unfinished operation before the last")));
+                QVERIFY2(&o == &ops.last(),
+                         qPrintable(where + QStringLiteral(": unfinished operation before the last")));
                 inFlight = &o;
                 ++killedInFlight;
             }
@@ -680,11 +736,14 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
 
     // The check itself sees a header one ten-thousandth off and a line whose total does not follow.
     QVERIFY(t.exec(QStringLiteral("update invoice set total = total + 0.0001 where inv_no = 'IVAA2000001'")));
-    QVERIFY(t.exec(QStringLiteral("update quotation1 set total = total + 1 where auto = (select min(auto) from quotation1)")));
+    QVERIFY(t.exec(
+        QStringLiteral("update quotation1 set total = total + 1 where auto = (select min(auto) from quotation1)")));
     faults = verify(db, &model, &mixFresh, nullptr);
-    QVERIFY2(faults.contains(QLatin1String("header IVAA2000001")) && faults.contains(QLatin1String("total ")), qPrintable(faults));
+    QVERIFY2(faults.contains(QLatin1String("header IVAA2000001")) && faults.contains(QLatin1String("total ")),
+             qPrintable(faults));
     QCOMPARE(faults.count(u'\n'), 1);
-    qInfo("%s: %d kills, %d commits reported, %d killed inside an operation (%d of those had committed), %d lines stored, "
+    qInfo("%s: %d kills, %d commits reported, %d killed inside an operation (%d of those had committed), %d lines "
+          "stored, "
           "%d group prices checked",
           qPrintable(backend), kills, committed, killedInFlight, inFlightCommitted, int(stored), m_mixChecked);
 }

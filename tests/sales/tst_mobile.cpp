@@ -1,14 +1,14 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
-#include "support/signedin.h"
-#include "support/builders.h"
 #include "platform/db/query.h"
 #include "sales/cmobile.h"
 #include "sales/documentheader.h"
 #include "sales/salesmessages.h"
+#include "support/builders.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -17,7 +17,8 @@
 #include <QTableView>
 #include <QtTest>
 
-class TestMobile : public QObject {
+class TestMobile : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -33,9 +34,9 @@ private slots:
     void lotBoxRereadsProduct();
 };
 
-namespace {
-template <typename T = QLineEdit>
-T *w(Tmobile *f, const char *name)
+namespace
+{
+template <typename T = QLineEdit> T *w(Tmobile *f, const char *name)
 {
     T *x = f->findChild<T *>(QLatin1String(name));
     if (!x)
@@ -69,7 +70,8 @@ void TestMobile::opensInKind_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": sale, no VAT")) << b << 1 << "0" << 1 << "ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER";
+        QTest::newRow(qPrintable(b + ": sale, no VAT"))
+            << b << 1 << "0" << 1 << "ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER";
         QTest::newRow(qPrintable(b + ": sale, VAT")) << b << 1 << "1" << 2 << "ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE ";
         QTest::newRow(qPrintable(b + ": quotation, no VAT")) << b << 7 << "0" << 7 << "ใบเสนอราคา";
         QTest::newRow(qPrintable(b + ": quotation, VAT")) << b << 7 << "1" << 8 << "ใบเสนอราคา";
@@ -83,7 +85,8 @@ void TestMobile::opensInKind()
     QFETCH(QString, haveVat);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '%1'").arg(haveVat)));
-    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, cust_no, sum_total, inv_date) values ('IVAA2000003', '0', 12.5, '01/07/2567')")));
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into invoice (inv_no, cust_no, sum_total, inv_date) values ('IVAA2000003', '0', 12.5, '01/07/2567')")));
     setup(t);
     DocumentKind = menuKind;
     auto *f = new Tmobile;
@@ -112,7 +115,8 @@ void TestMobile::saleEndToEnd()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"),
+                                                           QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
     QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("4"))}));
     setup(t);
     DocumentKind = 1;
@@ -176,7 +180,8 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(f->DocVatAmount().toString(2), QStringLiteral("2.80"));
     QCOMPARE(f->DocBillDiscount(), Money());
     QCOMPARE(f->DocGrandTotal().toString(2), QStringLiteral("42.80"));
-    QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2), QStringLiteral("42.80"));
+    QCOMPARE(DocumentHeaderStore::load(t.db(), 2, QStringLiteral("IVAA2000001"))->sum_total.toString(2),
+             QStringLiteral("42.80"));
     saveScreenshot(f, QStringLiteral("mobile-") + backend);
     f->close();
 }
@@ -194,7 +199,8 @@ void TestMobile::lineSaveKeepsBillDiscount()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0';")));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"),
+                                                           QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
     QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("P1"), QString(), QStringLiteral("10"))}));
     setup(t);
     DocumentKind = 1;
@@ -242,11 +248,21 @@ void TestMobile::pickOffersLevelOnePrice_data()
     QTest::addColumn<QString>("qty");   // typed into the quantity box after the pick; empty: none
     QTest::addColumn<QString>("price"); // the unit-price box
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n))); };
-        *row("priced by grade, customer without grade") << b << "G" << "" << "20.00";
-        *row("other price type") << b << "X" << "" << "70.00";
-        *row("quantity below the first threshold") << b << "Q" << "0.5" << "10.00";
-        *row("quantity at level 2") << b << "Q" << "6" << "9.00";
+        auto row = [&](const char *n) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n)));
+        };
+        *row("priced by grade, customer without grade") << b << "G"
+                                                        << ""
+                                                        << "20.00";
+        *row("other price type") << b << "X"
+                                 << ""
+                                 << "70.00";
+        *row("quantity below the first threshold") << b << "Q"
+                                                   << "0.5"
+                                                   << "10.00";
+        *row("quantity at level 2") << b << "Q"
+                                    << "6"
+                                    << "9.00";
     }
 }
 
@@ -259,10 +275,15 @@ void TestMobile::pickOffersLevelOnePrice()
     QFETCH(QString, qty);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(Build::addCustomer(t.db(), {.no = "00013", .name = "ร้านใหม่", .card = "1234567890123", .attn = "HQ", .term = "30 ว.", .discount = "0"}));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("Q"), QStringLiteral("0"), QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("G"), QStringLiteral("0"), QStringLiteral("1"), {"20", "19", "18", "17", "16"})));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("2"), {"70", "69", "68", "67", "66"})));
+    QVERIFY(Build::addCustomer(
+        t.db(),
+        {.no = "00013", .name = "ร้านใหม่", .card = "1234567890123", .attn = "HQ", .term = "30 ว.", .discount = "0"}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("Q"), QStringLiteral("0"),
+                                                           QStringLiteral("0"), {"10", "9", "8", "7", "6"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("G"), QStringLiteral("0"),
+                                                           QStringLiteral("1"), {"20", "19", "18", "17", "16"})));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("X"), QStringLiteral("0"),
+                                                           QStringLiteral("2"), {"70", "69", "68", "67", "66"})));
     setup(t);
     DocumentKind = 1;
     ScriptedPrompt prompt;
@@ -292,11 +313,25 @@ void TestMobile::lotBoxRereadsProduct_data()
     QTest::addColumn<QString>("remaining"); // remaining box
     QTest::addColumn<QString>("price");     // unit-price box
     for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *n) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n))); };
-        *row("lot with one receipt") << b << "L1" << "5.00" << "5.00" << "31.00";
-        *row("lot bought at a discount") << b << "L2" << "18.00" << "3.00" << "60.00";
-        *row("no lot: mean of the receipts without lot") << b << "" << "11.50" << "6.00" << "40.00";
-        *row("lot never received") << b << "L9" << "0.00" << "0.00" << "50.00";
+        auto row = [&](const char *n) {
+            return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(n)));
+        };
+        *row("lot with one receipt") << b << "L1"
+                                     << "5.00"
+                                     << "5.00"
+                                     << "31.00";
+        *row("lot bought at a discount") << b << "L2"
+                                         << "18.00"
+                                         << "3.00"
+                                         << "60.00";
+        *row("no lot: mean of the receipts without lot") << b << ""
+                                                         << "11.50"
+                                                         << "6.00"
+                                                         << "40.00";
+        *row("lot never received") << b << "L9"
+                                   << "0.00"
+                                   << "0.00"
+                                   << "50.00";
     }
 }
 
@@ -309,12 +344,14 @@ void TestMobile::lotBoxRereadsProduct()
     QFETCH(QString, remaining);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"), {"50", "49", "48", "47", "46"})));
-    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"), QStringLiteral("5"), {"31", "30", "29", "28", "27"})}));
+    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"),
+                                                           QStringLiteral("0"), {"50", "49", "48", "47", "46"})));
+    QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"),
+                                                             QStringLiteral("5"), {"31", "30", "29", "28", "27"})}));
     QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QString(), QStringLiteral("4"))}));
-    const QString received = QStringLiteral(
-        "insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
-        "values ('RCAA3000002', 'S', '%1', %2, 20, 10, 2, %3, 0, 0, 0, 0)");
+    const QString received = QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, "
+                                            "discount, stk_post, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) "
+                                            "values ('RCAA3000002', 'S', '%1', %2, 20, 10, 2, %3, 0, 0, 0, 0)");
     QVERIFY(t.exec(received.arg(QStringLiteral("L2"), QStringLiteral("3"), QStringLiteral("60"))));
     QVERIFY(t.exec(received.arg(QString(), QStringLiteral("2"), QStringLiteral("40"))));
     setup(t);

@@ -2,12 +2,12 @@
 #include "core/sharedvars.h"
 #include "helper_salesfixture.h"
 #include "platform/db/query.h"
-#include "support/signedin.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printformbase.h"
 #include "sales/cmobile.h"
 #include "sales/printdispatch.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -18,12 +18,12 @@
 #include <QTableView>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QString DocNo = QStringLiteral("IVAA2000003");
 
-template <typename T = QPushButton>
-T *w(Tmobile *f, const char *name)
+template <typename T = QPushButton> T *w(Tmobile *f, const char *name)
 {
     T *x = f->findChild<T *>(QLatin1String(name));
     if (!x)
@@ -42,11 +42,13 @@ void setup(TestDb &t)
 // 8.90 paid in advance, so 280.00 is due.
 bool addSavedSale(TestDb &t)
 {
-    return SalesFixture::seed(t.db())
-           && t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, cust_no, cust_name, inv_date, earn, total, tax, sum_total) "
-                                    "values ('IVAA2000003', '2', '00012', 'ร้านดี', '01/07/2567', 8.9, 270, 18.9, 288.9)"))
-           && t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
-                                    "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 10, 270, 7, 1)"));
+    return SalesFixture::seed(t.db()) &&
+           t.exec(QStringLiteral(
+               "insert into invoice (inv_no, inv_type, cust_no, cust_name, inv_date, earn, total, tax, sum_total) "
+               "values ('IVAA2000003', '2', '00012', 'ร้านดี', '01/07/2567', 8.9, 270, 18.9, 288.9)")) &&
+           t.exec(QStringLiteral(
+               "insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, "
+               "price, tax_rate, stk_post) values ('IVAA2000003', 'P1', 'น้ำปลา', 3, 'ขวด', 100, 10, 270, 7, 1)"));
 }
 
 Tmobile *openForm(int menuKind)
@@ -59,7 +61,8 @@ Tmobile *openForm(int menuKind)
 
 } // namespace
 
-class TestPrintDispatch : public QObject {
+class TestPrintDispatch : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -98,54 +101,212 @@ void TestPrintDispatch::layoutTable_data()
     QTest::addColumn<int>("purpose");
     QTest::addColumn<QString>("line5");
     QTest::addColumn<QString>("options");
-    QTest::addColumn<QString>("outcome");    // print / message / nothing
+    QTest::addColumn<QString>("outcome"); // print / message / nothing
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("counting");
     QTest::addColumn<int>("printKind");
-    QTest::addColumn<QString>("created");    // what this program creates for it
+    QTest::addColumn<QString>("created"); // what this program creates for it
 
     const QString DO8 = QStringLiteral("TfPrnDO8");
     auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
     // purpose 2 receipt, 1 delivery, 0 document set
-    row("0 receipt") << 2 << 2 << "0" << "" << "print" << "TfprnDO4s" << "1" << "" << 2 << "TfprnDO4s";
-    row("1 delivery") << 1 << 1 << "1" << "" << "print" << DO8 << "1" << "" << 1 << DO8;
-    row("1 set: no flag, kind 2") << 2 << 0 << "1" << "" << "print" << DO8 << "" << "" << 2 << DO8;
-    row("1 receipt layout1-b") << 2 << 2 << "1" << "layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << "TfPrnDO8b";
-    row("1 set layout1-b") << 2 << 0 << "1" << "set-a,layout1-b" << "print" << "TfPrnDO8b" << "1" << "" << 2 << "TfPrnDO8b";
-    row("2 set") << 2 << 0 << "2" << "" << "print" << "TfprnDO4s" << "0" << "" << 2 << "TfprnDO4s";
-    row("3 delivery: DO8 with codes") << 2 << 1 << "3" << "" << "print" << DO8 << "0" << "" << 2 << DO8;
-    row("3 receipt") << 1 << 2 << "3" << "" << "print" << "TfPrnDO9" << "" << "" << 1 << "TfPrnDO9";
-    row("4 delivery") << 2 << 1 << "4" << "" << "print" << "TfPrnSTORE9s" << "" << "" << 2 << "TfPrnSTORE9s";
-    row("5 set") << 2 << 0 << "5" << "" << "print" << "TfPrnSTORE8" << "" << "" << 2 << "TfPrnSTORE8";
-    row("6 receipt") << 1 << 2 << "6" << "" << "print" << "TfPos_Slip_Detail" << "" << "" << 1 << DO8;
-    row("6 set: message") << 2 << 0 << "6" << "" << "message" << "" << "" << "" << 2 << "";
-    row("7 delivery") << 2 << 1 << "7" << "" << "print" << "TfPos_Slip_Sum" << "" << "" << 2 << DO8;
-    row("7 set: message") << 2 << 0 << "7" << "" << "message" << "" << "" << "" << 2 << "";
-    row("8 receipt counted") << 2 << 2 << "8" << "" << "print" << "TfPrnDO8Xnew_page" << "" << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew_page";
-    row("8 set counts with the paged layout") << 2 << 0 << "8" << "" << "print" << "TfPrnDO8Xnew" << "" << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew";
-    row("9 delivery") << 1 << 1 << "9" << "" << "print" << "TfPrnDO8new" << "0" << "" << 1 << "TfPrnDO8new";
-    row("9 receipt") << 1 << 2 << "9" << "" << "print" << "TfPrnDO8new" << "" << "" << 1 << "TfPrnDO8new";
-    row("10 delivery counted") << 2 << 1 << "10" << "" << "print" << "TfprnDO4sf_page" << "" << "TfprnDO4sf_page" << 2 << "TfprnDO4sf_page";
-    row("10 receipt") << 2 << 2 << "10" << "" << "print" << "TfprnDO4sf" << "" << "" << 2 << "TfprnDO4sf";
-    row("11 delivery") << 2 << 1 << "11" << "" << "print" << "TfPrnDO8b" << "" << "" << 2 << "TfPrnDO8b";
-    row("12 receipt custom") << 2 << 2 << "12" << " receipt-custom " << "print" << "TfprnDO4s_cus" << "1" << "" << 2
-                             << "TfprnDO4s_cus";
-    row("12 receipt, no options") << 2 << 2 << "12" << "" << "nothing" << "" << "" << "" << 2 << "";
-    row("12 delivery, first option wins") << 2 << 1 << "12" << "delivery-c,delivery-b" << "print" << "TfPrnDO8new_Wendrik"
-                                          << "" << "" << 2 << "TfPrnDO8new_Wendrik";
-    row("12 delivery-a") << 1 << 1 << "12" << "delivery-a" << "print" << "TfPrnDO89_Taluga" << "" << "" << 1
-                         << "TfPrnDO89_Taluga";
-    row("12 delivery-c") << 2 << 1 << "12" << "delivery-c" << "print" << "TfPrnDODunmoor8Xnew" << "" << "" << 2
-                         << "TfPrnDODunmoor8Xnew";
-    row("12 delivery, no options") << 2 << 1 << "12" << "set-a" << "nothing" << "" << "" << "" << 2 << "";
-    row("12 set-a") << 2 << 0 << "12" << "set-a" << "print" << "TfPrnNalvo8new" << "" << "" << 2 << "TfPrnNalvo8new";
-    row("12 set, no options: message") << 2 << 0 << "12" << "" << "message" << "" << "" << "" << 2 << "";
-    row("13: nothing") << 2 << 1 << "13" << "" << "nothing" << "" << "" << "" << 2 << "";
-    row("empty: nothing") << 2 << 2 << "" << "" << "nothing" << "" << "" << "" << 2 << "";
-    row("01 is not 1") << 2 << 2 << "01" << "" << "nothing" << "" << "" << "" << 2 << "";
-    row("padded code") << 2 << 1 << "1 " << "" << "print" << DO8 << "1" << "" << 2 << DO8;
-    row("quotation ignores the layout code") << 8 << 1 << "6" << "" << "print" << "TfPrnQUO3" << "" << "" << 8 << "TfPrnQUO3";
+    row("0 receipt") << 2 << 2 << "0"
+                     << ""
+                     << "print"
+                     << "TfprnDO4s"
+                     << "1"
+                     << "" << 2 << "TfprnDO4s";
+    row("1 delivery") << 1 << 1 << "1"
+                      << ""
+                      << "print" << DO8 << "1"
+                      << "" << 1 << DO8;
+    row("1 set: no flag, kind 2") << 2 << 0 << "1"
+                                  << ""
+                                  << "print" << DO8 << ""
+                                  << "" << 2 << DO8;
+    row("1 receipt layout1-b") << 2 << 2 << "1"
+                               << "layout1-b"
+                               << "print"
+                               << "TfPrnDO8b"
+                               << "1"
+                               << "" << 2 << "TfPrnDO8b";
+    row("1 set layout1-b") << 2 << 0 << "1"
+                           << "set-a,layout1-b"
+                           << "print"
+                           << "TfPrnDO8b"
+                           << "1"
+                           << "" << 2 << "TfPrnDO8b";
+    row("2 set") << 2 << 0 << "2"
+                 << ""
+                 << "print"
+                 << "TfprnDO4s"
+                 << "0"
+                 << "" << 2 << "TfprnDO4s";
+    row("3 delivery: DO8 with codes") << 2 << 1 << "3"
+                                      << ""
+                                      << "print" << DO8 << "0"
+                                      << "" << 2 << DO8;
+    row("3 receipt") << 1 << 2 << "3"
+                     << ""
+                     << "print"
+                     << "TfPrnDO9"
+                     << ""
+                     << "" << 1 << "TfPrnDO9";
+    row("4 delivery") << 2 << 1 << "4"
+                      << ""
+                      << "print"
+                      << "TfPrnSTORE9s"
+                      << ""
+                      << "" << 2 << "TfPrnSTORE9s";
+    row("5 set") << 2 << 0 << "5"
+                 << ""
+                 << "print"
+                 << "TfPrnSTORE8"
+                 << ""
+                 << "" << 2 << "TfPrnSTORE8";
+    row("6 receipt") << 1 << 2 << "6"
+                     << ""
+                     << "print"
+                     << "TfPos_Slip_Detail"
+                     << ""
+                     << "" << 1 << DO8;
+    row("6 set: message") << 2 << 0 << "6"
+                          << ""
+                          << "message"
+                          << ""
+                          << ""
+                          << "" << 2 << "";
+    row("7 delivery") << 2 << 1 << "7"
+                      << ""
+                      << "print"
+                      << "TfPos_Slip_Sum"
+                      << ""
+                      << "" << 2 << DO8;
+    row("7 set: message") << 2 << 0 << "7"
+                          << ""
+                          << "message"
+                          << ""
+                          << ""
+                          << "" << 2 << "";
+    row("8 receipt counted") << 2 << 2 << "8"
+                             << ""
+                             << "print"
+                             << "TfPrnDO8Xnew_page"
+                             << ""
+                             << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew_page";
+    row("8 set counts with the paged layout") << 2 << 0 << "8"
+                                              << ""
+                                              << "print"
+                                              << "TfPrnDO8Xnew"
+                                              << ""
+                                              << "TfPrnDO8Xnew_page" << 2 << "TfPrnDO8Xnew";
+    row("9 delivery") << 1 << 1 << "9"
+                      << ""
+                      << "print"
+                      << "TfPrnDO8new"
+                      << "0"
+                      << "" << 1 << "TfPrnDO8new";
+    row("9 receipt") << 1 << 2 << "9"
+                     << ""
+                     << "print"
+                     << "TfPrnDO8new"
+                     << ""
+                     << "" << 1 << "TfPrnDO8new";
+    row("10 delivery counted") << 2 << 1 << "10"
+                               << ""
+                               << "print"
+                               << "TfprnDO4sf_page"
+                               << ""
+                               << "TfprnDO4sf_page" << 2 << "TfprnDO4sf_page";
+    row("10 receipt") << 2 << 2 << "10"
+                      << ""
+                      << "print"
+                      << "TfprnDO4sf"
+                      << ""
+                      << "" << 2 << "TfprnDO4sf";
+    row("11 delivery") << 2 << 1 << "11"
+                       << ""
+                       << "print"
+                       << "TfPrnDO8b"
+                       << ""
+                       << "" << 2 << "TfPrnDO8b";
+    row("12 receipt custom") << 2 << 2 << "12"
+                             << " receipt-custom "
+                             << "print"
+                             << "TfprnDO4s_cus"
+                             << "1"
+                             << "" << 2 << "TfprnDO4s_cus";
+    row("12 receipt, no options") << 2 << 2 << "12"
+                                  << ""
+                                  << "nothing"
+                                  << ""
+                                  << ""
+                                  << "" << 2 << "";
+    row("12 delivery, first option wins") << 2 << 1 << "12"
+                                          << "delivery-c,delivery-b"
+                                          << "print"
+                                          << "TfPrnDO8new_Wendrik"
+                                          << ""
+                                          << "" << 2 << "TfPrnDO8new_Wendrik";
+    row("12 delivery-a") << 1 << 1 << "12"
+                         << "delivery-a"
+                         << "print"
+                         << "TfPrnDO89_Taluga"
+                         << ""
+                         << "" << 1 << "TfPrnDO89_Taluga";
+    row("12 delivery-c") << 2 << 1 << "12"
+                         << "delivery-c"
+                         << "print"
+                         << "TfPrnDODunmoor8Xnew"
+                         << ""
+                         << "" << 2 << "TfPrnDODunmoor8Xnew";
+    row("12 delivery, no options") << 2 << 1 << "12"
+                                   << "set-a"
+                                   << "nothing"
+                                   << ""
+                                   << ""
+                                   << "" << 2 << "";
+    row("12 set-a") << 2 << 0 << "12"
+                    << "set-a"
+                    << "print"
+                    << "TfPrnNalvo8new"
+                    << ""
+                    << "" << 2 << "TfPrnNalvo8new";
+    row("12 set, no options: message") << 2 << 0 << "12"
+                                       << ""
+                                       << "message"
+                                       << ""
+                                       << ""
+                                       << "" << 2 << "";
+    row("13: nothing") << 2 << 1 << "13"
+                       << ""
+                       << "nothing"
+                       << ""
+                       << ""
+                       << "" << 2 << "";
+    row("empty: nothing") << 2 << 2 << ""
+                          << ""
+                          << "nothing"
+                          << ""
+                          << ""
+                          << "" << 2 << "";
+    row("01 is not 1") << 2 << 2 << "01"
+                       << ""
+                       << "nothing"
+                       << ""
+                       << ""
+                       << "" << 2 << "";
+    row("padded code") << 2 << 1 << "1 "
+                       << ""
+                       << "print" << DO8 << "1"
+                       << "" << 2 << DO8;
+    row("quotation ignores the layout code") << 8 << 1 << "6"
+                                             << ""
+                                             << "print"
+                                             << "TfPrnQUO3"
+                                             << ""
+                                             << "" << 8 << "TfPrnQUO3";
 }
 
 void TestPrintDispatch::layoutTable()
@@ -167,7 +328,7 @@ void TestPrintDispatch::layoutTable()
     QCOMPARE(c.purpose, purpose);
     QTEST(c.printClass(), "created");
     QCOMPARE(c.alwaysPreview, kind >= 7 && purpose == 1);
-    if (!c.countingClass.isEmpty())   // every counting layout is its own
+    if (!c.countingClass.isEmpty()) // every counting layout is its own
         QCOMPARE(c.countingPrintClass(), c.countingClass);
 }
 
@@ -177,29 +338,69 @@ void TestPrintDispatch::windowPrints_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("line5");
     QTest::addColumn<QString>("view1");
-    QTest::addColumn<QString>("outcome");   // preview / print / message / nothing
+    QTest::addColumn<QString>("outcome"); // preview / print / message / nothing
     QTest::addColumn<int>("printKind");
     QTest::addColumn<int>("purpose");
-    QTest::addColumn<QString>("flag");      // PrintItemCodeFlag afterwards ("keep" was there before)
+    QTest::addColumn<QString>("flag"); // PrintItemCodeFlag afterwards ("keep" was there before)
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("created");
     const QString DO8 = QStringLiteral("TfPrnDO8");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("receipt preview") << "SpeedButton10" << "1" << "0" << "preview" << 2 << 2 << "1" << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << DO8;
-        row("delivery preview, product codes") << "SpeedButton9" << "3" << "0" << "preview" << 2 << 1 << "0"
+        row("receipt preview") << "SpeedButton10"
+                               << "1"
+                               << "0"
+                               << "preview" << 2 << 2 << "1"
+                               << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << DO8;
+        row("delivery preview, product codes") << "SpeedButton9"
+                                               << "3"
+                                               << "0"
+                                               << "preview" << 2 << 1 << "0"
                                                << "ใบส่งสินค้า/ใบกำกับภาษี" << DO8;
-        row("set preview keeps the flag") << "SpeedButton7" << "1" << "0" << "preview" << 2 << 0 << "keep" << "" << DO8;
-        row("counted paged layout") << "SpeedButton9" << "8" << "0" << "preview" << 2 << 1 << "keep"
-                                    << "ใบส่งสินค้า/ใบกำกับภาษี" << "TfPrnDO8Xnew_page";
-        row("half letter with item numbers") << "SpeedButton10" << "0" << "0" << "preview" << 2 << 2 << "1"
-                                             << "ใบเสร็จรับเงิน/ใบกำกับภาษี" << "TfprnDO4s";
-        row("delivery printed") << "SpeedButton9" << "1" << "1" << "print" << 2 << 1 << "1" << "" << DO8;
-        row("VIEW1 2: nothing") << "SpeedButton10" << "1" << "2" << "nothing" << 2 << 2 << "1" << "" << DO8;
-        row("VIEW1 2 still counts, shows nothing") << "SpeedButton9" << "8" << "2" << "nothing" << 2 << 1 << "keep" << ""
+        row("set preview keeps the flag") << "SpeedButton7"
+                                          << "1"
+                                          << "0"
+                                          << "preview" << 2 << 0 << "keep"
+                                          << "" << DO8;
+        row("counted paged layout") << "SpeedButton9"
+                                    << "8"
+                                    << "0"
+                                    << "preview" << 2 << 1 << "keep"
+                                    << "ใบส่งสินค้า/ใบกำกับภาษี"
+                                    << "TfPrnDO8Xnew_page";
+        row("half letter with item numbers") << "SpeedButton10"
+                                             << "0"
+                                             << "0"
+                                             << "preview" << 2 << 2 << "1"
+                                             << "ใบเสร็จรับเงิน/ใบกำกับภาษี"
+                                             << "TfprnDO4s";
+        row("delivery printed") << "SpeedButton9"
+                                << "1"
+                                << "1"
+                                << "print" << 2 << 1 << "1"
+                                << "" << DO8;
+        row("VIEW1 2: nothing") << "SpeedButton10"
+                                << "1"
+                                << "2"
+                                << "nothing" << 2 << 2 << "1"
+                                << "" << DO8;
+        row("VIEW1 2 still counts, shows nothing") << "SpeedButton9"
+                                                   << "8"
+                                                   << "2"
+                                                   << "nothing" << 2 << 1 << "keep"
+                                                   << ""
                                                    << "TfPrnDO8Xnew_page";
-        row("set with a slip layout: message") << "SpeedButton7" << "6" << "0" << "message" << 2 << 0 << "keep" << "" << "";
-        row("layout 12 without options: nothing") << "SpeedButton9" << "12" << "0" << "nothing" << 2 << 1 << "keep" << ""
+        row("set with a slip layout: message") << "SpeedButton7"
+                                               << "6"
+                                               << "0"
+                                               << "message" << 2 << 0 << "keep"
+                                               << ""
+                                               << "";
+        row("layout 12 without options: nothing") << "SpeedButton9"
+                                                  << "12"
+                                                  << "0"
+                                                  << "nothing" << 2 << 1 << "keep"
+                                                  << ""
                                                   << "";
     }
 }
@@ -249,7 +450,7 @@ void TestPrintDispatch::windowPrints()
         QVERIFY(!f->lastPrintForm());
         QVERIFY(fPrnDO8.isNull());
         QVERIFY(!QFile::exists(pdf));
-        if (line5 == "12") {   // no layout for the button: the hand-over still ran
+        if (line5 == "12") { // no layout for the button: the hand-over still ran
             f->close();
             return;
         }
@@ -301,12 +502,13 @@ void TestPrintDispatch::buttonsByKindAndState_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("menuKind");
     QTest::addColumn<QString>("haveVat");
-    QTest::addColumn<QStringList>("enabled");   // print buttons enabled while browsing
+    QTest::addColumn<QStringList>("enabled"); // print buttons enabled while browsing
     for (const QString &b : TestDb::backends()) {
         QTest::newRow(qPrintable(b + ": delivery order"))
             << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "Button31"};
         QTest::newRow(qPrintable(b + ": tax invoice"))
-            << b << 1 << "1" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31"};
+            << b << 1 << "1"
+            << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31"};
         QTest::newRow(qPrintable(b + ": quotation")) << b << 7 << "1" << QStringList{"SpeedButton9"};
     }
 }
@@ -372,15 +574,31 @@ void TestPrintDispatch::depositButton_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("view1");
-    QTest::addColumn<QString>("storedEarn");   // EARN changed behind the window; "" leaves it
-    QTest::addColumn<QString>("created");      // "" when nothing is created
+    QTest::addColumn<QString>("storedEarn"); // EARN changed behind the window; "" leaves it
+    QTest::addColumn<QString>("created");    // "" when nothing is created
     QTest::addColumn<QString>("title");
     for (const QString &b : TestDb::backends()) {
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + name)) << b; };
-        row("deposit receipt previews whatever VIEW1 says") << "" << "1" << "" << "TfPrnEARN8" << "ใบรับมัดจำ";
-        row("VIEW1 2 still previews") << "" << "2" << "" << "TfPrnEARN8" << "ใบรับมัดจำ";
-        row("loan installation prints the loan slip") << "set-a, loan-slip" << "1" << "" << "TfPrn_Loan" << "ใบยืมสินค้า";
-        row("deposit on screen not the stored one: save first") << "" << "0" << "20" << "" << "";
+        row("deposit receipt previews whatever VIEW1 says") << ""
+                                                            << "1"
+                                                            << ""
+                                                            << "TfPrnEARN8"
+                                                            << "ใบรับมัดจำ";
+        row("VIEW1 2 still previews") << ""
+                                      << "2"
+                                      << ""
+                                      << "TfPrnEARN8"
+                                      << "ใบรับมัดจำ";
+        row("loan installation prints the loan slip") << "set-a, loan-slip"
+                                                      << "1"
+                                                      << ""
+                                                      << "TfPrn_Loan"
+                                                      << "ใบยืมสินค้า";
+        row("deposit on screen not the stored one: save first") << ""
+                                                                << "0"
+                                                                << "20"
+                                                                << ""
+                                                                << "";
     }
 }
 
@@ -395,7 +613,8 @@ void TestPrintDispatch::depositButton()
     QFETCH(QString, title);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(addSavedSale(t));
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '1', VIEW1 = '%1'").arg(view1)));
+    QVERIFY(t.exec(
+        QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '0', LINE5 = '1', VIEW1 = '%1'").arg(view1)));
     setup(t);
     CustomerLayouts = options;
     ScriptedPrompt prompt;
@@ -422,12 +641,12 @@ void TestPrintDispatch::depositButton()
     const PageList &pl = form->pages();
     QVERIFY(pl.findText(title).found());
     if (created == "TfPrnEARN8") {
-        QVERIFY(pl.findText(QStringLiteral("8.90")).found());     // the stored deposit
-        QVERIFY(pl.findText(QStringLiteral("280.00")).found());   // SUM_TOTAL - EARN
+        QVERIFY(pl.findText(QStringLiteral("8.90")).found());   // the stored deposit
+        QVERIFY(pl.findText(QStringLiteral("280.00")).found()); // SUM_TOTAL - EARN
     }
     f->close();
     form->previewDialog()->reject();
-    QTRY_VERIFY(form.isNull());   // released after the preview that ran
+    QTRY_VERIFY(form.isNull()); // released after the preview that ran
 }
 
 void TestPrintDispatch::boxLabelButtons_data()
@@ -520,12 +739,15 @@ void TestPrintDispatch::quotationPreviews()
     QFETCH(QString, view1);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '1', LINE5 = '6', VIEW1 = '%1'").arg(view1)));
-    QVERIFY(t.exec(QStringLiteral("insert into quotation (inv_no, inv_type, of_no, cust_no, cust_name, inv_date, tax_rate, "
-                                  "total, tax, sum_total) values ('QTAA8000001', '8', '000', '00012', 'ร้านดี', "
-                                  "'01/07/2567', 7, 100, 7, 107)")));
-    QVERIFY(t.exec(QStringLiteral("insert into quotation1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
-                                  "discount, price, tax_rate) values ('QTAA8000001', 'P1', 'น้ำปลา', 1, 'ขวด', 107, 0, 107, 7)")));
+    QVERIFY(t.exec(
+        QStringLiteral("update kelvosys set HAVE_VAT = '1', TYPE_VAT = '1', LINE5 = '6', VIEW1 = '%1'").arg(view1)));
+    QVERIFY(
+        t.exec(QStringLiteral("insert into quotation (inv_no, inv_type, of_no, cust_no, cust_name, inv_date, tax_rate, "
+                              "total, tax, sum_total) values ('QTAA8000001', '8', '000', '00012', 'ร้านดี', "
+                              "'01/07/2567', 7, 100, 7, 107)")));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into quotation1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
+                       "discount, price, tax_rate) values ('QTAA8000001', 'P1', 'น้ำปลา', 1, 'ขวด', 107, 0, 107, 7)")));
     setup(t);
     ScriptedPrompt prompt;
     Tmobile *f = openForm(7);

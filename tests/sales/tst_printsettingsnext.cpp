@@ -3,10 +3,10 @@
 #include "core/sharedvars.h"
 #include "core/windowkit.h"
 #include "helper_salesfixture.h"
-#include "support/signedin.h"
 #include "printforms/printformbase.h"
 #include "sales/cmobile.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QLineEdit>

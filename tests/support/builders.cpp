@@ -5,9 +5,11 @@
 
 #include <utility>
 
-namespace Build {
+namespace Build
+{
 
-namespace {
+namespace
+{
 
 using Columns = QList<std::pair<const char *, QString>>;
 
@@ -35,15 +37,15 @@ bool insertRow(const QSqlDatabase &db, const char *table, const Columns &columns
 
 Columns partyColumns(const Party &c)
 {
-    return {{"cust_no", c.no},     {"cust_name", c.name}, {"cust_card", c.card}, {"cust_attn", c.attn},
-            {"cust_add1", c.add1}, {"cust_add2", c.add2}, {"cust_add3", c.add3}, {"cust_add4", c.add4},
-            {"cust_zip", c.zip},   {"cust_tel", c.tel},   {"cust_fax", c.fax},   {"cust_cre", c.term},
+    return {{"cust_no", c.no},        {"cust_name", c.name}, {"cust_card", c.card}, {"cust_attn", c.attn},
+            {"cust_add1", c.add1},    {"cust_add2", c.add2}, {"cust_add3", c.add3}, {"cust_add4", c.add4},
+            {"cust_zip", c.zip},      {"cust_tel", c.tel},   {"cust_fax", c.fax},   {"cust_cre", c.term},
             {"cust_disc", c.discount}};
 }
 
 Columns lineColumns(const StockLine &l)
 {
-    Columns c{{"inv_no", l.invNo},         {"pro_no", l.proNo},       {"attrib", l.lot}, {"pro_qty", l.qty},
+    Columns c{{"inv_no", l.invNo},         {"pro_no", l.proNo},      {"attrib", l.lot},      {"pro_qty", l.qty},
               {"unit_price", l.unitPrice}, {"discount", l.discount}, {"stk_post", l.stkPost}};
     static const char *const priceColumns[] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
     for (int i = 0; i < l.prices.size() && i < 5; ++i)
@@ -63,10 +65,10 @@ QStringList padded(const QStringList &values, int n)
 
 bool addProduct(const QSqlDatabase &db, const Product &p)
 {
-    Columns c{{"pro_no", p.no},           {"pro_name", p.name},         {"pro_unit", p.unit},
-              {"pro_group", p.group},     {"pro_bprice", p.buyPrice},   {"type_price", p.typePrice},
-              {"cut_stock", p.cutStock},  {"tax_rate", p.taxRate},      {"lot_default", p.lot},
-              {"pro_total", p.total},     {"pro_mix", p.mix},           {"warn_term", p.warnTerm}};
+    Columns c{{"pro_no", p.no},          {"pro_name", p.name},       {"pro_unit", p.unit},
+              {"pro_group", p.group},    {"pro_bprice", p.buyPrice}, {"type_price", p.typePrice},
+              {"cut_stock", p.cutStock}, {"tax_rate", p.taxRate},    {"lot_default", p.lot},
+              {"pro_total", p.total},    {"pro_mix", p.mix},         {"warn_term", p.warnTerm}};
     static const char *const priceColumns[] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
     static const char *const scaleColumns[] = {"scale1", "scale2", "scale3", "scale4", "scale5"};
     static const char *const mixColumns[] = {"price1_mix", "price2_mix", "price3_mix", "price4_mix", "price5_mix"};
@@ -93,7 +95,8 @@ Product pricedProduct(const QString &no, const QString &cutStock, const QString 
     p.mix = mix;
     p.lot = lotDefault;
     p.warnTerm = QStringLiteral("");
-    p.scales = {QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("48")};
+    p.scales = {QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("12"), QStringLiteral("24"),
+                QStringLiteral("48")};
     p.mixPrices = {QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7")};
     return p;
 }
@@ -116,7 +119,8 @@ Product boughtProduct(const QString &no, const QString &name, const QString &typ
     p.name = name;
     p.group = group;
     p.buyPrice = QStringLiteral("10");
-    p.prices = {QStringLiteral("20"), QStringLiteral("19"), QStringLiteral("18"), QStringLiteral("17"), QStringLiteral("16")};
+    p.prices = {QStringLiteral("20"), QStringLiteral("19"), QStringLiteral("18"), QStringLiteral("17"),
+                QStringLiteral("16")};
     p.typePrice = typePrice;
     p.lot = QStringLiteral("OLD");
     p.warnTerm = QStringLiteral("");
@@ -145,8 +149,13 @@ bool addStaff(const QSqlDatabase &db, const QString &no, const QString &name)
 bool addUser(const QSqlDatabase &db, const QString &user, const QString &password, int ac9, int ac1)
 {
     return insertRow(db, "market",
-                     {{"usrname", user}, {"passwd", PasswordHash::make(password, 1000)}, {"name", user}, {"per_no", user},
-                      {"type_user", QStringLiteral("2")}, {"ac1", QString::number(ac1)}, {"ac9", QString::number(ac9)}});
+                     {{"usrname", user},
+                      {"passwd", PasswordHash::make(password, 1000)},
+                      {"name", user},
+                      {"per_no", user},
+                      {"type_user", QStringLiteral("2")},
+                      {"ac1", QString::number(ac1)},
+                      {"ac9", QString::number(ac9)}});
 }
 
 bool receiptWithLines(const QSqlDatabase &db, const QList<StockLine> &lines)
@@ -167,7 +176,13 @@ bool saleLines(const QSqlDatabase &db, const QList<StockLine> &lines)
 
 StockLine received(const QString &proNo, const QString &lot, const QString &qty, const QStringList &prices)
 {
-    return {QStringLiteral("RCAA3000001"), proNo, lot, qty, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("2"),
+    return {QStringLiteral("RCAA3000001"),
+            proNo,
+            lot,
+            qty,
+            QStringLiteral("5"),
+            QStringLiteral("0"),
+            QStringLiteral("2"),
             padded(prices, 5)};
 }
 
@@ -184,10 +199,11 @@ StockLine sold(const QString &proNo, const QString &lot, const QString &qty)
 
 bool saleWithLines(const QSqlDatabase &db, const SaleHeader &h, const QList<SaleLine> &lines)
 {
-    Query head(db, QStringLiteral(
-        "insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_name, cust_card, sale_name, ref_order, tax_rate, "
-        "due_date, cust_cre, discount, total, tax, sum_total) values (:no, :type, '05/03/2568', :cust, 'ชื่อในหัวเอกสาร', "
-        ":card, 'สมหญิง', 'PO-778', 7, '04/04/2568', '30 ว.', 0, 0, 0, 0)"));
+    Query head(db, QStringLiteral("insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_name, cust_card, "
+                                  "sale_name, ref_order, tax_rate, "
+                                  "due_date, cust_cre, discount, total, tax, sum_total) values (:no, :type, "
+                                  "'05/03/2568', :cust, 'ชื่อในหัวเอกสาร', "
+                                  ":card, 'สมหญิง', 'PO-778', 7, '04/04/2568', '30 ว.', 0, 0, 0, 0)"));
     head.bind(QStringLiteral(":no"), h.no).bind(QStringLiteral(":type"), QString::number(h.kind));
     head.bind(QStringLiteral(":cust"), h.custNo).bind(QStringLiteral(":card"), h.card);
     if (!head.exec()) {
@@ -196,10 +212,18 @@ bool saleWithLines(const QSqlDatabase &db, const SaleHeader &h, const QList<Sale
     }
     for (const SaleLine &d : lines)
         if (!insertRow(db, "invoice1",
-                       {{"inv_no", h.no},        {"pro_no", d.code},      {"pro_name", d.name},  {"pro_qty", d.qty},
-                        {"pro_unit", d.unit},    {"unit_price", d.price}, {"discount", d.discount},
-                        {"price", d.amount},     {"attrib", d.attrib},    {"attrib2", d.attrib2},
-                        {"tax_rate", d.rate},    {"stk_post", QStringLiteral("1")}}))
+                       {{"inv_no", h.no},
+                        {"pro_no", d.code},
+                        {"pro_name", d.name},
+                        {"pro_qty", d.qty},
+                        {"pro_unit", d.unit},
+                        {"unit_price", d.price},
+                        {"discount", d.discount},
+                        {"price", d.amount},
+                        {"attrib", d.attrib},
+                        {"attrib2", d.attrib2},
+                        {"tax_rate", d.rate},
+                        {"stk_post", QStringLiteral("1")}}))
             return false;
     return true;
 }

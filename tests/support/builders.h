@@ -8,7 +8,8 @@
 // Rows the tests put into a fresh database. In every record below a null QString (the default of
 // the fields without one) leaves the column out of the insert, so it stays NULL; an empty string
 // stores ''. Every builder returns false (and warns with the database's message) when the insert fails.
-namespace Build {
+namespace Build
+{
 
 // A product ready to sell: the defaults are a stocked, VAT-able piece at five price levels.
 struct Product {
@@ -22,9 +23,9 @@ struct Product {
     QString typePrice = QStringLiteral("0");
     QString cutStock = QStringLiteral("1");
     QString taxRate = QStringLiteral("7");
-    QString lot = QStringLiteral("");   // lot_default
+    QString lot = QStringLiteral("");    // lot_default
     QString total = QStringLiteral("0"); // pro_total, the opening quantity
-    QString mix = QStringLiteral("");   // pro_mix
+    QString mix = QStringLiteral("");    // pro_mix
     QString warnTerm;
     QStringList scales;    // scale1 .. scale5
     QStringList mixPrices; // price1_mix ..

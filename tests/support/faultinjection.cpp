@@ -5,7 +5,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // A statement outside the code under test, to find out whether the armed one is still pending.
 QSqlDatabase probeDatabase()
@@ -68,9 +69,10 @@ bool FaultSweep::run(const std::function<bool()> &save, const std::function<void
             return false;
         }
         if (!saved && !fired) {
-            QTest::qFail(qPrintable(QStringLiteral("the save failed with no statement failing (statement %1 was armed)")
-                                        .arg(position)),
-                         file, line);
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("the save failed with no statement failing (statement %1 was armed)").arg(position)),
+                file, line);
             return false;
         }
         if (saved && fired && reach == Reach::SaveOnly) {

@@ -5,7 +5,8 @@
 // Makes one statement of the code under test fail, for the rollback paths, against the real database.
 // Armed on construction, disarmed on destruction whatever happens in between (a failed QVERIFY
 // returns early and must not leave the next test with a statement set to fail).
-class FaultInjection {
+class FaultInjection
+{
 public:
     explicit FaultInjection(int position); // the position-th statement from now fails (1 = the next)
     ~FaultInjection();
@@ -34,20 +35,21 @@ private:
 // `from` > 1 starts at a later statement, for a read before the save that is allowed to fail open
 // (say why where it is used).
 // Returns false when the test has failed (the caller returns); use the macros below.
-class FaultSweep {
+class FaultSweep
+{
 public:
     enum class Reach { SaveOnly, ThenDisplay };
     static bool run(const std::function<bool()> &save, const std::function<void(int position, bool saved)> &check,
                     Reach reach, const char *file, int line, int from = 1, int limit = 200);
 };
 
-#define TANDORO_SWEEP_FAULTS_REACH(save, check, reach, from)                                       \
-    do {                                                                                           \
-        if (!FaultSweep::run((save), (check), (reach), __FILE__, __LINE__, (from)))                \
-            return;                                                                                \
+#define TANDORO_SWEEP_FAULTS_REACH(save, check, reach, from)                                                           \
+    do {                                                                                                               \
+        if (!FaultSweep::run((save), (check), (reach), __FILE__, __LINE__, (from)))                                    \
+            return;                                                                                                    \
     } while (false)
 #define TANDORO_SWEEP_FAULTS(save, check) TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::SaveOnly, 1)
-#define TANDORO_SWEEP_WINDOW_FAULTS(save, check)                                                   \
+#define TANDORO_SWEEP_WINDOW_FAULTS(save, check)                                                                       \
     TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay, 1)
-#define TANDORO_SWEEP_WINDOW_FAULTS_FROM(from, save, check)                                        \
+#define TANDORO_SWEEP_WINDOW_FAULTS_FROM(from, save, check)                                                            \
     TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::ThenDisplay, from)

@@ -11,7 +11,8 @@
 
 // A pseudo-terminal pair made by socat standing in for the drawer's serial line: what the
 // program writes to side A is read on side B.
-class PtyPair {
+class PtyPair
+{
 public:
     static bool socatInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty(); }
 

@@ -15,9 +15,9 @@ inline bool toolsRequired()
     return qgetenv("TANDORO_REQUIRE_TOOLS") == "1";
 }
 
-#define TANDORO_REQUIRE_TOOL(program)                                                              \
-    if (!toolInstalled(program)) {                                                                 \
-        if (toolsRequired())                                                                       \
-            QFAIL(program " is not installed (TANDORO_REQUIRE_TOOLS=1; scripts/deps installs it)"); \
-        QSKIP(program " is not installed");                                                        \
+#define TANDORO_REQUIRE_TOOL(program)                                                                                  \
+    if (!toolInstalled(program)) {                                                                                     \
+        if (toolsRequired())                                                                                           \
+            QFAIL(program " is not installed (TANDORO_REQUIRE_TOOLS=1; scripts/deps installs it)");                    \
+        QSKIP(program " is not installed");                                                                            \
     }

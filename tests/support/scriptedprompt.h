@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // Answers questions in order and records everything asked or shown. Installs itself for its lifetime.
-class ScriptedPrompt : public Prompt {
+class ScriptedPrompt : public Prompt
+{
 public:
     struct Entry {
         QString kind; // "inform", "warn", "yesno", "text"

@@ -12,7 +12,7 @@ class TestDb;
 // `at`. Starts from ResetSharedVariables(), so a test sets only what it changes afterwards.
 struct SignedIn {
     QDateTime at = QDateTime(QDate(2024, 7, 15), QTime(10, 0, 0));
-    QString staffNo{};                            // LoginStaffNo
+    QString staffNo{};                           // LoginStaffNo
     QString staffName = QStringLiteral("สมชาย"); // LoginStaffName
 };
 void signIn(const SignedIn &s = {});

@@ -10,7 +10,8 @@
 #include <QUuid>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 QString env(const char *name, const char *fallback = "")
 {
@@ -68,7 +69,8 @@ bool ensureTemplate(QString *error)
         *error = g_templateError;
         return false;
     }
-    const QString name = QStringLiteral("tpl_%1_%2").arg(QCoreApplication::applicationPid())
+    const QString name = QStringLiteral("tpl_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
                              .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
     if (!adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name), error)) {
         g_templateFailed = true;
@@ -78,7 +80,8 @@ bool ensureTemplate(QString *error)
     g_template = name;
     std::atexit(dropTemplate);
     Connection c;
-    if (!c.open(DbKind::PostgreSQL, pgBase(name)) || !loadSchemaAndSeed(c.db(), QStringLiteral("postgresql.sql"), error)) {
+    if (!c.open(DbKind::PostgreSQL, pgBase(name)) ||
+        !loadSchemaAndSeed(c.db(), QStringLiteral("postgresql.sql"), error)) {
         if (error->isEmpty())
             *error = c.errorText();
         g_templateFailed = true;

@@ -16,7 +16,8 @@
 //              copied from a per-process template
 // Use TANDORO_OPEN_DB(db, backend) inside a test function: it skips (or, with
 // TANDORO_REQUIRE_PG=1, fails) when PostgreSQL is not available.
-class TestDb {
+class TestDb
+{
 public:
     static QStringList backends(); // {"sqlite", "postgres"}
     static bool postgresAvailable();
@@ -32,7 +33,7 @@ public:
     bool ok() const { return m_error.isEmpty(); }
     QString errorText() const { return m_error; }
     QString backend() const { return m_backend; }
-    QString databaseKind() const;         // "3" or "4"
+    QString databaseKind() const; // "3" or "4"
     DbKind kind() const;
     QString connectionString() const;     // what a control file would hold (QPSQL form for postgres)
     QString odbcConnectionString() const; // postgres through psqlODBC
@@ -57,11 +58,11 @@ void addBackendRows();
 // A row of one database in a larger table, named "<backend>: <name>".
 QTestData &backendRow(const QString &backend, const QString &name);
 
-#define TANDORO_OPEN_DB(var, backend)                                                             \
-    if ((backend) == QLatin1String("postgres") && !TestDb::postgresAvailable()) {                  \
-        if (TestDb::postgresRequired())                                                            \
-            QFAIL("PostgreSQL required (TANDORO_REQUIRE_PG=1) but PGTEST_PORT is not set");        \
-        QSKIP("PostgreSQL not available (PGTEST_PORT unset)");                                      \
-    }                                                                                              \
-    TestDb var(backend);                                                                           \
+#define TANDORO_OPEN_DB(var, backend)                                                                                  \
+    if ((backend) == QLatin1String("postgres") && !TestDb::postgresAvailable()) {                                      \
+        if (TestDb::postgresRequired())                                                                                \
+            QFAIL("PostgreSQL required (TANDORO_REQUIRE_PG=1) but PGTEST_PORT is not set");                            \
+        QSKIP("PostgreSQL not available (PGTEST_PORT unset)");                                                         \
+    }                                                                                                                  \
+    TestDb var(backend);                                                                                               \
     QVERIFY2(var.ok(), qPrintable(var.errorText()))
