@@ -25,7 +25,6 @@
 #include "support/testdb.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,26 +55,6 @@ ShopPlan largePlan()
     // Bought by the carton, sold by the piece: receipts cover what three years of sales take.
     plan.receiptQuantityFactor = 24;
     return plan;
-}
-
-// What the cached file depends on: the plan and the schema and seed it was made from.
-QString cacheKey(const ShopPlan &s)
-{
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    for (const char *f : {"db/schema/sqlite.sql", "db/seed/seed.sql", "bench/support/shopgen.cpp"}) {
-        QFile file(TestDb::sourcePath(QLatin1String(f)));
-        if (file.open(QIODevice::ReadOnly))
-            h.addData(file.readAll());
-    }
-    return QStringLiteral("s%1-p%2-c%3-d%4-r%5-l%6-f%7-%8")
-        .arg(s.seed)
-        .arg(s.products)
-        .arg(s.customers)
-        .arg(s.salesDocuments)
-        .arg(s.receiptDocuments)
-        .arg(s.linesPerDocument)
-        .arg(s.receiptQuantityFactor)
-        .arg(QString::fromLatin1(h.result().toHex().left(10)));
 }
 
 struct Shop {
@@ -198,7 +177,8 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     if (backend == QLatin1String("sqlite")) {
         const QString folder = QStringLiteral("/tmp/tandoro-bench");
         QDir().mkpath(folder);
-        const QString cache = folder + QStringLiteral("/shop-") + cacheKey(plan) + QStringLiteral(".s3db");
+        const QString cache =
+            folder + QStringLiteral("/shop-") + BenchCommon::shopCacheKey(plan) + QStringLiteral(".s3db");
         if (!QFile::exists(cache))
             ok = buildSqliteCache(cache, plan, &error);
         if (ok) {

@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <cstdio>
 
 namespace BenchCommon
@@ -79,6 +82,25 @@ int run(int &argc, char **argv, const std::function<void(const QString &backend)
         cleanup();
     benchmark::Shutdown();
     return 0;
+}
+
+QString shopCacheKey(const ShopPlan &s)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const char *f : {"db/schema/sqlite.sql", "db/seed/seed.sql", "bench/support/shopgen.cpp"}) {
+        QFile file(TestDb::sourcePath(QLatin1String(f)));
+        if (file.open(QIODevice::ReadOnly))
+            h.addData(file.readAll());
+    }
+    return QStringLiteral("s%1-p%2-c%3-d%4-r%5-l%6-f%7-%8")
+        .arg(s.seed)
+        .arg(s.products)
+        .arg(s.customers)
+        .arg(s.salesDocuments)
+        .arg(s.receiptDocuments)
+        .arg(s.linesPerDocument)
+        .arg(s.receiptQuantityFactor)
+        .arg(QString::fromLatin1(h.result().toHex().left(10)));
 }
 
 } // namespace BenchCommon

@@ -33,6 +33,9 @@ QStringList backends();
 // cannot be made.
 std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopPlan &plan, ShopData *data);
 
+// The name of a cached shop file: the plan and the schema, seed and generator it was made from.
+QString shopCacheKey(const ShopPlan &plan);
+
 // The shared variables a window opens its connection with, pointed at the database.
 void pointAt(const TestDb &db);
 
