@@ -69,3 +69,8 @@ using PrintTotalsFloating = PrintTotalsOf<double>;
 PrintTotals ComputePrintTotals(const PrintTotalsInput &input, const PrintTotalsVariant &variant);
 // The same steps in double precision without any rounding (the slip and requisition layouts).
 PrintTotalsFloating ComputePrintTotalsFloating(const PrintTotalsInput &input, const PrintTotalsVariant &variant);
+// The older print generation's sums of a document's lines: the floating steps above.
+inline PrintTotalsFloating SumDocumentLines(const PrintTotalsInput &input, const PrintTotalsVariant &variant)
+{
+    return ComputePrintTotalsFloating(input, variant);
+}

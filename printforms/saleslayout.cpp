@@ -124,7 +124,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     if (l.floatingTotals) {
         // Unrounded doubles throughout; each printed figure is its double rounded once, to the
         // two places it prints with.
-        m_floating = ComputePrintTotalsFloating(input, l.totalsVariant);
+        m_floating = SumDocumentLines(input, l.totalsVariant);
         const auto m = [](double d) { return Money::fromString(QString::number(d, 'f', 2)); };
         m_totals = {m(m_floating.lineAmount),    m(m_floating.lineDiscount), m(m_floating.lineNet),
                     m(m_floating.runningSum),    m(m_floating.vat),          m(m_floating.billDiscount),
