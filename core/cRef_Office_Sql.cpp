@@ -23,24 +23,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 
-    auto *toolbar = new QHBoxLayout;
-    auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_body);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(90);
-        toolbar->addWidget(b);
-        return b;
-    };
-    m_editButton = button("SpeedButton3", QStringLiteral("แ&ก้ไข"));
-    m_cancelButton = button("SpeedButton6", QStringLiteral("&ยกเลิก"));
-    m_saveButton = button("SpeedButton8", QStringLiteral("&บันทึก"));
-    m_exitButton = button("SpeedButton2", QStringLiteral("เลิก"));
-    toolbar->addStretch(1);
-    m_helpPicture = new ClickablePicture(m_body);
-    m_helpPicture->setObjectName(QStringLiteral("Image3"));
-    m_helpPicture->setCursor(Qt::PointingHandCursor);
-    toolbar->addWidget(m_helpPicture);
-    layout->addLayout(toolbar);
+    m_toolbar = WindowKit::addEditToolbar(m_body, layout, QStringLiteral("&บันทึก"), QStringLiteral("เลิก"));
 
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
@@ -90,11 +73,11 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
         QLineEdit *next = ring[(i + 1) % 10];
         connect(ring[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
     }
-    connect(m_editButton, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton3Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton6Click);
-    connect(m_saveButton, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton8Click);
-    connect(m_exitButton, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton2Click);
-    connect(m_helpPicture, &ClickablePicture::clicked, this, &TRef_Office_Sql::Image3Click);
+    connect(m_toolbar.edit, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton3Click);
+    connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton6Click);
+    connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton8Click);
+    connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton2Click);
+    connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Office_Sql::Image3Click);
     FormCreate();
 }
 
@@ -122,13 +105,10 @@ void TRef_Office_Sql::FormActivate()
         return;
     m_firstActivation = false;
     browseToolbar();
-    m_helpPicture->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+    m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
     if (UiLanguage == QLatin1String("1")) {
         setWindowTitle(QStringLiteral(" OFFICE "));
-        m_editButton->setText(QStringLiteral("&Edit"));
-        m_cancelButton->setText(QStringLiteral("&Cancel"));
-        m_saveButton->setText(QStringLiteral("&Save"));
-        m_exitButton->setText(QStringLiteral("E&xit"));
+        m_toolbar.applyEnglishCaptions();
         const char *captions[] = {"Office Name", "Office No / Branch normal = 000",
                                   "Tax ID.",     "Address",
                                   "Address2",    "Province",
@@ -192,20 +172,14 @@ void TRef_Office_Sql::setBoxesReadOnly(bool readOnly)
 
 void TRef_Office_Sql::browseToolbar()
 {
-    m_editButton->setEnabled(true);
-    m_exitButton->setEnabled(true);
-    m_cancelButton->setEnabled(false);
-    m_saveButton->setEnabled(false);
+    m_toolbar.setEditing(false);
 }
 
 void TRef_Office_Sql::SpeedButton3Click()
 {
     m_state = QStringLiteral("edit");
     m_officeCodeBox->setText(OfficeCode);
-    m_editButton->setEnabled(false);
-    m_exitButton->setEnabled(false);
-    m_cancelButton->setEnabled(true);
-    m_saveButton->setEnabled(true);
+    m_toolbar.setEditing(true);
     setBoxesReadOnly(false);
     m_nameBox->setFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/officesettings.h"
+#include "core/windowkit.h"
 #include "platform/db/connection.h"
 
 #include <QWidget>
@@ -22,10 +23,10 @@ public:
     QString state() const { return m_state; }
     OfficeSettingsValues shownValues() const;
 
-    QPushButton *editButton() const { return m_editButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *saveButton() const { return m_saveButton; }
-    QPushButton *exitButton() const { return m_exitButton; }
+    QPushButton *editButton() const { return m_toolbar.edit; }
+    QPushButton *cancelButton() const { return m_toolbar.cancel; }
+    QPushButton *saveButton() const { return m_toolbar.save; }
+    QPushButton *exitButton() const { return m_toolbar.exit; }
     QLineEdit *nameBox() const { return m_nameBox; }
     QLineEdit *officeCodeBox() const { return m_officeCodeBox; }
     QLineEdit *taxIdBox() const { return m_taxIdBox; }
@@ -55,11 +56,7 @@ private:
     bool m_firstActivation = true;
     QString m_state;
 
-    QPushButton *m_editButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_saveButton = nullptr;
-    QPushButton *m_exitButton = nullptr;
-    ClickablePicture *m_helpPicture = nullptr;
+    EditToolbar m_toolbar;
     QLabel *m_logo = nullptr;
     QList<QLabel *> m_labels;
     QLabel *m_officeCodeHint = nullptr;

@@ -22,24 +22,7 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 
-    auto *toolbar = new QHBoxLayout;
-    auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_body);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(90);
-        toolbar->addWidget(b);
-        return b;
-    };
-    m_editButton = button("SpeedButton3", QStringLiteral("แ&ก้ไข"));
-    m_cancelButton = button("SpeedButton6", QStringLiteral("&ยกเลิก"));
-    m_saveButton = button("SpeedButton8", QStringLiteral("บัน&ทึก"));
-    m_exitButton = button("SpeedButton2", QStringLiteral("เ&ลิก"));
-    toolbar->addStretch(1);
-    m_helpPicture = new ClickablePicture(m_body);
-    m_helpPicture->setObjectName(QStringLiteral("Image3"));
-    m_helpPicture->setCursor(Qt::PointingHandCursor);
-    toolbar->addWidget(m_helpPicture);
-    layout->addLayout(toolbar);
+    m_toolbar = WindowKit::addEditToolbar(m_body, layout, QStringLiteral("บัน&ทึก"), QStringLiteral("เ&ลิก"));
 
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
@@ -105,11 +88,11 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
     right->addWidget(m_backLayoutGroup);
     right->addStretch(1);
 
-    connect(m_editButton, &QPushButton::clicked, this, &TRef_Print::SpeedButton3Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TRef_Print::SpeedButton6Click);
-    connect(m_saveButton, &QPushButton::clicked, this, &TRef_Print::SpeedButton8Click);
-    connect(m_exitButton, &QPushButton::clicked, this, &TRef_Print::SpeedButton2Click);
-    connect(m_helpPicture, &ClickablePicture::clicked, this, &TRef_Print::Image3Click);
+    connect(m_toolbar.edit, &QPushButton::clicked, this, &TRef_Print::SpeedButton3Click);
+    connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Print::SpeedButton6Click);
+    connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Print::SpeedButton8Click);
+    connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Print::SpeedButton2Click);
+    connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Print::Image3Click);
     FormCreate();
 }
 
@@ -139,7 +122,7 @@ void TRef_Print::FormActivate()
     browseToolbar();
     if (UiLanguage == QLatin1String("1"))
         applyEnglishCaptions();
-    m_helpPicture->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+    m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
     Load();
     m_topBox->setReadOnly(true);
     m_leftBox->setReadOnly(true);
@@ -148,10 +131,7 @@ void TRef_Print::FormActivate()
 void TRef_Print::applyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral(" Set Printing "));
-    m_editButton->setText(QStringLiteral("&Edit"));
-    m_cancelButton->setText(QStringLiteral("&Cancel"));
-    m_saveButton->setText(QStringLiteral("&Save"));
-    m_exitButton->setText(QStringLiteral("E&xit"));
+    m_toolbar.applyEnglishCaptions();
     m_billMarginGroup->setTitle(QStringLiteral(" Position print bill "));
     m_chequeMarginGroup->setTitle(QStringLiteral(" Position print Cheque "));
     for (int i = 0; i < 4; ++i)
@@ -174,10 +154,7 @@ void TRef_Print::applyEnglishCaptions()
 
 void TRef_Print::browseToolbar()
 {
-    m_exitButton->setEnabled(true);
-    m_editButton->setEnabled(true);
-    m_cancelButton->setEnabled(false);
-    m_saveButton->setEnabled(false);
+    m_toolbar.setEditing(false);
 }
 
 void TRef_Print::Load()
@@ -232,10 +209,7 @@ void TRef_Print::SpeedButton3Click()
     m_state = QStringLiteral("edit");
     m_topBox->setReadOnly(false);
     m_leftBox->setReadOnly(false);
-    m_exitButton->setEnabled(false);
-    m_editButton->setEnabled(false);
-    m_cancelButton->setEnabled(true);
-    m_saveButton->setEnabled(true);
+    m_toolbar.setEditing(true);
 }
 
 void TRef_Print::SpeedButton6Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/printsettings.h"
+#include "core/windowkit.h"
 #include "platform/db/connection.h"
 
 #include <QWidget>
@@ -25,10 +26,10 @@ public:
     PrintSettingsValues shownValues() const;
     void showValues(const PrintSettingsValues &values);
 
-    QPushButton *editButton() const { return m_editButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *saveButton() const { return m_saveButton; }
-    QPushButton *exitButton() const { return m_exitButton; }
+    QPushButton *editButton() const { return m_toolbar.edit; }
+    QPushButton *cancelButton() const { return m_toolbar.cancel; }
+    QPushButton *saveButton() const { return m_toolbar.save; }
+    QPushButton *exitButton() const { return m_toolbar.exit; }
     QLineEdit *topBox() const { return m_topBox; }
     QLineEdit *leftBox() const { return m_leftBox; }
     QLineEdit *chequeTopBox() const { return m_chequeTopBox; }
@@ -60,11 +61,7 @@ private:
     bool m_firstActivation = true;
     QString m_state;
 
-    QPushButton *m_editButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_saveButton = nullptr;
-    QPushButton *m_exitButton = nullptr;
-    ClickablePicture *m_helpPicture = nullptr;
+    EditToolbar m_toolbar;
     QGroupBox *m_billMarginGroup = nullptr;
     QGroupBox *m_chequeMarginGroup = nullptr;
     QLabel *m_marginLabels[4] = {};

@@ -32,24 +32,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent) : QWidget(parent)
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 
-    auto *toolbar = new QHBoxLayout;
-    auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_body);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(90);
-        toolbar->addWidget(b);
-        return b;
-    };
-    m_editButton = button("SpeedButton3", QStringLiteral("แ&ก้ไข"));
-    m_cancelButton = button("SpeedButton6", QStringLiteral("&ยกเลิก"));
-    m_saveButton = button("SpeedButton8", QStringLiteral("บัน&ทึก"));
-    m_exitButton = button("SpeedButton2", QStringLiteral("เ&ลิก"));
-    toolbar->addStretch(1);
-    m_helpPicture = new ClickablePicture(m_body);
-    m_helpPicture->setObjectName(QStringLiteral("Image3"));
-    m_helpPicture->setCursor(Qt::PointingHandCursor);
-    toolbar->addWidget(m_helpPicture);
-    layout->addLayout(toolbar);
+    m_toolbar = WindowKit::addEditToolbar(m_body, layout, QStringLiteral("บัน&ทึก"), QStringLiteral("เ&ลิก"));
 
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
@@ -136,12 +119,12 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent) : QWidget(parent)
         right->addWidget(order[i], i / 2, i % 2);
     right->setRowStretch(5, 1);
 
-    connect(m_editButton, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton3Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton6Click);
-    connect(m_saveButton, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton8Click);
-    connect(m_exitButton, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton2Click);
+    connect(m_toolbar.edit, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton3Click);
+    connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton6Click);
+    connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton8Click);
+    connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton2Click);
     connect(m_vatRateBox, &QLineEdit::textEdited, this, &TRef_Sys_Sql::Edit12KeyPress);
-    connect(m_helpPicture, &ClickablePicture::clicked, this, &TRef_Sys_Sql::Image3Click);
+    connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Sys_Sql::Image3Click);
     FormCreate();
 }
 
@@ -169,7 +152,7 @@ void TRef_Sys_Sql::FormActivate()
         return;
     m_firstActivation = false;
     browseToolbar();
-    m_helpPicture->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+    m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
     if (UiLanguage != QLatin1String("0") && UiLanguage != QLatin1String("2"))
         applyEnglishCaptions();
     Load();
@@ -180,10 +163,7 @@ void TRef_Sys_Sql::FormActivate()
 void TRef_Sys_Sql::applyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral(" Setup OrbelSTORE "));
-    m_editButton->setText(QStringLiteral("&Edit"));
-    m_cancelButton->setText(QStringLiteral("&Cancel"));
-    m_saveButton->setText(QStringLiteral("&Save"));
-    m_exitButton->setText(QStringLiteral("E&xit"));
+    m_toolbar.applyEnglishCaptions();
     m_prefixGroup->setTitle(QStringLiteral(" Prefix Bill <4 Digit> "));
     for (int i = 0; i < 6; ++i)
         m_prefixLabels[i]->setText(QLatin1String(kPrefixLabelsEnglish[i]));
@@ -209,18 +189,12 @@ void TRef_Sys_Sql::applyEnglishCaptions()
 
 void TRef_Sys_Sql::browseToolbar()
 {
-    m_exitButton->setEnabled(true);
-    m_editButton->setEnabled(true);
-    m_cancelButton->setEnabled(false);
-    m_saveButton->setEnabled(false);
+    m_toolbar.setEditing(false);
 }
 
 void TRef_Sys_Sql::editToolbar()
 {
-    m_exitButton->setEnabled(false);
-    m_editButton->setEnabled(false);
-    m_cancelButton->setEnabled(true);
-    m_saveButton->setEnabled(true);
+    m_toolbar.setEditing(true);
 }
 
 void TRef_Sys_Sql::Load()

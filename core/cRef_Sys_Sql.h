@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/systemsettings.h"
+#include "core/windowkit.h"
 #include "platform/db/connection.h"
 
 #include <QWidget>
@@ -26,10 +27,10 @@ public:
     SystemSettingsValues shownValues() const;
     void showValues(const SystemSettingsValues &values);
 
-    QPushButton *editButton() const { return m_editButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *saveButton() const { return m_saveButton; }
-    QPushButton *exitButton() const { return m_exitButton; }
+    QPushButton *editButton() const { return m_toolbar.edit; }
+    QPushButton *cancelButton() const { return m_toolbar.cancel; }
+    QPushButton *saveButton() const { return m_toolbar.save; }
+    QPushButton *exitButton() const { return m_toolbar.exit; }
     QLineEdit *prefixBox(int index) const { return m_prefixBoxes[index]; } // 0..5
     QLineEdit *vatRateBox() const { return m_vatRateBox; }
     QComboBox *drawerPortList() const { return m_drawerPortList; }
@@ -64,11 +65,7 @@ private:
     QString m_lastVatText;
     SystemSettingsValues m_loaded;
 
-    QPushButton *m_editButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_saveButton = nullptr;
-    QPushButton *m_exitButton = nullptr;
-    ClickablePicture *m_helpPicture = nullptr;
+    EditToolbar m_toolbar;
     QGroupBox *m_prefixGroup = nullptr;
     QLabel *m_prefixLabels[6] = {};
     QLineEdit *m_prefixBoxes[6] = {};

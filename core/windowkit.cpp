@@ -4,10 +4,12 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -88,8 +90,49 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void EditToolbar::setEditing(bool editing)
+{
+    edit->setEnabled(!editing);
+    exit->setEnabled(!editing);
+    cancel->setEnabled(editing);
+    save->setEnabled(editing);
+}
+
+void EditToolbar::applyEnglishCaptions()
+{
+    edit->setText(QStringLiteral("&Edit"));
+    cancel->setText(QStringLiteral("&Cancel"));
+    save->setText(QStringLiteral("&Save"));
+    exit->setText(QStringLiteral("E&xit"));
+}
+
 namespace WindowKit
 {
+
+EditToolbar addEditToolbar(QWidget *body, QVBoxLayout *bodyLayout, const QString &saveCaption,
+                           const QString &exitCaption)
+{
+    auto *row = new QHBoxLayout;
+    auto button = [&](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, body);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumWidth(90);
+        row->addWidget(b);
+        return b;
+    };
+    EditToolbar bar;
+    bar.edit = button("SpeedButton3", QStringLiteral("แ&ก้ไข"));
+    bar.cancel = button("SpeedButton6", QStringLiteral("&ยกเลิก"));
+    bar.save = button("SpeedButton8", saveCaption);
+    bar.exit = button("SpeedButton2", exitCaption);
+    row->addStretch(1);
+    bar.help = new ClickablePicture(body);
+    bar.help->setObjectName(QStringLiteral("Image3"));
+    bar.help->setCursor(Qt::PointingHandCursor);
+    row->addWidget(bar.help);
+    bodyLayout->addLayout(row);
+    return bar;
+}
 
 QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout)
 {

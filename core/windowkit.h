@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -50,10 +51,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// The edit / cancel / save / exit toolbar of the settings windows, the help picture at its end.
+struct EditToolbar {
+    QPushButton *edit = nullptr;      // SpeedButton3
+    QPushButton *cancel = nullptr;    // SpeedButton6
+    QPushButton *save = nullptr;      // SpeedButton8
+    QPushButton *exit = nullptr;      // SpeedButton2
+    ClickablePicture *help = nullptr; // Image3
+
+    // Browsing: edit and exit on, cancel and save off; editing: the other way round.
+    void setEditing(bool editing);
+    void applyEnglishCaptions();
+};
+
 namespace WindowKit
 {
 // The window's contents go into the returned widget, which scrolls when the window is smaller.
 QWidget *scrollingBody(QWidget *window, QVBoxLayout **bodyLayout);
+// Adds the settings toolbar as the body's next row. The windows spell the save and exit
+// captions apart, so they are given.
+EditToolbar addEditToolbar(QWidget *body, QVBoxLayout *bodyLayout, const QString &saveCaption,
+                           const QString &exitCaption);
 // Closes the window's own frame: its MDI sub-window when it sits in one.
 void closeOwnWindow(QWidget *window);
 // Sizes the MDI sub-window holding the window to its contents, never beyond the visible area,
