@@ -85,26 +85,14 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(parent)
     m_grid->setModel(m_gridModel);
     m_grid->setColumnHidden(12, true);
 
-    auto *panel = new QWidget(this);
-    auto *totals = new QHBoxLayout(panel);
-    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
-                                  QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
-    for (const QString &c : captions) {
-        const int i = int(m_totalCaptions.size());
-        QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), c);
-        QLabel *val = Widgets::label(panel, QStringLiteral("TotalValue%1").arg(i + 1), QStringLiteral("0.00"));
-        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        val->setMinimumWidth(90);
-        m_totalCaptions << cap;
-        m_totalValues << val;
-        totals->addWidget(cap);
-        totals->addWidget(val);
-    }
+    m_totalsRow = new TotalsRow({QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
+                                 QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")},
+                                this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(m_pages, 1);
-    layout->addWidget(panel);
+    layout->addWidget(m_totalsRow);
 
     connect(m_run, &QPushButton::clicked, this, &Trbuy_sale_lod::RunClick);
     connect(m_csv, &QPushButton::clicked, this, &Trbuy_sale_lod::ExportCsvClick);
@@ -140,8 +128,7 @@ void Trbuy_sale_lod::FormActivate()
             m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles.at(i));
         const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("After Disc"),
                                       QStringLiteral("Tax"), QStringLiteral("Grand Total")};
-        for (int i = 0; i < captions.size(); ++i)
-            m_totalCaptions[i]->setText(captions.at(i));
+        m_totalsRow->setCaptions(captions);
     } else {
         m_gridModel->setTitle(QStringLiteral("CUST_NO"), m_sales ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย"));
     }
@@ -187,8 +174,7 @@ void Trbuy_sale_lod::RunLineListing()
     m_grid->setColumnHidden(12, true);
     const QList<Money> values = {m_totals.sum, m_totals.discount, m_totals.afterDiscount, m_totals.vat,
                                  m_totals.grandTotal};
-    for (int i = 0; i < values.size(); ++i)
-        m_totalValues[i]->setText(values.at(i).toDisplay());
+    m_totalsRow->setValues(values);
     updateButtons();
     ShowVatOrDiscountTotals();
     if (!ok && !cancelled)
@@ -197,15 +183,7 @@ void Trbuy_sale_lod::RunLineListing()
 
 void Trbuy_sale_lod::ShowVatOrDiscountTotals()
 {
-    if (m_vatFlag != QLatin1String("0") && m_vatFlag != QLatin1String("1"))
-        return;
-    const bool vat = m_vatFlag == QLatin1String("1");
-    for (int i : {1, 2}) {
-        m_totalCaptions[i]->setVisible(!vat);
-        m_totalValues[i]->setVisible(!vat);
-    }
-    m_totalCaptions[3]->setVisible(vat);
-    m_totalValues[3]->setVisible(vat);
+    m_totalsRow->showVatOrDiscount(m_vatFlag);
 }
 
 void Trbuy_sale_lod::updateButtons()

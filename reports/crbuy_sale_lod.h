@@ -3,6 +3,7 @@
 #include "reports/linelisting.h"
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
+#include "reports/totalsrow.h"
 
 #include <QList>
 
@@ -34,7 +35,7 @@ public:
     QPushButton *reportButton(int n) const { return m_reports.value(n - 1); }
     QPushButton *csvButton() const { return m_csv; }
     QTableView *grid() const { return m_grid; }
-    QLabel *totalLabel(int i) const { return m_totalValues.value(i); } // 0 sum .. 4 grand total
+    QLabel *totalLabel(int i) const { return m_totalsRow->value(i); } // 0 sum .. 4 grand total
 
     // Lays out one of the five printed layouts over the current result.
     void buildLayout(ReportForm &report, int button) const;
@@ -70,8 +71,7 @@ private:
     QPushButton *m_csv = nullptr;
     QStackedWidget *m_pages = nullptr;
     QTableView *m_grid = nullptr;
-    QList<QLabel *> m_totalCaptions;
-    QList<QLabel *> m_totalValues;
+    TotalsRow *m_totalsRow = nullptr;
     QLabel *m_beginLabel = nullptr;
     QLabel *m_endLabel = nullptr;
     QLabel *m_officeLabel = nullptr;

@@ -110,26 +110,14 @@ Trbuy_sale_lod_sn::Trbuy_sale_lod_sn(QWidget *parent) : ReportWindow(parent)
     m_grid->setModel(m_gridModel);
     m_grid->setColumnHidden(kUnitColumn, true);
 
-    auto *panel = new QWidget(this);
-    auto *totals = new QHBoxLayout(panel);
-    const QStringList captions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
-                                  QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")};
-    for (const QString &c : captions) {
-        const int i = int(m_totalCaptions.size());
-        QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), c);
-        QLabel *val = Widgets::label(panel, QStringLiteral("TotalValue%1").arg(i + 1), QStringLiteral("0.00"));
-        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        val->setMinimumWidth(90);
-        m_totalCaptions << cap;
-        m_totalValues << val;
-        totals->addWidget(cap);
-        totals->addWidget(val);
-    }
+    m_totalsRow = new TotalsRow({QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวมบาท"),
+                                 QStringLiteral("หลังหักส่วนลดรวมบาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")},
+                                this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(panel);
+    layout->addWidget(m_totalsRow);
 
     connect(m_run, &QPushButton::clicked, this, &Trbuy_sale_lod_sn::RunClick);
     connect(m_csv, &QPushButton::clicked, this, &Trbuy_sale_lod_sn::ExportCsvClick);
@@ -174,8 +162,7 @@ void Trbuy_sale_lod_sn::FormActivate()
             m_gridModel->setTitle(QLatin1String(field), QLatin1String(title));
         const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("After Disc"),
                                       QStringLiteral("Tax"), QStringLiteral("Grand Total")};
-        for (int i = 0; i < captions.size(); ++i)
-            m_totalCaptions[i]->setText(captions.at(i));
+        m_totalsRow->setCaptions(captions);
     }
     updateButtons();
     QString error;
@@ -221,8 +208,7 @@ void Trbuy_sale_lod_sn::RunClick()
     m_grid->setColumnHidden(kUnitColumn, true);
     const QList<Money> values = {m_totals.sum, m_totals.discount, m_totals.afterDiscount, m_totals.vat,
                                  m_totals.grandTotal};
-    for (int i = 0; i < values.size(); ++i)
-        m_totalValues[i]->setText(values.at(i).toDisplay());
+    m_totalsRow->setValues(values);
     updateButtons();
     ShowVatOrDiscountTotals();
     if (!ok && !cancelled)
@@ -244,15 +230,7 @@ void Trbuy_sale_lod_sn::DBGrid1CellClick(int row)
 
 void Trbuy_sale_lod_sn::ShowVatOrDiscountTotals()
 {
-    if (m_vatFlag != QLatin1String("0") && m_vatFlag != QLatin1String("1"))
-        return;
-    const bool vat = m_vatFlag == QLatin1String("1");
-    for (int i : {1, 2}) {
-        m_totalCaptions[i]->setVisible(!vat);
-        m_totalValues[i]->setVisible(!vat);
-    }
-    m_totalCaptions[3]->setVisible(vat);
-    m_totalValues[3]->setVisible(vat);
+    m_totalsRow->showVatOrDiscount(m_vatFlag);
 }
 
 void Trbuy_sale_lod_sn::updateButtons()

@@ -3,6 +3,7 @@
 #include "reports/linelisting.h"
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
+#include "reports/totalsrow.h"
 
 #include <QList>
 
@@ -37,7 +38,7 @@ public:
     QPushButton *reportButton(int n) const { return m_reports.value(n - 1); }
     QPushButton *csvButton() const { return m_csv; }
     QTableView *grid() const { return m_grid; }
-    QLabel *totalLabel(int i) const { return m_totalValues.value(i); }
+    QLabel *totalLabel(int i) const { return m_totalsRow->value(i); }
 
     void buildLayout(ReportForm &report, int button) const;
     QString csvFileName() const;
@@ -75,8 +76,7 @@ private:
     QList<QPushButton *> m_reports;
     QPushButton *m_csv = nullptr;
     QTableView *m_grid = nullptr;
-    QList<QLabel *> m_totalCaptions;
-    QList<QLabel *> m_totalValues;
+    TotalsRow *m_totalsRow = nullptr;
     QLabel *m_beginLabel = nullptr;
     QLabel *m_endLabel = nullptr;
     QLabel *m_officeLabel = nullptr;

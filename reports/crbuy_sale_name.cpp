@@ -116,26 +116,13 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(parent)
     for (int c = 12; c <= 14; ++c)
         m_grid->setColumnHidden(c, true);
 
-    auto *panel = new QWidget(this);
-    auto *totals = new QHBoxLayout(panel);
-    const QStringList totalCaptions = {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวม/บาท"), QStringLiteral("ภาษี"),
-                                       QStringLiteral("รวมสุทธิ")};
-    for (int i = 0; i < totalCaptions.size(); ++i) {
-        QLabel *cap = Widgets::label(panel, QStringLiteral("TotalCaption%1").arg(i + 1), totalCaptions[i]);
-        QLabel *val = Widgets::label(panel, QStringLiteral("TotalValue%1").arg(i + 1), QStringLiteral("0.00"));
-        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        val->setMinimumWidth(90);
-        m_totalCaptions << cap;
-        m_totalValues << val;
-        totals->addWidget(cap);
-        totals->addWidget(val);
-    }
-    totals->addStretch();
+    m_totalsRow = new TotalsRow(
+        {QStringLiteral("รวม"), QStringLiteral("ส่วนลดรวม/บาท"), QStringLiteral("ภาษี"), QStringLiteral("รวมสุทธิ")}, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(panel);
+    layout->addWidget(m_totalsRow);
 
     connect(m_run, &QPushButton::clicked, this, &Trbuy_sale_name::RunSalesByTimeAndStaff);
     for (QLineEdit *e : {m_edit1, m_edit2, m_edit3})
@@ -182,8 +169,7 @@ void Trbuy_sale_name::FormActivate()
             m_gridModel->setTitle(m_gridModel->columns().at(i).field, titles[i]);
         const QStringList captions = {QStringLiteral("Sum"), QStringLiteral("Disc Bath"), QStringLiteral("Tax"),
                                       QStringLiteral("Grand Total")};
-        for (int i = 0; i < captions.size(); ++i)
-            m_totalCaptions[i]->setText(captions[i]);
+        m_totalsRow->setCaptions(captions);
     }
     m_picker1->setDate(Clock::today());
     m_picker2->setDate(Clock::today());
@@ -193,10 +179,8 @@ void Trbuy_sale_name::FormActivate()
     m_edit1->hide();
     // Sum, Disc Bath and Grand Total for a flat-rate shop; Sum, Tax and Grand Total otherwise.
     const bool flat = HaveVat == QLatin1String("0");
-    m_totalCaptions[1]->setVisible(flat);
-    m_totalValues[1]->setVisible(flat);
-    m_totalCaptions[2]->setVisible(!flat);
-    m_totalValues[2]->setVisible(!flat);
+    m_totalsRow->setPairVisible(1, flat);
+    m_totalsRow->setPairVisible(2, !flat);
     QString error;
     m_office->clear();
     m_office->addItem(english ? QStringLiteral("All") : QStringLiteral("ทั้งหมด"));
@@ -277,8 +261,7 @@ void Trbuy_sale_name::showTotals()
 {
     const QList<Money> values = {m_totals.totalPrice, m_totals.totalDiscount, m_totals.totalRateVat,
                                  m_totals.grandTotal};
-    for (int i = 0; i < values.size(); ++i)
-        m_totalValues[i]->setText(values[i].toDisplay());
+    m_totalsRow->setValues(values);
 }
 
 void Trbuy_sale_name::updateButtons()

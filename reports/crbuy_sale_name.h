@@ -3,6 +3,7 @@
 #include "reports/reportwindow.h"
 #include "reports/resulttable.h"
 #include "reports/salesbytime.h"
+#include "reports/totalsrow.h"
 
 #include <QList>
 
@@ -36,7 +37,7 @@ public:
     QPushButton *layoutButton(int i) const { return m_layouts.value(i); } // 0..5
     QPushButton *csvButton() const { return m_csv; }
     QTableView *grid() const { return m_grid; }
-    QLabel *totalLabel(int i) const { return m_totalValues.value(i); } // sum, discount, tax, grand total
+    QLabel *totalLabel(int i) const { return m_totalsRow->value(i); } // sum, discount, tax, grand total
 
     void buildLayout(ReportForm &report, int button) const; // button 0..5
     QString csvFileName() const;
@@ -76,7 +77,6 @@ private:
     QPushButton *m_csv = nullptr;
     QTableView *m_grid = nullptr;
     QList<QLabel *> m_labels; // begin, time, end, time, office
-    QList<QLabel *> m_totalCaptions;
-    QList<QLabel *> m_totalValues;
+    TotalsRow *m_totalsRow = nullptr;
     class QGroupBox *m_staffGroup = nullptr;
 };
