@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStringList>
 
 namespace {
 
@@ -13,7 +14,11 @@ QString iniPath(const QString &appFolder)
 QString readValue(const QString &appFolder, const QString &key)
 {
     QSettings settings(iniPath(appFolder), QSettings::IniFormat);
-    return settings.value(key).toString().trimmed();
+    const QVariant value = settings.value(key);
+    // An unquoted "a,b" in the file reads back as a list of words.
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(',')).trimmed();
+    return value.toString().trimmed();
 }
 
 } // namespace

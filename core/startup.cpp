@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "core/installsettings.h"
 
 #include "core/appfiles.h"
 #include "core/lang.h"
@@ -83,6 +84,7 @@ StartUp::Outcome StartUp::run(const QString &workingDirectory)
     }
     // The installation may map COM1..COM8 to other devices (tandoro.ini, Serial/COM<n>).
     SerialPortMap::loadFromIni(StartUp::appFile(QStringLiteral("tandoro.ini")));
+    CustomerLayouts = InstallSettings::customerLayouts(AppFolder);
     // 4. database kind
     if (!readAppFile(QStringLiteral("App_Database.txt"), DatabaseKind))
         return Outcome::Incomplete;

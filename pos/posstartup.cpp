@@ -1,5 +1,6 @@
 #include "pos/posstartup.h"
 
+#include "core/installsettings.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
@@ -52,6 +53,7 @@ bool PosStartUp::run(const QString &workingDirectory)
     }
     // The installation may map COM1..COM8 to other devices (tandoro.ini, Serial/COM<n>).
     SerialPortMap::loadFromIni(StartUp::appFile(QStringLiteral("tandoro.ini")));
+    CustomerLayouts = InstallSettings::customerLayouts(AppFolder);
     if (!readInto(QStringLiteral("App_Database.txt"), DatabaseKind))
         return false;
     {

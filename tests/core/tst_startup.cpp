@@ -78,6 +78,7 @@ void TestStartup::fileCases_data()
     QTest::newRow("control file missing")
         << "control_missing" << int(StartUp::Outcome::Incomplete) << "data_control.abs";
     QTest::newRow("vat rate not a number") << "vat_word" << int(StartUp::Outcome::Ready) << "";
+    QTest::newRow("layout words in tandoro.ini") << "layout_words" << int(StartUp::Outcome::Ready) << "";
 }
 
 void TestStartup::fileCases()
@@ -102,6 +103,8 @@ void TestStartup::fileCases()
         QFile::remove(inst.folder() + QStringLiteral("data_control.abs"));
     else if (damage == QLatin1String("vat_word"))
         writeFile(inst.folder() + QStringLiteral("App_Tax.txt"), " seven ");
+    else if (damage == QLatin1String("layout_words"))
+        writeFile(inst.folder() + QStringLiteral("tandoro.ini"), "[Print]\nCustomerLayouts=loan-slip,set-a\n");
 
     ScriptedPrompt prompt;
     QCOMPARE(int(StartUp::run(inst.work.path())), outcome);
@@ -120,6 +123,8 @@ void TestStartup::fileCases()
         QCOMPARE(ConnectionString, t.connectionString());
         QCOMPARE(DatabaseVersionText, QStringLiteral("788"));
         QCOMPARE(UiLanguage, QStringLiteral("0"));
+        QCOMPARE(CustomerLayouts,
+                 damage == QLatin1String("layout_words") ? QStringLiteral("loan-slip,set-a") : QString());
         if (damage == QLatin1String("vat_word")) {
             QCOMPARE(VatRateText, QStringLiteral("seven"));
             QCOMPARE(VatRate, 0.0);
