@@ -6,6 +6,7 @@
 #include "printforms/cPrnDO9s.h"
 #include "printforms/cPrnORD3.h"
 #include "printforms/cPrnQUO3.h"
+#include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/cfPrnDO89_Taluga.h"
 #include "printforms/cfPrnDO8Xnew.h"
@@ -41,6 +42,8 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TfPrn_Loan(parent);
     if (className == QLatin1String("TfprnDO4s_cus"))
         return new TfprnDO4s_cus(parent);
+    if (className == QLatin1String("TfPos_Slip_Detail_Vat"))
+        return new TfPos_Slip_Detail_Vat(parent);
     if (className == QLatin1String("TfprnDO4s"))
         return new TfprnDO4s(parent);
     if (className == QLatin1String("TfPrnDO9"))

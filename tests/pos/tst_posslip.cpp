@@ -1,9 +1,11 @@
+#include "core/installsettings.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
 #include "platform/report/reportoutput.h"
 #include "pos/posslip.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
+#include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -62,8 +64,12 @@ private slots:
     void content();
     void pdfSmoke_data();
     void pdfSmoke();
-    void printSlipChoosesByLine6_data();
-    void printSlipChoosesByLine6();
+    void dispatchTable_data();
+    void dispatchTable();
+    void printCreatesTheChosenForm_data();
+    void printCreatesTheChosenForm();
+    void nextSlipFollowsTheSettings_data();
+    void nextSlipFollowsTheSettings();
     void printsOnThePrinterAndReleases();
 };
 
@@ -255,63 +261,254 @@ void TestPosSlip::pdfSmoke()
     QVERIFY(page.save(out + QStringLiteral("/slip.png")));
 }
 
-void TestPosSlip::printSlipChoosesByLine6_data()
+Q_DECLARE_METATYPE(PosScreen)
+
+void TestPosSlip::dispatchTable_data()
+{
+    QTest::addColumn<int>("line6");
+    QTest::addColumn<int>("view1");
+    QTest::addColumn<PosScreen>("screen");
+    QTest::addColumn<QString>("layout"); // CustomerSlipLayout
+    QTest::addColumn<QString>("form");   // empty: none created
+    QTest::addColumn<int>("action");     // PrintAction
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("itemCodes");
+    const int preview = int(PrintAction::Preview), print = int(PrintAction::Print), none = int(PrintAction::Nothing);
+    const QString unsupported = QStringLiteral("ไม่รองรับ รูปแบบนี้...");
+    const char *slips[] = {"TfPos_Slip_Detail25_add", "TfPos_Slip_Sum25", "TfPos_Slip_Detail", "TfPos_Slip_Sum",
+                           "TfPos_Slip_Detail_Vat"};
+    // LINE6 0..4: the same slip on both screens, whatever the customer layout.
+    for (int line6 = 0; line6 < 5; ++line6)
+        for (PosScreen screen : {PosScreen::Detailed, PosScreen::Simple}) {
+            const char *sc = screen == PosScreen::Detailed ? "detailed" : "simple";
+            QTest::addRow("%d %s preview", line6, sc)
+                << line6 << 0 << screen << "TfprnDO4s_cus" << slips[line6] << preview << "" << false;
+            QTest::addRow("%d %s print", line6, sc)
+                << line6 << 1 << screen << "" << slips[line6] << print << "" << false;
+            QTest::addRow("%d %s VIEW1 2", line6, sc) << line6 << 2 << screen << ""
+                                                      << "" << none << "" << false;
+        }
+    // LINE6 5: the customer layout of the screen.
+    const PosScreen d = PosScreen::Detailed, s = PosScreen::Simple;
+    QTest::newRow("5 detailed cus preview") << 5 << 0 << d << "TfprnDO4s_cus"
+                                            << "TfprnDO4s_cus" << preview << "" << true;
+    QTest::newRow("5 detailed cus print") << 5 << 1 << d << "TfprnDO4s_cus"
+                                          << "TfprnDO4s_cus" << print << "" << true;
+    QTest::newRow("5 detailed cus, any case") << 5 << 1 << d << " tfprndo4s_CUS "
+                                              << "TfprnDO4s_cus" << print << "" << true;
+    QTest::newRow("5 detailed cus VIEW1 2") << 5 << 2 << d << "TfprnDO4s_cus"
+                                            << "" << none << "" << false;
+    QTest::newRow("5 detailed, a simple-screen layout") << 5 << 1 << d << "Tfpos_slip_tax_sum"
+                                                        << "" << none << unsupported << false;
+    QTest::newRow("5 detailed, none chosen") << 5 << 0 << d << ""
+                                             << "" << none << unsupported << false;
+    QTest::newRow("5 detailed, none chosen, VIEW1 2") << 5 << 2 << d << ""
+                                                      << "" << none << unsupported << false;
+    for (const char *layout : {"TfprnDO4sf_Zellko", "Tfpos_slip_tax_sum", "TfPos_Slip_Detail25_label"}) {
+        QTest::addRow("5 simple %s preview", layout) << 5 << 0 << s << layout << layout << preview << "" << false;
+        QTest::addRow("5 simple %s print", layout) << 5 << 1 << s << layout << layout << print << "" << false;
+        QTest::addRow("5 simple %s VIEW1 2", layout) << 5 << 2 << s << layout << "" << none << "" << false;
+    }
+    QTest::newRow("5 simple, the detailed-screen layout") << 5 << 1 << s << "TfprnDO4s_cus"
+                                                          << "" << none << unsupported << false;
+    QTest::newRow("5 simple, unknown layout") << 5 << 0 << s << "TfPrnDO8"
+                                              << "" << none << unsupported << false;
+    QTest::newRow("5 simple, none chosen") << 5 << 1 << s << ""
+                                           << "" << none << unsupported << false;
+    // Any other LINE6: nothing, no message.
+    QTest::newRow("6 detailed") << 6 << 1 << d << "TfprnDO4s_cus"
+                                << "" << none << "" << false;
+    QTest::newRow("7 simple") << 7 << 0 << s << "Tfpos_slip_tax_sum"
+                              << "" << none << "" << false;
+    QTest::newRow("-1 detailed") << -1 << 1 << d << ""
+                                 << "" << none << "" << false;
+}
+
+// LINE6 x screen x CustomerSlipLayout x VIEW1: which form is created and how it is shown.
+void TestPosSlip::dispatchTable()
+{
+    QFETCH(int, line6);
+    QFETCH(int, view1);
+    QFETCH(PosScreen, screen);
+    QFETCH(QString, layout);
+    UiLanguage = QStringLiteral("0");
+    const SlipDispatch d = PosSlip::dispatch(line6, view1, screen, layout);
+    QTEST(d.form, "form");
+    QTEST(int(d.action), "action");
+    QTEST(d.message, "message");
+    QTEST(d.itemCodes, "itemCodes");
+    // A form is created only to be shown, and a message never goes with a slip.
+    QVERIFY(d.form.isEmpty() == (d.action == PrintAction::Nothing));
+    QVERIFY(d.form.isEmpty() || d.message.isEmpty());
+}
+
+void TestPosSlip::printCreatesTheChosenForm_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("line6");
     QTest::addColumn<QString>("view1");
+    QTest::addColumn<PosScreen>("screen");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("posPrint");
-    QTest::addColumn<int>("slips");
+    QTest::addColumn<QString>("form"); // empty: none
+    QTest::addColumn<QString>("message");
     QTest::addColumn<int>("purpose");
-    const QString b = TestDb::backends().first();
-    QTest::newRow("LINE6 4, preview") << b << "4"
-                                      << "0"
-                                      << "1" << 1 << 2;
-    QTest::newRow("LINE6 4, print") << b << "4"
-                                    << "1"
-                                    << "0" << 1 << 1;
-    QTest::newRow("LINE6 2 prints this slip for now") << b << "2"
-                                                      << "1"
-                                                      << "2" << 1 << 0;
-    QTest::newRow("LINE6 7: no slip") << b << "7"
-                                      << "1"
-                                      << "0" << 0 << 1;
-    QTest::newRow("VIEW1 2: no slip") << b << "4"
-                                      << "2"
-                                      << "9" << 0 << 1;
+    const PosScreen d = PosScreen::Detailed, s = PosScreen::Simple;
+    const QString unsupported = QStringLiteral("ไม่รองรับ รูปแบบนี้...");
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&b](const char *name) { return &QTest::newRow(qPrintable(b + QStringLiteral(": ") + name)); };
+        *row("LINE6 4, preview") << b << "4"
+                                 << "0" << d << ""
+                                 << "1"
+                                 << "TfPos_Slip_Detail_Vat"
+                                 << "" << 2;
+        *row("LINE6 4, print") << b << "4"
+                               << "1" << s << ""
+                               << "0"
+                               << "TfPos_Slip_Detail_Vat"
+                               << "" << 1;
+        *row("LINE6 0") << b << "0"
+                        << "1" << s << ""
+                        << "2"
+                        << "TfPos_Slip_Detail25_add"
+                        << "" << 0;
+        *row("LINE6 1") << b << "1"
+                        << "0" << d << ""
+                        << "0"
+                        << "TfPos_Slip_Sum25"
+                        << "" << 1;
+        *row("LINE6 2") << b << "2"
+                        << "1" << d << ""
+                        << "9"
+                        << "TfPos_Slip_Detail"
+                        << "" << 1;
+        *row("LINE6 3") << b << "3"
+                        << "1" << s << ""
+                        << "1"
+                        << "TfPos_Slip_Sum"
+                        << "" << 2;
+        *row("LINE6 5 detailed, customer layout") << b << "5"
+                                                  << "0" << d << "TfprnDO4s_cus"
+                                                  << "1"
+                                                  << "TfprnDO4s_cus"
+                                                  << "" << 2;
+        *row("LINE6 5 detailed, no layout") << b << "5"
+                                            << "1" << d << ""
+                                            << "1"
+                                            << "" << unsupported << 2;
+        *row("LINE6 5 simple, tax summary") << b << "5"
+                                            << "1" << s << "Tfpos_slip_tax_sum"
+                                            << "1"
+                                            << "Tfpos_slip_tax_sum"
+                                            << "" << 2;
+        *row("LINE6 5 simple, the detailed layout") << b << "5"
+                                                    << "1" << s << "TfprnDO4s_cus"
+                                                    << "1"
+                                                    << "" << unsupported << 2;
+        *row("LINE6 7: no slip") << b << "7"
+                                 << "1" << d << ""
+                                 << "0"
+                                 << ""
+                                 << "" << 1;
+        *row("VIEW1 2: no slip") << b << "4"
+                                 << "2" << d << ""
+                                 << "9"
+                                 << ""
+                                 << "" << 1;
+    }
 }
 
-void TestPosSlip::printSlipChoosesByLine6()
+// Through the settings row and the installation file, as the sale screens print: the form of
+// the choice is created by its class name, or the cashier is told why no slip comes.
+void TestPosSlip::printCreatesTheChosenForm()
 {
     QFETCH(QString, backend);
     QFETCH(QString, line6);
     QFETCH(QString, view1);
+    QFETCH(PosScreen, screen);
+    QFETCH(QString, layout);
     QFETCH(QString, posPrint);
-    QFETCH(int, slips);
-    QFETCH(int, purpose);
+    QFETCH(QString, form);
+    QFETCH(QString, message);
     TANDORO_OPEN_DB(t, backend);
     signInAtCounter(t);
     QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '%1', VIEW1 = '%2', POS_PRINT = '%3'")
                        .arg(line6, view1, posPrint)));
+    QVERIFY(InstallSettings::setCustomerSlipLayout(AppFolder, layout));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("0"), QStringLiteral("0"),
                        {{"1", "x", "5", "0", "7", "5"}}));
-    int made = 0;
-    int seenView = -1;
-    TfPos_Slip_Detail_Vat::setOutputHook([&](TfPos_Slip_Detail_Vat &s, int v) {
-        ++made;
-        seenView = v;
-        QVERIFY(s.pages().findText(QStringLiteral("IVAA2000001")).found());
+    QStringList made;
+    QList<PrintAction> actions;
+    PosSlip::setOutputHook([&](PrintFormBase &f, PrintAction a) {
+        made << f.className();
+        actions << a;
+        // The bill of CurrentDocumentNo, its number printed whole or as "IVAA-2-000001".
+        QVERIFY(f.pages().findText(QStringLiteral("IVAA2000001")).found() ||
+                f.pages().findText(QStringLiteral("IVAA-2-000001")).found());
     });
+    ScriptedPrompt prompt;
     CurrentDocumentNo = QStringLiteral("IVAA2000001");
     PrintDocumentKind = 2;
     PrintPurpose = 1;
-    PosSlip::print(t.db(), PosScreen::Detailed, nullptr);
+    PrintItemCodeFlag = QStringLiteral("0");
+    const PosSlip::Outcome outcome = PosSlip::print(t.db(), screen, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TfPos_Slip_Detail_Vat::setOutputHook({});
-    QCOMPARE(made, slips);
-    if (slips)
-        QCOMPARE(seenView, view1.toInt());
-    QCOMPARE(PrintPurpose, purpose);
+    PosSlip::setOutputHook({});
+    QTEST(PrintPurpose, "purpose");
+    // Layouts built elsewhere may not be in this program yet: then a clear message, never silence.
+    const bool known = !form.isEmpty() && std::unique_ptr<PrintFormBase>(CreatePrintForm(form)) != nullptr;
+    if (form.isEmpty()) {
+        QCOMPARE(made, QStringList());
+        QCOMPARE(prompt.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(outcome, PosSlip::Outcome::NoSlip);
+    } else if (known) {
+        QCOMPARE(made, QStringList{form});
+        QCOMPARE(actions, QList<PrintAction>{view1 == QLatin1String("0") ? PrintAction::Preview : PrintAction::Print});
+        QCOMPARE(prompt.messages(), QStringList());
+        QCOMPARE(outcome, PosSlip::Outcome::Printed);
+        QCOMPARE(PrintItemCodeFlag, form == QLatin1String("TfprnDO4s_cus") ? QStringLiteral("1") : QStringLiteral("0"));
+    } else {
+        QCOMPARE(made, QStringList());
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.messages().first().contains(form), qPrintable(prompt.messages().first()));
+        QCOMPARE(outcome, PosSlip::Outcome::Failed);
+    }
+}
+
+void TestPosSlip::nextSlipFollowsTheSettings_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// The settings are read at every print: a new LINE6 or customer layout takes effect with the next slip.
+void TestPosSlip::nextSlipFollowsTheSettings()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '4', VIEW1 = '1'")));
+    QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("0"), QStringLiteral("0"),
+                       {{"1", "x", "5", "0", "7", "5"}}));
+    QStringList made;
+    PosSlip::setOutputHook([&](PrintFormBase &f, PrintAction) { made << f.className(); });
+    ScriptedPrompt prompt;
+    CurrentDocumentNo = QStringLiteral("IVAA2000001");
+    PrintDocumentKind = 2;
+    auto printOnce = [&] {
+        PosSlip::print(t.db(), PosScreen::Detailed, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    printOnce();
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '5'")));
+    QVERIFY(InstallSettings::setCustomerSlipLayout(AppFolder, QStringLiteral("TfprnDO4s_cus")));
+    printOnce();
+    QVERIFY(InstallSettings::setCustomerSlipLayout(AppFolder, QString()));
+    printOnce();
+    PosSlip::setOutputHook({});
+    QCOMPARE(made, (QStringList{QStringLiteral("TfPos_Slip_Detail_Vat"), QStringLiteral("TfprnDO4s_cus")}));
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่รองรับ รูปแบบนี้...")});
 }
 
 // Without a test hook the slip goes to the printer (a PDF file here), with no message.

@@ -5,7 +5,7 @@
 #include "pos/corbel_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
-#include "printforms/cfPos_Slip_Detail_Vat.h"
+#include "pos/posslip.h"
 #include "printforms/cfPrnDO8new.h"
 #include "support/builders.h"
 #include "support/ptypair.h"
@@ -35,11 +35,11 @@ struct SlipSink {
     QList<Slip> slips;
     SlipSink()
     {
-        TfPos_Slip_Detail_Vat::setOutputHook([this](TfPos_Slip_Detail_Vat &s, int) {
+        PosSlip::setOutputHook([this](PrintFormBase &s, PrintAction) {
             slips.append({CurrentDocumentNo, ReceivedAmount, ChangeAmount, s.pages().pages.value(0).texts()});
         });
     }
-    ~SlipSink() { TfPos_Slip_Detail_Vat::setOutputHook({}); }
+    ~SlipSink() { PosSlip::setOutputHook({}); }
 };
 
 void scan(PosSaleScreen *w, const QString &code)
@@ -57,6 +57,7 @@ int lines(const QSqlDatabase &db, const QString &bill)
 void shopWithProducts(TestDb &t)
 {
     signInAtCounter(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("LINE6"), QStringLiteral("4"))); // the 3-inch VAT slip
     Product water;
     water.no = QStringLiteral("8851234000012");
     water.name = QStringLiteral("น้ำดื่ม");
