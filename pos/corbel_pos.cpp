@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -181,6 +182,13 @@ void TOrbelPOS::Button2Click()
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+}
+
+void TOrbelPOS::ShowPrintSettingsHelp()
+{
+    // The desktop opens it; the result is not examined.
+    Shell::openFileOrUrl(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
+                         QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
 }
 
 void TOrbelPOS::Button3Click()

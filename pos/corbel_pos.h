@@ -33,6 +33,10 @@ public slots:
     void Button3Click();
     void Button4Click();
 
+public:
+    // The help video of the counter's print settings, from the program's help folder.
+    static void ShowPrintSettingsHelp();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

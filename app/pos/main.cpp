@@ -1,5 +1,6 @@
 #include "core/enterkey.h"
 #include "pos/corbel_pos.h"
+#include "pos/registerforms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
     EnterPressesButton::install();
     // Sale screens are separate windows; the program ends with the start form.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The start form opens the print settings through FormRegistry.
+    registerPosForms();
 
     TOrbelPOS window(QDir::currentPath());
     window.show();

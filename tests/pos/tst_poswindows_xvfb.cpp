@@ -1,7 +1,11 @@
+#include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/windowkit.h"
 #include "pos/corbel_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
+#include "pos/cref_pos_sys.h"
+#include "support/builders.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
@@ -24,13 +28,14 @@ class TestPosWindowsXvfb : public QObject
 private slots:
     void everyWindowFits_data();
     void everyWindowFits();
+    void printSettingsByKeyboard();
 };
 
 void TestPosWindowsXvfb::everyWindowFits_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("language");
-    for (const char *window : {"start", "detailed", "simple"})
+    for (const char *window : {"start", "detailed", "simple", "settings"})
         for (const char *language : {"0", "1"})
             QTest::addRow("%s %s", window, *language == '1' ? "English" : "Thai")
                 << QString::fromLatin1(window) << QString::fromLatin1(language);
@@ -53,6 +58,8 @@ void TestPosWindowsXvfb::everyWindowFits()
         w = std::make_unique<TOrbelPOS>(t.folder(), false);
     else if (window == QLatin1String("detailed"))
         w = std::make_unique<Tpos_sql>();
+    else if (window == QLatin1String("settings"))
+        w = std::make_unique<Tref_pos_sys>();
     else
         w = std::make_unique<Tpos_quick>();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -100,6 +107,52 @@ void TestPosWindowsXvfb::everyWindowFits()
     prompt.answerYes(true);
     w->close();
     QVERIFY2(problems.isEmpty(), qPrintable(window + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
+}
+
+// The cashier changes the print settings with the keyboard alone: Edit, the margins, the slip
+// layout and its customer layout by arrow keys, Save by its Alt key; the row takes them.
+void TestPosWindowsXvfb::printSettingsByKeyboard()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE6 = '4', VIEW1 = '1', PRN_TOP = 3, PRN_LEFT = 2")));
+    ScriptedPrompt prompt;
+    Tref_pos_sys w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QTest::qWait(50);
+    w.SpeedButton3->setFocus();
+    QTest::keyClick(w.SpeedButton3, Qt::Key_Space);
+    QCOMPARE(w.state(), QStringLiteral("edit"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit12));
+    QTest::keyClick(w.Edit12, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.Edit12, QStringLiteral("10.5"));
+    QTest::keyClick(w.Edit12, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit13));
+    QTest::keyClick(w.Edit13, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.Edit13, QStringLiteral("4"));
+    // Tab on to the slip layouts, then down to "6.  Customer ".
+    for (int i = 0; i < 20 && !w.RadioGroup8->isAncestorOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(w.RadioGroup8->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.RadioGroup8->itemIndex(), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(w.customerLayoutGroup->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.customerLayoutGroup->itemIndex(), 1);
+    QTest::qWait(50);
+    saveScreenshot(&w, QStringLiteral("pos_settings_keyboard"));
+    // "บัน&ทึก": Alt and its underlined letter.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(0x0E17), Qt::AltModifier);
+    QCOMPARE(prompt.messages(), QStringList());
+    SettingsRow row;
+    QVERIFY(row.load(t.db()));
+    QCOMPARE(row.value(QStringLiteral("LINE6")).trimmed(), QStringLiteral("5"));
+    QCOMPARE(row.number(QStringLiteral("PRN_TOP")), 10.5);
+    QCOMPARE(row.number(QStringLiteral("PRN_LEFT")), 4.0);
+    QVERIFY(!w.isVisible());
 }
 
 QTEST_MAIN(TestPosWindowsXvfb)
