@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 Tref_pos_sys::Tref_pos_sys(QWidget *parent) : QWidget(parent)
@@ -49,8 +50,10 @@ Tref_pos_sys::Tref_pos_sys(QWidget *parent) : QWidget(parent)
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
     auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
     auto *right = new QVBoxLayout;
-    columns->addLayout(left, 1);
+    columns->addLayout(left);
+    columns->addLayout(middle);
     columns->addLayout(right, 1);
 
     GroupBox2 = new QGroupBox(QStringLiteral(" ระยะการพิมพ์บิล "), m_body);
@@ -94,10 +97,11 @@ Tref_pos_sys::Tref_pos_sys(QWidget *parent) : QWidget(parent)
     left->addWidget(RadioGroup2);
     left->addWidget(RadioGroup4);
     left->addWidget(RadioGroup5);
-    left->addWidget(RadioGroup1);
-    left->addWidget(RadioGroup11);
-    left->addWidget(RadioGroup9);
     left->addStretch(1);
+    middle->addWidget(RadioGroup1);
+    middle->addWidget(RadioGroup11);
+    middle->addWidget(RadioGroup9);
+    middle->addStretch(1);
     right->addWidget(RadioGroup8);
     right->addWidget(customerLayoutGroup);
     right->addStretch(1);
@@ -124,6 +128,13 @@ void Tref_pos_sys::FormCreate()
 void Tref_pos_sys::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_firstActivation) {
+        // A window of its own: as large as its contents, never beyond the screen.
+        QSize want = m_body->sizeHint() + QSize(24, 24);
+        if (QScreen *s = screen())
+            want = want.boundedTo(s->availableGeometry().size());
+        resize(want);
+    }
     FormActivate();
 }
 

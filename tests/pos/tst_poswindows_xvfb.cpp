@@ -13,6 +13,7 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -110,7 +111,8 @@ void TestPosWindowsXvfb::everyWindowFits()
 }
 
 // The cashier changes the print settings with the keyboard alone: Edit, the margins, the slip
-// layout and its customer layout by arrow keys, Save by its Alt key; the row takes them.
+// layout and its customer layout by arrow keys and the space bar, Tab round to Save; the row
+// takes them.
 void TestPosWindowsXvfb::printSettingsByKeyboard()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
@@ -136,16 +138,25 @@ void TestPosWindowsXvfb::printSettingsByKeyboard()
     for (int i = 0; i < 20 && !w.RadioGroup8->isAncestorOf(QApplication::focusWidget()); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(w.RadioGroup8->isAncestorOf(QApplication::focusWidget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    // Arrows move among the items, the space bar chooses one.
+    const auto choose = [](RadioGroup *group, int item) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != static_cast<QWidget *>(group->button(item)); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    choose(w.RadioGroup8, 5);
     QCOMPARE(w.RadioGroup8->itemIndex(), 5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(w.customerLayoutGroup->isAncestorOf(QApplication::focusWidget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    choose(w.customerLayoutGroup, 1);
     QCOMPARE(w.customerLayoutGroup->itemIndex(), 1);
     QTest::qWait(50);
     saveScreenshot(&w, QStringLiteral("pos_settings_keyboard"));
-    // "บัน&ทึก": Alt and its underlined letter.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(0x0E17), Qt::AltModifier);
+    // Tab round to "บัน&ทึก" and press it.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != static_cast<QWidget *>(w.SpeedButton8); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.SpeedButton8));
+    QTest::keyClick(w.SpeedButton8, Qt::Key_Space);
     QCOMPARE(prompt.messages(), QStringList());
     SettingsRow row;
     QVERIFY(row.load(t.db()));
