@@ -24,28 +24,21 @@ Tref_pos_sys::Tref_pos_sys(QWidget *parent) : QWidget(parent)
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 
-    auto *panel1 = new QWidget(m_body);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *toolbar = new QHBoxLayout(panel1);
-    toolbar->setContentsMargins(0, 0, 0, 0);
-    auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, panel1);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(90);
-        toolbar->addWidget(b);
-        return b;
-    };
-    SpeedButton3 = button("SpeedButton3", QStringLiteral("แ&ก้ไข"));
-    SpeedButton11 = button("SpeedButton11", QStringLiteral("Refresh"));
-    SpeedButton6 = button("SpeedButton6", QStringLiteral("&ยกเลิก"));
-    SpeedButton8 = button("SpeedButton8", QStringLiteral("บัน&ทึก"));
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("เ&ลิก"));
-    toolbar->addStretch(1);
-    Image500 = new ClickablePicture(panel1);
+    // The settings windows' toolbar, with Refresh after Edit and this window's help picture.
+    m_toolbar = WindowKit::addEditToolbar(m_body, layout, QStringLiteral("บัน&ทึก"), QStringLiteral("เ&ลิก"));
+    SpeedButton3 = m_toolbar.edit;
+    SpeedButton6 = m_toolbar.cancel;
+    SpeedButton8 = m_toolbar.save;
+    SpeedButton2 = m_toolbar.exit;
+    Image500 = m_toolbar.help;
     Image500->setObjectName(QStringLiteral("Image500"));
-    Image500->setCursor(Qt::PointingHandCursor);
-    toolbar->addWidget(Image500);
-    layout->addWidget(panel1);
+    SpeedButton11 = new QPushButton(QStringLiteral("Refresh"), m_body);
+    SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
+    SpeedButton11->setMinimumWidth(90);
+    if (auto *row = qobject_cast<QBoxLayout *>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(row->indexOf(SpeedButton3) + 1, SpeedButton11);
+    setTabOrder(SpeedButton3, SpeedButton11);
+    setTabOrder(SpeedButton11, SpeedButton6);
 
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
@@ -153,11 +146,8 @@ void Tref_pos_sys::FormActivate()
 void Tref_pos_sys::applyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Set Printing"));
-    SpeedButton3->setText(QStringLiteral("&Edit"));
+    m_toolbar.applyEnglishCaptions();
     SpeedButton11->setText(QStringLiteral("&Refresh"));
-    SpeedButton6->setText(QStringLiteral("&Cancel"));
-    SpeedButton8->setText(QStringLiteral("&Save"));
-    SpeedButton2->setText(QStringLiteral("E&xit"));
     GroupBox2->setTitle(QStringLiteral(" Position print bill "));
     Label1->setText(QStringLiteral("Print Top  0.00-50.00"));
     Label2->setText(QStringLiteral("Print Left 0.00-20.00"));
@@ -179,11 +169,8 @@ void Tref_pos_sys::applyEnglishCaptions()
 
 void Tref_pos_sys::browseState()
 {
-    SpeedButton2->setEnabled(true);
-    SpeedButton3->setEnabled(true);
+    m_toolbar.setEditing(false);
     SpeedButton11->setEnabled(true);
-    SpeedButton6->setEnabled(false);
-    SpeedButton8->setEnabled(false);
     Edit12->setReadOnly(true);
     Edit13->setReadOnly(true);
 }
@@ -237,10 +224,7 @@ void Tref_pos_sys::SpeedButton3Click()
     LoadValues();
     Edit12->setReadOnly(false);
     Edit13->setReadOnly(false);
-    SpeedButton2->setEnabled(false);
-    SpeedButton3->setEnabled(false);
-    SpeedButton6->setEnabled(true);
-    SpeedButton8->setEnabled(true);
+    m_toolbar.setEditing(true);
     Edit12->setFocus();
 }
 

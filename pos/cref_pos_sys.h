@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/windowkit.h"
 #include "platform/db/connection.h"
 #include "pos/posprintsettings.h"
 
@@ -9,8 +10,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ClickablePicture;
-class RadioGroup;
 
 // The counter's print and touch settings: paper, preview or print, logo, slip layout and the
 // customer layout it prints, default print purpose, date on slips, touch mode and the two
@@ -68,6 +67,7 @@ private:
     QSqlDatabase db() const { return m_database1.db(); }
 
     Connection m_database1;
+    EditToolbar m_toolbar;
     QWidget *m_body = nullptr;
     bool m_firstActivation = true;
     QString m_state;
