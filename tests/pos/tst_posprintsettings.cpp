@@ -7,6 +7,7 @@
 #include "pos/corbel_pos.h"
 #include "pos/cref_pos_sys.h"
 #include "pos/posprintsettings.h"
+#include "pos/posslip.h"
 #include "pos/registerforms.h"
 #include "support/builders.h"
 #include "support/faultinjection.h"
@@ -144,6 +145,23 @@ void TestPosPrintSettings::saveWritesTheCounterColumns()
     QCOMPARE(column(t, "LINE5"), QStringLiteral("12"));
     QCOMPARE(column(t, "FG_SN"), QStringLiteral("1"));
     QCOMPARE(InstallSettings::customerSlipLayout(AppFolder), QStringLiteral("TfprnDO4s_cus"));
+    // The next slip follows, without a restart: the customer layout of the detailed screen.
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, inv_date, cust_no, cust_name) values ('IVAA2000001', "
+                                  "'31/12/2569', '0', 'สด')")));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_qty, pro_name, unit_price, discount, tax_rate, "
+                                  "price) values ('IVAA2000001', 1, 'x', 5, 0, 7, 5)")));
+    QStringList made;
+    PosSlip::setOutputHook([&made](PrintFormBase &f, PrintAction a) {
+        made << f.className() + (a == PrintAction::Preview ? QStringLiteral(" preview") : QStringLiteral(" print"));
+    });
+    CurrentDocumentNo = QStringLiteral("IVAA2000001");
+    PrintDocumentKind = 2;
+    PosSlip::print(t.db(), PosScreen::Detailed, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PosSlip::setOutputHook({});
+    QCOMPARE(made, QStringList{QStringLiteral("TfprnDO4s_cus preview")});
+    QCOMPARE(PrintPurpose, 0); // POS_PRINT item 2
+    QCOMPARE(prompt.messages(), QStringList());
     // Opened again, it shows what was stored.
     auto again = openWindow();
     QCOMPARE(again->RadioGroup8->itemIndex(), 5);
