@@ -84,6 +84,13 @@ public:
 
     // Customer confirmed: a provisional number, no lines yet.
     void startBill(const PosCustomer &customer, const QString &staffNo, const QString &staffName);
+    // The salesperson the prompt named, for this bill's header only.
+    void setSalesperson(const QString &staffNo, const QString &staffName)
+    {
+        m_staffNo = staffNo;
+        m_staffName = staffName;
+    }
+    QString salespersonNo() const { return m_staffNo; }
     enum class HeaderStatus { Created, Failed };
     // Takes the next number of the screen's series and stores the header, in one transaction.
     // message: what to show on failure.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/money.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// What the sale screens' dialogs and pages read: the salesperson of a user name, a customer's
+// favourites, the quick-sale keys and the product lists. Read only.
+namespace PosLookups
+{
+
+struct Salesperson {
+    QString per_no, name;
+};
+enum class Found { Yes, No, Error };
+// The staff member whose user name in market is the trimmed text.
+Found salesperson(const QSqlDatabase &db, const QString &userName, Salesperson *out, QString *error = nullptr);
+
+struct Favourites {
+    QString cust_name, cust_favorite;
+};
+// cust_name and cust_favorite of the customer number; nullopt when there is none (or on error).
+std::optional<Favourites> favourites(const QSqlDatabase &db, const QString &custNo, QString *error = nullptr);
+
+struct QuickKey {
+    QString de_no, de_pro_no, de_pict;
+};
+// Every declare_product row by key number "001".."028"; nullopt on a database error.
+std::optional<QList<QuickKey>> quickKeys(const QSqlDatabase &db, QString *error = nullptr);
+// The product code of one key; empty when the key has no row.
+QString quickKeyProduct(const QSqlDatabase &db, const QString &keyNo, QString *error = nullptr);
+// A key's number as stored: 1 -> "001".
+QString quickKeyNumber(int key);
+
+} // namespace PosLookups
+
+// A product list held in memory: loaded once with one statement, searched by prefix without
+// going back to the database.
+class ProductRowsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit ProductRowsModel(int columns, QObject *parent = nullptr);
+    // Replaces the rows with those of the statement (no parameters); false with error on failure.
+    // readColumns: the statement's columns read into the rows (-1: every column of the model).
+    bool load(const QSqlDatabase &db, const QString &sql, QString *error = nullptr, int readColumns = -1);
+    void setTitles(const QStringList &titles);
+    QString cell(int row, int column) const;
+    // The first row (in list order) whose column begins with the text, letter case counting; -1 when none.
+    int locate(int column, const QString &prefix) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    int m_columns;
+    std::vector<QStringList> m_rows;
+    QStringList m_titles;
+};
+
+// The product search list: code, name, default lot and what remains of the default lot (received
+// lines with stk_post 2 less sale lines with stk_post 1, without the opening quantity). The
+// remainders are summed only for the rows a view shows, a block of rows at a time with one
+// grouped statement, so a shop of many products opens at once.
+class ProductSearchModel : public ProductRowsModel
+{
+    Q_OBJECT
+public:
+    static constexpr int Block = 64;
+    ProductSearchModel(const QSqlDatabase &db, QObject *parent = nullptr);
+    // by code (0) or by name (1)
+    bool reload(int order, QString *error = nullptr);
+    // The remainder of a row, summed with its block when not known yet; nullopt on a database error.
+    std::optional<Money> remaining(int row) const;
+    int blocksSummed() const { return m_blocksSummed; }
+    // The statement that sums one block of products (count codes).
+    static QString blockSql(int count);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    bool sumBlock(int block) const;
+    QSqlDatabase m_db;
+    mutable std::vector<std::optional<Money>> m_remaining;
+    mutable std::vector<char> m_blockDone;
+    mutable int m_blocksSummed = 0;
+};
