@@ -441,6 +441,8 @@ void PosSaleScreen::buildUi()
         Label39->setText(rec.value(QStringLiteral("cust_cre")).toString());
     });
 
+    buildEntryUi();
+
     // The form sees the keys first: function keys act wherever the focus is.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
@@ -467,7 +469,10 @@ void PosSaleScreen::FormCreate()
             key->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         }
     }
+    LoadQuickKeyPictures();
     PageControl1->setCurrentWidget(pageMain);
+    if (m_screen == PosScreen::Simple)
+        loadProductList();
 }
 
 void PosSaleScreen::showEvent(QShowEvent *event)
@@ -495,6 +500,10 @@ void PosSaleScreen::FormActivate()
             caption += QStringLiteral(" ") + part;
         setWindowTitle(caption);
         Label11->setVisible(!m_settings.hasVat());
+        PosPass = m_settings.posPass;
+        TouchMode = m_settings.touch;
+        if (m_screen == PosScreen::Detailed)
+            loadProductList();
     }
     if (UiLanguage != QLatin1String("0"))
         applyEnglishCaptions();
@@ -547,6 +556,7 @@ void PosSaleScreen::applyEnglishCaptions()
         else if (auto *b = qobject_cast<QPushButton *>(w))
             b->setText(QLatin1String(text));
     }
+    applyEntryEnglishCaptions();
 }
 
 // ---------------------------------------------------------------- keys
@@ -558,6 +568,8 @@ bool PosSaleScreen::eventFilter(QObject *watched, QEvent *event)
         if (handleKey(k->key(), k->modifiers()))
             return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease && touchClick(watched))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -565,6 +577,8 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
 {
     const bool linesOpen = m_bill && m_bill->hasHeader();
     const bool keypad = mods & Qt::KeypadModifier;
+    if (handleEntryKey(key))
+        return true;
     switch (key) {
     case Qt::Key_Escape:
         if (PageControl1->currentWidget() == pageFindCust)
@@ -599,12 +613,18 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
         EndSale();
         return true;
     case Qt::Key_F9:
-        if (linesOpen)
+        if (linesOpen) {
+            if (touchMode())
+                OpenKeypad(QStringLiteral("lo_qty"));
             OpenQuantityEntry();
+        }
         return true;
     case Qt::Key_F11:
-        if (linesOpen)
+        if (linesOpen) {
+            if (touchMode())
+                OpenKeypad(QStringLiteral("lo_discount_per"));
             EditLineDiscount();
+        }
         return true;
     case Qt::Key_Asterisk:
         if (keypad && linesOpen && PageControl1->currentWidget() == pageMain) {
@@ -686,11 +706,18 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
         e->setReadOnly(true);
     for (QLineEdit *e : {Edit4, Edit5, Edit7, Edit8})
         e->setEnabled(true);
+    Button8->setEnabled(true);
+    Label29->setEnabled(true);
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
 
-    // The salesperson prompt of PosPass is not part of this screen yet: the logged-in cashier sells.
-    SalespersonAccepted = true;
+    if (!askSalesperson()) {
+        // Refused: back to no bill, nothing stored.
+        ClearSaleScreen();
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
     QString message;
     if (m_bill->CreateBillHeader(&message) != PosBill::HeaderStatus::Created) {
         Prompt::current().warn(message);
@@ -707,13 +734,21 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
     Button1->setEnabled(false);
     Button10->setEnabled(true);
     Button14->setEnabled(true);
+    PageControl2->setEnabled(true);
     Edit4->setFocus();
+    if (touchMode())
+        OpenKeypad(QStringLiteral("lo_product"));
 }
 
 void PosSaleScreen::Edit1KeyPress()
 {
-    if (Edit1->isReadOnly() || Edit1->text().isEmpty())
+    if (Edit1->isReadOnly())
         return;
+    if (Edit1->text().isEmpty()) {
+        if (touchMode())
+            OpenKeypad(QStringLiteral("lo_cust"));
+        return;
+    }
     QString error;
     const auto c = PosBill::findCustomer(m_database1.db(), Edit1->text(), &error);
     if (!c) {
@@ -1005,6 +1040,9 @@ void PosSaleScreen::ClearSaleScreen()
         e->setReadOnly(false);
     Button14->setEnabled(false);
     Button10->setEnabled(false);
+    PageControl2->setEnabled(false);
+    Button8->setEnabled(false);
+    Label29->setEnabled(false);
     if (m_screen == PosScreen::Simple) {
         Edit7->setText(QStringLiteral("0"));
         Button22->setEnabled(true);

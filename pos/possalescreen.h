@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <memory>
 
+class ProductRowsModel;
 class QStackedWidget;
+class QTabWidget;
 class QSqlQueryModel;
 class QStandardItemModel;
 class QTableView;
@@ -45,6 +47,18 @@ public:
     QLineEdit *Edit10 = nullptr;
     QList<QRadioButton *> RadioGroup2; // number, name, telephone
     QPushButton *Button9 = nullptr, *Button17 = nullptr;
+    // Product list page, quick-sale keys, the F1/F2 labels.
+    QWidget *pageFindProduct = nullptr; // find_product
+    QList<QRadioButton *> RadioGroup1;  // by code, by name
+    QLineEdit *MaskEdit1 = nullptr;
+    QTableView *DBGrid5 = nullptr;
+    QLabel *Image35 = nullptr, *Label21 = nullptr;
+    QPushButton *Button5 = nullptr, *Button6 = nullptr, *Button13 = nullptr, *Button8 = nullptr;
+    QLabel *Label27 = nullptr, *Label29 = nullptr; // "F1", "F2"
+    QTabWidget *PageControl2 = nullptr;
+    QList<QToolButton *> quickKeys; // key n at index n - 1
+    ProductRowsModel *productList() const { return m_productList; }
+    bool touchMode() const;
 
     Money billReceived() const { return BillReceived; }
     Money billChange() const { return BillChange; }
@@ -80,6 +94,36 @@ public slots:
     void Edit10Change();
     void Button9Click();
     void Button17Click();
+    // Salesperson, product list, quick keys, dialogs and the keypad.
+    void Edit1Click();
+    void OpenBillForCustomer();
+    void OpenProductList();
+    void RadioGroup1Click();
+    void Button13Click();
+    void MaskEdit1Change();
+    void MaskEdit1KeyPress();
+    void DBGrid5CellClick(const QModelIndex &index);
+    void DBGrid5KeyPress();
+    void Button5Click();
+    void Button6Click();
+    void ShowProductPicture(int row);
+    void LoadQuickKeyPictures();
+    void QuickKeyClick(int key);
+    void EnterQuickKeyProduct();
+    void EnterProductFromKeypad();
+    void Edit4Click();
+    void Edit5Click();
+    void Edit7Click();
+    void ShowProductSearch(); // F1
+    void ShowFavourites();    // F2
+    // The keypad of this screen: opened here, its Enter comes back here.
+    void OpenKeypad(const QString &target);
+    void KeypadEnter(const QString &target, const QString &entry, bool dialogKey);
+    void keypadClosed();
+
+signals:
+    // The keypad's entry for the bill discount in per cent (percent true) or in baht.
+    void billDiscountFromKeypad(bool percent, const QString &entry);
 
 protected:
     PosSaleScreen(PosScreen screen, QWidget *parent);
@@ -109,6 +153,12 @@ private:
     QLabel *m_cashReceivedCaption = nullptr;      // Label32
     QLabel *m_changeCaption = nullptr;            // Label34
     void buildUi();
+    void buildEntryUi(); // product list page, quick keys, F1/F2 labels
+    void applyEntryEnglishCaptions();
+    bool handleEntryKey(int key);
+    bool touchClick(QObject *watched);
+    bool askSalesperson();
+    void loadProductList();
     void applyEnglishCaptions();
     bool handleKey(int key, Qt::KeyboardModifiers mods);
     void startBillFor(const PosCustomer &c);
@@ -140,4 +190,11 @@ private:
     bool m_drawerOpened = false;
     int m_drawerSent = 0;
     bool m_closing = false;
+    ProductRowsModel *m_productList = nullptr;
+    QLabel *m_productOrderCaption = nullptr;  // RadioGroup1
+    QLabel *m_productSearchCaption = nullptr; // Label19
+    QLabel *m_productListOrder = nullptr;     // the order "Refresh" wrote
+    bool m_keypadOpen = false;
+    QString m_nextKeypad;
+    bool m_standbyMissingShown = false;
 };
