@@ -11,7 +11,9 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "pos/cpos_sql.h"
+#include "pos/cshow_product.h"
 #include "pos/posbill.h"
+#include "pos/poslookups.h"
 #include "support/benchcommon.h"
 #include "support/scriptedprompt.h"
 #include "support/shopgen.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -226,6 +229,66 @@ void BM_TotalsOfLongBill(benchmark::State &state, QString backend)
     }
 }
 
+// The product search dialog (F1) on the whole shop: its own connection, every product read in
+// code order, the remainders of the rows it shows summed, the window painted.
+void BM_ProductSearchDialog(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (BenchCommon::skipWithoutShop(state, s))
+        return;
+    pointAt(s);
+    ScriptedPrompt prompt;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        {
+            Tshow_product d;
+            d.show();
+            QApplication::processEvents();
+            rows = d.model()->rowCount();
+            if (d.model()->blocksSummed() < 1)
+                state.SkipWithError("no remainders summed");
+        }
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+    state.counters["products"] = rows;
+}
+
+// What the dialog cannot do without: the product select read whole and one grouped sum of the
+// remainders for the rows of one screen.
+void BM_ProductSearchBare(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (BenchCommon::skipWithoutShop(state, s))
+        return;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Connection conn;
+        conn.open(s->db->databaseKind(), s->db->connectionString());
+        Query q(conn.db());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral(" select pro_no, pro_name, lot_default from product  order by pro_no"));
+        QStringList codes;
+        while (q.next()) {
+            codes << q.text(0);
+            benchmark::DoNotOptimize(q.text(1));
+            benchmark::DoNotOptimize(q.text(2));
+        }
+        q.finish();
+        Query sum(conn.db(), ProductSearchModel::blockSql(ProductSearchModel::Block));
+        for (int i = 0; i < ProductSearchModel::Block; ++i)
+            sum.bind(QStringLiteral(":a%1").arg(i), codes.value(i)).bind(QStringLiteral(":b%1").arg(i), codes.value(i));
+        sum.exec();
+        while (sum.next())
+            benchmark::DoNotOptimize(sum.value(2));
+        sum.finish();
+        conn.close();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -246,6 +309,12 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("TotalsOfLongBill/" + n).c_str(), BM_TotalsOfLongBill, b)
             ->Arg(50)
             ->Arg(300)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ProductSearchDialog/" + n).c_str(), BM_ProductSearchDialog, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ProductSearchBare/" + n).c_str(), BM_ProductSearchBare, b)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };

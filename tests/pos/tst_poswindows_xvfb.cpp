@@ -2,9 +2,13 @@
 #include "core/sharedvars.h"
 #include "core/windowkit.h"
 #include "pos/corbel_pos.h"
+#include "pos/cpassword_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
 #include "pos/cref_pos_sys.h"
+#include "pos/cshow_fevorite.h"
+#include "pos/cshow_product.h"
+#include "pos/cv_keyboard.h"
 #include "support/builders.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
@@ -36,7 +40,8 @@ void TestPosWindowsXvfb::everyWindowFits_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("language");
-    for (const char *window : {"start", "detailed", "simple", "settings"})
+    for (const char *window :
+         {"start", "detailed", "simple", "settings", "keypad", "product search", "favourites", "salesperson"})
         for (const char *language : {"0", "1"})
             QTest::addRow("%s %s", window, *language == '1' ? "English" : "Thai")
                 << QString::fromLatin1(window) << QString::fromLatin1(language);
@@ -53,16 +58,38 @@ void TestPosWindowsXvfb::everyWindowFits()
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     signInAtCounter(t);
     UiLanguage = language;
+    for (int i = 1; i <= 40; ++i) {
+        Build::Product p;
+        p.no = QStringLiteral("88512340%1").arg(i, 5, 10, QLatin1Char('0'));
+        p.name = QStringLiteral("สินค้าตัวอย่าง %1").arg(i);
+        p.lot = i % 3 ? QString() : QStringLiteral("LOT-%1").arg(i);
+        QVERIFY(Build::addProduct(t.db(), p));
+    }
     ScriptedPrompt prompt;
+    std::unique_ptr<Tpos_sql> opener; // the sale screen a dialog belongs to; goes after the dialog
     std::unique_ptr<QWidget> w;
-    if (window == QLatin1String("start"))
+    if (window == QLatin1String("start")) {
         w = std::make_unique<TOrbelPOS>(t.folder(), false);
-    else if (window == QLatin1String("detailed"))
+    } else if (window == QLatin1String("detailed")) {
         w = std::make_unique<Tpos_sql>();
-    else if (window == QLatin1String("settings"))
+    } else if (window == QLatin1String("settings")) {
         w = std::make_unique<Tref_pos_sys>();
-    else
+    } else if (window == QLatin1String("simple")) {
         w = std::make_unique<Tpos_quick>();
+    } else {
+        opener = std::make_unique<Tpos_sql>();
+        opener->setAttribute(Qt::WA_DeleteOnClose, false);
+        opener->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
+        if (window == QLatin1String("keypad"))
+            w = std::make_unique<Tv_keyboard>(opener.get(), QStringLiteral("lo_qty"));
+        else if (window == QLatin1String("product search"))
+            w = std::make_unique<Tshow_product>(opener.get());
+        else if (window == QLatin1String("favourites"))
+            w = std::make_unique<Tshow_fevorite>(QStringLiteral("0"), opener.get());
+        else
+            w = std::make_unique<Tpassword_pos>(opener.get());
+    }
     w->setAttribute(Qt::WA_DeleteOnClose, false);
 
     // A question the window asks on its own would stop the test: it is answered and reported.
@@ -78,7 +105,21 @@ void TestPosWindowsXvfb::everyWindowFits()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTest::qWait(100);
-    saveScreenshot(w.get(), QStringLiteral("pos_%1_%2").arg(window, language == QLatin1String("1") ? "en" : "th"));
+    const QString shotLanguage = language == QLatin1String("1") ? QStringLiteral("en") : QStringLiteral("th");
+    QString shotName = window;
+    shotName.replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (auto *keypad = qobject_cast<Tv_keyboard *>(w.get()))
+        QTest::keyClicks(keypad, QStringLiteral("12.5"));
+    saveScreenshot(w.get(), QStringLiteral("pos_%1_%2").arg(shotName, shotLanguage));
+    if (auto *sale = qobject_cast<PosSaleScreen *>(w.get())) {
+        // The product list page, searched by the start of a name.
+        sale->OpenProductList();
+        QTest::keyClicks(sale->MaskEdit1, QStringLiteral("สินค้าตัวอย่าง 1"));
+        QTest::keyClick(sale->MaskEdit1, Qt::Key_Return);
+        QTest::qWait(50);
+        saveScreenshot(w.get(), QStringLiteral("pos_%1_product_list_%2").arg(shotName, shotLanguage));
+        sale->Button6Click();
+    }
 
     const QRect frame = w->frameGeometry();
     if (frame.width() > till.width() || frame.height() > till.height())

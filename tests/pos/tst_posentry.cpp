@@ -1,0 +1,820 @@
+#include "core/sharedvars.h"
+#include "pos/cpassword_pos.h"
+#include "pos/cpos_quick.h"
+#include "pos/cpos_sql.h"
+#include "pos/cshow_fevorite.h"
+#include "pos/cshow_product.h"
+#include "pos/cv_keyboard.h"
+#include "pos/poslookups.h"
+#include "support/builders.h"
+#include "support/scriptedprompt.h"
+#include "support/signedin.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Build;
+
+namespace
+{
+
+// Works the modal dialogs as they open, one step per dialog, in order; every dialog it meets is
+// named in `opened`. A dialog for which no step is left is closed with Esc.
+class ModalScript : public QObject
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+    QStringList opened;
+    ModalScript()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || d->property("scripted").toBool() || !d->isVisible())
+                return;
+            d->setProperty("scripted", true);
+            opened << QString::fromLatin1(d->metaObject()->className()) + QStringLiteral(":") + d->windowTitle();
+            Step step =
+                m_steps.isEmpty() ? Step([](QDialog *x) { QTest::keyClick(x, Qt::Key_Escape); }) : m_steps.takeFirst();
+            // Run outside this timer's slot: the step may open the next modal dialog.
+            QPointer<QDialog> dialog(d);
+            QTimer::singleShot(0, d, [dialog, step] {
+                if (dialog)
+                    step(dialog);
+            });
+        });
+        m_timer.start(5);
+    }
+    ModalScript &then(Step step)
+    {
+        m_steps << std::move(step);
+        return *this;
+    }
+    int pending() const { return int(m_steps.size()); }
+
+private:
+    QTimer m_timer;
+    QList<Step> m_steps;
+};
+
+// Keys of the on-screen keypad by their captions: digits, ".", "*", "%", "<" backspace, "E" its
+// Enter key; "K" Enter typed on a keyboard, "X" Esc, "a" a letter typed on a keyboard.
+void press(Tv_keyboard *k, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c.isDigit())
+            QTest::mouseClick(k->key(c == QLatin1Char('0') ? 10 : c.digitValue()), Qt::LeftButton);
+        else if (c == QLatin1Char('.'))
+            QTest::mouseClick(k->key(11), Qt::LeftButton);
+        else if (c == QLatin1Char('E'))
+            QTest::mouseClick(k->key(12), Qt::LeftButton);
+        else if (c == QLatin1Char('*'))
+            QTest::mouseClick(k->key(13), Qt::LeftButton);
+        else if (c == QLatin1Char('%'))
+            QTest::mouseClick(k->key(14), Qt::LeftButton);
+        else if (c == QLatin1Char('<'))
+            QTest::mouseClick(k->key(15), Qt::LeftButton);
+        else if (c == QLatin1Char('K'))
+            QTest::keyClick(k, Qt::Key_Return);
+        else if (c == QLatin1Char('X'))
+            QTest::keyClick(k, Qt::Key_Escape);
+        else
+            QTest::keyClicks(k, QString(c));
+        if (!k->isVisible())
+            return;
+    }
+}
+
+ModalScript::Step keypad(const QString &keys)
+{
+    return [keys](QDialog *d) { press(qobject_cast<Tv_keyboard *>(d), keys); };
+}
+
+int lines(const QSqlDatabase &db, const QString &bill)
+{
+    return scalar(db, QStringLiteral("select count(*) from invoice1 where inv_no = '%1'").arg(bill)).toInt();
+}
+
+bool jpeg(const QString &file, Qt::GlobalColor colour)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(file, "JPG");
+}
+
+void shop(TestDb &t)
+{
+    signInAtCounter(t);
+    for (const auto &[no, name] : {std::pair{"8851234000012", "น้ำดื่ม"}, std::pair{"8851234000029", "ข้าวสาร"},
+                                   std::pair{"8851234000036", "Somtam"}, std::pair{"8851234000043", "Soda"}}) {
+        Product p;
+        p.no = QString::fromLatin1(no);
+        p.name = QString::fromUtf8(name);
+        p.cutStock = QStringLiteral("0");
+        QVERIFY(addProduct(t.db(), p));
+    }
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000007"),
+                                 .name = QStringLiteral("คุณสมชาย"),
+                                 .tel = QStringLiteral("0891234567"),
+                                 .term = QStringLiteral("สด"),
+                                 .discount = QStringLiteral("0"),
+                                 .grade = QStringLiteral("A")}));
+    QVERIFY(t.exec(QStringLiteral("update customer set cust_favorite = 'กาแฟดำ ไม่หวาน' where cust_no = '00000007'")));
+    QVERIFY(t.exec(QStringLiteral("update que set que_inv_v = 'IVAA2000100', que_inv_n = 'IVAA1000100'")));
+}
+
+std::unique_ptr<PosSaleScreen> screen(const QString &which)
+{
+    std::unique_ptr<PosSaleScreen> w;
+    if (which == QLatin1String("simple"))
+        w.reset(new Tpos_quick);
+    else
+        w.reset(new Tpos_sql);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    return w;
+}
+
+void startBill(PosSaleScreen *w, const QString &customer = QStringLiteral("0"))
+{
+    w->Edit1->setText(customer);
+    w->Edit1KeyPress();
+}
+
+void scan(PosSaleScreen *w, const QString &code)
+{
+    w->Edit4->setText(code);
+    QTest::keyClick(w->Edit4, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestPosEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keyOnScreen_data();
+    void keyOnScreen();
+    void salesperson_data();
+    void salesperson();
+    void productSearch_data() { addBackendRows(); }
+    void productSearch();
+    void productSearchPicture_data();
+    void productSearchPicture();
+    void productList_data();
+    void productList();
+    void quickKeys_data();
+    void quickKeys();
+    void keypadChains_data();
+    void keypadChains();
+    void keypadCaption_data();
+    void keypadCaption();
+    void twoScreens_data() { addBackendRows(); }
+    void twoScreens();
+};
+
+// ---------------------------------------------------------------- keys
+
+void TestPosEntry::keyOnScreen_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("bill");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("action");
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "Ctrl+F1 before a bill")
+            << b << "detailed" << false << int(Qt::Key_F1) << int(Qt::ControlModifier) << "Tshow_product:การค้นหาสินค้า";
+        backendRow(b, "F1 during a bill, simple")
+            << b << "simple" << true << int(Qt::Key_F1) << 0 << "Tshow_product:การค้นหาสินค้า";
+        backendRow(b, "F2 before a bill") << b << "detailed" << false << int(Qt::Key_F2) << 0 << "nothing";
+        backendRow(b, "F2 during a bill")
+            << b << "detailed" << true << int(Qt::Key_F2) << 0 << "Tshow_fevorite:สิ่งที่ชื่นชอบ";
+        backendRow(b, "F2 during a bill, simple")
+            << b << "simple" << true << int(Qt::Key_F2) << 0 << "Tshow_fevorite:สิ่งที่ชื่นชอบ";
+        backendRow(b, "F7 during a bill") << b << "detailed" << true << int(Qt::Key_F7) << 0 << "key page 1";
+        backendRow(b, "F7 before a bill") << b << "detailed" << false << int(Qt::Key_F7) << 0 << "key page 0";
+        backendRow(b, "simple F7") << b << "simple" << true << int(Qt::Key_F7) << 0 << "key page 0";
+        backendRow(b, "F6 during a bill") << b << "detailed" << true << int(Qt::Key_F6) << 0 << "key page 0";
+        backendRow(b, "F8 before a bill") << b << "detailed" << false << int(Qt::Key_F8) << 0 << "product list";
+        backendRow(b, "F8 during a bill, simple") << b << "simple" << true << int(Qt::Key_F8) << 0 << "product list";
+        backendRow(b, "Esc on the product list") << b << "detailed" << true << int(Qt::Key_Escape) << 0 << "sale page";
+    }
+}
+
+// A key on a sale screen in a state: what the window does, wherever the focus is.
+void TestPosEntry::keyOnScreen()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, window);
+    QFETCH(bool, bill);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, action);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    ScriptedPrompt prompt;
+    auto w = screen(window);
+    if (bill) {
+        startBill(w.get());
+        QVERIFY(w->bill()->hasHeader());
+    }
+    if (key == Qt::Key_F6)
+        w->PageControl2->setCurrentIndex(1);
+    if (key == Qt::Key_Escape) {
+        QTest::keyClick(w->Edit4, Qt::Key_F8);
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageFindProduct);
+    }
+    ModalScript modal;
+    QWidget *focus = bill ? static_cast<QWidget *>(w->Edit4) : static_cast<QWidget *>(w->Edit1);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    if (action.startsWith(QLatin1String("T")))
+        QCOMPARE(modal.opened, QStringList{action});
+    else
+        QCOMPARE(modal.opened, QStringList());
+    if (action.startsWith(QLatin1String("key page")))
+        QCOMPARE(w->PageControl2->currentIndex(), action.right(1).toInt());
+    if (action == QLatin1String("product list")) {
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageFindProduct);
+        QVERIFY(w->RadioGroup1[1]->isChecked()); // by name
+        QVERIFY(w->MaskEdit1->hasFocus() || !w->isActiveWindow());
+    }
+    if (action == QLatin1String("sale page")) {
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+        QVERIFY(prompt.questions().isEmpty()); // not the bill deletion of Esc
+        QVERIFY(w->bill()->hasHeader());
+    }
+    if (action == QLatin1String("nothing"))
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+}
+
+// ---------------------------------------------------------------- salesperson
+
+void TestPosEntry::salesperson_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("posPass");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("saleNo"); // of the stored header; empty: no bill
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "no prompt") << b << "0" << QStringList{} << QStringList{} << "00000000";
+        backendRow(b, "known name") << b << "1" << QStringList{"nid"} << QStringList{} << "00000042";
+        backendRow(b, "trimmed, after one failure")
+            << b << "1" << QStringList{"nobody", "  nid "} << QStringList{"...ไม่ถูกต้อง..."} << "00000042";
+        backendRow(b, "three failures") << b << "1" << QStringList{"x", "nobody", "nid'--"}
+                                        << QStringList{"...ไม่ถูกต้อง...", "...ไม่ถูกต้อง...", "...ไม่ถูกต้อง...",
+                                                       "รหัสไม่ถูกต้อง เกิน 3 ครั้งแล้ว... ปรึกษา ADMIN ระบบ"}
+                                        << "";
+    }
+}
+
+// The salesperson prompt at the start of a bill: a known user name goes into this bill and this
+// screen's salesperson field; three wrong ones return to no bill and leave the cashier's login as it was.
+void TestPosEntry::salesperson()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, posPass);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, saleNo);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("POS_PASS"), posPass));
+    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user) values "
+                                  "('nid', 'x', 'น้อง นิด', '00000042', '2')")));
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    QCOMPARE(w->Edit9->text(), QStringLiteral("ผู้ดูแลระบบ"));
+    ModalScript modal;
+    modal.then([typed](QDialog *d) {
+        auto *p = qobject_cast<Tpassword_pos *>(d);
+        for (const QString &name : typed) {
+            p->Edit1->setText(name);
+            QTest::keyClick(p->Edit1, Qt::Key_Return);
+        }
+    });
+    QTest::keyClicks(w->Edit1, QStringLiteral("00000007"));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    QCOMPARE(modal.opened.size(), posPass == QLatin1String("0") ? 0 : 1);
+    QCOMPARE(prompt.messages(), messages);
+    // The cashier who logged in stays the login of the program.
+    QCOMPARE(LoginStaffNo, QStringLiteral("00000000"));
+    QCOMPARE(LoginStaffName, QStringLiteral("ผู้ดูแลระบบ"));
+    if (saleNo.isEmpty()) {
+        QVERIFY(!w->bill()->hasCustomer());
+        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), QStringLiteral("0"));
+        QVERIFY(w->Edit1->text().isEmpty() && !w->Edit1->isReadOnly());
+        QVERIFY(w->Edit2->text().isEmpty() && w->Edit3->text().isEmpty() && w->Edit8->text().isEmpty());
+        QVERIFY(!w->Edit4->isEnabled() && !w->Button8->isEnabled() && w->Button4->isEnabled());
+        QCOMPARE(w->Edit9->text(), QStringLiteral("ผู้ดูแลระบบ"));
+        return;
+    }
+    QVERIFY(w->bill()->hasHeader());
+    const QString no = w->bill()->billNo();
+    QCOMPARE(scalar(t.db(), QStringLiteral("select sale_no from invoice where inv_no = '%1'").arg(no)), saleNo);
+    scan(w.get(), QStringLiteral("8851234000012"));
+    QCOMPARE(lines(t.db(), no), 1);
+    if (posPass != QLatin1String("0")) {
+        QCOMPARE(w->Edit9->text(), QStringLiteral("น้อง นิด"));
+        QCOMPARE(scalar(t.db(), QStringLiteral("select sale_name from invoice where inv_no = '%1'").arg(no)),
+                 QStringLiteral("น้อง นิด"));
+    }
+}
+
+// ---------------------------------------------------------------- product search
+
+// What remains of a product's default lot: received lines of stk_post 2 less sale lines of
+// stk_post 1; other lots, other stock flags and the opening quantity do not count.
+void TestPosEntry::productSearch()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    Product p = bareProduct(QStringLiteral("P1"), QStringLiteral("Somsak rice"));
+    p.lot = QStringLiteral("L1");
+    p.total = QStringLiteral("5");
+    QVERIFY(addProduct(t.db(), p));
+    Product q = bareProduct(QStringLiteral("P2"), QStringLiteral("soda"));
+    q.lot = QStringLiteral("");
+    QVERIFY(addProduct(t.db(), q));
+    for (int i = 3; i < 150; ++i)
+        QVERIFY(addProduct(t.db(), bareProduct(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                                               QStringLiteral("item %1").arg(i))));
+    QVERIFY(receiptWithLines(t.db(), {received(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("10")),
+                                      received(QStringLiteral("P1"), QStringLiteral("L2"), QStringLiteral("4")),
+                                      receivedAt(QStringLiteral("P1"), QStringLiteral("20"), QStringLiteral("5"),
+                                                 QStringLiteral("L1"), QStringLiteral("0")),
+                                      received(QStringLiteral("P2"), QString(), QStringLiteral("2.5"))}));
+    QVERIFY(saleLines(t.db(), {sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("3")),
+                               sold(QStringLiteral("P2"), QString(), QStringLiteral("1"))}));
+    ScriptedPrompt prompt;
+    Tshow_product d;
+    d.show();
+    d.grab(); // painted: the rows on screen ask for their remainders
+    QCOMPARE(d.windowTitle(), QStringLiteral("การค้นหาสินค้า"));
+    QCOMPARE(d.geometry().topLeft(), QPoint(50, 25));
+    ProductSearchModel *m = d.model();
+    QCOMPARE(m->rowCount(), 149);
+    // Only the rows the view shows were summed: one block, not the whole list.
+    QCOMPARE(m->blocksSummed(), 1);
+    const int p1 = m->locate(0, QStringLiteral("P1"));
+    const int p2 = m->locate(0, QStringLiteral("P2"));
+    QCOMPARE(m->index(p1, 3).data().toString(), QStringLiteral("7"));
+    QCOMPARE(m->index(p2, 3).data().toString(), QStringLiteral("1.5"));
+    QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("0"));
+
+    // By name: the first letters move to the first name that begins with them, case counting.
+    QTest::mouseClick(d.RadioGroup1[1], Qt::LeftButton);
+    QApplication::setActiveWindow(&d);
+    d.DBGrid1->setFocus();
+    QTest::keyClick(d.DBGrid1, Qt::Key_Down);
+    QCOMPARE(d.Edit1->text(), m->cell(1, 1)); // the current row's name
+    d.Edit1->setFocus();
+    QVERIFY(d.Edit1->text().isEmpty()); // entering the field starts a new search
+    QTest::keyClicks(d.Edit1, QStringLiteral("so"));
+    QCOMPARE(m->cell(d.DBGrid1->currentIndex().row(), 0), QStringLiteral("P2"));
+    QCOMPARE(d.Edit1->text(), QStringLiteral("soda"));
+    d.Edit1->clear();
+    QTest::keyClicks(d.Edit1, QStringLiteral("So"));
+    QCOMPARE(d.Edit1->text(), QStringLiteral("Somsak rice"));
+    QTest::keyClick(d.Edit1, Qt::Key_Return);
+    QVERIFY(d.DBGrid1->hasFocus() || !d.isActiveWindow());
+    QCOMPARE(d.Edit1->text(), QStringLiteral("Somsak rice"));
+}
+
+void TestPosEntry::productSearchPicture_data()
+{
+    QTest::addColumn<QString>("file"); // what is in picture/P1.jpg
+    QTest::addColumn<bool>("standby"); // temp.jpg there
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("own picture") << "jpeg" << true << "P1.jpg" << 0;
+    QTest::newRow("no picture") << "" << true << "ไม่พบรูป ..." << 0;
+    QTest::newRow("not a JPEG") << "text" << true << "ไม่พบรูป ..." << 0;
+    QTest::newRow("neither") << "" << false << "ไม่พบรูป ..." << 1;
+}
+
+// The picture of the current product, the stand-by "temp.jpg" when it cannot be read.
+void TestPosEntry::productSearchPicture()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, standby);
+    QFETCH(QString, label);
+    QFETCH(int, messages);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    QVERIFY(addProduct(t.db(), bareProduct(QStringLiteral("P1"), QStringLiteral("one"))));
+    QVERIFY(addProduct(t.db(), bareProduct(QStringLiteral("P2"), QStringLiteral("two"))));
+    const QString folder = QDir(AppFolder).filePath(QStringLiteral("picture"));
+    QDir().mkpath(folder);
+    if (file == QLatin1String("jpeg"))
+        QVERIFY(jpeg(folder + QStringLiteral("/P1.jpg"), Qt::red));
+    if (file == QLatin1String("text")) {
+        QFile f(folder + QStringLiteral("/P1.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    if (standby)
+        QVERIFY(jpeg(folder + QStringLiteral("/temp.jpg"), Qt::blue));
+    ScriptedPrompt prompt;
+    Tshow_product d;
+    d.show();
+    QCOMPARE(d.Label2->text(), label);
+    QCOMPARE(d.Image1->pixmap().isNull(), !standby && file != QLatin1String("jpeg"));
+    if (!d.Image1->pixmap().isNull())
+        QCOMPARE(d.Image1->pixmap().toImage().pixelColor(8, 8).red() > 200,
+                 file == QLatin1String("jpeg")); // red: its own, blue: the stand-by
+    // The next row with the same failure does not say it again.
+    QTest::keyClick(d.DBGrid1, Qt::Key_Down);
+    QCOMPARE(prompt.messages().size(), messages);
+}
+
+// ---------------------------------------------------------------- product list page
+
+void TestPosEntry::productList_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "detailed by name") << b << "detailed" << false << "So"
+                                          << "8851234000043";
+        backendRow(b, "simple by name") << b << "simple" << false << "Som"
+                                        << "8851234000036";
+        backendRow(b, "detailed by code") << b << "detailed" << true << "885123400002"
+                                          << "8851234000029";
+    }
+}
+
+// The product list: the typed start of a name or code moves the list, Enter moves on, "กลับ / ใช้งาน"
+// sells the product; the list is read once per window and again only on "Refresh".
+void TestPosEntry::productList()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, window);
+    QFETCH(bool, byCode);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(jpeg(QDir(AppFolder).filePath(QStringLiteral("picture/temp.jpg")), Qt::blue));
+    ScriptedPrompt prompt;
+    auto w = screen(window);
+    startBill(w.get());
+    QTest::keyClick(w->Edit4, Qt::Key_F8);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageFindProduct);
+    QCOMPARE(w->productList()->rowCount(), 4);
+    if (byCode)
+        QTest::mouseClick(w->RadioGroup1[0], Qt::LeftButton);
+    w->MaskEdit1->clear();
+    w->MaskEdit1->setFocus();
+    QTest::keyClicks(w->MaskEdit1, typed);
+    const int row = w->DBGrid5->currentIndex().row();
+    QCOMPARE(w->productList()->cell(row, 0), code);
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+    QCOMPARE(w->MaskEdit1->text(), w->productList()->cell(row, byCode ? 0 : 1));
+    QCOMPARE(w->Label21->text(), QStringLiteral("ไม่พบรูป ...")); // the stand-by picture
+    QVERIFY(!w->Image35->pixmap().isNull());
+    if (byCode) {
+        QVERIFY(w->Button5->hasFocus() || !w->isActiveWindow());
+    } else {
+        QVERIFY(w->DBGrid5->hasFocus() || !w->isActiveWindow());
+        QTest::keyClick(w->DBGrid5, Qt::Key_Return);
+        QVERIFY(w->Button5->hasFocus() || !w->isActiveWindow());
+    }
+    QTest::mouseClick(w->Button5, Qt::LeftButton);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+    QCOMPARE(lines(t.db(), w->bill()->billNo()), 1);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select pro_no from invoice1")), code);
+    QCOMPARE(w->Edit4->text(), window == QLatin1String("simple") ? code : QString());
+
+    // A product added meanwhile shows after "Refresh" only.
+    Product late;
+    late.no = QStringLiteral("8851234000050");
+    late.name = QStringLiteral("Sugar");
+    QVERIFY(addProduct(t.db(), late));
+    QTest::keyClick(w->Edit4, Qt::Key_F8);
+    // Opening the list again reads nothing; only the change back to the name order did.
+    QCOMPARE(w->productList()->rowCount(), byCode ? 5 : 4);
+    QTest::mouseClick(w->Button13, Qt::LeftButton);
+    QCOMPARE(w->productList()->rowCount(), 5);
+    QCOMPARE(w->Label14->text(), w->bill()->totals().tax.toDisplay(2)); // the VAT figure stays
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Escape);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+    QCOMPARE(lines(t.db(), w->bill()->billNo()), 1);
+}
+
+// ---------------------------------------------------------------- quick-sale keys
+
+void TestPosEntry::quickKeys_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("rows");    // keys "001" up to this one have a row
+    QTest::addColumn<int>("missing"); // a row taken away (0: none)
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("sold"); // empty: nothing, the not-found message
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "001-028, simple Image37") << b << "simple" << 28 << 0 << 21 << true << "Q021";
+        backendRow(b, "001-028, simple Image44") << b << "simple" << 28 << 0 << 28 << true << "Q028";
+        backendRow(b, "001-015, detailed Image15") << b << "detailed" << 15 << 0 << 15 << true << "Q015";
+        backendRow(b, "001-015, detailed Image16") << b << "detailed" << 15 << 0 << 16 << false << "";
+        backendRow(b, "gap at 005, Image5") << b << "detailed" << 20 << 5 << 5 << false << "";
+        backendRow(b, "gap at 005, Image6") << b << "detailed" << 20 << 5 << 6 << true << "Q006";
+        backendRow(b, "picture file missing") << b << "detailed" << 20 << 0 << 3 << false << "Q003";
+        backendRow(b, "after the missing picture") << b << "detailed" << 20 << 0 << 4 << true << "Q004";
+    }
+}
+
+// Key n shows the picture of row n and sells the product of row n; a key without a row or
+// without its picture stays blank and the keys after it still load.
+void TestPosEntry::quickKeys()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, window);
+    QFETCH(int, rows);
+    QFETCH(int, missing);
+    QFETCH(int, key);
+    QFETCH(bool, picture);
+    QFETCH(QString, sold);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    for (int n = 1; n <= 28; ++n) {
+        const QString no = PosLookups::quickKeyNumber(n);
+        Product p;
+        p.no = QStringLiteral("Q") + no;
+        p.cutStock = QStringLiteral("0");
+        QVERIFY(addProduct(t.db(), p));
+        QVERIFY(t.exec(QStringLiteral("update declare_product set de_pro_no = 'Q%1', de_pict = 'k%1.jpg' "
+                                      "where de_no = '%1'")
+                           .arg(no)));
+        if (n != 3) // the picture of key 3 is missing
+            QVERIFY(jpeg(QDir(AppFolder).filePath(QStringLiteral("pict_button/k%1.jpg").arg(no)), Qt::green));
+    }
+    QVERIFY(
+        t.exec(QStringLiteral("delete from declare_product where de_no > '%1'").arg(PosLookups::quickKeyNumber(rows))));
+    if (missing)
+        QVERIFY(t.exec(
+            QStringLiteral("delete from declare_product where de_no = '%1'").arg(PosLookups::quickKeyNumber(missing))));
+    ScriptedPrompt prompt;
+    auto w = screen(window);
+    QCOMPARE(w->quickKeys.size(), window == QLatin1String("simple") ? 28 : 20);
+    QToolButton *k = w->quickKeys[key - 1];
+    QCOMPARE(k->objectName(),
+             QStringLiteral("Image%1").arg(window == QLatin1String("simple") && key > 20 ? key + 16 : key));
+    QCOMPARE(!k->icon().isNull(), picture);
+    QVERIFY(prompt.messages().isEmpty());
+
+    // No bill: the keys are off and sell nothing.
+    QVERIFY(!w->PageControl2->isEnabled());
+    w->QuickKeyClick(key);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
+
+    startBill(w.get());
+    QVERIFY(w->PageControl2->isEnabled());
+    if (window == QLatin1String("detailed") && key > 10)
+        QTest::keyClick(w->Edit4, Qt::Key_F7);
+    QVERIFY(k->isVisible());
+    QTest::mouseClick(k, Qt::LeftButton);
+    if (sold.isEmpty()) {
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบรหัสนี้... ")});
+        QCOMPARE(lines(t.db(), w->bill()->billNo()), 0);
+    } else {
+        QVERIFY(prompt.messages().isEmpty());
+        QCOMPARE(scalar(t.db(), QStringLiteral("select pro_no from invoice1")), sold);
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+    }
+    QVERIFY(w->Edit4->text().isEmpty());
+}
+
+// ---------------------------------------------------------------- keypad
+
+void TestPosEntry::keypadChains_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("touch");
+    QTest::addColumn<QString>("opener"); // the field clicked, or the key pressed
+    QTest::addColumn<QStringList>("keypads");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("quantity"); // Edit5 afterwards
+    QTest::addColumn<QString>("discount"); // Edit7 afterwards
+    QTest::addColumn<int>("lines");
+    const QString qty = QStringLiteral("Tv_keyboard: จำนวน");
+    const QString product = QStringLiteral("Tv_keyboard: รหัสสินค้า");
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "quantity, then products")
+            << b << "1"
+            << "Edit5" << QStringList{"3E", "8851234000012E", "8851234000029K", "X"}
+            << QStringList{qty, product, product, product} << "1"
+            << "0" << 2;
+        backendRow(b, "points kept") << b << "1"
+                                     << "Edit5" << QStringList{"1.5.0E", "X"} << QStringList{qty, product} << "1.5.0"
+                                     << "0" << 0;
+        backendRow(b, "empty Enter") << b << "1"
+                                     << "Edit5" << QStringList{"E", "X"} << QStringList{qty, product} << ""
+                                     << "0" << 0;
+        backendRow(b, "keyboard Enter opens no product keypad")
+            << b << "1"
+            << "Edit5" << QStringList{"4K"} << QStringList{qty} << "4"
+            << "0" << 0;
+        backendRow(b, "Esc after typing") << b << "1"
+                                          << "Edit5" << QStringList{"99X"} << QStringList{qty} << "1"
+                                          << "0" << 0;
+        backendRow(b, "backspace") << b << "1"
+                                   << "Edit7" << QStringList{"12<5E"}
+                                   << QStringList{QStringLiteral("Tv_keyboard: ส่วนลดเปอร์เซ็นต์")} << "1"
+                                   << "15" << 0;
+        backendRow(b, "star: quantity first") << b << "1"
+                                              << "Edit4" << QStringList{"88*", "2E", "8851234000012E", "X"}
+                                              << QStringList{product, qty, product, product} << "1"
+                                              << "0" << 1;
+        backendRow(b, "dash ends the product keypad")
+            << b << "1"
+            << "Edit4" << QStringList{"8851234000012E", "-E"} << QStringList{product, product} << "1"
+            << "0" << 1;
+        backendRow(b, "F9 in touch mode") << b << "1"
+                                          << "F9" << QStringList{"5E", "X"} << QStringList{qty, product} << "1"
+                                          << "0" << 0;
+        backendRow(b, "not touch: click") << b << "0"
+                                          << "Edit5" << QStringList{} << QStringList{} << "1"
+                                          << "0" << 0;
+        backendRow(b, "not touch: F9") << b << "0"
+                                       << "F9" << QStringList{} << QStringList{} << "1"
+                                       << "0" << 0;
+    }
+}
+
+// The keypad of touch mode: what it writes into the screen's fields and which keypad follows.
+void TestPosEntry::keypadChains()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, touch);
+    QFETCH(QString, opener);
+    QFETCH(QStringList, keypads);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, quantity);
+    QFETCH(QString, discount);
+    QFETCH(int, lines);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("TOUCH"), touch));
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    {
+        ModalScript start; // the product keypad that a touch bill opens: closed
+        startBill(w.get());
+        QCOMPARE(start.opened.size(), touch == QLatin1String("1") ? 1 : 0);
+    }
+    QVERIFY(w->bill()->hasHeader());
+    ModalScript modal;
+    for (const QString &keys : keypads)
+        modal.then(keypad(keys));
+    if (opener == QLatin1String("F9")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F9);
+    } else {
+        QLineEdit *field = opener == QLatin1String("Edit5")   ? w->Edit5
+                           : opener == QLatin1String("Edit7") ? w->Edit7
+                                                              : w->Edit4;
+        QTest::mouseClick(field, Qt::LeftButton);
+    }
+    QTest::qWait(20);
+    QCOMPARE(modal.opened, opened);
+    QCOMPARE(modal.pending(), 0);
+    if (opener != QLatin1String("F9"))
+        QCOMPARE(w->Edit5->text(), quantity);
+    QCOMPARE(w->Edit7->text(), discount);
+    QCOMPARE(::lines(t.db(), w->bill()->billNo()), lines);
+    if (keypads.value(0) == QLatin1String("3E"))
+        QCOMPARE(
+            scalar(t.db(), QStringLiteral("select pro_qty from invoice1 where pro_no = '8851234000012'")).toDouble(),
+            3.0);
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+void TestPosEntry::keypadCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("Thai quantity") << "0"
+                                   << "lo_qty"
+                                   << " จำนวน"
+                                   << " ESC = ปิด" << QPoint(200, 200);
+    QTest::newRow("English customer") << "1"
+                                      << "lo_cust"
+                                      << " Customer No"
+                                      << " ESC = Close" << QPoint(160, 80);
+    QTest::newRow("English sum per cent") << "1"
+                                          << "lo_discount_percent_all"
+                                          << " Sum Discount Percent"
+                                          << " ESC = Close" << QPoint(474, 100);
+    QTest::newRow("Thai sum baht") << "0"
+                                   << "lo_discount_bath_all"
+                                   << " ส่วนลดรวม บาท"
+                                   << " ESC = ปิด" << QPoint(161, 100);
+    QTest::newRow("language 2") << "2"
+                                << "lo_qty"
+                                << " คีย์บอร์ด"
+                                << " ESC = ปิด" << QPoint(-1, -1);
+    QTest::newRow("unknown target") << "0"
+                                    << "lo_other"
+                                    << " คีย์บอร์ด"
+                                    << " ESC = ปิด" << QPoint(-1, -1);
+}
+
+// The keypad's caption, hint and place by its target and the language.
+void TestPosEntry::keypadCaption()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, target);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QPoint, place);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    shop(t);
+    UiLanguage = language;
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    Tv_keyboard k(w.get(), target);
+    k.show();
+    QCOMPARE(k.windowTitle(), caption);
+    QCOMPARE(k.Panel1->text(), hint);
+    if (place.x() >= 0)
+        QCOMPARE(k.pos(), place);
+    // "*" outside touch mode and "%" do nothing; a letter typed on a keyboard is taken.
+    press(&k, QStringLiteral("7*%a"));
+    QCOMPARE(k.display(), QStringLiteral("7a"));
+}
+
+// ---------------------------------------------------------------- two screens
+
+// With two sale screens open, the keypad, the favourites and the product list of one act on that
+// screen only, whichever was created last.
+void TestPosEntry::twoScreens()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("TOUCH"), QStringLiteral("1")));
+    ScriptedPrompt prompt;
+    auto a = screen(QStringLiteral("detailed"));
+    auto b = screen(QStringLiteral("simple"));
+    QCOMPARE(OpenSaleScreen, 1);
+    {
+        ModalScript closeProductKeypads;
+        startBill(a.get(), QStringLiteral("00000007"));
+        startBill(b.get());
+    }
+    ModalScript modal;
+    modal.then(keypad(QStringLiteral("3E"))).then(keypad(QStringLiteral("8851234000029E"))).then(keypad("X"));
+    QTest::mouseClick(a->Edit5, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(lines(t.db(), a->bill()->billNo()), 1);
+    QCOMPARE(lines(t.db(), b->bill()->billNo()), 0);
+    QCOMPARE(b->Edit5->text(), QStringLiteral("1"));
+    QCOMPARE(b->Edit4->text(), QString());
+    QCOMPARE(scalar(t.db(), QStringLiteral("select pro_qty from invoice1")).toDouble(), 3.0);
+
+    // The favourites of each screen's own customer.
+    QString shownA, shownB;
+    modal.then([&shownA](QDialog *d) {
+        auto *f = qobject_cast<Tshow_fevorite *>(d);
+        shownA = f->Label2->text() + QStringLiteral("|") + f->Memo1->toPlainText();
+        d->reject();
+    });
+    a->Edit1->setText(QStringLiteral("00000007"));
+    QTest::keyClick(a->Edit4, Qt::Key_F2);
+    modal.then([&shownB](QDialog *d) {
+        shownB = qobject_cast<Tshow_fevorite *>(d)->Label2->text();
+        d->reject();
+    });
+    b->Edit1->setText(QStringLiteral("0"));
+    QTest::keyClick(b->Edit4, Qt::Key_F2);
+    QCOMPARE(shownA, QStringLiteral("คุณสมชาย|กาแฟดำ ไม่หวาน"));
+    QCOMPARE(shownB, QStringLiteral("ลูกค้าทั่วไป"));
+    QVERIFY(a->bill()->hasHeader() && b->bill()->hasHeader());
+}
+
+QTEST_MAIN(TestPosEntry)
+#include "tst_posentry.moc"
