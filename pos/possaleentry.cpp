@@ -85,6 +85,10 @@ void PosSaleScreen::buildEntryUi()
     entry->insertWidget(at + 2, Label29);
     if (simple)
         Label29->hide();
+    // With the keys beside it the entry row is narrower: the code and the names keep room to be read.
+    Edit4->setMinimumWidth(simple ? 220 : 150);
+    Edit9->setMinimumWidth(110);
+    Edit13->setMinimumWidth(90);
     connect(Button8, &QPushButton::clicked, this, &PosSaleScreen::OpenProductList);
 
     // Quick-sale keys on the left of the line grid.
@@ -121,12 +125,27 @@ void PosSaleScreen::buildEntryUi()
     }
     if (simple)
         PageControl2->tabBar()->hide();
-    auto *mainLayout = qobject_cast<QVBoxLayout *>(pageMain->layout());
-    mainLayout->removeWidget(DBGrid1);
-    auto *linesRow = new QHBoxLayout;
-    linesRow->addWidget(PageControl2, 0, Qt::AlignTop);
-    linesRow->addWidget(DBGrid1, 1);
-    mainLayout->insertLayout(0, linesRow, 1);
+    // The keys take the window's left edge from top to bottom, the rest of the window beside
+    // them; they belong to the sale page and show only with it.
+    auto *root = qobject_cast<QVBoxLayout *>(layout());
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    QList<std::pair<QLayoutItem *, int>> rootItems;
+    for (int i = 0; i < root->count(); ++i)
+        rootItems.append({root->itemAt(i), root->stretch(i)});
+    while (root->count() > 0)
+        root->takeAt(0);
+    for (const auto &[item, stretch] : rootItems) {
+        right->addItem(item);
+        right->setStretch(right->count() - 1, stretch);
+    }
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(PageControl2, 0, Qt::AlignTop);
+    body->addLayout(right, 1);
+    root->addLayout(body);
+    connect(PageControl1, &QStackedWidget::currentChanged, this,
+            [this] { PageControl2->setVisible(PageControl1->currentWidget() == pageMain); });
 
     // Product list page.
     pageFindProduct = new QWidget;
@@ -169,8 +188,13 @@ void PosSaleScreen::buildEntryUi()
     DBGrid5 = Widgets::grid(pageFindProduct, QStringLiteral("DBGrid5"));
     m_productList = new ProductRowsModel(4, this);
     DBGrid5->setModel(m_productList);
-    DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    DBGrid5->verticalHeader()->hide();
     DBGrid5->horizontalHeader()->setStretchLastSection(true);
+    {
+        const int widths[] = {150, 280, 120};
+        for (int i = 0; i < 3; ++i)
+            DBGrid5->horizontalHeader()->resizeSection(i, widths[i]);
+    }
     find->addWidget(DBGrid5, 2, 1);
     auto *buttons = new QHBoxLayout;
     Button5 = Widgets::button(pageFindProduct, QStringLiteral("Button5"), QStringLiteral("กลับ / ใช้งาน"));

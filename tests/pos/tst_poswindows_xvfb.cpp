@@ -114,7 +114,8 @@ void TestPosWindowsXvfb::everyWindowFits()
     if (auto *sale = qobject_cast<PosSaleScreen *>(w.get())) {
         // The product list page, searched by the start of a name.
         sale->OpenProductList();
-        QTest::keyClicks(sale->MaskEdit1, QStringLiteral("สินค้าตัวอย่าง 1"));
+        for (const QChar c : QStringLiteral("สินค้าตัวอย่าง 1")) // Thai is typed as text, key by key
+            QTest::sendKeyEvent(QTest::Click, sale->MaskEdit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(sale->MaskEdit1, Qt::Key_Return);
         QTest::qWait(50);
         saveScreenshot(w.get(), QStringLiteral("pos_%1_product_list_%2").arg(shotName, shotLanguage));
