@@ -179,6 +179,8 @@ private slots:
     void quickKeys();
     void keypadChains_data();
     void keypadChains();
+    void keypadCustomer_data();
+    void keypadCustomer();
     void keypadCaption_data();
     void keypadCaption();
     void twoScreens_data() { addBackendRows(); }
@@ -708,6 +710,52 @@ void TestPosEntry::keypadChains()
             scalar(t.db(), QStringLiteral("select pro_qty from invoice1 where pro_no = '8851234000012'")).toDouble(),
             3.0);
     QVERIFY(prompt.messages().isEmpty());
+}
+
+void TestPosEntry::keypadCustomer_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("field"); // Edit1 afterwards
+    QTest::addColumn<bool>("bill");
+    QTest::addColumn<QStringList>("messages");
+    const QString cust = QStringLiteral("Tv_keyboard: รหัสลูกค้า");
+    const QString product = QStringLiteral("Tv_keyboard: รหัสสินค้า");
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "unknown customer")
+            << b << "12345E" << QStringList{cust} << "12345" << false << QStringList{"ไม่พบข้อมูลนี้..."};
+        backendRow(b, "walk-in customer") << b << "0E" << QStringList{cust, product} << "0" << true << QStringList{};
+        backendRow(b, "Esc") << b << "0X" << QStringList{cust} << "" << false << QStringList{};
+    }
+}
+
+// The customer code from the keypad: an unknown code stays in the field to be corrected; a known
+// one starts the bill, and the product keypad follows once the customer keypad has gone.
+void TestPosEntry::keypadCustomer()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, field);
+    QFETCH(bool, bill);
+    QFETCH(QStringList, messages);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("TOUCH"), QStringLiteral("1")));
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    ModalScript modal;
+    modal.then([keys, &modal](QDialog *d) {
+        QCOMPARE(modal.opened.size(), 1);
+        press(qobject_cast<Tv_keyboard *>(d), keys);
+    });
+    QTest::mouseClick(w->Edit1, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(modal.opened, opened);
+    QCOMPARE(w->Edit1->text(), field);
+    QCOMPARE(w->bill()->hasHeader(), bill);
+    QCOMPARE(prompt.messages(), messages);
 }
 
 void TestPosEntry::keypadCaption_data()
