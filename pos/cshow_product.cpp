@@ -56,6 +56,9 @@ Tshow_product::Tshow_product(QWidget *parent) : QDialog(parent)
 
     // The list below across the window, so its four columns show whole; the picture above it.
     DBGrid1 = Widgets::grid(this, QStringLiteral("DBGrid1"));
+    // Rows of one height and no row numbers: a list of every product is laid out at once.
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     root->addWidget(DBGrid1, 4, 0, 1, 2);
 
     auto *side = new QVBoxLayout;
