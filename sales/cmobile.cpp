@@ -1780,7 +1780,7 @@ void Tmobile::BitBtn2Click()
         return;
     const QString number = m_numberBox->text();
     const LineSave::Result r =
-        LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit);
+        LineSave::remove(db(), m_kind, m_typeVat, number, m_line.autoId, m_typedBillDiscount, m_deposit, m_autoMix);
     p.inform(r.message);
     RecalculateDocumentTotals(number);
 }

@@ -2,6 +2,7 @@
 
 #include "core/columnsql.h"
 #include "core/documentkind.h"
+#include "core/mixpricing.h"
 #include "core/pricelevels.h"
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
@@ -33,136 +34,19 @@ std::optional<DocumentTotals> DocumentTotalsStore::rewrite(const QSqlDatabase &d
     return t;
 }
 
-namespace
+MixPricing::Outcome LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat,
+                                              const QString &docNumber, const QString &group)
 {
-
-Money roundWholeHalfEven(Money m)
-{
-    const qint64 s = Money::Scale;
-    qint64 q = m.raw() / s, r = m.raw() % s;
-    if (r < 0) {
-        r = -r;
-    }
-    const bool neg = m.raw() < 0;
-    if (2 * r > s || (2 * r == s && (q % 2) != 0))
-        q += neg ? -1 : 1;
-    return Money::fromInt(q);
-}
-
-} // namespace
-
-std::optional<Money> LineSave::GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
-                                             const QString &group)
-{
-    Query q(db, QStringLiteral(" select sum(pro_qty) from %1 where inv_no = :mInv_No and pro_mix = :mMix ")
-                    .arg(docKindInfo(kind).lineTable));
-    q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
-    if (!q.exec())
-        return std::nullopt;
-    return q.next() ? Money::fromVariant(q.value(0)) : Money();
-}
-
-std::optional<Money> LineSave::ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
-                                                   const QString &proNo)
-{
-    Query q(db, QStringLiteral(" select pro_qty from %1 where inv_no = :mInv_No and pro_no = :mPro_No ")
-                    .arg(docKindInfo(kind).lineTable));
-    q.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mPro_No"), proNo);
-    if (!q.exec())
-        return std::nullopt;
-    Money sum;
-    while (q.next())
-        sum += roundWholeHalfEven(Money::fromVariant(q.value(0)));
-    return sum;
-}
-
-bool LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
-                               const QString &group, QString *error)
-{
-    if (group.trimmed().isEmpty())
-        return true;
-    const auto g = GroupQuantity(db, kind, docNumber, group);
-    if (!g) {
-        if (error)
-            *error = QStringLiteral("group quantity");
-        return false;
-    }
-    const Dialect d = Dialect::of(db);
-    Query t(db, d.limitSelect(
-                    QStringLiteral(" pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :mMix order by auto "),
-                    1));
-    t.bind(QStringLiteral(":mMix"), group);
-    if (!t.exec()) {
-        if (error)
-            *error = t.errorText();
-        return false;
-    }
-    if (!t.next())
-        return true; // a group without tiers is not repriced
-    const Money t1 = Money::fromVariant(t.value(0)), t2 = Money::fromVariant(t.value(1)),
-                t3 = Money::fromVariant(t.value(2));
-    t.finish();
-    const bool tierMode = *g >= t1;
-
-    Query lines(db, QStringLiteral(" select auto, pro_no, pro_qty, discount, tax_rate from %1 where inv_no = :mInv_No "
-                                   "and pro_mix = :mMix order by auto ")
-                        .arg(docKindInfo(kind).lineTable));
-    lines.bind(QStringLiteral(":mInv_No"), docNumber).bind(QStringLiteral(":mMix"), group);
-    if (!lines.exec()) {
-        if (error)
-            *error = lines.errorText();
-        return false;
-    }
-    struct L {
-        qint64 id;
-        QString pro;
-        Money qty, disc, rate;
+    MixPricing::Request r;
+    r.kind = kind;
+    r.docNumber = docNumber;
+    r.group = group;
+    // The sale form's own line arithmetic, as its line save stores a line.
+    r.amounts = [kind, typeVat](Money qty, Money unit, Money discount, Money rate) {
+        const LineAmounts a = LineAmounts::compute(kind, typeVat, qty, unit, discount, rate);
+        return LineMoney{a.price, a.tax, a.total};
     };
-    QList<L> list;
-    while (lines.next())
-        list.append({lines.value(0).toLongLong(), lines.text(1), Money::fromVariant(lines.value(2)),
-                     Money::fromVariant(lines.value(3)), Money::fromVariant(lines.value(4))});
-    lines.finish();
-
-    for (const L &l : list) {
-        Query p(db, QStringLiteral(
-                        " select price1_mix, price2_mix, price3_mix, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
-                        " scale1, scale2, scale3, scale4, scale5 from product where pro_no = :mPro_No "));
-        p.bind(QStringLiteral(":mPro_No"), l.pro);
-        if (!p.exec()) {
-            if (error)
-                *error = p.errorText();
-            return false;
-        }
-        if (!p.next())
-            continue; // the product is gone: the line keeps its price
-        auto m = [&p](int i) { return Money::fromVariant(p.value(i)); };
-        Money unit;
-        if (tierMode) {
-            unit = *g >= t3 ? m(2) : *g >= t2 ? m(1) : m(0);
-        } else {
-            const auto q = ProductLineQuantity(db, kind, docNumber, l.pro);
-            if (!q)
-                return false;
-            const PriceLevels::Thresholds th{m(8), m(9), m(10), m(11), m(12)};
-            const int level = PriceLevels::levelForQuantity(th, *q);
-            // Below the product's first threshold the line takes the level-1 price.
-            unit = m(3 + qMax(level, 1) - 1);
-        }
-        const LineAmounts a = LineAmounts::compute(kind, typeVat, l.qty, unit, l.disc, l.rate);
-        Query u(db, QStringLiteral(" update %1 set unit_price = :mUnit_Price, price = :mPrice, tax = :mTax, total = "
-                                   ":mTotal where auto = :mAuto ")
-                        .arg(docKindInfo(kind).lineTable));
-        u.bind(QStringLiteral(":mUnit_Price"), unit.toSql()).bind(QStringLiteral(":mPrice"), a.price.toSql());
-        u.bind(QStringLiteral(":mTax"), a.tax.toSql()).bind(QStringLiteral(":mTotal"), a.total.toSql());
-        u.bind(QStringLiteral(":mAuto"), l.id);
-        if (!u.exec()) {
-            if (error)
-                *error = u.errorText();
-            return false;
-        }
-    }
-    return true;
+    return MixPricing::ApplyMixPricing(db, r);
 }
 
 LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
@@ -270,9 +154,11 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;
 
     QString err;
-    if (in.autoMix == QLatin1String("1") && !l.pro_mix.trimmed().isEmpty() &&
-        !ApplyMixPricing(db, in.kind, in.typeVat, in.docNumber, l.pro_mix, &err))
-        return fail(err);
+    if (in.autoMix == QLatin1String("1")) {
+        const MixPricing::Outcome mix = ApplyMixPricing(db, in.kind, in.typeVat, in.docNumber, l.pro_mix);
+        if (!mix.ok)
+            return fail(mix.error);
+    }
     const auto totals =
         DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
     if (!totals)
@@ -286,30 +172,43 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
 }
 
 LineSave::Result LineSave::remove(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
-                                  qint64 autoId, Money billDiscount, Money deposit)
+                                  qint64 autoId, Money billDiscount, Money deposit, const QString &autoMix)
 {
     Result res;
+    auto failed = [&res](const QString &err) {
+        res.status = Status::Failed;
+        res.error = err;
+        res.message = SalesMsg::lineDeleteFailed();
+        return res;
+    };
     Transaction tx(db);
-    QString err = tx.errorText();
-    if (tx.isActive()) {
-        Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ")
-                        .arg(docKindInfo(kind).lineTable));
-        q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), docNumber);
-        if (q.exec()) {
-            const auto totals = DocumentTotalsStore::rewrite(db, kind, docNumber, typeVat, billDiscount, deposit, &err);
-            if (totals && tx.commit()) {
-                res.status = Status::Ok;
-                res.totals = *totals;
-                res.message = SalesMsg::lineDeleted();
-                return res;
-            }
-            if (totals)
-                err = tx.errorText();
-        } else {
-            err = q.errorText();
-        }
+    if (!tx.isActive())
+        return failed(tx.errorText());
+    const QString table = docKindInfo(kind).lineTable;
+    // The group of the line that goes: its remaining lines are repriced for the smaller quantity.
+    Query g(db, QStringLiteral(" select pro_mix from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(table));
+    g.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), docNumber);
+    if (!g.exec())
+        return failed(g.errorText());
+    const QString group = g.next() ? g.text(0) : QString(); // a line gone already has nothing to reprice
+    g.finish();
+    Query q(db, QStringLiteral(" delete from %1 where auto = :mAuto and inv_no = :mInv_No ").arg(table));
+    q.bind(QStringLiteral(":mAuto"), autoId).bind(QStringLiteral(":mInv_No"), docNumber);
+    if (!q.exec())
+        return failed(q.errorText());
+    if (autoMix == QLatin1String("1")) {
+        const MixPricing::Outcome mix = ApplyMixPricing(db, kind, typeVat, docNumber, group);
+        if (!mix.ok)
+            return failed(mix.error);
     }
-    res.error = err;
-    res.message = SalesMsg::lineDeleteFailed();
+    QString err;
+    const auto totals = DocumentTotalsStore::rewrite(db, kind, docNumber, typeVat, billDiscount, deposit, &err);
+    if (!totals)
+        return failed(err);
+    if (!tx.commit())
+        return failed(tx.errorText());
+    res.status = Status::Ok;
+    res.totals = *totals;
+    res.message = SalesMsg::lineDeleted();
     return res;
 }

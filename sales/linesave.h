@@ -2,6 +2,7 @@
 
 #include "core/documentrecord.h"
 #include "core/editmode.h"
+#include "core/mixpricing.h"
 #include "core/money.h"
 #include "sales/lineamounts.h"
 
@@ -52,16 +53,13 @@ public:
     };
     static Result save(const QSqlDatabase &db, const LineSaveInput &in);
 
-    // Deletes one line and rewrites the header totals in one transaction.
+    // Deletes one line, reprices what is left of its mixed-item group (autoMix "1") and rewrites
+    // the header totals, in one transaction.
     static Result remove(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
-                         qint64 autoId, Money billDiscount, Money deposit);
+                         qint64 autoId, Money billDiscount, Money deposit, const QString &autoMix = {});
 
-    // Reprices the lines of a mixed-item group of the document (inside the caller's transaction).
-    static bool ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat, const QString &docNumber,
-                                const QString &group, QString *error = nullptr);
-    static std::optional<Money> GroupQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
-                                              const QString &group);
-    // Sum of the document's lines of the product, each quantity rounded to a whole number (halves to even).
-    static std::optional<Money> ProductLineQuantity(const QSqlDatabase &db, int kind, const QString &docNumber,
-                                                    const QString &proNo);
+    // Reprices the lines of a mixed-item group of the document with the sale form's line
+    // arithmetic, inside the caller's transaction.
+    static MixPricing::Outcome ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat,
+                                               const QString &docNumber, const QString &group);
 };
