@@ -42,6 +42,13 @@ bool QtPrompt::askYesNo(const QString &text, const QString &title)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+Prompt::Answer QtPrompt::askYesNoCancel(const QString &text, const QString &title)
+{
+    const auto b = QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 std::optional<QString> QtPrompt::askText(const QString &label, const QString &initial, bool secret,
                                          const QString &title)
 {

@@ -12,6 +12,12 @@ public:
     virtual void inform(const QString &text, const QString &title = {}) = 0;
     virtual void warn(const QString &text, const QString &title = {}) = 0;
     virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
+    enum class Answer { Yes, No, Cancel };
+    // Yes, No or Cancel; a prompt without a Cancel answers as its askYesNo does.
+    virtual Answer askYesNoCancel(const QString &text, const QString &title = {})
+    {
+        return askYesNo(text, title) ? Answer::Yes : Answer::No;
+    }
     // nullopt when the user cancels.
     virtual std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
                                            const QString &title = {}) = 0;
@@ -28,6 +34,7 @@ public:
     void inform(const QString &text, const QString &title = {}) override;
     void warn(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
+    Answer askYesNoCancel(const QString &text, const QString &title = {}) override;
     std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
                                    const QString &title = {}) override;
 };
