@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mixpricing.h"
 #include "core/money.h"
 #include "core/pricelevels.h"
 
@@ -51,6 +52,7 @@ struct BillTotals {
 // A stored line as the bill grid shows it (the values as stored).
 struct SaleLineRow {
     QString proNo, proName, qty, unit, unitPrice, discount, price;
+    qint64 autoId = 0; // the stored line (invoice1.auto)
 };
 
 struct LineResult {
@@ -58,10 +60,21 @@ struct LineResult {
     // the bill has been cleared, the screen goes back to no bill.
     enum Status { Stored, NotFound, NotEnoughStock, BadNumber, NoBill, BillGone, Failed };
     Status status = Failed;
-    Money available;  // NotEnoughStock
-    QString message;  // what to show (empty: nothing)
-    SaleLineRow line; // Stored
+    Money available;            // NotEnoughStock
+    QString message;            // what to show (empty: nothing)
+    SaleLineRow line;           // Stored
+    bool linesRepriced = false; // Stored: mixed-item pricing changed lines of the bill (reload them)
     bool stored() const { return status == Stored; }
+};
+
+// What a change of the open bill's discounts or lines did.
+struct BillEditResult {
+    // Unchanged: nothing to do (no bill or no lines); Refused: the typed value was refused, nothing
+    // written; Failed: the database refused, everything rolled back.
+    enum Status { Done, Unchanged, Refused, Failed };
+    Status status = Failed;
+    QString message; // what to show (empty: nothing)
+    bool done() const { return status == Done; }
 };
 
 // One sale screen's open bill: customer, number, lines and totals. Each screen owns one, so two
@@ -109,6 +122,23 @@ public:
     // refused there with a message instead of being accepted and ignored.
     bool setBillDiscount(Money discount, QString *message);
     Money billDiscount() const { return m_billDiscount; }
+    static QString bahtDiscountOnVatBill(); // why a VAT bill takes no baht discount
+
+    // The counter's amounts of one line: four decimals, halves to even; VAT added or included by
+    // TYPE_VAT on a VAT bill, none on the other.
+    static LineMoney lineAmounts(const PosScreenSettings &s, Money qty, Money unitPrice, Money discountPct,
+                                 Money taxRate);
+
+    // Changes of the bill after its lines were entered; each writes its lines and the header's
+    // totals together or nothing. The typed texts are checked first.
+    // The baht discount of the whole bill: 0 up to the lines' total, on a bill without VAT only.
+    BillEditResult ApplyBillDiscountBaht(const QString &text);
+    // One per cent (0..100) on every line of the bill, replacing the lines' own discounts.
+    BillEditResult ApplyBillDiscountPercent(const QString &text);
+    // The stored line goes; what is left of its mixed-item group is repriced.
+    BillEditResult DeleteSaleLine(qint64 autoId);
+    // A new unit price and the line discount typed for a stored line.
+    BillEditResult ChangeLinePrice(qint64 autoId, const QString &unitPriceText, const QString &discountText);
 
     enum class DeleteStatus { Deleted, DeletedCountersLeft, Failed };
     DeleteStatus DeleteDocument(QString *message);
@@ -161,6 +191,9 @@ private:
     static std::optional<BillTotals> totalsWith(Query &q, const QString &billNo, int kind, const QString &typeVat,
                                                 Money billDiscount, QString *error);
     void setTotals(const BillTotals &t); // also the shared totals the print forms read
+    MixPricing::Outcome repriceGroup(const QString &group);
+    // The header's totals (and the salesperson when asked); false when the row is gone as well.
+    bool writeHeader(const BillTotals &t, bool withSalesperson);
 
     QSqlDatabase m_db;
     PosScreen m_screen;

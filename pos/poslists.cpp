@@ -9,12 +9,13 @@ namespace PosLists
 QList<SaleLineRow> billLines(const QSqlDatabase &db, const QString &billNo)
 {
     QList<SaleLineRow> out;
-    Query q(db, QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price "
+    Query q(db, QStringLiteral("select pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price, auto "
                                "from invoice1 where inv_no = :mInv_No order by auto"));
     q.bind(QStringLiteral(":mInv_No"), billNo);
     if (q.exec())
         while (q.next())
-            out << SaleLineRow{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)};
+            out << SaleLineRow{q.text(0), q.text(1), q.text(2), q.text(3),
+                               q.text(4), q.text(5), q.text(6), q.value(7).toLongLong()};
     return out;
 }
 

@@ -214,6 +214,14 @@ void PosSaleScreen::buildUi()
     entry->addWidget(caption(m_staffCaption, panel4, "Label12", QStringLiteral("พนักงาน")));
     entry->addWidget(Edit9, 2);
     root->addWidget(panel4);
+    {
+        auto *panel9 = new QWidget(this);
+        panel9->setObjectName(QStringLiteral("Panel9"));
+        auto *row = new QHBoxLayout(panel9);
+        row->setContentsMargins(0, 0, 0, 0);
+        buildBillChanges(panel9, row);
+        root->addWidget(panel9);
+    }
 
     // pages without tabs: main (lines), cash, print (reprint list)
     PageControl1 = new QStackedWidget(this);
@@ -504,7 +512,12 @@ void PosSaleScreen::FormActivate()
         TouchMode = m_settings.touch;
         if (m_screen == PosScreen::Detailed)
             loadProductList();
+        // A VAT bill takes no baht discount: its button is not offered.
+        Button7->setVisible(!m_settings.hasVat());
     }
+    for (QWidget *w : {Panel6, Panel2, PricePanel})
+        if (w)
+            w->hide();
     if (UiLanguage != QLatin1String("0"))
         applyEnglishCaptions();
     Edit5->setReadOnly(true);
@@ -611,6 +624,18 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
         return true;
     case Qt::Key_F12:
         EndSale();
+        return true;
+    case Qt::Key_F3:
+        if (linesOpen)
+            ShowBillDiscountBaht();
+        return true;
+    case Qt::Key_F4:
+        if (linesOpen)
+            ShowBillDiscountPercent(); // both screens: the per-cent entry, never a value applied unseen
+        return true;
+    case Qt::Key_Delete:
+        if (linesOpen && PageControl1->currentWidget() == pageMain)
+            DeleteSaleLine();
         return true;
     case Qt::Key_F9:
         if (linesOpen) {
@@ -802,8 +827,12 @@ void PosSaleScreen::Edit4KeyPress()
     if (r.stored()) {
         if (m_screen == PosScreen::Detailed)
             Edit13->clear();
-        // The new line is appended to the grid; the rows already shown are not read again.
-        appendLine(r.line);
+        // The new line is appended to the grid; the rows already shown are read again only when
+        // mixed-item pricing changed them.
+        if (r.linesRepriced)
+            reloadLines();
+        else
+            appendLine(r.line);
         showTotals();
         PageControl1->setCurrentWidget(pageMain);
     } else if (r.status == LineResult::BillGone) {
@@ -844,6 +873,7 @@ void PosSaleScreen::addLineRow(const SaleLineRow &l)
         item->setData(*v, Qt::DisplayRole);
         row << item;
     }
+    row.first()->setData(l.autoId, Qt::UserRole);
     m_lines->appendRow(row);
 }
 
@@ -859,6 +889,7 @@ void PosSaleScreen::showLastLine()
         DBGrid1->selectRow(m_lines->rowCount() - 1);
         DBGrid1->scrollToBottom();
     }
+    enableBillChanges();
 }
 
 void PosSaleScreen::showTotals()
@@ -1031,6 +1062,11 @@ void PosSaleScreen::ClearSaleScreen()
     for (QLineEdit *e : {Edit2, Edit3, Edit8, Edit12, Edit4, Edit13})
         e->clear();
     Edit5->setText(QStringLiteral("1"));
+    DBEdit1->setText(QStringLiteral("0"));
+    Edit11->setText(QStringLiteral("0"));
+    for (QWidget *w : {Panel6, Panel2, PricePanel})
+        if (w)
+            w->hide();
     Edit1->setEnabled(true);
     Button4->setEnabled(true);
     Button1->setEnabled(true);
@@ -1244,4 +1280,236 @@ void PosSaleScreen::Button17Click()
 {
     PageControl1->setCurrentWidget(pageMain);
     Edit1->setFocus();
+}
+
+// ---------------------------------------------------------------- bill discounts and line changes
+
+void PosSaleScreen::buildBillChanges(QWidget *parent, QBoxLayout *row)
+{
+    const bool simple = m_screen == PosScreen::Simple;
+    Button7 = Widgets::button(parent, QStringLiteral("Button7"), QStringLiteral("F3  ลดรวมเงิน&สด บาท"));
+    Button15 = Widgets::button(parent, QStringLiteral("Button15"), QStringLiteral("F4  ลดรวมเงิน&สด เปอร์เซ็นต์"));
+    Button16 = Widgets::button(parent, QStringLiteral("Button16"), QStringLiteral("DELETE  ลบรายการย่อย"));
+    for (QPushButton *b : {Button7, Button15, Button16})
+        b->setFocusPolicy(Qt::NoFocus);
+
+    Panel6 = new QWidget(parent);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto *baht = new QHBoxLayout(Panel6);
+    baht->setContentsMargins(0, 0, 0, 0);
+    DBEdit1 = Widgets::lineEdit(Panel6, QStringLiteral("DBEdit1"));
+    DBEdit1->setText(QStringLiteral("0"));
+    baht->addWidget(Widgets::label(Panel6, QStringLiteral("Panel6Caption"), QStringLiteral("ลดเงินสด")));
+    baht->addWidget(DBEdit1);
+    baht->addWidget(Widgets::label(Panel6, QStringLiteral("Panel6Unit"), QStringLiteral("บาท")));
+
+    Panel2 = new QWidget(parent);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto *percent = new QHBoxLayout(Panel2);
+    percent->setContentsMargins(0, 0, 0, 0);
+    Edit11 = Widgets::lineEdit(Panel2, QStringLiteral("Edit11"));
+    Edit11->setText(QStringLiteral("0"));
+    percent->addWidget(Widgets::label(Panel2, QStringLiteral("Panel2Caption"), QStringLiteral("ลดเปอร์เซ็นต์")));
+    percent->addWidget(Edit11);
+    percent->addWidget(Widgets::label(Panel2, QStringLiteral("Panel2Unit"), QStringLiteral("%")));
+
+    row->addWidget(Button7);
+    row->addWidget(Panel6);
+    row->addWidget(Button15);
+    row->addWidget(Panel2);
+    row->addWidget(Button16);
+    if (!simple) {
+        Button24 = Widgets::button(parent, QStringLiteral("Button24"), QStringLiteral("เปลี่ยนราคาขาย (บาท)"));
+        Button24->setFocusPolicy(Qt::NoFocus);
+        PricePanel = new QWidget(parent);
+        PricePanel->setObjectName(QStringLiteral("Panel11"));
+        auto *price = new QHBoxLayout(PricePanel);
+        price->setContentsMargins(0, 0, 0, 0);
+        Edit22 = Widgets::lineEdit(PricePanel, QStringLiteral("Edit22"));
+        Button25 = Widgets::button(PricePanel, QStringLiteral("Button25"), QStringLiteral("ตกลง"));
+        Button26 = Widgets::button(PricePanel, QStringLiteral("Button26"), QStringLiteral("ยกเลิก"));
+        price->addWidget(Widgets::label(PricePanel, QStringLiteral("Panel11Caption"), QStringLiteral("ราคาขายใหม่")));
+        price->addWidget(Edit22);
+        price->addWidget(Button25);
+        price->addWidget(Button26);
+        row->addWidget(Button24);
+        row->addWidget(PricePanel);
+        connect(Button24, &QPushButton::clicked, this, &PosSaleScreen::Button24Click);
+        connect(Button25, &QPushButton::clicked, this, &PosSaleScreen::Button25Click);
+        connect(Button26, &QPushButton::clicked, this, &PosSaleScreen::Button26Click);
+        connect(Edit22, &QLineEdit::returnPressed, this, [this]() { Button25->setFocus(); });
+    } else {
+        Button15->hide();
+    }
+    row->addStretch();
+    for (QWidget *w : {Panel6, Panel2, PricePanel})
+        if (w)
+            w->hide();
+
+    connect(Button7, &QPushButton::clicked, this, &PosSaleScreen::ShowBillDiscountBaht);
+    connect(Button15, &QPushButton::clicked, this, &PosSaleScreen::ShowBillDiscountPercent);
+    connect(Button16, &QPushButton::clicked, this, &PosSaleScreen::DeleteSaleLine);
+    connect(DBEdit1, &QLineEdit::returnPressed, this, &PosSaleScreen::ApplyBillDiscountBaht);
+    connect(Edit11, &QLineEdit::returnPressed, this, &PosSaleScreen::ApplyBillDiscountPercent);
+    enableBillChanges();
+}
+
+void PosSaleScreen::enableBillChanges()
+{
+    // The discount and line buttons work on lines: enabled exactly while the bill has some.
+    const bool lines = m_bill && m_bill->hasHeader() && m_lines->rowCount() > 0;
+    for (QPushButton *b : {Button7, Button15, Button16, Button24})
+        if (b)
+            b->setEnabled(lines);
+}
+
+qint64 PosSaleScreen::selectedLineAuto(int *rowOut)
+{
+    if (m_lines->rowCount() == 0)
+        return 0;
+    const QModelIndex current = DBGrid1->currentIndex();
+    const int row = current.isValid() ? current.row() : m_lines->rowCount() - 1;
+    qint64 id = m_lines->item(row, 0)->data(Qt::UserRole).toLongLong();
+    if (id == 0) {
+        // A line appended after a scan may not know its number yet: the stored lines tell it.
+        reloadLines();
+        if (row < m_lines->rowCount()) {
+            DBGrid1->selectRow(row);
+            id = m_lines->item(row, 0)->data(Qt::UserRole).toLongLong();
+        }
+    }
+    if (rowOut)
+        *rowOut = row;
+    return id;
+}
+
+void PosSaleScreen::ShowBillDiscountBaht()
+{
+    if (!m_bill || !m_bill->hasHeader())
+        return;
+    if (m_settings.hasVat()) {
+        Prompt::current().warn(PosBill::bahtDiscountOnVatBill());
+        Edit4->setFocus();
+        return;
+    }
+    if (m_lines->rowCount() == 0) {
+        Panel6->hide();
+        return;
+    }
+    Panel6->show();
+    DBEdit1->setFocus();
+    DBEdit1->selectAll();
+}
+
+void PosSaleScreen::ApplyBillDiscountBaht()
+{
+    Panel6->hide();
+    if (!m_bill)
+        return;
+    const BillEditResult c = m_bill->ApplyBillDiscountBaht(DBEdit1->text());
+    if (!c.message.isEmpty())
+        Prompt::current().warn(c.message);
+    // The field shows the discount the bill carries, also after a refusal.
+    DBEdit1->setText(plainNumber(m_bill->billDiscount()));
+    showTotals();
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::ShowBillDiscountPercent()
+{
+    if (!m_bill || !m_bill->hasHeader())
+        return;
+    if (m_lines->rowCount() == 0) {
+        Edit4->setFocus();
+        return;
+    }
+    Panel2->show();
+    Edit11->setFocus();
+    Edit11->selectAll();
+}
+
+void PosSaleScreen::ApplyBillDiscountPercent()
+{
+    if (!m_bill)
+        return;
+    const BillEditResult c = m_bill->ApplyBillDiscountPercent(Edit11->text());
+    Panel2->hide();
+    if (!c.message.isEmpty())
+        Prompt::current().warn(c.message);
+    if (c.done())
+        reloadLines();
+    showTotals();
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::DeleteSaleLine()
+{
+    if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+        return;
+    const qint64 id = selectedLineAuto();
+    const bool english = UiLanguage == QLatin1String("1");
+    const Prompt::Answer a = Prompt::current().askYesNoCancel(
+        english ? QStringLiteral("Delete item now...") : QStringLiteral("ลบข้อมูลรายการนี้ จำนวนสินค้าจะกลับคืน STOCK"),
+        english ? QStringLiteral("Delete") : QStringLiteral("ตกลง"));
+    if (a == Prompt::Answer::Yes) {
+        const BillEditResult c = m_bill->DeleteSaleLine(id);
+        if (!c.done() && !c.message.isEmpty())
+            Prompt::current().warn(c.message);
+        reloadLines();
+        showTotals();
+    } else if (a == Prompt::Answer::No) {
+        Prompt::current().inform(english ? QStringLiteral("Cancel delete ... ")
+                                         : QStringLiteral("คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "));
+    }
+    Edit4->clear();
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::Button24Click()
+{
+    if (!PricePanel || !m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+        return;
+    int row = 0;
+    m_priceLine = selectedLineAuto(&row);
+    if (m_priceLine == 0)
+        return;
+    PricePanel->show();
+    Edit22->setText(plainNumber(Money::fromString(m_lines->item(row, 4)->text())));
+    Edit4->setText(m_lines->item(row, 0)->text());
+    Edit22->setFocus();
+    Edit22->selectAll();
+}
+
+void PosSaleScreen::Button25Click()
+{
+    if (!PricePanel || !m_bill)
+        return;
+    const BillEditResult c = m_bill->ChangeLinePrice(m_priceLine, Edit22->text(), Edit7->text());
+    if (c.status == BillEditResult::Refused) {
+        // Not a number: the cashier types the price again.
+        Prompt::current().warn(c.message);
+        Edit22->setFocus();
+        Edit22->selectAll();
+        return;
+    }
+    if (!c.message.isEmpty())
+        Prompt::current().warn(c.message);
+    PricePanel->hide();
+    m_priceLine = 0;
+    reloadLines();
+    showTotals();
+    Edit4->clear();
+    Edit5->setText(QStringLiteral("1"));
+    Edit7->setText(QStringLiteral("0"));
+    Edit13->clear();
+    Edit4->setFocus();
+}
+
+void PosSaleScreen::Button26Click()
+{
+    if (PricePanel)
+        PricePanel->hide();
+    m_priceLine = 0;
+    Edit4->clear();
+    Edit4->setFocus();
 }

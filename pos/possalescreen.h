@@ -12,6 +12,7 @@
 #include <memory>
 
 class ProductRowsModel;
+class QBoxLayout;
 class QStackedWidget;
 class QTabWidget;
 class QSqlQueryModel;
@@ -59,6 +60,12 @@ public:
     QList<QToolButton *> quickKeys; // key n at index n - 1
     ProductRowsModel *productList() const { return m_productList; }
     bool touchMode() const;
+    // Bill discounts, line deletion and (detailed screen) the price change of a line.
+    QPushButton *Button7 = nullptr, *Button15 = nullptr, *Button16 = nullptr;
+    QPushButton *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr; // detailed screen only
+    QWidget *Panel6 = nullptr, *Panel2 = nullptr;
+    QWidget *PricePanel = nullptr; // Panel11 of the detailed screen
+    QLineEdit *DBEdit1 = nullptr, *Edit11 = nullptr, *Edit22 = nullptr;
 
     Money billReceived() const { return BillReceived; }
     Money billChange() const { return BillChange; }
@@ -120,6 +127,15 @@ public slots:
     void OpenKeypad(const QString &target);
     void KeypadEnter(const QString &target, const QString &entry, bool dialogKey);
     void keypadClosed();
+    // Bill discounts, line deletion and the price change.
+    void ShowBillDiscountBaht();
+    void ApplyBillDiscountBaht();
+    void ShowBillDiscountPercent();
+    void ApplyBillDiscountPercent();
+    void DeleteSaleLine();
+    void Button24Click(); // the price change panel for the selected line
+    void Button25Click(); // the new unit price
+    void Button26Click();
 
 signals:
     // The keypad's entry for the bill discount in per cent (percent true) or in baht.
@@ -167,6 +183,10 @@ private:
     void appendLine(const SaleLineRow &line); // one new line, without reading the others again
     void addLineRow(const SaleLineRow &line);
     void showLastLine();
+    void buildBillChanges(QWidget *parent, QBoxLayout *layout);
+    void enableBillChanges();
+    qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
+    qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);
     void addNote(Money value);
     void ComputeChange();

@@ -1,0 +1,599 @@
+// Changes of an open counter bill after its lines: the baht and per-cent bill discounts, the
+// deletion of a line and a new unit price, on the bill and on the sale screens.
+#include "core/documentnumbering.h"
+#include "core/sharedvars.h"
+#include "platform/db/query.h"
+#include "pos/cpos_quick.h"
+#include "pos/cpos_sql.h"
+#include "pos/posbill.h"
+#include "pos/postext.h"
+#include "support/builders.h"
+#include "support/faultinjection.h"
+#include "support/scriptedprompt.h"
+#include "support/signedin.h"
+#include "support/testdb.h"
+
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+using namespace Build;
+
+namespace
+{
+
+Money num(const QString &s)
+{
+    return Money::fromString(s);
+}
+
+// Products P1 .. P4 without stock keeping, at the prices asked, VAT 7 %.
+void shop(TestDb &t, const QString &haveVat, const QString &typeVat, const QStringList &prices)
+{
+    signInAtCounter(t);
+    QVERIFY(setSettings(t.db(),
+                        QStringLiteral("HAVE_VAT = '%1', TYPE_VAT = '%2', POS_CHK_STK = '0'").arg(haveVat, typeVat)));
+    QVERIFY(
+        t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 100, SCALE3 = 200, SCALE4 = 300, SCALE5 = 400")));
+    for (int i = 0; i < prices.size(); ++i) {
+        Product p;
+        p.no = QStringLiteral("P%1").arg(i + 1);
+        p.prices[0] = prices[i];
+        p.cutStock = QStringLiteral("0");
+        QVERIFY(addProduct(t.db(), p));
+    }
+    QVERIFY(addCustomer(t.db(), {.no = QStringLiteral("00000007"),
+                                 .name = QStringLiteral("คุณสมชาย"),
+                                 .card = "",
+                                 .attn = "",
+                                 .add1 = "",
+                                 .add2 = "",
+                                 .add4 = "",
+                                 .fax = "",
+                                 .term = "สด",
+                                 .discount = QStringLiteral("10"),
+                                 .grade = QStringLiteral("A")}));
+}
+
+std::unique_ptr<PosBill> openBill(TestDb &t, const QString &staffNo = LoginStaffNo)
+{
+    PosScreenSettings s;
+    PosScreenSettings::load(t.db(), &s);
+    DocumentNumbering::store(t.db(), s.kind, s.head() + QStringLiteral("000041"));
+    auto bill = std::make_unique<PosBill>(t.db(), PosScreen::Detailed, s);
+    bill->startBill(*PosBill::findCustomer(t.db(), QStringLiteral("0")), staffNo, LoginStaffName);
+    QString msg;
+    if (bill->CreateBillHeader(&msg) != PosBill::HeaderStatus::Created)
+        return nullptr;
+    return bill;
+}
+
+// Every line of the bill as "discount price tax total" and its header as "total discount tax
+// sum_total sale_no", to compare a bill before and after.
+QStringList snapshot(const QSqlDatabase &db, const QString &bill)
+{
+    QStringList out;
+    Query l(db, QStringLiteral("select auto, unit_price, discount, price, tax, total from invoice1 where inv_no = :b "
+                               "order by auto"));
+    l.bind(QStringLiteral(":b"), bill);
+    if (l.exec())
+        while (l.next()) {
+            QStringList v{l.text(0)};
+            for (int i = 1; i < 6; ++i)
+                v << plainNumber(Money::fromVariant(l.value(i)));
+            out << v.join(u' ');
+        }
+    Query h(db, QStringLiteral("select total, discount, tax, sum_total, sale_no from invoice where inv_no = :b"));
+    h.bind(QStringLiteral(":b"), bill);
+    if (h.exec() && h.next()) {
+        QStringList v;
+        for (int i = 0; i < 4; ++i)
+            v << plainNumber(Money::fromVariant(h.value(i)));
+        v << h.text(4);
+        out << QStringLiteral("header ") + v.join(u' ');
+    }
+    return out;
+}
+
+QString lineColumns(const QSqlDatabase &db, const QString &bill, const QString &columns)
+{
+    Query q(db, QStringLiteral("select %1 from invoice1 where inv_no = :b order by auto").arg(columns));
+    q.bind(QStringLiteral(":b"), bill);
+    QStringList rows;
+    if (q.exec())
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.record().count(); ++i)
+                v << plainNumber(Money::fromVariant(q.value(i)));
+            rows << v.join(u'/');
+        }
+    return rows.join(u' ');
+}
+
+QString header(const QSqlDatabase &db, const QString &bill, const QString &column)
+{
+    return plainNumber(num(scalar(db, QStringLiteral("select %1 from invoice where inv_no = '%2'").arg(column, bill))));
+}
+
+QList<qint64> ids(const QSqlDatabase &db, const QString &bill)
+{
+    Query q(db, QStringLiteral("select auto from invoice1 where inv_no = :b order by auto"));
+    q.bind(QStringLiteral(":b"), bill);
+    QList<qint64> out;
+    if (q.exec())
+        while (q.next())
+            out << q.value(0).toLongLong();
+    return out;
+}
+
+void closeScreens()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<PosSaleScreen *>(w))
+            delete w;
+}
+
+void scan(PosSaleScreen *w, const QString &code)
+{
+    w->Edit4->setFocus();
+    QTest::keyClicks(w->Edit4, code);
+    QTest::keyClick(w->Edit4, Qt::Key_Return);
+}
+
+void type(QLineEdit *e, const QString &text)
+{
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestPosBillChanges : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        closeScreens();
+        Query::failAfter(0);
+    }
+    void percentDiscount_data();
+    void percentDiscount();
+    void bahtDiscount_data();
+    void bahtDiscount();
+    void deleteAndPriceChange_data();
+    void deleteAndPriceChange();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+    void detailedScreenByKeyboard_data();
+    void detailedScreenByKeyboard();
+    void simpleScreenF4_data();
+    void simpleScreenF4();
+    void vatScreenRefusesBahtDiscount_data();
+    void vatScreenRefusesBahtDiscount();
+};
+
+void TestPosBillChanges::percentDiscount_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("typeVat");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("lines");    // discount/price/tax/total of each line
+    QTest::addColumn<QString>("sumTotal"); // of the header
+    for (const QString &b : TestDb::backends()) {
+        // lines of 100.00 and 50.00, each entered with its own 5 %
+        backendRow(b, "10 % on 100.00 and 50.00, no VAT")
+            << b << "0"
+            << "0"
+            << "10" << int(BillEditResult::Done) << "10/90/0/90 10/45/0/45"
+            << "135";
+        backendRow(b, "10 %, VAT added: the lines' VAT follows")
+            << b << "1"
+            << "0"
+            << "10" << int(BillEditResult::Done) << "10/90/6.3/96.3 10/45/3.15/48.15"
+            << "144.45";
+        backendRow(b, "10 %, VAT included: the lines' VAT follows")
+            << b << "1"
+            << "1"
+            << "10" << int(BillEditResult::Done) << "10/90/5.8879/90 10/45/2.9439/45"
+            << "135";
+        backendRow(b, "0 % takes the lines' discounts away")
+            << b << "0"
+            << "0"
+            << "0" << int(BillEditResult::Done) << "0/100/0/100 0/50/0/50"
+            << "150";
+        backendRow(b, "-1 changes nothing") << b << "0"
+                                            << "0"
+                                            << "-1" << int(BillEditResult::Refused) << "5/95/0/95 5/47.5/0/47.5"
+                                            << "142.5";
+        backendRow(b, "101 changes nothing")
+            << b << "1"
+            << "0"
+            << "101" << int(BillEditResult::Refused) << "5/95/6.65/101.65 5/47.5/3.325/50.825"
+            << "152.48";
+        backendRow(b, "not a number changes nothing")
+            << b << "0"
+            << "0"
+            << "1O" << int(BillEditResult::Refused) << "5/95/0/95 5/47.5/0/47.5"
+            << "142.5";
+    }
+}
+
+// One per cent on every line replaces the lines' own discounts; price, VAT and total of every
+// line and the header follow, with the salesperson of the bill.
+void TestPosBillChanges::percentDiscount()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, typeVat);
+    QFETCH(QString, percent);
+    QFETCH(int, status);
+    QFETCH(QString, lines);
+    QFETCH(QString, sumTotal);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, haveVat, typeVat, {QStringLiteral("100"), QStringLiteral("50")});
+    auto bill = openBill(t, QStringLiteral("E009"));
+    QVERIFY(bill);
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("5"), {}).stored());
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P2"), QStringLiteral("1"), QStringLiteral("5"), {}).stored());
+    QVERIFY(t.exec(QStringLiteral("update invoice set sale_no = '' where inv_no = '%1'").arg(bill->billNo())));
+    const BillEditResult c = bill->ApplyBillDiscountPercent(percent);
+    QCOMPARE(int(c.status), status);
+    QCOMPARE(c.message.isEmpty(), status == BillEditResult::Done);
+    QCOMPARE(lineColumns(t.db(), bill->billNo(), QStringLiteral("discount, price, tax, total")), lines);
+    QCOMPARE(header(t.db(), bill->billNo(), QStringLiteral("sum_total")), sumTotal);
+    QCOMPARE(plainNumber(bill->totals().grand), sumTotal);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select sale_no from invoice where inv_no = '%1'").arg(bill->billNo())),
+             status == BillEditResult::Done ? QStringLiteral("E009") : QString());
+}
+
+void TestPosBillChanges::bahtDiscount_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("discount"); // header after the discount
+    QTest::addColumn<QString>("sumTotal");
+    QTest::addColumn<QString>("afterLine");   // sum_total after a further line of 100
+    QTest::addColumn<QString>("afterDelete"); // sum_total after deleting the 200.00 line
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "250 - 50 kept after a line and a deletion") << b << "0"
+                                                                   << "50" << int(BillEditResult::Done) << "50"
+                                                                   << "200"
+                                                                   << "300"
+                                                                   << "100";
+        backendRow(b, "below 0 refused") << b << "0"
+                                         << "-1" << int(BillEditResult::Refused) << "0"
+                                         << "250"
+                                         << "350"
+                                         << "150";
+        backendRow(b, "above the total refused") << b << "0"
+                                                 << "250.01" << int(BillEditResult::Refused) << "0"
+                                                 << "250"
+                                                 << "350"
+                                                 << "150";
+        backendRow(b, "not a number refused") << b << "0"
+                                              << "5O" << int(BillEditResult::Refused) << "0"
+                                              << "250"
+                                              << "350"
+                                              << "150";
+        // VAT bills leave a baht discount out of the amount due: refused rather than ignored
+        backendRow(b, "VAT bill refused") << b << "1"
+                                          << "50" << int(BillEditResult::Refused) << "0"
+                                          << "267.5"
+                                          << "374.5"
+                                          << "160.5";
+    }
+}
+
+// The baht discount of a bill without VAT stays off the amount due through later lines and
+// deletions; outside 0 .. total, or on a VAT bill, it is refused and nothing changes.
+void TestPosBillChanges::bahtDiscount()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, typed);
+    QFETCH(int, status);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, haveVat, QStringLiteral("0"), {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("100")});
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P1"), QStringLiteral("1"), {}, {}).stored());
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P2"), QStringLiteral("1"), {}, {}).stored());
+    const BillEditResult c = bill->ApplyBillDiscountBaht(typed);
+    QCOMPARE(int(c.status), status);
+    if (haveVat == QLatin1String("1"))
+        QCOMPARE(c.message, PosBill::bahtDiscountOnVatBill());
+    const QString no = bill->billNo();
+    QTEST(header(t.db(), no, QStringLiteral("discount")), "discount");
+    QTEST(header(t.db(), no, QStringLiteral("sum_total")), "sumTotal");
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P3"), QStringLiteral("1"), {}, {}).stored());
+    QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterLine");
+    QCOMPARE(bill->DeleteSaleLine(ids(t.db(), no).first()).status, BillEditResult::Done);
+    QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterDelete");
+    QTEST(plainNumber(bill->totals().grand), "afterDelete");
+}
+
+void TestPosBillChanges::deleteAndPriceChange_data()
+{
+    addBackendRows();
+}
+
+// Deleting the only line leaves the header at 0; a new unit price takes the discount typed with
+// it and recomputes the line's VAT and the header.
+void TestPosBillChanges::deleteAndPriceChange()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("1"), QStringLiteral("0"), {QStringLiteral("10"), QStringLiteral("20")});
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const QString no = bill->billNo();
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P1"), QStringLiteral("3"), {}, {}).stored());
+    QCOMPARE(bill->ChangeLinePrice(ids(t.db(), no).first(), QStringLiteral("x"), QStringLiteral("5")).status,
+             BillEditResult::Refused);
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price, tax, total")),
+             QStringLiteral("10/0/30/2.1/32.1"));
+    QCOMPARE(bill->ChangeLinePrice(ids(t.db(), no).first(), QStringLiteral("10"), QStringLiteral("5")).status,
+             BillEditResult::Done);
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price, tax, total")),
+             QStringLiteral("10/5/28.5/1.995/30.495"));
+    QCOMPARE(bill->ChangeLinePrice(ids(t.db(), no).first(), QStringLiteral("12"), QStringLiteral("0")).status,
+             BillEditResult::Done);
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price, tax, total")),
+             QStringLiteral("12/0/36/2.52/38.52"));
+    QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), QStringLiteral("38.52"));
+    QCOMPARE(header(t.db(), no, QStringLiteral("tax")), QStringLiteral("2.52"));
+
+    QCOMPARE(bill->DeleteSaleLine(ids(t.db(), no).first()).status, BillEditResult::Done);
+    QVERIFY(ids(t.db(), no).isEmpty());
+    for (const char *column : {"total", "discount", "tax", "sum_total"})
+        QCOMPARE(header(t.db(), no, QLatin1String(column)), QStringLiteral("0"));
+    QCOMPARE(bill->lineCount(), 0);
+    // Nothing left to delete: nothing happens.
+    QCOMPARE(bill->DeleteSaleLine(1).status, BillEditResult::Unchanged);
+}
+
+void TestPosBillChanges::failuresChangeNothing_data()
+{
+    addBackendRows();
+}
+
+// Any statement of a deletion (with the repricing of its group), a per-cent discount or a price
+// change may fail: the bill is then exactly as before, and the change done once it goes through.
+void TestPosBillChanges::failuresChangeNothing()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("1"), QStringLiteral("0"), {QStringLiteral("10"), QStringLiteral("20")});
+    QVERIFY(setSetting(t.db(), QStringLiteral("AUTO_MIX"), QStringLiteral("1")));
+    QVERIFY(t.exec(QStringLiteral("update product set pro_mix = 'M1', price1_mix = 8, price2_mix = 7, price3_mix = 6, "
+                                  "scale1 = 1, scale2 = 100, scale3 = 200, scale4 = 300, scale5 = 400")));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values ('M1', 3, 6, 12)")));
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const QString no = bill->billNo();
+    for (const char *p : {"P1", "P2", "P1"})
+        QVERIFY(bill->AddSaleLine(QLatin1String(p), QStringLiteral("1"), {}, {}).stored());
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price")), QStringLiteral("8 8 8")); // tier 1
+
+    QStringList before = snapshot(t.db(), no);
+    BillEditResult c;
+
+    // The per-cent discount.
+    auto percent = [&] {
+        c = bill->ApplyBillDiscountPercent(QStringLiteral("10"));
+        return c.done();
+    };
+    TANDORO_SWEEP_FAULTS(percent, [&](int, bool saved) {
+        if (saved) {
+            QCOMPARE(lineColumns(t.db(), no, QStringLiteral("discount, price, tax")),
+                     QStringLiteral("10/7.2/0.504 10/7.2/0.504 10/7.2/0.504"));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            return;
+        }
+        QCOMPARE(c.status, BillEditResult::Failed);
+        QCOMPARE(c.message, QStringLiteral("ไม่สามารถดำเนินการได้ตอนนี้..."));
+        QCOMPARE(snapshot(t.db(), no), before);
+    });
+
+    // A price change.
+    before = snapshot(t.db(), no);
+    const qint64 first = ids(t.db(), no).first();
+    auto price = [&] {
+        c = bill->ChangeLinePrice(first, QStringLiteral("9.5"), QStringLiteral("0"));
+        return c.done();
+    };
+    TANDORO_SWEEP_FAULTS(price, [&](int, bool saved) {
+        if (saved) {
+            QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price, tax")).section(u' ', 0, 0),
+                     QStringLiteral("9.5/0/9.5/0.665"));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            return;
+        }
+        QCOMPARE(c.status, BillEditResult::Failed);
+        QCOMPARE(snapshot(t.db(), no), before);
+    });
+
+    // A deletion that takes the group below its tier: the other lines go back to their level prices.
+    before = snapshot(t.db(), no);
+    const qint64 second = ids(t.db(), no).at(1);
+    auto remove = [&] {
+        c = bill->DeleteSaleLine(second);
+        return c.done();
+    };
+    TANDORO_SWEEP_FAULTS(remove, [&](int, bool saved) {
+        if (saved) {
+            QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price")), QStringLiteral("10 10"));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            QCOMPARE(bill->lineCount(), 2);
+            return;
+        }
+        QCOMPARE(c.status, BillEditResult::Failed);
+        QVERIFY(c.message.startsWith(QStringLiteral("ลบรายการนี้ไม่ได้")));
+        QCOMPARE(snapshot(t.db(), no), before);
+        QCOMPARE(bill->lineCount(), 3);
+    });
+}
+
+void TestPosBillChanges::detailedScreenByKeyboard_data()
+{
+    addBackendRows();
+}
+
+// The detailed screen by keyboard: F3 and the baht discount, F4 and the per-cent, Delete with
+// No and with Yes, and a new price typed into the price panel.
+void TestPosBillChanges::detailedScreenByKeyboard()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("100"), QStringLiteral("50")});
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt);
+    // the screen holds a connection: it goes before the test database
+    std::unique_ptr<Tpos_sql> owner(new Tpos_sql);
+    Tpos_sql *w = owner.get();
+    w->show();
+    QVERIFY(w->Button7->isVisible());
+    QVERIFY(!w->Panel6->isVisible() && !w->Panel2->isVisible() && !w->PricePanel->isVisible());
+    type(w->Edit1, QStringLiteral("0"));
+    QVERIFY(w->bill()->hasHeader());
+    QVERIFY(!w->Button7->isEnabled() && !w->Button16->isEnabled()); // no lines yet
+    scan(w, QStringLiteral("P1"));
+    scan(w, QStringLiteral("P2"));
+    QVERIFY(w->Button7->isEnabled() && w->Button15->isEnabled() && w->Button16->isEnabled());
+    const QString no = w->bill()->billNo();
+
+    QTest::keyClick(w->Edit4, Qt::Key_F3);
+    QVERIFY(w->Panel6->isVisible());
+    QCOMPARE(w->focusWidget(), w->DBEdit1);
+    type(w->DBEdit1, QStringLiteral("20"));
+    QVERIFY(!w->Panel6->isVisible());
+    QCOMPARE(w->Label11->text(), QStringLiteral("20.00"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("130.00"));
+    QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), QStringLiteral("130"));
+
+    QTest::keyClick(w->Edit4, Qt::Key_F4);
+    QVERIFY(w->Panel2->isVisible());
+    type(w->Edit11, QStringLiteral("10"));
+    QVERIFY(!w->Panel2->isVisible());
+    QCOMPARE(w->DBGrid1->model()->index(0, 5).data().toString().toDouble(), 10.0);
+    QCOMPARE(w->Label1->text(), QStringLiteral("115.00")); // 135 - 20
+    QVERIFY(prompt.messages().isEmpty());
+
+    prompt.answerYes(false);
+    QTest::keyClick(w->Edit4, Qt::Key_Delete);
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ ")});
+    QCOMPARE(ids(t.db(), no).size(), 2);
+    prompt.clear();
+    prompt.answerYes(true);
+    w->DBGrid1->selectRow(0);
+    QTest::keyClick(w->Edit4, Qt::Key_Delete);
+    QCOMPARE(prompt.questions(), QStringList{QStringLiteral("ลบข้อมูลรายการนี้ จำนวนสินค้าจะกลับคืน STOCK")});
+    QVERIFY(prompt.messages().isEmpty());
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("price")), QStringLiteral("45")); // the 100.00 line went
+    QCOMPARE(w->Label17->text(), QStringLiteral("# 1"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("25.00"));
+
+    w->Edit7->setText(QStringLiteral("0"));
+    QTest::mouseClick(w->Button24, Qt::LeftButton);
+    QVERIFY(w->PricePanel->isVisible());
+    QCOMPARE(w->Edit22->text(), QStringLiteral("50"));
+    QCOMPARE(w->Edit4->text(), QStringLiteral("P2"));
+    type(w->Edit22, QStringLiteral("60"));
+    QCOMPARE(w->focusWidget(), w->Button25);
+    QTest::keyClick(w->Button25, Qt::Key_Space);
+    QVERIFY(!w->PricePanel->isVisible());
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price")), QStringLiteral("60/0/60"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("40.00")); // 60 - 20
+    QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), QStringLiteral("40"));
+    QVERIFY(w->Edit4->text().isEmpty());
+    QCOMPARE(w->Edit5->text(), QStringLiteral("1"));
+    QVERIFY(prompt.messages().isEmpty());
+    if (qEnvironmentVariableIsSet("TANDORO_POS_SHOT")) {
+        w->Button24->click();
+        w->grab().save(qEnvironmentVariable("TANDORO_POS_SHOT") + QStringLiteral("/changes-sql-%1.png").arg(backend));
+    }
+}
+
+void TestPosBillChanges::simpleScreenF4_data()
+{
+    addBackendRows();
+}
+
+// On the simple screen F4 opens the per-cent entry; the customer's line discounts stay until a
+// per cent is typed.
+void TestPosBillChanges::simpleScreenF4()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("100"), QStringLiteral("50")});
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt);
+    // the screen holds a connection: it goes before the test database
+    std::unique_ptr<Tpos_quick> owner(new Tpos_quick);
+    Tpos_quick *w = owner.get();
+    w->show();
+    QVERIFY(!w->Button15->isVisible());
+    QVERIFY(!w->Button24);
+    type(w->Edit1, QStringLiteral("00000007")); // 10 % customer discount on every line
+    const QString no = w->bill()->billNo();
+    QTest::keyClick(w->Edit4, Qt::Key_F4); // no lines: nothing
+    QVERIFY(!w->Panel2->isVisible());
+    scan(w, QStringLiteral("P1"));
+    scan(w, QStringLiteral("P2"));
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("discount")), QStringLiteral("10 10"));
+    QTest::keyClick(w->Edit4, Qt::Key_F4);
+    QVERIFY(w->Panel2->isVisible());
+    QCOMPARE(w->focusWidget(), w->Edit11);
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("discount")), QStringLiteral("10 10"));
+    type(w->Edit11, QStringLiteral("5"));
+    QVERIFY(!w->Panel2->isVisible());
+    QCOMPARE(lineColumns(t.db(), no, QStringLiteral("discount, price")), QStringLiteral("5/95 5/47.5"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("142.50"));
+    if (qEnvironmentVariableIsSet("TANDORO_POS_SHOT")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F3);
+        w->grab().save(qEnvironmentVariable("TANDORO_POS_SHOT") + QStringLiteral("/changes-quick-%1.png").arg(backend));
+    }
+}
+
+void TestPosBillChanges::vatScreenRefusesBahtDiscount_data()
+{
+    addBackendRows();
+}
+
+// A VAT screen offers no baht discount button; F3 says why and opens nothing.
+void TestPosBillChanges::vatScreenRefusesBahtDiscount()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("1"), QStringLiteral("0"), {QStringLiteral("100")});
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt);
+    // the screen holds a connection: it goes before the test database
+    std::unique_ptr<Tpos_sql> owner(new Tpos_sql);
+    Tpos_sql *w = owner.get();
+    w->show();
+    QVERIFY(!w->Button7->isVisible());
+    type(w->Edit1, QStringLiteral("0"));
+    scan(w, QStringLiteral("P1"));
+    QTest::keyClick(w->Edit4, Qt::Key_F3);
+    QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountOnVatBill()});
+    QVERIFY(!w->Panel6->isVisible());
+    // The keypad's road applies what DBEdit1 holds: refused the same way.
+    prompt.clear();
+    w->DBEdit1->setText(QStringLiteral("10"));
+    w->ApplyBillDiscountBaht();
+    QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountOnVatBill()});
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("0"));
+    QCOMPARE(header(t.db(), w->bill()->billNo(), QStringLiteral("discount")), QStringLiteral("0"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("107.00"));
+}
+
+QTEST_MAIN(TestPosBillChanges)
+#include "tst_posbillchanges.moc"
