@@ -1,7 +1,8 @@
 // The counter's scan on a large shop: one scanned code to one stored, priced line with the bill's
 // totals rewritten (AddSaleLine: product look-up, stock test, price level, cost, insert, totals,
 // header update, in one transaction), the same with the sale screen repainting its line grid,
-// against the bare statements such a scan cannot do without; and the totals of a long bill.
+// against the bare statements such a scan cannot do without; the scan that takes a mixed-item
+// group across a tier, against its bare statements; and the totals of a long bill.
 //
 //   bench_pos [--benchmark_filter=...]     SQLite; PostgreSQL too when PGTEST_PORT is set
 //   SHOPGEN_PRODUCTS / SHOPGEN_SALES override the shop's size.
@@ -13,6 +14,7 @@
 #include "pos/cpos_sql.h"
 #include "pos/cshow_product.h"
 #include "pos/posbill.h"
+#include "pos/poslists.h"
 #include "pos/poslookups.h"
 #include "support/benchcommon.h"
 #include "support/scriptedprompt.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -47,6 +50,8 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     plan.products = envInt("SHOPGEN_PRODUCTS", plan.products);
     plan.salesDocuments = envInt("SHOPGEN_SALES", 40000);
     plan.receiptDocuments = envInt("SHOPGEN_RECEIPTS", 10000);
+    plan.mixGroups = 20; // 200 products in mixed-item groups of 10, tiers 3 / 6 / 12
+    plan.mixGroupProducts = 10;
     s->db = BenchCommon::generateShop(backend, plan, &s->data);
     if (!s->db)
         return nullptr;
@@ -202,6 +207,127 @@ void BM_BareStatements(benchmark::State &state, QString backend)
     }
 }
 
+// A code of the shop's that belongs to no mixed-item group.
+QString plainCode(Shop *s, int &i)
+{
+    static QSet<QString> grouped;
+    if (grouped.isEmpty())
+        for (const QStringList &g : std::as_const(s->data.mixGroups))
+            for (const QString &c : g)
+                grouped.insert(c);
+    QString c;
+    do
+        c = code(s, i++);
+    while (grouped.contains(c));
+    return c;
+}
+
+// A bill of 29 lines, 11 of them of one mixed-item group (its second tier, 6 .. 11), takes its
+// 30th line from the group: the scan stores the line and reprices all 12 lines of the group to
+// the third tier with the header, in one transaction. Between the timed scans the line is
+// deleted again (the group back to its second tier).
+void BM_ScanCrossingTier(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (BenchCommon::skipWithoutShop(state, s))
+        return;
+    if (s->data.mixGroups.isEmpty() || s->data.mixGroups.first().isEmpty()) {
+        state.SkipWithError("the shop has no mixed-item groups");
+        return;
+    }
+    pointAt(s);
+    ScriptedPrompt prompt;
+    Connection conn;
+    if (!BenchCommon::openOrSkip(state, conn, *s->db))
+        return;
+    Query(conn.db()).exec(QStringLiteral("update kelvosys set AUTO_MIX = '1'"));
+    QString error;
+    auto bill = newBill(conn.db(), &error);
+    Query(conn.db()).exec(QStringLiteral("update kelvosys set AUTO_MIX = '0'"));
+    if (!bill) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QStringList &group = s->data.mixGroups.first();
+    int next = 0, failed = 0;
+    for (int i = 0; i < 18; ++i)
+        failed += !bill->AddSaleLine(plainCode(s, next), QStringLiteral("1"), QStringLiteral("0"), {}).stored();
+    for (int i = 0; i < 11; ++i)
+        failed += !bill->AddSaleLine(group.at(i % group.size()), QStringLiteral("1"), QStringLiteral("0"), {}).stored();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const LineResult r = bill->AddSaleLine(group.first(), QStringLiteral("1"), QStringLiteral("0"), {});
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        if (!r.stored() || !r.linesRepriced || bill->lineCount() != 30)
+            ++failed;
+        const QList<SaleLineRow> lines = PosLists::billLines(conn.db(), bill->billNo());
+        if (lines.isEmpty() || !bill->DeleteSaleLine(lines.last().autoId).done())
+            ++failed;
+        state.ResumeTiming();
+    }
+    if (failed)
+        state.SkipWithError(qPrintable(QStringLiteral("%1 scans or deletions failed").arg(failed)));
+}
+
+// What crossing a tier needs at the least: the bare scan (product, insert, header) and one
+// update for each of the group's 12 lines, in a transaction.
+void BM_BareCrossingTier(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (BenchCommon::skipWithoutShop(state, s))
+        return;
+    Connection conn;
+    if (!BenchCommon::openOrSkip(state, conn, *s->db))
+        return;
+    const QSqlDatabase db = conn.db();
+    Query(db).exec(QStringLiteral("insert into invoice (inv_no) values ('BARE0000002')"));
+    for (int i = 0; i < 11; ++i)
+        Query(db).exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty, unit_price, price) values "
+                                      "('BARE0000002', 'X', 1, 1, 1)"));
+    QList<qint64> ids;
+    {
+        Query q(db, QStringLiteral("select auto from invoice1 where inv_no = 'BARE0000002' order by auto"));
+        q.exec();
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    ids << ids.last();
+    int i = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Transaction tx(db);
+        Query p(db, QStringLiteral("select pro_no, pro_name, pro_sprice from product where pro_no = :mPro_No"));
+        p.bind(QStringLiteral(":mPro_No"), code(s, i++));
+        p.exec();
+        p.next();
+        const QString no = p.text(0), name = p.text(1), price = p.text(2);
+        p.finish();
+        Query ins(db, QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, unit_price, price) "
+                                     "values ('BARE0000002', :a, :b, 1, :c, :c)"));
+        ins.bind(QStringLiteral(":a"), no).bind(QStringLiteral(":b"), name).bind(QStringLiteral(":c"), price);
+        ins.exec();
+        for (qint64 id : std::as_const(ids)) {
+            Query u(db, QStringLiteral("update invoice1 set unit_price = :u, price = :u, tax = 0, total = :u "
+                                       "where auto = :a"));
+            u.bind(QStringLiteral(":u"), price).bind(QStringLiteral(":a"), id);
+            u.exec();
+        }
+        Query up(db, QStringLiteral("update invoice set sum_total = :c where inv_no = 'BARE0000002'"));
+        up.bind(QStringLiteral(":c"), price);
+        up.exec();
+        tx.commit();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        Query del(db, QStringLiteral("delete from invoice1 where inv_no = 'BARE0000002' and auto > :a"));
+        del.bind(QStringLiteral(":a"), ids.last());
+        del.exec();
+        state.ResumeTiming();
+    }
+}
+
 // The totals of a long bill from its stored lines.
 void BM_TotalsOfLongBill(benchmark::State &state, QString backend)
 {
@@ -304,6 +430,12 @@ int main(int argc, char **argv)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BareStatements/" + n).c_str(), BM_BareStatements, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ScanCrossingTier/" + n).c_str(), BM_ScanCrossingTier, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BareCrossingTier/" + n).c_str(), BM_BareCrossingTier, b)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TotalsOfLongBill/" + n).c_str(), BM_TotalsOfLongBill, b)

@@ -92,7 +92,7 @@ QString shopCacheKey(const ShopPlan &s)
         if (file.open(QIODevice::ReadOnly))
             h.addData(file.readAll());
     }
-    return QStringLiteral("s%1-p%2-c%3-d%4-r%5-l%6-f%7-%8")
+    return QStringLiteral("s%1-p%2-c%3-d%4-r%5-l%6-f%7-m%9x%10-%8")
         .arg(s.seed)
         .arg(s.products)
         .arg(s.customers)
@@ -100,7 +100,9 @@ QString shopCacheKey(const ShopPlan &s)
         .arg(s.receiptDocuments)
         .arg(s.linesPerDocument)
         .arg(s.receiptQuantityFactor)
-        .arg(QString::fromLatin1(h.result().toHex().left(10)));
+        .arg(QString::fromLatin1(h.result().toHex().left(10)))
+        .arg(s.mixGroups)
+        .arg(s.mixGroupProducts);
 }
 
 } // namespace BenchCommon

@@ -182,6 +182,7 @@ private:
     bool suppliers();
     bool staff();
     bool documents(bool sales);
+    bool mixGroups();
     bool check(BatchInsert &b)
     {
         if (!b.flush()) {
@@ -198,6 +199,7 @@ private:
     QList<Product> m_products;
     QList<Party> m_customers, m_suppliers, m_staff;
     QStringList m_salesNumbers, m_receiptNumbers;
+    QList<QStringList> m_mixGroups;
     qint64 m_lines = 0;
 };
 
@@ -535,6 +537,43 @@ bool Generator::documents(bool sales)
     return check(heads) && check(lines);
 }
 
+// Draws nothing from the random stream, so the rest of the shop is the same with groups or without.
+bool Generator::mixGroups()
+{
+    m_mixGroups.clear();
+    if (m_plan.mixGroups <= 0)
+        return true;
+    QSqlQuery up(m_db);
+    up.prepare(QStringLiteral("update product set pro_mix = ?, price1_mix = ?, price2_mix = ?, price3_mix = ?, "
+                              "scale1 = 1, scale2 = 6, scale3 = 12, scale4 = 24, scale5 = 48 where pro_no = ?"));
+    QSqlQuery tiers(m_db);
+    tiers.prepare(QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values (?, 3, 6, 12)"));
+    int next = 0;
+    for (int g = 0; g < m_plan.mixGroups; ++g) {
+        const QString group = QStringLiteral("MX%1").arg(g + 1, 3, 10, QLatin1Char('0'));
+        QStringList codes;
+        for (int i = 0; i < m_plan.mixGroupProducts && next < m_products.size(); ++i, ++next) {
+            const Product &p = m_products.at(next);
+            for (const QVariant &v :
+                 {QVariant(group), QVariant(money(p.sprices[0] * 90 / 100)), QVariant(money(p.sprices[0] * 85 / 100)),
+                  QVariant(money(p.sprices[0] * 80 / 100)), QVariant(p.code)})
+                up.addBindValue(v);
+            if (!up.exec()) {
+                m_error = up.lastError().text();
+                return false;
+            }
+            codes << p.code;
+        }
+        tiers.addBindValue(group);
+        if (!tiers.exec()) {
+            m_error = tiers.lastError().text();
+            return false;
+        }
+        m_mixGroups << codes;
+    }
+    return true;
+}
+
 bool Generator::run(ShopData *out, QString *error)
 {
     QElapsedTimer timer;
@@ -544,7 +583,8 @@ bool Generator::run(ShopData *out, QString *error)
         Transaction tx(m_db);
         if (!tx.isActive())
             m_error = tx.errorText();
-        else if (products() && customers() && suppliers() && staff() && documents(true) && documents(false)) {
+        else if (products() && customers() && suppliers() && staff() && documents(true) && documents(false) &&
+                 mixGroups()) {
             ok = tx.commit();
             if (!ok)
                 m_error = tx.errorText();
@@ -580,6 +620,7 @@ bool Generator::run(ShopData *out, QString *error)
         out->salesNumbers.sort();
         out->receiptNumbers = m_receiptNumbers;
         out->receiptNumbers.sort();
+        out->mixGroups = m_mixGroups;
         out->lines = m_lines;
         out->seconds = timer.nsecsElapsed() / 1e9;
     }
