@@ -1442,6 +1442,19 @@ void PosSaleScreen::ApplyBillDiscountPercent()
     Edit4->setFocus();
 }
 
+void PosSaleScreen::BillDiscountFromKeypad(bool percent, const QString &entry)
+{
+    if (percent) {
+        Edit11->setText(entry);
+        Panel2->hide();
+        ApplyBillDiscountPercent();
+    } else {
+        DBEdit1->setText(entry);
+        Panel6->hide();
+        ApplyBillDiscountBaht();
+    }
+}
+
 void PosSaleScreen::DeleteSaleLine()
 {
     if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)

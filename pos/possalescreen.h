@@ -136,6 +136,9 @@ public slots:
     void Button24Click(); // the price change panel for the selected line
     void Button25Click(); // the new unit price
     void Button26Click();
+    // The keypad's entry for the per-cent (percent true) or the baht bill discount: into its
+    // field, the field's panel hidden, the discount applied.
+    void BillDiscountFromKeypad(bool percent, const QString &entry);
 
 signals:
     // The keypad's entry for the bill discount in per cent (percent true) or in baht.

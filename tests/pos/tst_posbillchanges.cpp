@@ -585,14 +585,18 @@ void TestPosBillChanges::vatScreenRefusesBahtDiscount()
     QTest::keyClick(w->Edit4, Qt::Key_F3);
     QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountOnVatBill()});
     QVERIFY(!w->Panel6->isVisible());
-    // The keypad's road applies what DBEdit1 holds: refused the same way.
+    // The keypad's road: refused the same way.
     prompt.clear();
-    w->DBEdit1->setText(QStringLiteral("10"));
-    w->ApplyBillDiscountBaht();
+    w->BillDiscountFromKeypad(false, QStringLiteral("10"));
     QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountOnVatBill()});
     QCOMPARE(w->DBEdit1->text(), QStringLiteral("0"));
     QCOMPARE(header(t.db(), w->bill()->billNo(), QStringLiteral("discount")), QStringLiteral("0"));
     QCOMPARE(w->Label1->text(), QStringLiteral("107.00"));
+    // The per cent from the keypad applies at once.
+    w->BillDiscountFromKeypad(true, QStringLiteral("10"));
+    QCOMPARE(lineColumns(t.db(), w->bill()->billNo(), QStringLiteral("discount, price, tax")),
+             QStringLiteral("10/90/6.3"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("96.30"));
 }
 
 QTEST_MAIN(TestPosBillChanges)
