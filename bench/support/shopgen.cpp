@@ -550,7 +550,7 @@ bool Generator::mixGroups()
     tiers.prepare(QStringLiteral("insert into scale_mix (pro_mix, pro_qty1, pro_qty2, pro_qty3) values (?, 3, 6, 12)"));
     int next = 0;
     for (int g = 0; g < m_plan.mixGroups; ++g) {
-        const QString group = QStringLiteral("MX%1").arg(g + 1, 3, 10, QLatin1Char('0'));
+        const QString group = QStringLiteral("M%1").arg(g + 1, 2, 10, QLatin1Char(u'0'));
         QStringList codes;
         for (int i = 0; i < m_plan.mixGroupProducts && next < m_products.size(); ++i, ++next) {
             const Product &p = m_products.at(next);

@@ -35,9 +35,9 @@ struct ShopPlan {
     // 10 % awaiting collection) and 5 % of headers with fg_bill 1. Off: p_bill empty, all 0.
     bool billing = false;
 
-    // Mixed-item groups "MX001" ..: each takes mixGroupProducts products (the first ones made,
-    // in the order made) with tier prices 90 / 85 / 80 % of their base price, quantity steps
-    // 1/6/12/24/48, and a scale_mix row with the tiers 3 / 6 / 12. Off (0): no product has a group.
+    // Mixed-item groups "M01" .. (pro_mix holds 3 characters): each takes mixGroupProducts products (the first ones
+    // made, in the order made) with tier prices 90 / 85 / 80 % of their base price, quantity steps 1/6/12/24/48, and a
+    // scale_mix row with the tiers 3 / 6 / 12. Off (0): no product has a group.
     int mixGroups = 0;
     int mixGroupProducts = 10;
 
@@ -52,7 +52,7 @@ struct ShopData {
     QStringList staffCodes;
     QStringList salesNumbers;
     QStringList receiptNumbers;
-    QList<QStringList> mixGroups; // product codes of each mixed-item group, MX001 first
+    QList<QStringList> mixGroups; // product codes of each mixed-item group, M01 first
     qint64 lines = 0;
     double seconds = 0; // time the generation took
 };
