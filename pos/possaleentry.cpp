@@ -588,6 +588,8 @@ void PosSaleScreen::KeypadEnter(const QString &target, const QString &entry, boo
 void PosSaleScreen::keypadClosed()
 {
     // The bill-discount panels belong to the keypad's entry while it is open.
+    Panel6->hide();
+    Panel2->hide();
 }
 
 void PosSaleScreen::EnterProductFromKeypad()

@@ -583,6 +583,8 @@ bool PosSaleScreen::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonRelease && touchClick(watched))
         return true;
+    if (event->type() == QEvent::MouseButtonRelease)
+        billChangeClick(watched);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1346,12 +1348,35 @@ void PosSaleScreen::buildBillChanges(QWidget *parent, QBoxLayout *row)
         if (w)
             w->hide();
 
-    connect(Button7, &QPushButton::clicked, this, &PosSaleScreen::ShowBillDiscountBaht);
-    connect(Button15, &QPushButton::clicked, this, &PosSaleScreen::ShowBillDiscountPercent);
+    // In touch mode the buttons go on to the keypad for the amount.
+    connect(Button7, &QPushButton::clicked, this, [this]() {
+        ShowBillDiscountBaht();
+        if (touchMode() && Panel6->isVisible())
+            OpenKeypad(QStringLiteral("lo_discount_bath_all"));
+    });
+    connect(Button15, &QPushButton::clicked, this, [this]() {
+        ShowBillDiscountPercent();
+        if (touchMode() && Panel2->isVisible())
+            OpenKeypad(QStringLiteral("lo_discount_percent_all"));
+    });
+    connect(this, &PosSaleScreen::billDiscountFromKeypad, this, &PosSaleScreen::BillDiscountFromKeypad);
     connect(Button16, &QPushButton::clicked, this, &PosSaleScreen::DeleteSaleLine);
     connect(DBEdit1, &QLineEdit::returnPressed, this, &PosSaleScreen::ApplyBillDiscountBaht);
     connect(Edit11, &QLineEdit::returnPressed, this, &PosSaleScreen::ApplyBillDiscountPercent);
     enableBillChanges();
+}
+
+void PosSaleScreen::billChangeClick(QObject *watched)
+{
+    if (!touchMode())
+        return;
+    if (watched == DBEdit1) {
+        ShowBillDiscountBaht();
+        if (Panel6->isVisible())
+            OpenKeypad(QStringLiteral("lo_discount_bath_all"));
+    } else if (watched == Edit11) {
+        OpenKeypad(QStringLiteral("lo_discount_percent_all"));
+    }
 }
 
 void PosSaleScreen::enableBillChanges()

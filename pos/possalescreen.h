@@ -188,6 +188,7 @@ private:
     void showLastLine();
     void buildBillChanges(QWidget *parent, QBoxLayout *layout);
     void enableBillChanges();
+    void billChangeClick(QObject *watched);      // touch mode: the discount fields open the keypad
     qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
     qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);

@@ -587,13 +587,13 @@ void TestPosBillChanges::vatScreenRefusesBahtDiscount()
     QVERIFY(!w->Panel6->isVisible());
     // The keypad's road: refused the same way.
     prompt.clear();
-    w->BillDiscountFromKeypad(false, QStringLiteral("10"));
+    w->KeypadEnter(QStringLiteral("lo_discount_bath_all"), QStringLiteral("10"), true);
     QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountOnVatBill()});
     QCOMPARE(w->DBEdit1->text(), QStringLiteral("0"));
     QCOMPARE(header(t.db(), w->bill()->billNo(), QStringLiteral("discount")), QStringLiteral("0"));
     QCOMPARE(w->Label1->text(), QStringLiteral("107.00"));
     // The per cent from the keypad applies at once.
-    w->BillDiscountFromKeypad(true, QStringLiteral("10"));
+    w->KeypadEnter(QStringLiteral("lo_discount_percent_all"), QStringLiteral("10"), true);
     QCOMPARE(lineColumns(t.db(), w->bill()->billNo(), QStringLiteral("discount, price, tax")),
              QStringLiteral("10/90/6.3"));
     QCOMPARE(w->Label1->text(), QStringLiteral("96.30"));
