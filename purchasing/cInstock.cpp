@@ -11,6 +11,7 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/supervisorapproval.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
 #include "masterdata/productpick.h"
@@ -20,7 +21,6 @@
 #include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
 #include "purchasing/purchaselinesave.h"
-#include "purchasing/supervisorapproval.h"
 #include "purchasing/supplierlookup.h"
 
 #include <QButtonGroup>
@@ -1903,11 +1903,9 @@ void Tinstock::Button23Click()
 
 void Tinstock::Button16Click()
 {
-    QString err;
-    const SupervisorApproval::Result r =
-        SupervisorApproval::check(db(), AppFolder, Edit18->text(), Edit19->text(), &err);
+    const SupervisorApproval::Result r = SupervisorApproval::check(db(), Edit18->text(), Edit19->text());
     Edit19->clear();
-    if (r == SupervisorApproval::Result::Approved) {
+    if (r.granted) {
         CanEditSale = true;
         Edit18->hide();
         Edit19->hide();
@@ -1915,7 +1913,9 @@ void Tinstock::Button16Click()
         Button15->raise();
         return;
     }
-    Prompt::current().warn(QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้..."));
+    // A failed sign-in withdraws an unlock given before.
+    CanEditSale = false;
+    Prompt::current().warn(r.message);
     Edit18->setFocus();
 }
 

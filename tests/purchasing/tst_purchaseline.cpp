@@ -1,11 +1,12 @@
 #include "helper_fixtures.h"
 #include "support/builders.h"
 
+#include "core/supervisorapproval.h"
 #include "platform/db/query.h"
 #include "purchasing/purchaseline.h"
 #include "purchasing/purchasetotals.h"
-#include "purchasing/supervisorapproval.h"
 #include "support/faultinjection.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -384,16 +385,15 @@ void TestPurchaseLine::supervisor()
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(Build::addUser(t.db(), QStringLiteral("boss"), QStringLiteral("s3cret"), 1));
     QVERIFY(Build::addUser(t.db(), QStringLiteral("clerk"), QStringLiteral("s3cret"), 0));
-    using R = SupervisorApproval::Result;
-    const QString folder = t.folder();
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("s3cret")), R::Approved);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("clerk"), QStringLiteral("s3cret")),
-             R::NotAuthorised);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("boss"), QStringLiteral("wrong")),
-             R::NotAuthorised);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QStringLiteral("nobody"), QStringLiteral("s3cret")),
-             R::NotAuthorised);
-    QCOMPARE(SupervisorApproval::check(t.db(), folder, QString(), QString()), R::NotAuthorised);
+    useDatabase(t);
+    auto granted = [&](const char *user, const char *password) {
+        return SupervisorApproval::check(t.db(), QString::fromUtf8(user), QString::fromUtf8(password)).granted;
+    };
+    QVERIFY(granted("boss", "s3cret"));
+    QVERIFY(!granted("clerk", "s3cret"));
+    QVERIFY(!granted("boss", "wrong"));
+    QVERIFY(!granted("nobody", "s3cret"));
+    QVERIFY(!granted("", ""));
 }
 
 QTEST_GUILESS_MAIN(TestPurchaseLine)
