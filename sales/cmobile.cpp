@@ -20,6 +20,7 @@
 #include "printforms/tradedocumentprint.h"
 #include "sales/headersave.h"
 #include "sales/printdispatch.h"
+#include "sales/quotationtransfer.h"
 #include "sales/saleformreads.h"
 #include "sales/salesmessages.h"
 
@@ -396,6 +397,7 @@ void Tmobile::buildUi()
     m_searchGrid->setModel(m_searchModel);
     connect(m_searchGrid, &QTableView::clicked, this, &Tmobile::DBGrid4CellClick);
     sp->addWidget(m_searchGrid, 1);
+    buildQuotationList(sp);
     m_pages->addWidget(m_searchPage);
 
     // ---- customer search page ----
@@ -507,20 +509,7 @@ void Tmobile::buildUi()
     lp->addWidget(close, 8, 3);
     m_linePanel->hide();
 
-    m_supervisorPanel = new QFrame(this);
-    m_supervisorPanel->setObjectName(QStringLiteral("Panel17"));
-    m_supervisorPanel->setFrameShape(QFrame::Box);
-    m_supervisorPanel->setAutoFillBackground(true);
-    auto *sv = new QHBoxLayout(m_supervisorPanel);
-    sv->addWidget(edit(m_supervisorUserBox, QStringLiteral("EditSupUser"), m_supervisorPanel));
-    QLineEdit *pw = edit(m_supervisorPasswordBox, QStringLiteral("EditSupPass"), m_supervisorPanel);
-    pw->setEchoMode(QLineEdit::Password);
-    sv->addWidget(pw);
-    QPushButton *b17 =
-        button(m_supervisorCloseButton, QStringLiteral("Button17"), QStringLiteral("เลิก"), m_supervisorPanel);
-    connect(b17, &QPushButton::clicked, m_supervisorPanel, &QWidget::hide);
-    sv->addWidget(b17);
-    m_supervisorPanel->hide();
+    buildSupervisorPanel();
 
     m_savedNotice = new QLabel(SalesMsg::lineSaved(), this);
     m_savedNotice->setObjectName(QStringLiteral("Panel19"));
@@ -552,6 +541,7 @@ void Tmobile::closeEvent(QCloseEvent *event)
     m_productGrid->setModel(nullptr);
     delete m_productModel;
     m_productModel = nullptr;
+    releaseQuotationList();
     m_list = DocumentList();
     m_conn.close();
     QWidget::closeEvent(event);
@@ -1264,6 +1254,7 @@ void Tmobile::SpeedButton4Click()
 void Tmobile::SpeedButton6Click()
 {
     m_quotationTransfer = false;
+    m_transferQuotation.reset();
     m_editMode = EditMode::Normal;
     LockHeaderFields();
     showMainPage();
@@ -1347,6 +1338,8 @@ void Tmobile::Button88Click()
     in.vatRateText = VatRateText;
 
     Prompt &p = Prompt::current();
+    // A quotation being copied saves header, number and lines in one transaction.
+    const bool transferring = m_quotationTransfer && m_transferQuotation && m_editMode == EditMode::Add;
     bool focusTerm = false;
     const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm);
     if (!refusals.isEmpty()) {
@@ -1354,6 +1347,8 @@ void Tmobile::Button88Click()
             showMainPage();
         for (const QString &m : refusals)
             p.warn(m);
+        if (transferring)
+            p.warn(QuotationTransfer::notDoneMessage());
         if (focusTerm)
             m_term->setFocus();
         return;
@@ -1378,7 +1373,8 @@ void Tmobile::Button88Click()
                     p.warn(m);
             }
         }
-        r = HeaderSave::save(db(), in);
+        r = transferring ? QuotationTransfer::save(db(), in, *m_transferQuotation, m_branch)
+                         : HeaderSave::save(db(), in);
         if (r.status != HeaderSave::Status::NeedsFirstNumber)
             break;
     }
@@ -1407,6 +1403,8 @@ void Tmobile::Button88Click()
     CurrentDocumentNo = r.saved.inv_no;
     Data_MasterDataChange();
     m_bigTotal->setText(m_labelDue->text());
+    if (transferring)
+        finishQuotationTransfer(r.saved.inv_no);
 }
 
 void Tmobile::SpeedButton3Click()
@@ -1738,12 +1736,7 @@ void Tmobile::BitBtn4Click()
 void Tmobile::BitBtn3Click()
 {
     if (!CanEditSale) {
-        m_supervisorPanel->move(4, 4);
-        m_supervisorPanel->show();
-        m_supervisorPanel->raise();
-        m_supervisorUserBox->clear();
-        m_supervisorPasswordBox->clear();
-        m_supervisorUserBox->setFocus();
+        showSupervisorPanel();
         return;
     }
     DataSource4DataChange();
@@ -1765,9 +1758,7 @@ void Tmobile::BitBtn3Click()
 void Tmobile::BitBtn2Click()
 {
     if (!CanEditSale) {
-        m_supervisorPanel->move(4, 4);
-        m_supervisorPanel->show();
-        m_supervisorPanel->raise();
+        showSupervisorPanel();
         return;
     }
     DataSource4DataChange();

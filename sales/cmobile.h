@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -110,6 +111,19 @@ public slots:
     void DBGrid4CellClick();
     void Button6Click();
 
+    // A quotation into a new document of this form, and the supervisor sign-in
+    // (cmobile_quotation.cpp).
+    void Button30Click(); // list the quotations this form copies from
+    void Button28Click(); // copy the selected quotation into a new document and save it
+    // Fills the new document's customer and salesperson from the quotation being copied; false
+    // (after its message) when they cannot be read.
+    bool CopyQuotationToSale();
+    void Button16Click(); // supervisor sign-in
+    void Button15Click(); // withdraw the unlock
+    void Button17Click(); // cancel the sign-in
+    void Edit18KeyPress();
+    void Edit19KeyPress();
+
     // Lines
     void BitBtn1Click(); // add a line
     void BitBtn3Click(); // change a line
@@ -138,6 +152,12 @@ protected:
 
 private:
     void buildUi();
+    void buildQuotationList(QBoxLayout *page);
+    void releaseQuotationList();
+    void buildSupervisorPanel();
+    void showSupervisorPanel();
+    // After the transfer committed: the new number, the success message, the form closes.
+    void finishQuotationTransfer(const QString &number);
     void loadCustomer(const QSqlRecord &row, bool fromDocument);
     void clearCustomer();
     bool lookupCustomer(const QString &column, const QString &value);
@@ -171,6 +191,7 @@ private:
     EditMode m_editMode = EditMode::Normal;
     EditMode m_lineMode = EditMode::Normal;
     bool m_quotationTransfer = false;
+    std::optional<DocumentHeaderRecord> m_transferQuotation; // the quotation being copied
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
     QString m_docNextNumber;
     bool m_docNumberValid = false;
@@ -249,8 +270,8 @@ private:
     QLineEdit *m_unitBox = nullptr;                 // Edit7
     QLineEdit *m_unitPriceBox = nullptr;            // Edit10
     QLineEdit *m_discountBox = nullptr;             // Edit6
-    QLineEdit *m_supervisorUserBox = nullptr;       // EditSupUser
-    QLineEdit *m_supervisorPasswordBox = nullptr;   // EditSupPass
+    QLineEdit *m_supervisorUserBox = nullptr;       // Edit18
+    QLineEdit *m_supervisorPasswordBox = nullptr;   // Edit19
     QPushButton *m_searchButton = nullptr;          // SpeedButton5
     QPushButton *m_addButton = nullptr;             // SpeedButton1
     QPushButton *m_editButton = nullptr;            // SpeedButton4
@@ -300,4 +321,12 @@ private:
     QLabel *m_dueCaption = nullptr;                 // Label59
     QWidget *m_navigator = nullptr;                 // DBNavigator1
     QPointer<PrintFormBase> m_lastPrint;
+
+    // The quotation list of the search page and the supervisor panel.
+    QPushButton *m_quotationListButton = nullptr;      // Button30
+    QPushButton *m_quotationTransferButton = nullptr;  // Button28
+    QTableView *m_quotationGrid = nullptr;             // DBGrid7
+    PagedSqlModel *m_quotationModel = nullptr;         // query_quotation
+    QPushButton *m_supervisorSignInButton = nullptr;   // Button16
+    QPushButton *m_supervisorWithdrawButton = nullptr; // Button15
 };

@@ -262,12 +262,22 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         r.sum_total = t.grand;
         r.discount = t.billDiscount;
     }
+    const bool converting = adding && in.converting;
+    if (converting) {
+        r.tax_rate = in.converting->tax_rate;
+        r.total = in.converting->total;
+        r.discount = in.converting->discount;
+        r.tax = in.converting->tax;
+        r.sum_total = in.converting->sum_total;
+    }
     r.p_bill = billingKey(r.due_date, r.inv_no, r.cust_no);
 
     QString err;
     bool ok = true;
     if (adding)
-        ok = DocumentHeaderStore::insert(db, in.kind, r, &err) && DocumentNumbering::store(db, in.kind, r.inv_no, &err);
+        ok = DocumentHeaderStore::insert(db, in.kind, r, &err) &&
+             DocumentNumbering::store(db, in.kind, r.inv_no, &err) &&
+             (!converting || !in.converting->writeLines || in.converting->writeLines(r, &err));
     else if (editing)
         ok = DocumentHeaderStore::update(db, in.kind, r, &err);
     if (!ok || !tx.commit()) {

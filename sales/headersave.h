@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // What the header boxes of the trade-document form hold when Save is pressed.
@@ -26,6 +27,16 @@ struct HeaderSaveInput {
     QString officeCode;
     QString vatRateText;
     std::optional<QString> firstCounter; // the answer of the first-number prompt
+
+    // A quotation being turned into this new document: the header takes the quotation's totals in
+    // place of the lines' (there are none yet), and writeLines stores the copied lines under the
+    // new number inside the save's transaction, after the header and the series; false (error
+    // set) rolls the whole save back.
+    struct Conversion {
+        Money tax_rate, total, discount, tax, sum_total;
+        std::function<bool(const DocumentHeaderRecord &header, QString *error)> writeLines;
+    };
+    std::optional<Conversion> converting; // mode "add" only
 };
 
 struct SeriesState {

@@ -1,0 +1,252 @@
+// The trade-document window's quotation list and transfer, and its supervisor sign-in.
+#include "sales/cmobile.h"
+
+#include "core/pagedsqlmodel.h"
+#include "core/prompt.h"
+#include "core/sharedvars.h"
+#include "core/supervisorapproval.h"
+#include "core/widgetfactory.h"
+#include "platform/db/dialect.h"
+#include "sales/quotationtransfer.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace
+{
+
+// The amount of a quotation as the shop reads it: "###,###,##0.00", right-aligned.
+class QuotationAmountDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return Money::fromVariant(value).toDisplay();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+// Places in QuotationTransfer::listColumns() of what the grid shows.
+constexpr int NumberColumn = 0, NameColumn = 2, DateColumn = 3, TimeColumn = 4, AmountColumn = 9;
+
+} // namespace
+
+// ---------------------------------------------------------------- quotation list and transfer
+
+void Tmobile::buildQuotationList(QBoxLayout *page)
+{
+    auto *row = new QHBoxLayout;
+    m_quotationListButton = Widgets::button(m_searchPage, QStringLiteral("Button30"), QStringLiteral("ดูใบเสนอราคา"));
+    m_quotationTransferButton =
+        Widgets::button(m_searchPage, QStringLiteral("Button28"), QStringLiteral("สร้างใบขายจากใบเสนอราคา"));
+    connect(m_quotationListButton, &QPushButton::clicked, this, &Tmobile::Button30Click);
+    connect(m_quotationTransferButton, &QPushButton::clicked, this, &Tmobile::Button28Click);
+    row->addWidget(m_quotationListButton);
+    row->addWidget(m_quotationTransferButton);
+    row->addStretch();
+    page->addLayout(row);
+    m_quotationGrid = new QTableView(m_searchPage);
+    m_quotationGrid->setObjectName(QStringLiteral("DBGrid7"));
+    m_quotationGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_quotationGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_quotationGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_quotationGrid->setItemDelegateForColumn(AmountColumn, new QuotationAmountDelegate(m_quotationGrid));
+    page->addWidget(m_quotationGrid, 1);
+}
+
+void Tmobile::releaseQuotationList()
+{
+    // The model holds the window's connection; it goes before the connection closes.
+    if (m_quotationGrid)
+        m_quotationGrid->setModel(nullptr);
+    delete m_quotationModel;
+    m_quotationModel = nullptr;
+}
+
+// The quotations this form copies from, read page by page as the grid shows them.
+void Tmobile::Button30Click()
+{
+    if (!m_quotationModel) {
+        m_quotationModel = new PagedSqlModel(db(), Dialect::of(db()), QuotationTransfer::listTable(db(), m_kind),
+                                             QStringLiteral("inv_no"), QuotationTransfer::listColumns(), this);
+        QStringList titles = QuotationTransfer::listColumns();
+        titles[NumberColumn] = QStringLiteral("เลขใบเสนอราคา");
+        titles[NameColumn] = QStringLiteral("ชื่อลูกค้า");
+        titles[DateColumn] = QStringLiteral("วันที่");
+        titles[TimeColumn] = QStringLiteral("เวลา");
+        titles[AmountColumn] = QStringLiteral("จำนวนเงิน");
+        m_quotationModel->setHeaders(titles);
+        m_quotationGrid->setModel(m_quotationModel);
+        for (int c = 0; c < int(titles.size()); ++c)
+            m_quotationGrid->setColumnHidden(c, c != NumberColumn && c != NameColumn && c != DateColumn &&
+                                                    c != TimeColumn && c != AmountColumn);
+        m_quotationGrid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    }
+    m_quotationModel->reload();
+    if (m_quotationModel->rowCount() > 0)
+        m_quotationGrid->setCurrentIndex(m_quotationModel->index(0, NumberColumn));
+    m_quotationGrid->setFocus();
+}
+
+void Tmobile::Button28Click()
+{
+    Prompt &p = Prompt::current();
+    p.inform(QuotationTransfer::checkStockMessage());
+    const int row = m_quotationGrid->currentIndex().row();
+    const QString number = m_quotationModel && row >= 0 ? m_quotationModel->keyAt(row) : QString();
+    if (number.isEmpty()) {
+        p.warn(QuotationTransfer::noQuotationMessage());
+        return;
+    }
+    // Read again: the list may be older than the quotation.
+    QString error;
+    const auto quotation = QuotationTransfer::quotation(db(), m_kind, number, &error);
+    if (!quotation) {
+        p.warn(error.isEmpty() ? QuotationTransfer::noQuotationMessage() : QuotationTransfer::notDoneMessage());
+        return;
+    }
+    m_quotationTransfer = true;
+    m_transferQuotation = *quotation;
+    m_totals = DocumentTotals();
+    m_amountDue = Money();
+    m_typedBillDiscount = Money();
+    m_toolbar->show();
+    showMainPage();
+    SpeedButton1Click();
+    // Customer or salesperson unreadable: the form stays in the copy; Save tries again, Don't-save ends it.
+    if (!CopyQuotationToSale())
+        return;
+    Button88Click();
+}
+
+bool Tmobile::CopyQuotationToSale()
+{
+    if (!m_quotationTransfer || !m_transferQuotation)
+        return false;
+    QString error;
+    const auto party = QuotationTransfer::party(db(), *m_transferQuotation, &error);
+    if (!party) {
+        Prompt::current().warn(QuotationTransfer::notDoneMessage());
+        return false;
+    }
+    clearCustomer();
+    if (party->customer)
+        loadCustomer(*party->customer, false);
+    CurrentCustomerNo = m_custNo;
+    showChosenCustomer();
+    m_staffNo = m_transferQuotation->sale_no;
+    m_staffName = party->staffName;
+    m_salespersonBox->setText(m_staffName);
+    return true;
+}
+
+void Tmobile::finishQuotationTransfer(const QString &number)
+{
+    m_transferQuotation.reset();
+    Prompt &p = Prompt::current();
+    p.inform(QuotationTransfer::numberMessage() + number);
+    p.inform(QuotationTransfer::doneMessage());
+    close();
+}
+
+// ---------------------------------------------------------------- supervisor sign-in
+
+void Tmobile::buildSupervisorPanel()
+{
+    m_supervisorPanel = new QFrame(this);
+    m_supervisorPanel->setObjectName(QStringLiteral("Panel17"));
+    m_supervisorPanel->setFrameShape(QFrame::Box);
+    m_supervisorPanel->setAutoFillBackground(true);
+    auto *g = new QGridLayout(m_supervisorPanel);
+    m_supervisorUserBox = Widgets::lineEdit(m_supervisorPanel, QStringLiteral("Edit18"));
+    m_supervisorPasswordBox = Widgets::lineEdit(m_supervisorPanel, QStringLiteral("Edit19"));
+    m_supervisorPasswordBox->setEchoMode(QLineEdit::Password);
+    m_supervisorSignInButton =
+        Widgets::button(m_supervisorPanel, QStringLiteral("Button16"), QStringLiteral("เข้าใช้งาน"));
+    m_supervisorCloseButton = Widgets::button(m_supervisorPanel, QStringLiteral("Button17"), QStringLiteral("เลิก"));
+    m_supervisorWithdrawButton = Widgets::button(m_supervisorPanel, QStringLiteral("Button15"),
+                                                 QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
+    g->addWidget(Widgets::label(m_supervisorPanel, QStringLiteral("Label17a"), QStringLiteral("ผู้มีอำนาจ")), 0, 0);
+    g->addWidget(m_supervisorUserBox, 0, 1);
+    g->addWidget(Widgets::label(m_supervisorPanel, QStringLiteral("Label17b"), QStringLiteral("รหัสผ่าน")), 1, 0);
+    g->addWidget(m_supervisorPasswordBox, 1, 1);
+    g->addWidget(m_supervisorSignInButton, 2, 0);
+    g->addWidget(m_supervisorCloseButton, 2, 1);
+    g->addWidget(m_supervisorWithdrawButton, 3, 0, 1, 2);
+    connect(m_supervisorUserBox, &QLineEdit::returnPressed, this, &Tmobile::Edit18KeyPress);
+    connect(m_supervisorPasswordBox, &QLineEdit::returnPressed, this, &Tmobile::Edit19KeyPress);
+    connect(m_supervisorSignInButton, &QPushButton::clicked, this, &Tmobile::Button16Click);
+    connect(m_supervisorCloseButton, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    connect(m_supervisorWithdrawButton, &QPushButton::clicked, this, &Tmobile::Button15Click);
+    m_supervisorPanel->hide();
+}
+
+// The sign-in boxes, or the withdraw button alone while editing is allowed.
+static void showSignInBoxes(QFrame *panel, QPushButton *withdraw, bool boxes)
+{
+    for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->setVisible(boxes != (w == withdraw));
+    panel->adjustSize();
+}
+
+void Tmobile::showSupervisorPanel()
+{
+    m_supervisorUserBox->clear();
+    m_supervisorPasswordBox->clear();
+    showSignInBoxes(m_supervisorPanel, m_supervisorWithdrawButton, true);
+    m_supervisorPanel->move(m_mainPage->mapTo(this, QPoint(4, 4)));
+    m_supervisorPanel->show();
+    m_supervisorPanel->raise();
+    m_supervisorUserBox->setFocus();
+}
+
+void Tmobile::Edit18KeyPress()
+{
+    m_supervisorPasswordBox->setFocus();
+}
+
+void Tmobile::Edit19KeyPress()
+{
+    m_supervisorSignInButton->setFocus();
+}
+
+void Tmobile::Button16Click()
+{
+    const SupervisorApproval::Result r =
+        SupervisorApproval::check(db(), m_supervisorUserBox->text(), m_supervisorPasswordBox->text());
+    m_supervisorPasswordBox->clear();
+    CanEditSale = r.granted;
+    if (r.granted) {
+        showSignInBoxes(m_supervisorPanel, m_supervisorWithdrawButton, false);
+        m_supervisorWithdrawButton->setFocus();
+        return;
+    }
+    Prompt::current().warn(r.message);
+    m_supervisorUserBox->setFocus();
+}
+
+void Tmobile::Button15Click()
+{
+    CanEditSale = false;
+    m_supervisorPanel->hide();
+}
+
+void Tmobile::Button17Click()
+{
+    CanEditSale = false;
+    m_supervisorPanel->hide();
+}
