@@ -64,6 +64,8 @@ void Tmobile::buildQuotationList(QBoxLayout *page)
     m_quotationGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_quotationGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_quotationGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows choose the quotation; Tab leaves the grid for the buttons.
+    m_quotationGrid->setTabKeyNavigation(false);
     m_quotationGrid->setItemDelegateForColumn(AmountColumn, new QuotationAmountDelegate(m_quotationGrid));
     page->addWidget(m_quotationGrid, 1);
 }

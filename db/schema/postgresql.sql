@@ -789,3 +789,6 @@ CREATE INDEX ix_customer_name_order ON customer ((coalesce(cust_name,'') COLLATE
 CREATE INDEX ix_customer_tel_order ON customer ((coalesce(cust_tel,'') COLLATE "C"), cust_no);
 CREATE INDEX ix_supply_name_order ON supply ((coalesce(cust_name,'') COLLATE "C"), cust_no);
 CREATE INDEX ix_sale_name_order ON sale ((coalesce(sale_name,'') COLLATE "C"), sale_no);
+
+-- The sale form lists the quotations of one kind (the number's fifth character) by number.
+CREATE INDEX ix_quotation_kind_no ON quotation ((substr(inv_no,5,1)), inv_no);
