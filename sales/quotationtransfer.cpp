@@ -162,6 +162,20 @@ DocumentLine QuotationTransfer::copiedLine(const DocumentLine &source, int formK
     return l;
 }
 
+bool QuotationTransfer::CopyQuotationLine(const QSqlDatabase &db, int formKind, const DocumentLine &source,
+                                          const DocumentHeaderRecord &header, const QString &branch,
+                                          const QString &typeVat, const QDate &today, QString *error)
+{
+    const QStringList cols = DocumentLine::saleColumns();
+    const DocumentLine l = copiedLine(source, formKind, header, branch, typeVat, today);
+    Query w(db, QStringLiteral(" insert into %1 (%2) values (:p%3)")
+                    .arg(docKindInfo(formKind).lineTable, cols.join(u','), cols.join(QStringLiteral(",:p"))));
+    l.bind(w, cols, QStringLiteral(":p"));
+    if (!w.exec())
+        return fail(error, w.errorText());
+    return true;
+}
+
 bool QuotationTransfer::copyLines(const QSqlDatabase &db, int formKind, const QString &quotationNo,
                                   const DocumentHeaderRecord &header, const QString &branch, const QString &typeVat,
                                   const QDate &today, QString *error)
@@ -173,16 +187,9 @@ bool QuotationTransfer::copyLines(const QSqlDatabase &db, int formKind, const QS
     QList<DocumentLine> lines;
     while (q.next())
         lines << DocumentLine::fromRow(Row(q.record()));
-    const QString table = docKindInfo(formKind).lineTable;
-    const QStringList cols = DocumentLine::saleColumns();
-    for (const DocumentLine &source : lines) {
-        const DocumentLine l = copiedLine(source, formKind, header, branch, typeVat, today);
-        Query w(db, QStringLiteral(" insert into %1 (%2) values (:p%3)")
-                        .arg(table, cols.join(u','), cols.join(QStringLiteral(",:p"))));
-        l.bind(w, cols, QStringLiteral(":p"));
-        if (!w.exec())
-            return fail(error, w.errorText());
-    }
+    for (const DocumentLine &source : lines)
+        if (!CopyQuotationLine(db, formKind, source, header, branch, typeVat, today, error))
+            return false;
     return true;
 }
 

@@ -52,6 +52,10 @@ public:
     // entry: every column is the quotation line's, the header's, or a fixed value.
     static DocumentLine copiedLine(const DocumentLine &source, int formKind, const DocumentHeaderRecord &header,
                                    const QString &branch, const QString &typeVat, const QDate &today);
+    // Inserts the line copiedLine() makes of one quotation line (inside the caller's transaction).
+    static bool CopyQuotationLine(const QSqlDatabase &db, int formKind, const DocumentLine &source,
+                                  const DocumentHeaderRecord &header, const QString &branch, const QString &typeVat,
+                                  const QDate &today, QString *error = nullptr);
     // Inserts the copied lines of the quotation in `auto` order (inside the caller's transaction).
     static bool copyLines(const QSqlDatabase &db, int formKind, const QString &quotationNo,
                           const DocumentHeaderRecord &header, const QString &branch, const QString &typeVat,
