@@ -3,6 +3,7 @@
 #include "core/supervisorapproval.h"
 #include "sales/cmobile.h"
 #include "support/builders.h"
+#include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -120,7 +121,10 @@ void TestSupervisorUnlock::signIn()
     QCOMPARE(w<QLineEdit>(f, "Edit19")->echoMode(), QLineEdit::Password);
     QCOMPARE(QApplication::focusWidget(), w<QLineEdit>(f, "Edit18"));
     CanEditSale = unlockedBefore;
+    saveScreenshot(f, QStringLiteral("supervisor-panel"));
     typeSignIn(f, user, password);
+    if (granted)
+        saveScreenshot(f, QStringLiteral("supervisor-unlocked"));
     QCOMPARE(CanEditSale, granted);
     QCOMPARE(prompt.messages(), granted ? QStringList() : QStringList{QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้...")});
     // The password is never kept in the box.
