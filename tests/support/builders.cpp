@@ -210,6 +210,12 @@ bool saleWithLines(const QSqlDatabase &db, const SaleHeader &h, const QList<Sale
         qWarning("insert into invoice: %s", qPrintable(head.errorText()));
         return false;
     }
+    if (!h.ofNo.isNull()) {
+        Query office(db, QStringLiteral("update invoice set of_no = :of where inv_no = :no"));
+        office.bind(QStringLiteral(":of"), h.ofNo).bind(QStringLiteral(":no"), h.no);
+        if (!office.exec())
+            return false;
+    }
     for (const SaleLine &d : lines)
         if (!insertRow(db, "invoice1",
                        {{"inv_no", h.no},
@@ -223,6 +229,9 @@ bool saleWithLines(const QSqlDatabase &db, const SaleHeader &h, const QList<Sale
                         {"attrib", d.attrib},
                         {"attrib2", d.attrib2},
                         {"tax_rate", d.rate},
+                        {"inv_ref", d.invRef},
+                        {"inv_date", d.invDate},
+                        {"old_total", d.oldTotal},
                         {"stk_post", QStringLiteral("1")}}))
             return false;
     return true;
