@@ -1,6 +1,7 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 
 #include "core/documentkind.h"
+#include "core/documenttotals.h"
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -33,7 +34,12 @@ QString plainNumber(const QVariant &v)
 } // namespace
 
 TfPos_Slip_Detail_Vat::TfPos_Slip_Detail_Vat(QObject *parent)
-    : PrintFormBase(QStringLiteral("TfPos_Slip_Detail_Vat"), parent)
+    : TfPos_Slip_Detail_Vat(QStringLiteral("TfPos_Slip_Detail_Vat"), Summary::Vat, parent)
+{
+}
+
+TfPos_Slip_Detail_Vat::TfPos_Slip_Detail_Vat(const QString &className, Summary summary, QObject *parent)
+    : PrintFormBase(className, parent), m_summary(summary)
 {
     buildLayout();
 }
@@ -63,26 +69,16 @@ TfPos_Slip_Detail_Vat::Totals TfPos_Slip_Detail_Vat::ComputeSlipTotals(const QLi
 {
     const DocKindInfo &k = docKindInfo(kind);
     const bool vatKind = k.vat && (k.isStockSale() || k.isGoodsReceipt());
-    const Money hundred = Money::fromInt(100);
-    Totals t;
-    for (const Line &l : lines) {
-        const Money gross = l.qty * l.unitPrice;
-        const Money lineDiscount = l.discount > Money() ? gross * l.discount / hundred : Money();
-        const Money net = gross - lineDiscount;
-        if (vatKind) {
-            if (l.taxRate > Money()) {
-                if (typeVat == QLatin1String("0"))
-                    t.vatSum += Money::percentOf(net, l.taxRate, 4);
-                else if (typeVat == QLatin1String("1"))
-                    t.vatSum += Money::vatInside(net, l.taxRate, 4);
-            }
-        }
-        t.lineSum += net;
-    }
-    if (vatKind && typeVat == QLatin1String("1"))
-        t.lineSum -= t.vatSum;
-    t.grandTotal = vatKind ? t.lineSum + t.vatSum : t.lineSum - headerDiscount;
-    return t;
+    QList<TotalsLine> rows;
+    rows.reserve(lines.size());
+    for (const Line &l : lines)
+        rows.append({l.qty, l.unitPrice, l.discount, l.taxRate});
+    // The counter stores sum_total by this rule and gives the change from it: the slip must
+    // print the same figure, not one rounded another way.
+    const DocumentFigures<Money> f =
+        computeTotals(TotalsPolicy::Counter, {vatKind ? TotalsClass::Vat : TotalsClass::Plain, vatPricingOf(typeVat)},
+                      rows, headerDiscount);
+    return {f.sum, f.vat, f.grand};
 }
 
 void TfPos_Slip_Detail_Vat::buildLayout()
@@ -93,14 +89,23 @@ void TfPos_Slip_Detail_Vat::buildLayout()
     h.addLabel(QStringLiteral("QRLabel12"), {2.6, 0.5, 56.1, 5.6}, QStringLiteral("ใบเสร็จรับเงิน Vat"),
                ReportFont(Eucrosia, 12, true), Qt::AlignHCenter);
     h.addPicture(QStringLiteral("QRImage1"), {3.2, 6.6, 13.2, 13.2});
-    h.addLabel(QStringLiteral("QRDBText1"), {33.3, 6.3, 25.7, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    h.addLabel(QStringLiteral("QRDBText3"), {33.6, 11.4, 25.4, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    h.addLabel(QStringLiteral("QRLabel20"), {2.4, 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true),
-               Qt::AlignHCenter);
-    h.addLabel(QStringLiteral("QRRichText1"), {2.4, 24.6, 55.6, 16.4}, {}, ReportFont(Eucrosia, 12), Qt::AlignHCenter)
+    // The tax-summary slip sets number and date higher to make room for the time, and its shop
+    // block flush left below them.
+    const bool cash = m_summary == Summary::CashAndChange;
+    const Qt::Alignment shopAlign = cash ? Qt::AlignLeft : Qt::AlignHCenter;
+    h.addLabel(QStringLiteral("QRDBText1"), {33.3, cash ? 6.1 : 6.3, 25.7, 6.1}, {}, ReportFont(Cordia, 12),
+               Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRDBText3"), {33.6, cash ? 11.1 : 11.4, 25.4, 6.1}, {}, ReportFont(Cordia, 12),
+               Qt::AlignRight);
+    if (cash)
+        h.addLabel(QStringLiteral("QRDBText6"), {33.6, 15.9, 25.4, 5.6}, {}, ReportFont(Cordia, 11), Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel20"), {2.4, cash ? 21.2 : 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true),
+               shopAlign);
+    h.addLabel(QStringLiteral("QRRichText1"), {2.4, cash ? 26.2 : 24.6, 55.6, cash ? 14.8 : 16.4}, {},
+               ReportFont(Eucrosia, 12), shopAlign)
         .setWordWrap(true);
     h.addLabel(QStringLiteral("QRLabel9"), {2.4, 40.7, 56.1, 4.5}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
-               ReportFont(Eucrosia, 10), Qt::AlignHCenter);
+               ReportFont(Eucrosia, 10), shopAlign);
     h.addHorLine(QStringLiteral("QRShape1"), {2.9, 45.5, 56.1, 2.4});
     h.addLabel(QStringLiteral("QRLabel4"), {3.2, 47.9, 6.1, 5.6}, QStringLiteral("ลูกค้า"), ReportFont(Eucrosia, 11));
     h.addLabel(QStringLiteral("QRDBText8"), {11.4, 47.9, 47.4, 5.3}, {}, ReportFont(Eucrosia, 11))
@@ -126,17 +131,30 @@ void TfPos_Slip_Detail_Vat::buildLayout()
     d.addField(QStringLiteral("QRDBText5"), {45.0, 0.0, 13.5, 6.1}, QStringLiteral("PRICE"),
                QStringLiteral("###,###,##0.00"), ReportFont(Cordia, 12), Qt::AlignRight);
 
+    // Summary: before VAT, VAT, grand total; or grand total, cash, change. Words and rules alike.
     ReportBand &s = QuickRep1.addBand(BandType::Summary, QStringLiteral("QRBand1"), 40.0);
     s.addHorLine(QStringLiteral("QRShape2"), {2.9, 0.3, 56.1, 1.9});
-    s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("รวมเงิน"), ReportFont(Eucrosia, 12),
-               Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel56"), {38.9, 2.4, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.2, 18.5, 5.3}, QStringLiteral("ภาษี 7 %"), ReportFont(Eucrosia, 12),
-               Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel54"), {38.9, 7.9, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("เป็นเงิน"), ReportFont(Eucrosia, 12),
-               Qt::AlignRight);
-    s.addLabel(QStringLiteral("QRLabel53"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    if (cash) {
+        s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("ราคา"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel53"), {38.9, 2.1, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.5, 18.5, 5.3}, QStringLiteral("รับเงิน"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel54"), {38.9, 8.2, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("ทอนเงิน"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel56"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    } else {
+        s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("รวมเงิน"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel56"), {38.9, 2.4, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel29"), {19.8, 8.2, 18.5, 5.3}, QStringLiteral("ภาษี 7 %"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel54"), {38.9, 7.9, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel11"), {21.7, 14.3, 16.7, 5.3}, QStringLiteral("เป็นเงิน"),
+                   ReportFont(Eucrosia, 12), Qt::AlignRight);
+        s.addLabel(QStringLiteral("QRLabel53"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
+    }
     s.addHorLine(QStringLiteral("QRShape6"), {2.9, 19.3, 56.1, 2.4});
     s.addLabel(QStringLiteral("QRMemo1"), {3.2, 21.7, 55.3, 14.3}, {}, ReportFont(Cordia, 10)).setWordWrap(true);
     s.addHorLine(QStringLiteral("QRShape5"), {2.9, 35.7, 56.1, 2.4});
@@ -158,9 +176,15 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     setText("QRLabel1", english ? QStringLiteral("Qty") : QStringLiteral("จำนวน"));
     setText("QRLabel5", english ? QStringLiteral("Descript") : QStringLiteral("รายการ"));
     setText("QRLabel7", english ? QStringLiteral("Amount") : QStringLiteral("จำนวนเงิน"));
-    setText("QRLabel128", english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"));
-    setText("QRLabel29", english ? QStringLiteral("Vat 7 %") : QStringLiteral("ภาษี 7 %"));
-    setText("QRLabel11", english ? QStringLiteral("Grand Total") : QStringLiteral("เป็นเงิน"));
+    const bool cash = m_summary == Summary::CashAndChange;
+    if (cash) {
+        setText("QRLabel128", english ? QStringLiteral("Total") : QStringLiteral("ราคา"));
+        setText("QRLabel29", english ? QStringLiteral("Cash") : QStringLiteral("รับเงิน"));
+        setText("QRLabel11", english ? QStringLiteral("Change") : QStringLiteral("ทอนเงิน"));
+    } else {
+        setText("QRLabel128", english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"));
+        setText("QRLabel11", english ? QStringLiteral("Grand Total") : QStringLiteral("เป็นเงิน"));
+    }
 
     // 4. the bill, its lines, its customer and the settings row
     QString dbError;
@@ -181,6 +205,13 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     auto cu = [&](const char *c) { return data.customerText(QLatin1String(c)); };
     auto hd = [&](const char *c) { return data.headerText(QLatin1String(c)); };
     m_typeVat = of("TYPE_VAT").trimmed();
+    if (!cash) {
+        // The rate printed is the bill's own (its header's TAX_RATE), not a fixed 7 per cent.
+        const QVariant stored = data.headerValue(QStringLiteral("TAX_RATE"));
+        const QString rate = stored.isNull() || stored.toString().trimmed().isEmpty() ? QString() : plainNumber(stored);
+        const QString word = english ? QStringLiteral("Vat") : QStringLiteral("ภาษี");
+        setText("QRLabel29", rate.isEmpty() ? word : word + QLatin1Char(' ') + rate + QStringLiteral(" %"));
+    }
 
     // 5. paper: the 3-inch roll, margins from the settings
     const double top = Money::fromString(of("PRN_TOP")).toDouble();
@@ -237,6 +268,8 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     // header fields
     setText("QRDBText1", hd("INV_NO"));
     setText("QRDBText3", hd("INV_DATE"));
+    if (cash)
+        setText("QRDBText6", hd("INV_TIME"));
     setText("QRDBText8", hd("CUST_NAME"));
 
     // 9-11. shop
@@ -286,10 +319,15 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
 
     // 13-14. summary and words
     const bool vatKind = docKindOf(kind) == DocKind::SaleTaxInvoice;
-    setText("QRLabel56", displaymask::formatNumber(m_totals.lineSum.toString(4), QStringLiteral("##,###,##0.00")));
-    setText("QRLabel54", vatKind
-                             ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00"))
-                             : QString());
+    if (cash) {
+        setText("QRLabel54", displaymask::formatNumber(ReceivedAmount.toString(4), QStringLiteral("##,###,##0.00")));
+        setText("QRLabel56", displaymask::formatNumber(ChangeAmount.toString(4), QStringLiteral("##,###,##0.00")));
+    } else {
+        setText("QRLabel56", displaymask::formatNumber(m_totals.lineSum.toString(4), QStringLiteral("##,###,##0.00")));
+        setText("QRLabel54",
+                vatKind ? displaymask::formatNumber(m_totals.vatSum.toString(4), QStringLiteral("##,###,##0.00"))
+                        : QString());
+    }
     setText("QRLabel53", displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("###,###,##0.00")));
     const QString amount = displaymask::formatNumber(m_totals.grandTotal.toString(4), QStringLiteral("########0.00"));
     QString words;
