@@ -25,10 +25,13 @@
 #include "printforms/cfPrnSTORE8.h"
 #include "printforms/cfPrnSTORE9s.h"
 #include "printforms/cfPrn_Loan.h"
+#include "printforms/cfpos_slip_tax_sum.h"
 #include "printforms/cfprnDO4s.h"
 #include "printforms/cfprnDO4s_cus.h"
 #include "printforms/cfprnDO4sf.h"
+#include "printforms/cfprnDO4sf_Zellko.h"
 #include "printforms/cfprnDO4sf_page.h"
+#include "printforms/cfprnNOTE8_1_1.h"
 #include "printforms/cfprncover4s.h"
 #include "printforms/cfprncover8.h"
 #include "printforms/cprnDO4s.h"
@@ -102,6 +105,12 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new TPrnDO2(parent);
     if (className == QLatin1String("TPrnDO1"))
         return new TPrnDO1(parent);
+    if (className == QLatin1String("TfprnNOTE8_1_1"))
+        return new TfprnNOTE8_1_1(parent);
+    if (className == QLatin1String("Tfpos_slip_tax_sum"))
+        return new Tfpos_slip_tax_sum(parent);
+    if (className == QLatin1String("TfprnDO4sf_Zellko"))
+        return new TfprnDO4sf_Zellko(parent);
     return nullptr;
 }
 
