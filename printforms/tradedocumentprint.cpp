@@ -1,12 +1,18 @@
 #include "printforms/tradedocumentprint.h"
 
+#include "printforms/cPos_Slip_Detail_Vat.h"
 #include "printforms/cPrnDO1.h"
 #include "printforms/cPrnDO2.h"
 #include "printforms/cPrnDO9.h"
 #include "printforms/cPrnDO9s.h"
 #include "printforms/cPrnORD3.h"
 #include "printforms/cPrnQUO3.h"
+#include "printforms/cfPos_Slip_Detail.h"
+#include "printforms/cfPos_Slip_Detail25_add.h"
+#include "printforms/cfPos_Slip_Detail25_label.h"
 #include "printforms/cfPos_Slip_Detail_Vat.h"
+#include "printforms/cfPos_Slip_Sum.h"
+#include "printforms/cfPos_Slip_Sum25.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/cfPrnDO89_Taluga.h"
 #include "printforms/cfPrnDO8Xnew.h"
@@ -111,6 +117,19 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
         return new Tfpos_slip_tax_sum(parent);
     if (className == QLatin1String("TfprnDO4sf_Zellko"))
         return new TfprnDO4sf_Zellko(parent);
+    // The counter slips.
+    if (className == QLatin1String("TfPos_Slip_Detail"))
+        return new TfPos_Slip_Detail(parent);
+    if (className == QLatin1String("TfPos_Slip_Sum"))
+        return new TfPos_Slip_Sum(parent);
+    if (className == QLatin1String("TfPos_Slip_Detail25_add"))
+        return new TfPos_Slip_Detail25_add(parent);
+    if (className == QLatin1String("TfPos_Slip_Detail25_label"))
+        return new TfPos_Slip_Detail25_label(parent);
+    if (className == QLatin1String("TfPos_Slip_Sum25"))
+        return new TfPos_Slip_Sum25(parent);
+    if (className == QLatin1String("tPos_Slip_Detail_Vat"))
+        return new tPos_Slip_Detail_Vat(parent);
     return nullptr;
 }
 

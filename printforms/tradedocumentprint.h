@@ -12,7 +12,7 @@ class QWidget;
 
 // A fresh instance of a print form by its class name (the sales layouts, the purchase-order,
 // goods-received and quotation layouts of both generations, "TfPrn_Loan",
-// "TfPrnEARN8", "TfprnDO4s_cus"); nullptr for a name this program does not have.
+// "TfPrnEARN8", "TfprnDO4s_cus", the counter slips); nullptr for a name this program does not have.
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent = nullptr);
 
 // The caller protocol in one call: puts the request into the print variables, then by the
