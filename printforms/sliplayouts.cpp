@@ -241,8 +241,8 @@ SlipLayout slipDetail()
         it(R::ShopAddress, "QRLabel5", {2.9, 24.6, 55.6, 5.0}, 12, true),
         it(R::ShopTel, "QRLabel7", {2.9, 29.1, 55.6, 5.0}, 12, true),
         rule("QRShape1", {2.9, 32.8, 56.1, 1.5}),
-        fixed("QRLabel4", {3.2, 34.4, 7.1, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 12, true),
-        wrap(it(R::CustomerName, "QRDBText8", {10.3, 34.4, 48.4, 5.6}, 12, true), true),
+        fixed("QRLabel4", {3.2, 34.4, 9.0, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 12, true),
+        wrap(it(R::CustomerName, "QRDBText8", {12.4, 34.4, 46.3, 5.6}, 12, true), true),
         rule("QRShape3", {2.9, 38.9, 56.1, 1.5}),
         underline(
             fixed("QRLabel13", {2.9, 41.0, 20.0, 5.6}, QStringLiteral("รายการ"), QStringLiteral("Descript"), 12, true)),

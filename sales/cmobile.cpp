@@ -810,7 +810,6 @@ void Tmobile::printDocument(int purpose)
     }
     if (choice.outcome == TradePrintChoice::Outcome::Nothing)
         return;
-    // Layouts not written yet print through TfPrnDO8 (printClass()).
     const QString layout = choice.printClass();
     if (layout.isEmpty())
         return;

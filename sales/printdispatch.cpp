@@ -113,45 +113,14 @@ TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line
     return c;
 }
 
-bool isBuiltTradePrintForm(const QString &className)
-{
-    static const QStringList built = {DO8,
-                                      "TfprnDO4s_cus",
-                                      "TfprnDO4s",
-                                      "TfPrnDO9",
-                                      "TfPrnDO8b",
-                                      "TfPrnDO8Xnew_page",
-                                      "TfprnDO4sf_page",
-                                      "TfprnDO4sf",
-                                      "TfPrnNalvo8new",
-                                      "TfPrnDO8new_Wendrik",
-                                      "TfPrnDO8new",
-                                      "TfPrnDO8Xnew",
-                                      "TfPrnDO89_Taluga",
-                                      "TfPrnDODunmoor8Xnew",
-                                      "TfPrnSTORE9s",
-                                      "TfPrnSTORE8",
-                                      "TfPrnQUO3"};
-    return built.contains(className);
-}
-
-QString tradePrintStandIn(const QString &className)
-{
-    if (className.isEmpty() || isBuiltTradePrintForm(className))
-        return className;
-    // The counter slips are not written yet: the letter-size sales layout prints the same
-    // document with every kind and purpose meanwhile.
-    return DO8;
-}
-
 QString TradePrintChoice::printClass() const
 {
-    return tradePrintStandIn(formClass);
+    return formClass;
 }
 
 QString TradePrintChoice::countingPrintClass() const
 {
-    return tradePrintStandIn(countingClass);
+    return countingClass;
 }
 
 QString tradePrintNotSupportedMessage()

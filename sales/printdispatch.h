@@ -19,9 +19,8 @@ struct TradePrintChoice {
     QString countingClass;      // the layout whose page count goes into PrintPageCount first
     bool alwaysPreview = false; // quotations preview whatever VIEW1 says
 
-    // The class this program creates for formClass / countingClass: the layout itself when it
-    // exists here, otherwise the letter-size sales layout TfPrnDO8, which prints every sales
-    // document kind and purpose (the counter slips are not written yet); empty for no layout.
+    // The class this program creates for formClass / countingClass (every layout of the table
+    // exists here); empty for no layout.
     QString printClass() const;
     QString countingPrintClass() const;
 };
@@ -29,12 +28,6 @@ struct TradePrintChoice {
 // formKind is the form's document kind (1, 2, 7, 8), line5 the layout code of the settings,
 // customerLayouts the installation's comma-separated layout options.
 TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts);
-
-// True for the print-form classes this program has.
-bool isBuiltTradePrintForm(const QString &className);
-// The class created for a layout: itself when built, TfPrnDO8 for the counter slips not written
-// yet, empty for an empty name.
-QString tradePrintStandIn(const QString &className);
 
 // The message of a layout that does not support the button.
 QString tradePrintNotSupportedMessage();

@@ -170,7 +170,13 @@ void TestPrintDispatch::layoutTable_data()
                      << "print"
                      << "TfPos_Slip_Detail"
                      << ""
-                     << "" << 1 << DO8;
+                     << "" << 1 << "TfPos_Slip_Detail";
+    row("6 delivery") << 2 << 1 << "6"
+                      << ""
+                      << "print"
+                      << "TfPos_Slip_Detail"
+                      << ""
+                      << "" << 2 << "TfPos_Slip_Detail";
     row("6 set: message") << 2 << 0 << "6"
                           << ""
                           << "message"
@@ -182,7 +188,13 @@ void TestPrintDispatch::layoutTable_data()
                       << "print"
                       << "TfPos_Slip_Sum"
                       << ""
-                      << "" << 2 << DO8;
+                      << "" << 2 << "TfPos_Slip_Sum";
+    row("7 receipt") << 1 << 2 << "7"
+                     << ""
+                     << "print"
+                     << "TfPos_Slip_Sum"
+                     << ""
+                     << "" << 1 << "TfPos_Slip_Sum";
     row("7 set: message") << 2 << 0 << "7"
                           << ""
                           << "message"
@@ -396,6 +408,36 @@ void TestPrintDispatch::windowPrints_data()
                                                << "message" << 2 << 0 << "keep"
                                                << ""
                                                << "";
+        row("set with the summary slip: message") << "SpeedButton7"
+                                                  << "7"
+                                                  << "0"
+                                                  << "message" << 2 << 0 << "keep"
+                                                  << ""
+                                                  << "";
+        row("detailed slip, receipt") << "SpeedButton10"
+                                      << "6"
+                                      << "0"
+                                      << "preview" << 2 << 2 << "keep"
+                                      << "< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"
+                                      << "TfPos_Slip_Detail";
+        row("detailed slip, delivery") << "SpeedButton9"
+                                       << "6"
+                                       << "0"
+                                       << "preview" << 2 << 1 << "keep"
+                                       << "< ใบส่งสินค้า >"
+                                       << "TfPos_Slip_Detail";
+        row("summary slip, receipt") << "SpeedButton10"
+                                     << "7"
+                                     << "0"
+                                     << "preview" << 2 << 2 << "keep"
+                                     << "< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"
+                                     << "TfPos_Slip_Sum";
+        row("summary slip, delivery, printed") << "SpeedButton9"
+                                               << "7"
+                                               << "1"
+                                               << "print" << 2 << 1 << "keep"
+                                               << ""
+                                               << "TfPos_Slip_Sum";
         row("layout 12 without options: nothing") << "SpeedButton9"
                                                   << "12"
                                                   << "0"
@@ -483,6 +525,9 @@ void TestPrintDispatch::windowPrints()
         QCOMPARE(form->request().grandTotal.toString(2), QStringLiteral("288.90"));
         if (!title.isEmpty())
             QVERIFY(form->pages().findText(title).found());
+        // A slip prints the document's own grand total with VAT, cash and change 0.00.
+        if (form->className().startsWith(QLatin1String("TfPos_Slip")))
+            QVERIFY2(form->pages().findText(QStringLiteral("288.90")).found(), qPrintable(form->pages().dump(0)));
         // The preview outlives the trade-document window and still releases the form.
         f->close();
         form->previewDialog()->reject();
