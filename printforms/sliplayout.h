@@ -101,7 +101,7 @@ struct SlipLayout {
     QList<SlipItem> tail;
     // The older VAT slip: the header's height once a customer block without text is taken out.
     double headerShrunkMm = 0;
-    // Printed width of the roll's column, for the layout check.
+    // The printed column (mm from the band's left edge) that every item keeps within.
     double columnLeftMm = 0, columnRightMm = 48.1;
 };
 

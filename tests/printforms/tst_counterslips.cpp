@@ -792,7 +792,13 @@ void TestCounterSlips::renderedOnTheRoll()
     const PageList &pl = slip->pages();
     QCOMPARE(pl.pageCount(), 1);
     const QSizeF page = pl.pages.first().sizeMm;
+    const SlipLayout *l = FindSlipLayout(layout);
+    QVERIFY(l);
+    const double margin = pl.setup.marginsMm.left();
     for (const PageItem &i : pl.pages.first().items) {
+        // Within the slip's printed column, which lies within the roll, and above the page's end.
+        QVERIFY2(i.rect.left() >= margin + l->columnLeftMm - 0.01, qPrintable(i.itemName + " left of the column"));
+        QVERIFY2(i.rect.right() <= margin + l->columnRightMm + 0.01, qPrintable(i.itemName + " right of the column"));
         QVERIFY2(i.rect.right() <= page.width() + 0.01, qPrintable(i.itemName + " beyond the roll"));
         QVERIFY2(i.rect.bottom() <= page.height() + 0.01, qPrintable(i.itemName + " below the page"));
     }
