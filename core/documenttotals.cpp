@@ -32,6 +32,13 @@ struct PurchaseFormOps {
     }
 };
 
+struct CreditNoteOps {
+    static Money amount(Money q, Money u) { return Money::product(q, u, 2); }
+    static Money discount(Money a, Money pct) { return Money::percentOf(a, pct, 4); }
+    static Money addVatOnTop(Money vat, Money net, Money rate) { return vat + Money::percentOf(net, rate, 2); }
+    static Money addVatInside(Money vat, Money net, Money rate) { return vat + net - Money::withoutVat(net, rate, 2); }
+};
+
 struct CounterOps {
     static Money amount(Money q, Money u) { return Money::product(q, u, 2); }
     static Money discount(Money a, Money pct) { return Money::percentOf(a, pct, 4); }
@@ -133,6 +140,8 @@ DocumentFigures<Money> computeTotals(TotalsPolicy policy, const TotalsRequest &r
         return run<PurchaseFormOps, Money>(request, lines, billDiscount, false);
     case TotalsPolicy::Counter:
         return run<CounterOps, Money>(request, lines, billDiscount, true);
+    case TotalsPolicy::CreditNote:
+        return run<CreditNoteOps, Money>(request, lines, billDiscount, false);
     case TotalsPolicy::ExactPrint:
     case TotalsPolicy::FloatingPrint:
         break;

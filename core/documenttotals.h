@@ -14,6 +14,7 @@ enum class TotalsPolicy {
     PurchaseForm, // four-decimal steps, VAT per line rounded to 2
     Counter,      // line amount rounded once to 2 decimals, VAT per line rounded once to 2
     ExactPrint,   // every step exact, stored to 4 decimals with ties to even; the VAT sum likewise
+    CreditNote,   // line amount rounded once to 2 decimals, discount to 4, VAT per line on the net rounded to 2
     FloatingPrint // double precision, nothing rounded (computeFloatingTotals)
 };
 

@@ -3,10 +3,13 @@
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
+#include "core/lang.h"
+#include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "sales/creditnote.h"
 #include "sales/lineamounts.h"
 #include "sales/salesmessages.h"
 
@@ -68,6 +71,26 @@ bool HeaderSave::isKnownTerm(const QString &term)
     return t == QStringLiteral("120 ว.") || t == QLatin1String("120 D.");
 }
 
+bool HeaderSave::isCreditNoteTerm(const QString &term)
+{
+    static const QStringList thai = {QStringLiteral("สด"),    QStringLiteral("3 ว."),   QStringLiteral("7 ว."),
+                                     QStringLiteral("15 ว."), QStringLiteral("30 ว."),  QStringLiteral("45 ว."),
+                                     QStringLiteral("60 ว."), QStringLiteral("90 ว."),  QStringLiteral("120 ว."),
+                                     QStringLiteral("0 ด."),  QStringLiteral("1 ด."),   QStringLiteral("2 ด."),
+                                     QStringLiteral("3 ด."),  QStringLiteral("4 ด."),   QStringLiteral("5 ด."),
+                                     QStringLiteral("6 ด.")};
+    static const QStringList english = {
+        QStringLiteral("Cash"),   QStringLiteral("3 D."),  QStringLiteral("7 D."),  QStringLiteral("15 D."),
+        QStringLiteral("30 D."),  QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."),
+        QStringLiteral("120 D."), QStringLiteral("0 M."),  QStringLiteral("1 M."),  QStringLiteral("2 M."),
+        QStringLiteral("3 M."),   QStringLiteral("4 M."),  QStringLiteral("5 M."),  QStringLiteral("6 M.")};
+    if (UiLanguage == QLatin1String("0"))
+        return thai.contains(term);
+    if (UiLanguage == QLatin1String("1"))
+        return english.contains(term);
+    return !term.isEmpty();
+}
+
 bool HeaderSave::isCashTerm(const QString &term)
 {
     const QString t = term.trimmed();
@@ -102,7 +125,8 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     if (in.salesName.trimmed().isEmpty())
         return {SalesMsg::badSales()};
     QStringList msgs;
-    if (!isKnownTerm(in.termText)) {
+    const bool creditNote = docKindOf(in.kind) == DocKind::CreditNote;
+    if (creditNote ? !isCreditNoteTerm(in.termText) : !isKnownTerm(in.termText)) {
         msgs << SalesMsg::badTerm();
         if (focusTerm)
             *focusTerm = true;
@@ -175,11 +199,17 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
 
     const bool adding = in.mode == EditMode::Add;
     const bool editing = in.mode == EditMode::Edit;
-    auto refuseNumber = [&res](bool numberingFailed) {
+    const bool creditNote = docKindOf(in.kind) == DocKind::CreditNote;
+    // The credit-note window words these in English too, and its numbering message in Thai always.
+    const QString unusable = creditNote ? CreditNoteMsg::numberUnusable() : SalesMsg::numberUnusable();
+    const QString locked = creditNote ? tr2(SalesMsg::saveLocked(), QStringLiteral("Cannot save data ... Do it again..."))
+                                      : SalesMsg::saveLocked();
+    const QString numbering = creditNote ? CreditNoteMsg::numberingFailed() : SalesMsg::numberingFailed();
+    auto refuseNumber = [&res, &unusable, &numbering](bool numberingFailed) {
         res.status = Status::NumberUnusable;
-        if (numberingFailed && !SalesMsg::numberingFailed().isEmpty())
-            res.messages << SalesMsg::numberingFailed();
-        res.messages << SalesMsg::numberUnusable();
+        if (numberingFailed && !numbering.isEmpty())
+            res.messages << numbering;
+        res.messages << unusable;
         return res;
     };
     // A typed first counter that cannot be a number is refused before anything is written.
@@ -222,7 +252,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     if (!tx.isActive()) {
         res.status = Status::Failed;
         res.error = tx.errorText();
-        res.messages << SalesMsg::saveLocked();
+        res.messages << locked;
         return res;
     }
     if (adding) {
@@ -232,7 +262,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         if (!n.ok) {
             res.status = Status::Failed;
             res.error = n.error;
-            res.messages << SalesMsg::saveLocked();
+            res.messages << locked;
             return res;
         }
         if (n.needsFirstCounter) {
@@ -253,14 +283,30 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         if (!lines) {
             res.status = Status::Failed;
             res.error = linesError;
-            res.messages << SalesMsg::saveLocked();
+            res.messages << locked;
             return res;
         }
-        const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, *lines, in.billDiscount, in.deposit);
-        r.total = t.net;
-        r.tax = t.vat;
-        r.sum_total = t.grand;
-        r.discount = t.billDiscount;
+        if (creditNote) {
+            // Credit-note totals have no bill discount.
+            const auto old = RecalculateCreditNoteTotals::oldValue(db, r.inv_no, &linesError);
+            if (!old) {
+                res.status = Status::Failed;
+                res.error = linesError;
+                res.messages << locked;
+                return res;
+            }
+            const CreditNoteTotals t = RecalculateCreditNoteTotals::compute(in.typeVat, *lines, *old);
+            r.total = t.creditValue;
+            r.tax = t.vat;
+            r.sum_total = t.grand;
+            r.discount = Money();
+        } else {
+            const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, *lines, in.billDiscount, in.deposit);
+            r.total = t.net;
+            r.tax = t.vat;
+            r.sum_total = t.grand;
+            r.discount = t.billDiscount;
+        }
     }
     const bool converting = adding && in.converting;
     if (converting) {
@@ -280,10 +326,18 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
              (!converting || !in.converting->writeLines || in.converting->writeLines(r, &err));
     else if (editing)
         ok = DocumentHeaderStore::update(db, in.kind, r, &err);
+    if (ok && adding && creditNote) {
+        // The header record has no birth date; a credit note keeps the customer's.
+        Query b(db, QStringLiteral(" update invoice set cust_birth = :pcust_birth where inv_no = :pinv_no "));
+        b.bind(QStringLiteral(":pcust_birth"), in.customerBirth).bind(QStringLiteral(":pinv_no"), r.inv_no);
+        ok = b.exec();
+        if (!ok)
+            err = b.errorText();
+    }
     if (!ok || !tx.commit()) {
         res.status = Status::Failed;
         res.error = ok ? tx.errorText() : err;
-        res.messages << SalesMsg::saveLocked();
+        res.messages << locked;
         return res;
     }
     res.status = Status::Ok;

@@ -19,6 +19,7 @@ struct HeaderSaveInput {
     QString termText;            // the credit-term box, as shown
     QString salesName;           // the salesperson box
     QString customerNo, customerName, customerCard;
+    QString customerBirth; // stored with a credit note only
     Money customerDiscount;
     QString orderRef, remark;
     Money deposit;
@@ -59,7 +60,9 @@ struct NextNumber {
 };
 
 // The header save of the trade-document form, without widgets: checks, number, record, and one
-// transaction that takes the number under a lock, writes the header and the series.
+// transaction that takes the number under a lock, writes the header and the series. Kind 0 is the
+// credit-note window's save: its own list of terms, totals by the credit-note rules, the
+// customer's birth date stored, and its failures worded in English too.
 class HeaderSave
 {
 public:
@@ -78,6 +81,9 @@ public:
     static QStringList validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm = nullptr,
                                 QString *staffNo = nullptr);
     static bool isKnownTerm(const QString &term);
+    // The terms a credit note accepts (a shorter list): Thai with UiLanguage "0", English with
+    // "1", any non-empty text otherwise.
+    static bool isCreditNoteTerm(const QString &term);
     static bool isCashTerm(const QString &term);
     // sale_no of the staff member with that name (case-insensitive); nullopt when none has it.
     static std::optional<QString> StaffNoByName(const QSqlDatabase &db, const QString &name);
