@@ -34,11 +34,30 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace
 {
+
+// Quantities and amounts of the grids: "##,###,##0.00", right-aligned.
+class AmountColumnDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return Money::fromVariant(value).toDisplay();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
 
 const QStringList &thaiTerms()
 {
@@ -245,6 +264,8 @@ void Tcreditnote1::buildUi()
     m_linesGrid = Widgets::grid(m_mainPage, QStringLiteral("DBGrid2"));
     m_linesModel = new QSqlQueryModel(this);
     m_linesGrid->setModel(m_linesModel);
+    for (int column : {4, 5, 6, 7, 8})
+        m_linesGrid->setItemDelegateForColumn(column, new AmountColumnDelegate(m_linesGrid));
     connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tcreditnote1::DataSource4DataChange);
     linesRow->addWidget(m_linesGrid, 1);
@@ -301,6 +322,7 @@ void Tcreditnote1::buildUi()
     m_searchBy = new QButtonGroup(this);
     m_searchBy->setObjectName(QStringLiteral("RadioGroup3"));
     auto *searchByLabel = Widgets::label(m_searchPage, QStringLiteral("LabelSearchBy"), QStringLiteral("  ค้นหาโดย  "));
+    m_searchByLabels << searchByLabel;
     crit->addWidget(searchByLabel);
     const QStringList critNames = {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")};
     for (int i = 0; i < critNames.size(); ++i) {
@@ -332,7 +354,8 @@ void Tcreditnote1::buildUi()
     auto *ccrit = new QHBoxLayout;
     m_custSearchBy = new QButtonGroup(this);
     m_custSearchBy->setObjectName(QStringLiteral("RadioGroup2"));
-    ccrit->addWidget(Widgets::label(m_custPage, QStringLiteral("LabelCustBy"), QStringLiteral("ค้นหาโดย")));
+    m_searchByLabels << Widgets::label(m_custPage, QStringLiteral("LabelCustBy"), QStringLiteral("ค้นหาโดย"));
+    ccrit->addWidget(m_searchByLabels.last());
     auto *byCode = new QRadioButton(QStringLiteral("รหัส"), m_custPage);
     auto *byName = new QRadioButton(QStringLiteral("ชื่อ"), m_custPage);
     byCode->setObjectName(QStringLiteral("RadioGroup2_0"));
@@ -385,7 +408,8 @@ void Tcreditnote1::buildUi()
     auto *modes = new QHBoxLayout;
     m_productSearchBy = new QButtonGroup(this);
     m_productSearchBy->setObjectName(QStringLiteral("RadioGroup1"));
-    modes->addWidget(Widgets::label(m_linePanel, QStringLiteral("LabelFindBy"), QStringLiteral("ค้นหาโดย")));
+    m_searchByLabels << Widgets::label(m_linePanel, QStringLiteral("LabelFindBy"), QStringLiteral("ค้นหาโดย"));
+    modes->addWidget(m_searchByLabels.last());
     const QStringList pmodes = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")};
     for (int i = 0; i < 2; ++i) {
         auto *r = new QRadioButton(pmodes[i], m_linePanel);
@@ -400,6 +424,7 @@ void Tcreditnote1::buildUi()
     m_pickGrid = Widgets::grid(m_linePanel, QStringLiteral("DBGrid3"));
     m_pickGrid->setMinimumHeight(180);
     m_pickOneModel = new QSqlQueryModel(this);
+    m_pickGrid->setItemDelegateForColumn(4, new AmountColumnDelegate(m_pickGrid));
     connect(m_pickGrid, &QTableView::clicked, this, &Tcreditnote1::DBGrid3CellClick);
     lp->addWidget(m_pickGrid, 2, 0, 1, 6);
     const std::tuple<const char *, QLineEdit *Tcreditnote1::*, const char *> boxes[] = {
@@ -471,6 +496,11 @@ void Tcreditnote1::FormActivate()
     ApplyEnglishCaptions();
     const bool en = UiLanguage == QLatin1String("1");
     setWindowTitle(en ? QStringLiteral("Credit Note") : QStringLiteral("ใบลดหนี้"));
+    // The reference box's caption of kind 0; UiLanguage "2" keeps the design caption.
+    if (UiLanguage == QLatin1String("0"))
+        for (QLabel *l : m_captionLabels)
+            if (l->objectName() == QLatin1String("Label8"))
+                l->setText(QStringLiteral("อ้างถึงใบสั่งซื้อ"));
     for (QLineEdit *b : {m_dateBox, m_numberBox, m_referenceBox, m_dueDateBox, m_billDiscountBox})
         b->clear();
     m_term->setEditText(QString());
@@ -492,7 +522,7 @@ void Tcreditnote1::FormActivate()
     m_saveButton->setEnabled(false);
     m_grandTotal->clear();
     m_term->setEditText(QStringLiteral("    "));
-    m_custModel->setQuery(SaleFormReads::customersByName(db()));
+    showCustomers();
     if (en) {
         m_term->clear();
         m_term->addItems(englishTerms());
@@ -541,9 +571,8 @@ void Tcreditnote1::ApplyEnglishCaptions()
     m_custSearchBy->button(1)->setText(QStringLiteral("Cust Name"));
     m_productSearchBy->button(0)->setText(QStringLiteral("Product No."));
     m_productSearchBy->button(1)->setText(QStringLiteral("Product Name"));
-    for (const char *n : {"LabelSearchBy", "LabelCustBy", "LabelFindBy"})
-        if (auto *l = findChild<QLabel *>(QLatin1String(n)))
-            l->setText(QStringLiteral(" Search By "));
+    for (QLabel *l : m_searchByLabels)
+        l->setText(QStringLiteral(" Search By "));
 }
 
 void Tcreditnote1::SetHeaderMode(EditMode mode)
@@ -914,7 +943,7 @@ void Tcreditnote1::Edit2KeyPress()
         m_toolbar->hide();
         m_pages->setCurrentWidget(m_custPage);
         m_custSearchBy->button(1)->setChecked(true);
-        m_custModel->setQuery(SaleFormReads::customersByName(db()));
+        showCustomers();
         m_customerSearchBox->setFocus();
         return;
     }
@@ -933,6 +962,14 @@ void Tcreditnote1::Edit2KeyPress()
     RefreshDueDate();
     ShowDocumentHeader();
     m_salesperson->setFocus();
+}
+
+void Tcreditnote1::showCustomers()
+{
+    m_custModel->setQuery(SaleFormReads::customersByName(db()));
+    const bool en = UiLanguage == QLatin1String("1");
+    m_custModel->setHeaderData(0, Qt::Horizontal, en ? QStringLiteral("Customer No") : QStringLiteral("รหัส"));
+    m_custModel->setHeaderData(1, Qt::Horizontal, en ? QStringLiteral("Customer Name") : QStringLiteral("ชื่อ"));
 }
 
 void Tcreditnote1::Button7Click()

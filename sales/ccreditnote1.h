@@ -106,6 +106,7 @@ private:
     void buildUi();
     void loadCustomer(const QSqlRecord &row);
     void clearCustomer();
+    void showCustomers();
     void showMainPage();
     void reloadLines();
     void setLineButtonsVisible(bool on);
@@ -210,4 +211,5 @@ private:
     QPushButton *m_lineOkButton = nullptr;       // Button2
     QPushButton *m_lineCancelButton = nullptr;   // Button1
     QList<QLabel *> m_captionLabels;             // the labels ApplyEnglishCaptions rewrites, by name
+    QList<QLabel *> m_searchByLabels;            // "ค้นหาโดย" of the three search choices
 };
