@@ -111,8 +111,9 @@ bool prepareShop(Shop *s, QString *error)
     }
     for (int i : {0, 1, 0, 2, 1}) {
         const Line &l = s->saleLines.at(i * 3);
-        Query w(db, QStringLiteral("insert into invoice1 (inv_no, inv_ref, pro_no, attrib, pro_qty, unit_price, "
-                                   "discount, price, tax_rate, stk_post) values (:n, :r, :p, :a, -1, 10, 0, -10, 7, 1)"));
+        Query w(db,
+                QStringLiteral("insert into invoice1 (inv_no, inv_ref, pro_no, attrib, pro_qty, unit_price, "
+                               "discount, price, tax_rate, stk_post) values (:n, :r, :p, :a, -1, 10, 0, -10, 7, 1)"));
         w.bind(QStringLiteral(":n"), s->creditNote).bind(QStringLiteral(":r"), l.invNo);
         w.bind(QStringLiteral(":p"), l.proNo).bind(QStringLiteral(":a"), l.attrib);
         if (!w.exec()) {
@@ -129,10 +130,11 @@ bool prepareShop(Shop *s, QString *error)
             QStringLiteral(" select sum(pro_qty) from invoice1 where inv_ref = ? and pro_no = ? and "
                            "coalesce(attrib,'') = ? and auto <> ? "),
             {l.invNo, l.proNo, l.attrib, 0});
-    explain(db, QStringLiteral("old value"),
-            QStringLiteral(" select sum(price) from invoice1 where inv_no in (select inv_ref from invoice1 where inv_no "
-                           "= ? and inv_ref <> '') "),
-            {s->creditNote});
+    explain(
+        db, QStringLiteral("old value"),
+        QStringLiteral(" select sum(price) from invoice1 where inv_no in (select inv_ref from invoice1 where inv_no "
+                       "= ? and inv_ref <> '') "),
+        {s->creditNote});
     explain(db, QStringLiteral("pick list page"),
             QStringLiteral("select * from ") + CreditNoteLines::pickTable(db, s->head) +
                 QStringLiteral(" order by auto limit 200 offset 1000000"),
@@ -147,8 +149,8 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     QString error, kind, connection;
     bool ok = true;
     if (backend == QLatin1String("sqlite")) {
-        QString cache = QStringLiteral("/tmp/tandoro-bench/shop-") + BenchCommon::shopCacheKey(plan) +
-                        QStringLiteral(".s3db");
+        QString cache =
+            QStringLiteral("/tmp/tandoro-bench/shop-") + BenchCommon::shopCacheKey(plan) + QStringLiteral(".s3db");
         if (!QFile::exists(cache)) {
             // The same plan under an older schema serves as well: these statements read only
             // invoice and invoice1, whose columns and indexes they use are in every version.
@@ -265,7 +267,8 @@ void BM_CreditableBare(benchmark::State &state, QString backend)
     const QSqlDatabase db = s->conn->db();
     QSqlQuery sold(db), credited(db);
     sold.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where inv_no = ? and pro_no = ? and attrib = ?"));
-    credited.prepare(QStringLiteral("select sum(pro_qty) from invoice1 where inv_ref = ? and pro_no = ? and attrib = ?"));
+    credited.prepare(
+        QStringLiteral("select sum(pro_qty) from invoice1 where inv_ref = ? and pro_no = ? and attrib = ?"));
     int i = 0;
     for (auto _ : state) {
         const Line &l = s->saleLines.at(i++ % s->saleLines.size());

@@ -427,7 +427,7 @@ void Tcreditnote1::buildUi()
     m_pickGrid->setItemDelegateForColumn(4, new AmountColumnDelegate(m_pickGrid));
     connect(m_pickGrid, &QTableView::clicked, this, &Tcreditnote1::DBGrid3CellClick);
     lp->addWidget(m_pickGrid, 2, 0, 1, 6);
-    const std::tuple<const char *, QLineEdit *Tcreditnote1::*, const char *> boxes[] = {
+    const std::tuple<const char *, QLineEdit * Tcreditnote1::*, const char *> boxes[] = {
         {"LabelOldValue", &Tcreditnote1::m_oldValueBox, "Edit5"},
         {"LabelSold", &Tcreditnote1::m_soldBox, "Edit8"},
         {"LabelCredited", &Tcreditnote1::m_creditedBox, "Edit15"},
@@ -542,22 +542,15 @@ void Tcreditnote1::ApplyEnglishCaptions()
 {
     if (UiLanguage != QLatin1String("1"))
         return;
-    const std::pair<QPushButton *, const char *> buttons[] = {{m_searchButton, "&Search"},
-                                                              {m_addButton, "&Add"},
-                                                              {m_cancelButton, "&Cancel"},
-                                                              {m_saveButton, "&Post"},
-                                                              {m_printButton, "&Print Note"},
-                                                              {m_exitButton, "E&xit"},
-                                                              {m_lineAddButton, "&1.Add"},
-                                                              {m_lineEditButton, "&2.Edit"},
-                                                              {m_lineDeleteButton, "&3.Delete"},
-                                                              {m_searchBackButton, "Exit"},
-                                                              {m_useCustomerButton, "Use Data"},
-                                                              {m_customerCancelButton, "Cancel"},
-                                                              {m_lineCancelButton, "Cancel"},
-                                                              {m_lineOkButton, "Post"},
-                                                              {m_findButton, "&Search"},
-                                                              {m_showAllButton, "&View all"}};
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {m_searchButton, "&Search"},       {m_addButton, "&Add"},
+        {m_cancelButton, "&Cancel"},       {m_saveButton, "&Post"},
+        {m_printButton, "&Print Note"},    {m_exitButton, "E&xit"},
+        {m_lineAddButton, "&1.Add"},       {m_lineEditButton, "&2.Edit"},
+        {m_lineDeleteButton, "&3.Delete"}, {m_searchBackButton, "Exit"},
+        {m_useCustomerButton, "Use Data"}, {m_customerCancelButton, "Cancel"},
+        {m_lineCancelButton, "Cancel"},    {m_lineOkButton, "Post"},
+        {m_findButton, "&Search"},         {m_showAllButton, "&View all"}};
     for (const auto &[b, c] : buttons)
         b->setText(QLatin1String(c));
     for (QLabel *l : m_captionLabels)
@@ -636,7 +629,10 @@ void Tcreditnote1::ReloadDocumentList()
 
 void Tcreditnote1::navigate(int step)
 {
-    const bool moved = step == 0 ? m_list.first() : step == 1 ? m_list.prior() : step == 2 ? m_list.next() : m_list.last();
+    const bool moved = step == 0   ? m_list.first()
+                       : step == 1 ? m_list.prior()
+                       : step == 2 ? m_list.next()
+                                   : m_list.last();
     if (moved)
         Data_MasterDataChange();
 }
@@ -724,12 +720,13 @@ void Tcreditnote1::reloadLines()
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
     const bool en = UiLanguage == QLatin1String("1");
-    const QStringList th = {QStringLiteral("อ้างถึง"), QStringLiteral("รหัสสินค้า"),   QStringLiteral("ชื่อสินค้า"),
-                            QStringLiteral("รายละเอียด / SN"), QStringLiteral("ขายได้"), QStringLiteral("ลดหนี้"),
-                            QStringLiteral("ราคา/หน่วย"), QStringLiteral("ลด%"),      QStringLiteral("เป็นเงิน")};
-    const QStringList eng = {QStringLiteral("Invoice Ref"), QStringLiteral("Product No"), QStringLiteral("Product Name"),
-                             QStringLiteral("Lot No - S/N"), QStringLiteral("Sale"),       QStringLiteral("Credit"),
-                             QStringLiteral("Unit Price"),   QStringLiteral("Disc %"),     QStringLiteral("Amount")};
+    const QStringList th = {QStringLiteral("อ้างถึง"),          QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
+                            QStringLiteral("รายละเอียด / SN"), QStringLiteral("ขายได้"),   QStringLiteral("ลดหนี้"),
+                            QStringLiteral("ราคา/หน่วย"),      QStringLiteral("ลด%"),     QStringLiteral("เป็นเงิน")};
+    const QStringList eng = {
+        QStringLiteral("Invoice Ref"),  QStringLiteral("Product No"), QStringLiteral("Product Name"),
+        QStringLiteral("Lot No - S/N"), QStringLiteral("Sale"),       QStringLiteral("Credit"),
+        QStringLiteral("Unit Price"),   QStringLiteral("Disc %"),     QStringLiteral("Amount")};
     for (int i = 0; i < th.size(); ++i)
         m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
     m_linesGrid->setColumnHidden(9, true);
@@ -1007,10 +1004,9 @@ void Tcreditnote1::SpeedButton5Click()
     q.exec();
     m_searchModel->setQuery(std::move(q.raw()));
     const bool en = UiLanguage == QLatin1String("1");
-    const QStringList titles = en ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Customer Name"),
-                                                QStringLiteral("Date")}
-                                  : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ลูกค้า"),
-                                                QStringLiteral("วันที่")};
+    const QStringList titles =
+        en ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Customer Name"), QStringLiteral("Date")}
+           : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ลูกค้า"), QStringLiteral("วันที่")};
     for (int i = 0; i < 3; ++i)
         m_searchModel->setHeaderData(i, Qt::Horizontal, titles[i]);
     m_searchGrid->setColumnHidden(3, true);
@@ -1052,9 +1048,9 @@ void Tcreditnote1::DBGrid4CellClick()
     const int row = m_searchGrid->currentIndex().row();
     if (row < 0)
         return;
-    const int col = criterionOf(m_searchBy->checkedId()) == DocumentSearch::Date ? 2
+    const int col = criterionOf(m_searchBy->checkedId()) == DocumentSearch::Date   ? 2
                     : criterionOf(m_searchBy->checkedId()) == DocumentSearch::Name ? 1
-                                                                                     : 0;
+                                                                                   : 0;
     m_searchTextBox->setText(m_searchModel->index(row, col).data().toString());
 }
 
@@ -1391,8 +1387,8 @@ void Tcreditnote1::DBGrid3CellClick()
     m_productCodeBox->setText(m_pickProNo);
     m_oldValueBox->setText(Money::fromVariant(pickValue(row, 9)).toString(2));
     const bool editing = m_lineMode == EditMode::Edit;
-    const auto q = CreditNoteLines::creditable(db(), m_pickRef, m_pickProNo, m_pickAttrib,
-                                               editing ? m_editedLine.autoId : 0);
+    const auto q =
+        CreditNoteLines::creditable(db(), m_pickRef, m_pickProNo, m_pickAttrib, editing ? m_editedLine.autoId : 0);
     m_soldBox->setText(q ? q->sold.toString(2) : QStringLiteral("0"));
     if (editing) {
         m_creditedBox->setText((-m_editedLine.pro_qty).toString(2));
@@ -1412,9 +1408,9 @@ void Tcreditnote1::DBGrid3CellClick()
 void Tcreditnote1::RadioGroup1Click()
 {
     const bool en = UiLanguage == QLatin1String("1");
-    m_productCodeLabel->setText(en                                     ? QStringLiteral("Search for... ")
+    m_productCodeLabel->setText(en                                    ? QStringLiteral("Search for... ")
                                 : m_productSearchBy->checkedId() == 0 ? QStringLiteral("รหัสสินค้า ")
-                                                                       : QStringLiteral("ชื่อสินค้า "));
+                                                                      : QStringLiteral("ชื่อสินค้า "));
     m_productCodeBox->setFocus();
 }
 

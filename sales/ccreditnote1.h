@@ -136,8 +136,8 @@ private:
     QString m_custAdd1, m_custAdd2, m_custProvince, m_custZip, m_custTel, m_custFax;
     Money m_custDiscount;
 
-    CreditLineRecord m_line;         // the line under the cursor
-    CreditLineRecord m_editedLine;   // the line the panel changes
+    CreditLineRecord m_line;       // the line under the cursor
+    CreditLineRecord m_editedLine; // the line the panel changes
     QString m_pickRef, m_pickProNo, m_pickAttrib;
 
     QFrame *m_toolbar = nullptr;
@@ -145,71 +145,71 @@ private:
     QWidget *m_mainPage = nullptr, *m_searchPage = nullptr, *m_custPage = nullptr;
     QFrame *m_headerShape = nullptr, *m_lineShape = nullptr, *m_lineButtonsFrame = nullptr;
     QWidget *m_navigator = nullptr;
-    QPushButton *m_searchButton = nullptr;       // SpeedButton5
-    QPushButton *m_addButton = nullptr;          // SpeedButton1
-    QPushButton *m_carryButton = nullptr;        // SpeedButton11
-    QPushButton *m_cancelButton = nullptr;       // SpeedButton6
-    QPushButton *m_saveButton = nullptr;         // SpeedButton8
-    QPushButton *m_printButton = nullptr;        // SpeedButton9
-    QPushButton *m_exitButton = nullptr;         // SpeedButton2
-    QLineEdit *m_customerCodeBox = nullptr;      // Edit2
-    QLineEdit *m_customerNameBox = nullptr;      // Edit3
-    QLineEdit *m_address1Box = nullptr;          // Edit4
-    QLineEdit *m_address2Box = nullptr;          // Edit9
-    QLineEdit *m_provinceBox = nullptr;          // Edit11
-    QLineEdit *m_zipBox = nullptr;               // Edit12
-    QLineEdit *m_telBox = nullptr;               // Edit13
-    QLineEdit *m_faxBox = nullptr;               // Edit14
-    QLineEdit *m_numberBox = nullptr;            // DBEdit2
-    QLineEdit *m_dateBox = nullptr;              // DBEdit1
-    QComboBox *m_term = nullptr;                 // ComboBox1
-    QLineEdit *m_dueDateBox = nullptr;           // DBEdit4
-    QComboBox *m_salesperson = nullptr;          // ComboBox3
-    QLineEdit *m_billDiscountBox = nullptr;      // DBEdit6
-    QLineEdit *m_referenceBox = nullptr;         // DBEdit3
-    QTableView *m_linesGrid = nullptr;           // DBGrid2
+    QPushButton *m_searchButton = nullptr;  // SpeedButton5
+    QPushButton *m_addButton = nullptr;     // SpeedButton1
+    QPushButton *m_carryButton = nullptr;   // SpeedButton11
+    QPushButton *m_cancelButton = nullptr;  // SpeedButton6
+    QPushButton *m_saveButton = nullptr;    // SpeedButton8
+    QPushButton *m_printButton = nullptr;   // SpeedButton9
+    QPushButton *m_exitButton = nullptr;    // SpeedButton2
+    QLineEdit *m_customerCodeBox = nullptr; // Edit2
+    QLineEdit *m_customerNameBox = nullptr; // Edit3
+    QLineEdit *m_address1Box = nullptr;     // Edit4
+    QLineEdit *m_address2Box = nullptr;     // Edit9
+    QLineEdit *m_provinceBox = nullptr;     // Edit11
+    QLineEdit *m_zipBox = nullptr;          // Edit12
+    QLineEdit *m_telBox = nullptr;          // Edit13
+    QLineEdit *m_faxBox = nullptr;          // Edit14
+    QLineEdit *m_numberBox = nullptr;       // DBEdit2
+    QLineEdit *m_dateBox = nullptr;         // DBEdit1
+    QComboBox *m_term = nullptr;            // ComboBox1
+    QLineEdit *m_dueDateBox = nullptr;      // DBEdit4
+    QComboBox *m_salesperson = nullptr;     // ComboBox3
+    QLineEdit *m_billDiscountBox = nullptr; // DBEdit6
+    QLineEdit *m_referenceBox = nullptr;    // DBEdit3
+    QTableView *m_linesGrid = nullptr;      // DBGrid2
     QSqlQueryModel *m_linesModel = nullptr;
-    QPushButton *m_lineAddButton = nullptr;      // BitBtn1
-    QPushButton *m_lineEditButton = nullptr;     // BitBtn3
-    QPushButton *m_lineDeleteButton = nullptr;   // BitBtn2
-    QLineEdit *m_oldValueTotal = nullptr;        // Edit1
-    QLineEdit *m_trueValueTotal = nullptr;       // Edit17
-    QLineEdit *m_creditValueTotal = nullptr;     // Edit16
-    QLineEdit *m_vatTotal = nullptr;             // Edit18
-    QLabel *m_grandTotal = nullptr;              // Panel3
-    QLabel *m_vatCaption = nullptr;              // Label60
-    QButtonGroup *m_searchBy = nullptr;          // RadioGroup3
-    QLineEdit *m_searchTextBox = nullptr;        // Edit19
-    QTableView *m_searchGrid = nullptr;          // DBGrid4
+    QPushButton *m_lineAddButton = nullptr;    // BitBtn1
+    QPushButton *m_lineEditButton = nullptr;   // BitBtn3
+    QPushButton *m_lineDeleteButton = nullptr; // BitBtn2
+    QLineEdit *m_oldValueTotal = nullptr;      // Edit1
+    QLineEdit *m_trueValueTotal = nullptr;     // Edit17
+    QLineEdit *m_creditValueTotal = nullptr;   // Edit16
+    QLineEdit *m_vatTotal = nullptr;           // Edit18
+    QLabel *m_grandTotal = nullptr;            // Panel3
+    QLabel *m_vatCaption = nullptr;            // Label60
+    QButtonGroup *m_searchBy = nullptr;        // RadioGroup3
+    QLineEdit *m_searchTextBox = nullptr;      // Edit19
+    QTableView *m_searchGrid = nullptr;        // DBGrid4
     QSqlQueryModel *m_searchModel = nullptr;
-    QPushButton *m_searchBackButton = nullptr;   // Button6
-    QButtonGroup *m_custSearchBy = nullptr;      // RadioGroup2
-    QLineEdit *m_customerSearchBox = nullptr;    // Edit26
-    QTableView *m_custGrid = nullptr;            // DBGrid1
+    QPushButton *m_searchBackButton = nullptr; // Button6
+    QButtonGroup *m_custSearchBy = nullptr;    // RadioGroup2
+    QLineEdit *m_customerSearchBox = nullptr;  // Edit26
+    QTableView *m_custGrid = nullptr;          // DBGrid1
     QSqlQueryModel *m_custModel = nullptr;
-    QPushButton *m_useCustomerButton = nullptr;  // Button7
+    QPushButton *m_useCustomerButton = nullptr;    // Button7
     QPushButton *m_customerCancelButton = nullptr; // Button3
-    QFrame *m_linePanel = nullptr;               // Panel8
-    QLineEdit *m_refBox = nullptr;               // MaskEdit2
-    QLineEdit *m_productCodeBox = nullptr;       // MaskEdit1
-    QLabel *m_productCodeLabel = nullptr;        // Label14
-    QButtonGroup *m_productSearchBy = nullptr;   // RadioGroup1
-    QPushButton *m_findButton = nullptr;         // Button10
-    QPushButton *m_showAllButton = nullptr;      // Button11
-    QTableView *m_pickGrid = nullptr;            // DBGrid3
+    QFrame *m_linePanel = nullptr;                 // Panel8
+    QLineEdit *m_refBox = nullptr;                 // MaskEdit2
+    QLineEdit *m_productCodeBox = nullptr;         // MaskEdit1
+    QLabel *m_productCodeLabel = nullptr;          // Label14
+    QButtonGroup *m_productSearchBy = nullptr;     // RadioGroup1
+    QPushButton *m_findButton = nullptr;           // Button10
+    QPushButton *m_showAllButton = nullptr;        // Button11
+    QTableView *m_pickGrid = nullptr;              // DBGrid3
     QSqlQueryModel *m_pickOneModel = nullptr;
     PagedSqlModel *m_pickAllModel = nullptr;
     bool m_pickShowsAll = false;
-    QLineEdit *m_oldValueBox = nullptr;          // Edit5
-    QLineEdit *m_soldBox = nullptr;              // Edit8
-    QLineEdit *m_creditedBox = nullptr;          // Edit15
-    QLineEdit *m_unitBox = nullptr;              // Edit7
-    QLineEdit *m_unitPriceBox = nullptr;         // Edit10
-    QLineEdit *m_discountBox = nullptr;          // Edit6
-    QLabel *m_picture = nullptr;                 // Image2
-    QLabel *m_pictureCaption = nullptr;          // Label13
-    QPushButton *m_lineOkButton = nullptr;       // Button2
-    QPushButton *m_lineCancelButton = nullptr;   // Button1
-    QList<QLabel *> m_captionLabels;             // the labels ApplyEnglishCaptions rewrites, by name
-    QList<QLabel *> m_searchByLabels;            // "ค้นหาโดย" of the three search choices
+    QLineEdit *m_oldValueBox = nullptr;        // Edit5
+    QLineEdit *m_soldBox = nullptr;            // Edit8
+    QLineEdit *m_creditedBox = nullptr;        // Edit15
+    QLineEdit *m_unitBox = nullptr;            // Edit7
+    QLineEdit *m_unitPriceBox = nullptr;       // Edit10
+    QLineEdit *m_discountBox = nullptr;        // Edit6
+    QLabel *m_picture = nullptr;               // Image2
+    QLabel *m_pictureCaption = nullptr;        // Label13
+    QPushButton *m_lineOkButton = nullptr;     // Button2
+    QPushButton *m_lineCancelButton = nullptr; // Button1
+    QList<QLabel *> m_captionLabels;           // the labels ApplyEnglishCaptions rewrites, by name
+    QList<QLabel *> m_searchByLabels;          // "ค้นหาโดย" of the three search choices
 };

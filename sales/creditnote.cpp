@@ -95,7 +95,8 @@ QString CreditNoteMsg::noEditRight()
 }
 QString CreditNoteMsg::printFormMissing()
 {
-    return tr2(QStringLiteral("ยังไม่มีแบบพิมพ์ใบลดหนี้..."), QStringLiteral("The credit-note print form is not available..."));
+    return tr2(QStringLiteral("ยังไม่มีแบบพิมพ์ใบลดหนี้..."),
+               QStringLiteral("The credit-note print form is not available..."));
 }
 
 // ---------------------------------------------------------------- totals
@@ -142,8 +143,8 @@ std::optional<CreditNoteTotals> RecalculateCreditNoteTotals::read(const QSqlData
     return compute(typeVat, *lines, *old);
 }
 
-bool RecalculateCreditNoteTotals::writeHeader(const QSqlDatabase &db, const QString &number,
-                                              const CreditNoteTotals &t, QString *error)
+bool RecalculateCreditNoteTotals::writeHeader(const QSqlDatabase &db, const QString &number, const CreditNoteTotals &t,
+                                              QString *error)
 {
     Query q(db, QStringLiteral(" update invoice set total = :ptotal, discount = :pdiscount, tax = :ptax, "
                                " sum_total = :psum_total where inv_no = :pinv_no "));
@@ -179,13 +180,13 @@ const QStringList &CreditLineRecord::insertColumns()
 const QStringList &CreditLineRecord::updateColumns()
 {
     static const QStringList c = {
-        QStringLiteral("inv_ref"),  QStringLiteral("cust_no"),    QStringLiteral("pro_no"),
-        QStringLiteral("pro_name"), QStringLiteral("attrib"),     QStringLiteral("pro_qty"),
-        QStringLiteral("pro_sale"), QStringLiteral("pro_result"), QStringLiteral("pro_unit"),
-        QStringLiteral("unit_price"), QStringLiteral("earn"),     QStringLiteral("discount"),
-        QStringLiteral("v_status"), QStringLiteral("price"),      QStringLiteral("p_bill"),
-        QStringLiteral("tax_rate"), QStringLiteral("tax"),        QStringLiteral("old_total"),
-        QStringLiteral("total"),    QStringLiteral("cut_stock"),  QStringLiteral("stk_post")};
+        QStringLiteral("inv_ref"),    QStringLiteral("cust_no"),    QStringLiteral("pro_no"),
+        QStringLiteral("pro_name"),   QStringLiteral("attrib"),     QStringLiteral("pro_qty"),
+        QStringLiteral("pro_sale"),   QStringLiteral("pro_result"), QStringLiteral("pro_unit"),
+        QStringLiteral("unit_price"), QStringLiteral("earn"),       QStringLiteral("discount"),
+        QStringLiteral("v_status"),   QStringLiteral("price"),      QStringLiteral("p_bill"),
+        QStringLiteral("tax_rate"),   QStringLiteral("tax"),        QStringLiteral("old_total"),
+        QStringLiteral("total"),      QStringLiteral("cut_stock"),  QStringLiteral("stk_post")};
     return c;
 }
 
@@ -194,17 +195,17 @@ QVariant CreditLineRecord::value(const QString &c) const
     if (c == QLatin1String("auto"))
         return autoId;
     const std::pair<const char *, const QString *> texts[] = {
-        {"inv_no", &inv_no},     {"of_no", &of_no},       {"inv_date", &inv_date},   {"inv_time", &inv_time},
-        {"inv_ref", &inv_ref},   {"cust_no", &cust_no},   {"pro_no", &pro_no},       {"pro_pict", &pro_pict},
-        {"pro_name", &pro_name}, {"attrib", &attrib},     {"attrib2", &attrib2},     {"pro_unit", &pro_unit},
+        {"inv_no", &inv_no},       {"of_no", &of_no},       {"inv_date", &inv_date}, {"inv_time", &inv_time},
+        {"inv_ref", &inv_ref},     {"cust_no", &cust_no},   {"pro_no", &pro_no},     {"pro_pict", &pro_pict},
+        {"pro_name", &pro_name},   {"attrib", &attrib},     {"attrib2", &attrib2},   {"pro_unit", &pro_unit},
         {"warn_date", &warn_date}, {"v_status", &v_status}, {"p_bill", &p_bill},     {"cut_stock", &cut_stock}};
     for (const auto &[n, v] : texts)
         if (c == QLatin1String(n))
             return *v;
     const std::pair<const char *, const Money *> money[] = {
-        {"pro_qty", &pro_qty}, {"pro_sale", &pro_sale}, {"pro_result", &pro_result}, {"unit_price", &unit_price},
-        {"earn", &earn},       {"discount", &discount}, {"price", &price},           {"s_price", &s_price},
-        {"tax_rate", &tax_rate}, {"tax", &tax},         {"old_total", &old_total},   {"total", &total},
+        {"pro_qty", &pro_qty},   {"pro_sale", &pro_sale}, {"pro_result", &pro_result}, {"unit_price", &unit_price},
+        {"earn", &earn},         {"discount", &discount}, {"price", &price},           {"s_price", &s_price},
+        {"tax_rate", &tax_rate}, {"tax", &tax},           {"old_total", &old_total},   {"total", &total},
         {"stk_post", &stk_post}};
     for (const auto &[n, v] : money)
         if (c == QLatin1String(n))
@@ -430,8 +431,8 @@ CreditNoteLines::Result CreditNoteLines::save(const QSqlDatabase &db, const Cred
 
     Result res;
     if (adding) {
-        Query w(db, ColumnSql::insert(QStringLiteral("invoice1"), CreditLineRecord::insertColumns(),
-                                      QStringLiteral(":p")));
+        Query w(db,
+                ColumnSql::insert(QStringLiteral("invoice1"), CreditLineRecord::insertColumns(), QStringLiteral(":p")));
         r.bind(w, CreditLineRecord::insertColumns(), QStringLiteral(":p"));
         if (!w.exec())
             return failed(w.errorText());
@@ -492,12 +493,11 @@ CreditNoteLines::Result CreditNoteLines::remove(const QSqlDatabase &db, const QS
 
 const QStringList &CreditNoteLines::pickColumns()
 {
-    static const QStringList c = {
-        QStringLiteral("inv_no"),   QStringLiteral("pro_no"),     QStringLiteral("pro_name"),
-        QStringLiteral("attrib"),   QStringLiteral("pro_qty"),    QStringLiteral("inv_date"),
-        QStringLiteral("pro_unit"), QStringLiteral("unit_price"), QStringLiteral("discount"),
-        QStringLiteral("price"),    QStringLiteral("tax_rate"),   QStringLiteral("cut_stock"),
-        QStringLiteral("auto")};
+    static const QStringList c = {QStringLiteral("inv_no"),   QStringLiteral("pro_no"),     QStringLiteral("pro_name"),
+                                  QStringLiteral("attrib"),   QStringLiteral("pro_qty"),    QStringLiteral("inv_date"),
+                                  QStringLiteral("pro_unit"), QStringLiteral("unit_price"), QStringLiteral("discount"),
+                                  QStringLiteral("price"),    QStringLiteral("tax_rate"),   QStringLiteral("cut_stock"),
+                                  QStringLiteral("auto")};
     return c;
 }
 
@@ -584,20 +584,19 @@ DocumentCarryForward::Result DocumentCarryForward::run(const QSqlDatabase &db, c
     const QString number = n.number;
     const QString officeNo = old->text(QStringLiteral("of_no"));
     auto keep = [&old](const char *c) { return old->value(QLatin1String(c)); };
-    const QStringList cols = {
-        QStringLiteral("inv_no"),    QStringLiteral("of_no"),     QStringLiteral("ret_no"),
-        QStringLiteral("ref_bill"),  QStringLiteral("p_bill"),    QStringLiteral("inv_type"),
-        QStringLiteral("inv_date"),  QStringLiteral("warn_date"), QStringLiteral("ret_date"),
-        QStringLiteral("cust_no"),   QStringLiteral("cust_name"), QStringLiteral("cust_card"),
-        QStringLiteral("cust_birth"), QStringLiteral("sale_no"),  QStringLiteral("sale_name"),
-        QStringLiteral("ref_order"), QStringLiteral("tax_rate"),  QStringLiteral("total"),
-        QStringLiteral("tax"),       QStringLiteral("sum_total"), QStringLiteral("due_date"),
-        QStringLiteral("get_bill"),  QStringLiteral("fg_bill"),   QStringLiteral("get_money"),
-        QStringLiteral("fg_money"),  QStringLiteral("money_ok"),  QStringLiteral("fg_ok"),
-        QStringLiteral("cust_cre"),  QStringLiteral("cust_disc"), QStringLiteral("earn"),
-        QStringLiteral("discount"),  QStringLiteral("id_code2"),  QStringLiteral("id_code3"),
-        QStringLiteral("id_code4"),  QStringLiteral("id_code1"),  QStringLiteral("fp"),
-        QStringLiteral("fg_end"),    QStringLiteral("fg_bye"),    QStringLiteral("inv_time")};
+    const QStringList cols = {QStringLiteral("inv_no"),     QStringLiteral("of_no"),     QStringLiteral("ret_no"),
+                              QStringLiteral("ref_bill"),   QStringLiteral("p_bill"),    QStringLiteral("inv_type"),
+                              QStringLiteral("inv_date"),   QStringLiteral("warn_date"), QStringLiteral("ret_date"),
+                              QStringLiteral("cust_no"),    QStringLiteral("cust_name"), QStringLiteral("cust_card"),
+                              QStringLiteral("cust_birth"), QStringLiteral("sale_no"),   QStringLiteral("sale_name"),
+                              QStringLiteral("ref_order"),  QStringLiteral("tax_rate"),  QStringLiteral("total"),
+                              QStringLiteral("tax"),        QStringLiteral("sum_total"), QStringLiteral("due_date"),
+                              QStringLiteral("get_bill"),   QStringLiteral("fg_bill"),   QStringLiteral("get_money"),
+                              QStringLiteral("fg_money"),   QStringLiteral("money_ok"),  QStringLiteral("fg_ok"),
+                              QStringLiteral("cust_cre"),   QStringLiteral("cust_disc"), QStringLiteral("earn"),
+                              QStringLiteral("discount"),   QStringLiteral("id_code2"),  QStringLiteral("id_code3"),
+                              QStringLiteral("id_code4"),   QStringLiteral("id_code1"),  QStringLiteral("fp"),
+                              QStringLiteral("fg_end"),     QStringLiteral("fg_bye"),    QStringLiteral("inv_time")};
     const QString dueOld = old->text(QStringLiteral("due_date"));
     const QList<QVariant> values = {number,
                                     officeNo,

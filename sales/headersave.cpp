@@ -73,12 +73,11 @@ bool HeaderSave::isKnownTerm(const QString &term)
 
 bool HeaderSave::isCreditNoteTerm(const QString &term)
 {
-    static const QStringList thai = {QStringLiteral("สด"),    QStringLiteral("3 ว."),   QStringLiteral("7 ว."),
-                                     QStringLiteral("15 ว."), QStringLiteral("30 ว."),  QStringLiteral("45 ว."),
-                                     QStringLiteral("60 ว."), QStringLiteral("90 ว."),  QStringLiteral("120 ว."),
-                                     QStringLiteral("0 ด."),  QStringLiteral("1 ด."),   QStringLiteral("2 ด."),
-                                     QStringLiteral("3 ด."),  QStringLiteral("4 ด."),   QStringLiteral("5 ด."),
-                                     QStringLiteral("6 ด.")};
+    static const QStringList thai = {
+        QStringLiteral("สด"),     QStringLiteral("3 ว."),  QStringLiteral("7 ว."),  QStringLiteral("15 ว."),
+        QStringLiteral("30 ว."),  QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
+        QStringLiteral("120 ว."), QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
+        QStringLiteral("3 ด."),   QStringLiteral("4 ด."),  QStringLiteral("5 ด."),  QStringLiteral("6 ด.")};
     static const QStringList english = {
         QStringLiteral("Cash"),   QStringLiteral("3 D."),  QStringLiteral("7 D."),  QStringLiteral("15 D."),
         QStringLiteral("30 D."),  QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."),
@@ -202,8 +201,9 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     const bool creditNote = docKindOf(in.kind) == DocKind::CreditNote;
     // The credit-note window words these in English too, and its numbering message in Thai always.
     const QString unusable = creditNote ? CreditNoteMsg::numberUnusable() : SalesMsg::numberUnusable();
-    const QString locked = creditNote ? tr2(SalesMsg::saveLocked(), QStringLiteral("Cannot save data ... Do it again..."))
-                                      : SalesMsg::saveLocked();
+    const QString locked = creditNote
+                               ? tr2(SalesMsg::saveLocked(), QStringLiteral("Cannot save data ... Do it again..."))
+                               : SalesMsg::saveLocked();
     const QString numbering = creditNote ? CreditNoteMsg::numberingFailed() : SalesMsg::numberingFailed();
     auto refuseNumber = [&res, &unusable, &numbering](bool numberingFailed) {
         res.status = Status::NumberUnusable;

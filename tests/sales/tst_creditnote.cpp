@@ -63,14 +63,15 @@ bool taxInvoice(const QSqlDatabase &db, const QString &no = QStringLiteral("IVAA
 // A stored credit note header (no lines) of customer 00012.
 bool creditHeader(const QSqlDatabase &db, const QString &no = QStringLiteral("IVAA2000002"))
 {
-    Query q(db, QStringLiteral("insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_name, tax_rate, total, "
-                               "tax, sum_total, discount) values (:no, '0', '20/03/2568', '00012', 'ร้านดี', 7, 0, 0, 0, 0)"));
+    Query q(db, QStringLiteral(
+                    "insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_name, tax_rate, total, "
+                    "tax, sum_total, discount) values (:no, '0', '20/03/2568', '00012', 'ร้านดี', 7, 0, 0, 0, 0)"));
     q.bind(QStringLiteral(":no"), no);
     return q.exec();
 }
 
 CreditLineInput lineInput(const QString &note, const QString &ref, const QString &credited,
-                           const QString &proNo = QStringLiteral("P1"))
+                          const QString &proNo = QStringLiteral("P1"))
 {
     CreditLineInput in;
     in.creditNoteNo = note;
@@ -168,8 +169,8 @@ void TestCreditNote::totals_data()
 void TestCreditNote::totals()
 {
     QFETCH(QString, typeVat);
-    const CreditNoteTotals t = RecalculateCreditNoteTotals::compute(typeVat, {{m("-2"), m("100"), m("10"), m("7")}},
-                                                                    m("500"));
+    const CreditNoteTotals t =
+        RecalculateCreditNoteTotals::compute(typeVat, {{m("-2"), m("100"), m("10"), m("7")}}, m("500"));
     QTEST(t.creditValue, "credit");
     QTEST(t.vat, "vat");
     QTEST(t.grand, "grand");
@@ -215,17 +216,24 @@ void TestCreditNote::headerSave_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("fgOk");
     for (const QString &b : TestDb::backends()) {
-        backendRow(b, "30 days") << b << "0" << "15/01/2568" << "30 ว." << QStringList() << "14/02/2568" << "06802200012"
-                                 << 0;
-        backendRow(b, "English cash") << b << "1" << "15/01/2568" << "Cash" << QStringList() << "15/01/2568"
+        backendRow(b, "30 days") << b << "0"
+                                 << "15/01/2568"
+                                 << "30 ว." << QStringList() << "14/02/2568"
+                                 << "06802200012" << 0;
+        backendRow(b, "English cash") << b << "1"
+                                      << "15/01/2568"
+                                      << "Cash" << QStringList() << "15/01/2568"
                                       << "06801200012" << 1;
-        backendRow(b, "1 day refused") << b << "0" << "15/01/2568" << "1 ว."
-                                       << QStringList{QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้")} << ""
+        backendRow(b, "1 day refused") << b << "0"
+                                       << "15/01/2568"
+                                       << "1 ว." << QStringList{QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้")}
+                                       << ""
                                        << "" << 0;
         // UiLanguage "2": the Thai wording rather than a silent stop.
-        backendRow(b, "language 2 bad date") << b << "2" << "32/01/2568" << "30 ว."
-                                             << QStringList{QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ...")} << "" << ""
-                                             << 0;
+        backendRow(b, "language 2 bad date") << b << "2"
+                                             << "32/01/2568"
+                                             << "30 ว." << QStringList{QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ...")} << ""
+                                             << "" << 0;
     }
 }
 
@@ -353,7 +361,8 @@ void TestCreditNote::creditLine()
     const CreditNoteLines::Result e = CreditNoteLines::save(db, edit);
     QVERIFY2(e.status == CreditNoteLines::Status::Ok, qPrintable(e.message + e.error));
     QCOMPARE(money("pro_qty"), m("-2"));
-    QCOMPARE(one(db, QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000002'")), QStringLiteral("1"));
+    QCOMPARE(one(db, QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000002'")),
+             QStringLiteral("1"));
     const auto q = CreditNoteLines::creditable(db, QStringLiteral("IVAA2000001"), QStringLiteral("P1"), QString(), 0);
     QCOMPARE(q->remaining(), m("3"));
 }
@@ -369,18 +378,24 @@ void TestCreditNote::refusals_data()
     using S = CreditNoteLines::Status;
     for (const QString &b : TestDb::backends()) {
         // 2 are already credited by another credit note: 3 remain.
-        backendRow(b, "over the remainder")
-            << b << "IVAA2000002" << "500" << "4" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "zero") << b << "IVAA2000002" << "500" << "0" << int(S::QuantityRefused)
-                              << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "negative") << b << "IVAA2000002" << "500" << "-1" << int(S::QuantityRefused)
-                                  << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "a tax invoice shown") << b << "IVAA2000001" << "500" << "1" << int(S::NotCreditNote)
-                                             << CreditNoteMsg::notCreditNote();
-        backendRow(b, "not a number") << b << "IVAA2000002" << "500" << "2x" << int(S::NotANumber)
-                                      << QStringLiteral("ไม่ใช่ตัวเลข...");
-        backendRow(b, "no old value") << b << "IVAA2000002" << "" << "1" << int(S::NoOldValue)
-                                      << QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม...");
+        backendRow(b, "over the remainder") << b << "IVAA2000002"
+                                            << "500"
+                                            << "4" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
+        backendRow(b, "zero") << b << "IVAA2000002"
+                              << "500"
+                              << "0" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
+        backendRow(b, "negative") << b << "IVAA2000002"
+                                  << "500"
+                                  << "-1" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
+        backendRow(b, "a tax invoice shown") << b << "IVAA2000001"
+                                             << "500"
+                                             << "1" << int(S::NotCreditNote) << CreditNoteMsg::notCreditNote();
+        backendRow(b, "not a number") << b << "IVAA2000002"
+                                      << "500"
+                                      << "2x" << int(S::NotANumber) << QStringLiteral("ไม่ใช่ตัวเลข...");
+        backendRow(b, "no old value") << b << "IVAA2000002"
+                                      << ""
+                                      << "1" << int(S::NoOldValue) << QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม...");
     }
 }
 
@@ -468,17 +483,25 @@ CarryForwardInput carryInput()
 QString snapshot(const QSqlDatabase &db)
 {
     QStringList parts;
-    Query q(db, QStringLiteral("select inv_no, inv_type, ref_order, total, tax, sum_total from invoice order by inv_no"));
+    Query q(db,
+            QStringLiteral("select inv_no, inv_type, ref_order, total, tax, sum_total from invoice order by inv_no"));
     q.exec();
     while (q.next())
-        parts << QStringList{q.text(0), q.text(1), q.text(2), Money::fromVariant(q.value(3)).toString(2),
-                             Money::fromVariant(q.value(4)).toString(2), Money::fromVariant(q.value(5)).toString(2)}
+        parts << QStringList{q.text(0),
+                             q.text(1),
+                             q.text(2),
+                             Money::fromVariant(q.value(3)).toString(2),
+                             Money::fromVariant(q.value(4)).toString(2),
+                             Money::fromVariant(q.value(5)).toString(2)}
                      .join(u',');
     Query l(db, QStringLiteral("select inv_no, pro_no, pro_qty, price, tax, total from invoice1 order by auto"));
     l.exec();
     while (l.next())
-        parts << QStringList{l.text(0), l.text(1), Money::fromVariant(l.value(2)).toString(2),
-                             Money::fromVariant(l.value(3)).toString(2), Money::fromVariant(l.value(4)).toString(2),
+        parts << QStringList{l.text(0),
+                             l.text(1),
+                             Money::fromVariant(l.value(2)).toString(2),
+                             Money::fromVariant(l.value(3)).toString(2),
+                             Money::fromVariant(l.value(4)).toString(2),
                              Money::fromVariant(l.value(5)).toString(2)}
                      .join(u',');
     parts << one(db, QStringLiteral("select que_inv_v from que"));

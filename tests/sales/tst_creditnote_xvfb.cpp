@@ -64,8 +64,14 @@ void TestCreditNoteXvfb::typedCreditNote()
     QVERIFY(Build::addProduct(db, Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("0"),
                                                        {"100", "0", "0", "0", "0"})));
     QVERIFY(Build::saleWithLines(db, {.no = "IVAA2000001", .kind = 2, .custNo = "00012"},
-                                 {{.code = "P1", .name = "น้ำดื่มขวดใหญ่", .qty = "5", .unit = "ขวด", .price = "100",
-                                   .discount = "0", .amount = "500", .attrib = ""}}));
+                                 {{.code = "P1",
+                                   .name = "น้ำดื่มขวดใหญ่",
+                                   .qty = "5",
+                                   .unit = "ขวด",
+                                   .price = "100",
+                                   .discount = "0",
+                                   .amount = "500",
+                                   .attrib = ""}}));
     QVERIFY(DocumentNumbering::store(db, 0, QStringLiteral("IVAA2000001")));
     useDatabase(t);
     ScriptedPrompt prompt;

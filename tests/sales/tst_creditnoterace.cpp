@@ -160,9 +160,9 @@ void TestCreditNoteRace::linesNeverOverCredit()
     TANDORO_OPEN_DB(t, backend);
     const QSqlDatabase db = t.db();
     QVERIFY(SalesFixture::seed(db));
-    QVERIFY(Build::saleWithLines(db, {.no = "IVAA2000001", .kind = 2, .custNo = "00012"},
-                                 {{.code = "P1", .qty = "10", .price = "100", .discount = "0", .amount = "1000",
-                                   .attrib = ""}}));
+    QVERIFY(Build::saleWithLines(
+        db, {.no = "IVAA2000001", .kind = 2, .custNo = "00012"},
+        {{.code = "P1", .qty = "10", .price = "100", .discount = "0", .amount = "1000", .attrib = ""}}));
     QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, cust_no, total, tax, sum_total) values "
                                   "('IVAA2000002', '0', '00012', 0, 0, 0)")));
     const int saved = runChildren(t, "--liner", 4);
