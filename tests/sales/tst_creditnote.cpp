@@ -141,6 +141,8 @@ private slots:
     void creditLine();
     void refusals_data();
     void refusals();
+    void lineSaveFaults_data();
+    void lineSaveFaults();
     void deleteOfTaxInvoiceRefused_data();
     void deleteOfTaxInvoiceRefused();
     void carryForward_data();
@@ -424,6 +426,41 @@ void TestCreditNote::refusals()
     QCOMPARE(one(db, QStringLiteral("select sum(sum_total) from invoice")), heads);
 }
 
+void TestCreditNote::lineSaveFaults_data()
+{
+    addBackendRows();
+}
+
+// Whichever statement of a line save fails, neither the line nor the header totals change.
+void TestCreditNote::lineSaveFaults()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    const QSqlDatabase db = t.db();
+    QVERIFY(seedShop(db));
+    QVERIFY(taxInvoice(db));
+    QVERIFY(creditHeader(db));
+    const QString state = QStringLiteral("select count(*) || '|' || coalesce(sum(pro_qty), 0) from invoice1 where "
+                                         "inv_no = 'IVAA2000002'");
+    const QString head = QStringLiteral("select sum_total from invoice where inv_no = 'IVAA2000002'");
+    const QString lines = one(db, state);
+    const Money total = Money::fromString(one(db, head));
+    TANDORO_SWEEP_FAULTS(
+        [&] {
+            return CreditNoteLines::save(
+                       db, lineInput(QStringLiteral("IVAA2000002"), QStringLiteral("IVAA2000001"), QStringLiteral("2")))
+                       .status == CreditNoteLines::Status::Ok;
+        },
+        [&](int position, bool saved) {
+            if (saved) {
+                QCOMPARE(Money::fromString(one(db, head)), m("-214"));
+                return;
+            }
+            QVERIFY2(one(db, state) == lines, qPrintable(QStringLiteral("statement %1").arg(position)));
+            QCOMPARE(Money::fromString(one(db, head)), total);
+        });
+}
+
 void TestCreditNote::deleteOfTaxInvoiceRefused_data()
 {
     addBackendRows();
@@ -687,6 +724,19 @@ void TestCreditNote::windowByKeyboard()
     QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("500.00"));
     QCOMPARE(w(f, "Edit17")->text(), QStringLiteral("300.00"));
 
+    // Editing the line shows what it credits; picking its row again keeps it.
+    w<QTableView>(f, "DBGrid2")->selectRow(0);
+    w<QPushButton>(f, "BitBtn3")->click();
+    QCOMPARE(w(f, "Edit15")->text(), QStringLiteral("2.00"));
+    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("5.00"));
+    pick->selectRow(0);
+    f->DBGrid3CellClick();
+    QCOMPARE(w(f, "Edit15")->text(), QStringLiteral("2.00"));
+    w<QPushButton>(f, "Button2")->click();
+    QVERIFY(!w<QWidget>(f, "Panel8")->isVisible());
+    QCOMPARE(one(db, QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000002' and pro_qty = -2")),
+             QStringLiteral("1"));
+
     // "ดูทั้งหมด": every line of the series, the new credit line among them.
     w<QPushButton>(f, "BitBtn1")->click();
     w<QPushButton>(f, "Button11")->click();
@@ -715,6 +765,17 @@ void TestCreditNote::windowByKeyboard()
     QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000003"));
     QCOMPARE(one(db, QStringLiteral("select ref_order from invoice where inv_no = 'IVAA2000003'")),
              QStringLiteral("IVAA2000002"));
+    // The copied credit line still credits the sale it credited, by as much.
+    QCOMPARE(
+        one(db, QStringLiteral("select inv_ref || '|' || pro_sale || '|' || old_total from invoice1 where inv_no = "
+                               "'IVAA2000003'"))
+            .split(u'|')
+            .first(),
+        QStringLiteral("IVAA2000001"));
+    QCOMPARE(Money::fromString(one(db, QStringLiteral("select pro_sale from invoice1 where inv_no = 'IVAA2000003'"))),
+             m("5"));
+    QCOMPARE(Money::fromString(one(db, QStringLiteral("select old_total from invoice1 where inv_no = 'IVAA2000003'"))),
+             m("500"));
     f->close();
     QVERIFY(!CreditNoteFormIsOpen);
 }
