@@ -67,11 +67,18 @@ std::map<QString, std::unique_ptr<Shop>> g_shops;
 void explain(const QSqlDatabase &db, const QString &what, const QString &sql, const QVariantList &values)
 {
     const bool pg = Dialect::of(db).kind() == DbKind::PostgreSQL;
+    // The driver cannot prepare an EXPLAIN on PostgreSQL: the sample values (ours) go in as text.
+    QString text = sql;
+    for (const QVariant &v : values) {
+        const int at = text.indexOf(u'?');
+        const QString literal = v.typeId() == QMetaType::Int
+                                    ? v.toString()
+                                    : QLatin1Char('\'') + v.toString().replace(u'\'', QStringLiteral("''")) +
+                                          QLatin1Char('\'');
+        text.replace(at, 1, literal);
+    }
     QSqlQuery q(db);
-    q.prepare((pg ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (!q.exec()) {
+    if (!q.exec((pg ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + text)) {
         std::fprintf(stderr, "plan of %s: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
         return;
     }
