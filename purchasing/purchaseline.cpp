@@ -3,6 +3,8 @@
 #include "core/columnsql.h"
 #include "core/documentkind.h"
 #include "core/stockbalance.h"
+#include "masterdata/earlierprices.h"
+#include "masterdata/lotlistmodel.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 #include "platform/db/transaction.h"
@@ -42,31 +44,15 @@ bool PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)
 
 QStringList PurchaseLineStore::lotList(const QString &proNo)
 {
-    Query q(m_db, QStringLiteral(" select distinct attrib from order1 where pro_no = :qpro_no order by attrib"));
-    q.bind(QStringLiteral(":qpro_no"), proNo);
-    QStringList lots;
-    if (q.exec())
-        while (q.next())
-            lots << q.text(0);
-    return lots;
+    LotListModel m(m_db);
+    if (!m.load(proNo, &m_error))
+        return {};
+    return m.lots();
 }
 
 QList<Money> PurchaseLineStore::oldPrices(const QString &proNo, const QString &custNo)
 {
-    Query q(
-        m_db,
-        QStringLiteral(
-            " select distinct unit_price from %1 where pro_no = :mPro_No and cust_no = :mCust_No order by unit_price")
-            .arg(docKindInfo(m_kind).lineTable));
-    q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mCust_No"), custNo);
-    QList<Money> prices;
-    if (q.exec())
-        while (q.next()) {
-            const Money m = Money::fromVariant(q.value(0));
-            if (!prices.contains(m)) // 10 and 10.0000 are one price
-                prices << m;
-        }
-    return prices;
+    return EarlierPrices::of(m_db, docKindInfo(m_kind).lineTable, proNo, custNo, &m_error).value_or(QList<Money>());
 }
 
 QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)

@@ -38,6 +38,7 @@ public:
     // ok (when given) is false after a database error.
     Money remainingQuantity(const QString &proNo, const QString &lot, bool *ok = nullptr);
     bool lotReceived(const QString &proNo, const QString &lot);
+    // The lots received for the product, as the lot grids list them (LotListModel).
     QStringList lotList(const QString &proNo);
     // Distinct unit prices paid to the supplier for the product on this kind's lines.
     QList<Money> oldPrices(const QString &proNo, const QString &custNo);
