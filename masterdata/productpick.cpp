@@ -117,7 +117,9 @@ SaleLotPick ProductPick::lotForSale(const QSqlDatabase &db, const QString &proNo
     r.warnTerm = q.text(1);
     q.finish();
     const auto cost = lotNetPurchasePrice(db, proNo, lot, &r.error);
-    const auto remaining = StockBalance::remaining(db, proNo, lot, &r.error);
+    // The balance the product pick shows and the line save checks, so a line does not pass or
+    // fail by which of the two picks ran last.
+    const auto remaining = StockBalance::remainingWithOpening(db, proNo, lot, &r.error);
     if (!cost || !remaining) {
         if (r.error.isEmpty())
             r.error = QStringLiteral("stock read failed");

@@ -44,7 +44,7 @@ struct SaleLotPick {
     bool ok = false; // false: unknown product or a database error (error set)
     QString unit, warnTerm;
     Money cost;      // the average net buying price of the lot's receipts (the lot's first)
-    Money remaining; // received less sold, without the opening quantity
+    Money remaining; // as SalePick: received less sold plus the opening quantity
     Money unitPrice; // by the price levels; 0 when the quantity gives none
     QString error;
 };

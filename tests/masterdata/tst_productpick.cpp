@@ -211,19 +211,20 @@ void TestProductPick::lotForSale_data()
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<QString>("price");
     for (const QString &b : TestDb::backends()) {
-        // 10 x 1 and 12 x 0.5 averaged; received 20 without lot, no opening quantity
+        // 10 x 1 and 12 x 0.5 averaged; received 20 without lot + 5 opening, the balance the
+        // product pick shows
         QTest::newRow(qPrintable(b + ": no lot: average net cost")) << b << ""
                                                                     << "8"
-                                                                    << "20"
+                                                                    << "25"
                                                                     << "22";
-        // 9 less 10 %; 4 received, 2 sold; level 1 of the lot's own receipt
+        // 9 less 10 %; 4 received, 2 sold, 5 opening; level 1 of the lot's own receipt
         QTest::newRow(qPrintable(b + ": lot L1: its receipt")) << b << "L1"
                                                                << "8.1"
-                                                               << "2"
+                                                               << "7"
                                                                << "25";
         QTest::newRow(qPrintable(b + ": a lot never received")) << b << "L9"
                                                                 << "0"
-                                                                << "0"
+                                                                << "5"
                                                                 << "20";
     }
 }
