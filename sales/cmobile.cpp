@@ -14,6 +14,8 @@
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
+#include "masterdata/earlierprices.h"
+#include "masterdata/lotlistmodel.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
@@ -34,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -196,6 +199,7 @@ void Tmobile::buildUi()
     connect(m_documentSetButton, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
     connect(m_depositPrintButton, &QPushButton::clicked, this, &Tmobile::SpeedButton8Click);
     connect(m_debitNoticeButton, &QPushButton::clicked, this, &Tmobile::Button31Click);
+    connect(m_returnReceiptButton, &QPushButton::clicked, this, &Tmobile::Button29Click);
     addTool(m_exitButton, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), &Tmobile::SpeedButton2Click);
     tb->addStretch();
     root->addWidget(m_toolbar);
@@ -492,6 +496,34 @@ void Tmobile::buildUi()
         lp->addWidget(edit(this->*boxMembers[i], boxNames[i], m_linePanel, i < 2 ? 40 : 0), 3 + i / 2, (i % 2) * 2 + 1);
     }
     connect(m_quantityBox, &QLineEdit::editingFinished, this, &Tmobile::Edit5Exit);
+    // Finder: typing moves the product list; Enter in the list takes its product.
+    connect(m_productCodeBox, &QLineEdit::textEdited, this, &Tmobile::MaskEdit1Change);
+    m_productGrid->installEventFilter(this);
+    button(m_productRefreshButton, QStringLiteral("Button11"), QStringLiteral("Refresh"), m_linePanel);
+    connect(m_productRefreshButton, &QPushButton::clicked, this, &Tmobile::Button11Click);
+    lp->addWidget(m_productRefreshButton, 0, 4);
+    // Lots received for the product, read as the grid scrolls.
+    button(m_lotButton, QStringLiteral("Button23"), QStringLiteral("เปิด Lot-S/N"), m_linePanel);
+    connect(m_lotButton, &QPushButton::clicked, this, &Tmobile::Button23Click);
+    lp->addWidget(m_lotButton, 3, 4);
+    m_lotGrid = new QTableView(m_linePanel);
+    m_lotGrid->setObjectName(QStringLiteral("DBGrid6"));
+    m_lotGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lotGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lotGrid->horizontalHeader()->setStretchLastSection(true);
+    m_lotGrid->verticalHeader()->hide();
+    m_lotGrid->setMinimumWidth(180);
+    m_lotModel = new LotListModel(db(), this);
+    m_lotGrid->setModel(m_lotModel);
+    m_lotGrid->installEventFilter(this);
+    connect(m_lotGrid, &QTableView::clicked, this, &Tmobile::DBGrid6CellClick);
+    lp->addWidget(m_lotGrid, 4, 4, 4, 1);
+    m_lotGrid->hide();
+    QWidget::setTabOrder(m_lotBox, m_lotGrid);
+    button(m_earlierPriceButton, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"), m_linePanel);
+    connect(m_earlierPriceButton, &QPushButton::clicked, this, &Tmobile::Button12Click);
+    lp->addWidget(m_earlierPriceButton, 8, 1);
     m_remainingLabel = new QLabel(m_linePanel);
     m_remainingLabel->setObjectName(QStringLiteral("Label15"));
     m_stockLabel = new QLabel(m_linePanel);
@@ -507,6 +539,26 @@ void Tmobile::buildUi()
     connect(close, &QPushButton::clicked, this, &Tmobile::Button1Click);
     lp->addWidget(ok, 8, 2);
     lp->addWidget(close, 8, 3);
+    // Earlier prices of the customer, in place of OK and cancel while open.
+    m_earlierPricePanel = new QFrame(m_linePanel);
+    m_earlierPricePanel->setObjectName(QStringLiteral("Panel18"));
+    m_earlierPricePanel->setFrameShape(QFrame::Box);
+    auto *p18 = new QGridLayout(m_earlierPricePanel);
+    p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), m_earlierPricePanel), 0, 0, 1, 2);
+    m_earlierPriceGrid = new QListWidget(m_earlierPricePanel);
+    m_earlierPriceGrid->setObjectName(QStringLiteral("DBGrid5"));
+    m_earlierPriceGrid->setMaximumHeight(110);
+    m_earlierPriceGrid->installEventFilter(this);
+    p18->addWidget(m_earlierPriceGrid, 1, 0, 1, 2);
+    button(m_useEarlierPriceButton, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"), m_earlierPricePanel);
+    button(m_earlierPriceCancelButton, QStringLiteral("Button13"), QStringLiteral("ยกเลิก"), m_earlierPricePanel);
+    connect(m_useEarlierPriceButton, &QPushButton::clicked, this, &Tmobile::Button14Click);
+    connect(m_earlierPriceCancelButton, &QPushButton::clicked, this, &Tmobile::Button13Click);
+    connect(m_earlierPriceGrid, &QListWidget::itemDoubleClicked, this, &Tmobile::Button14Click);
+    p18->addWidget(m_useEarlierPriceButton, 2, 0);
+    p18->addWidget(m_earlierPriceCancelButton, 2, 1);
+    lp->addWidget(m_earlierPricePanel, 8, 2, 1, 3);
+    m_earlierPricePanel->hide();
     m_linePanel->hide();
 
     buildSupervisorPanel();
@@ -689,6 +741,7 @@ void Tmobile::ApplyEnglishCaptions()
 
 void Tmobile::SetToolbarState(int state)
 {
+    m_toolbarState = state;
     const bool browse = state != 1;
     for (QPushButton *n : {m_addButton, m_exitButton, m_searchButton, m_editButton, m_deleteButton})
         n->setEnabled(browse);
@@ -720,9 +773,45 @@ void Tmobile::SetToolbarState(int state)
         m_deliveryPrintButton->setEnabled(sale || docKindInfo(m_kind).isQuotation());
         m_receiptPrintButton->setEnabled(sale);
         m_documentSetButton->setEnabled(docKindOf(m_kind) == DocKind::SaleTaxInvoice);
-        m_depositPrintButton->setEnabled(sale);
         m_debitNoticeButton->setEnabled(sale); // a quotation has no sale to bill
     }
+    enableDocumentActions();
+}
+
+bool Tmobile::showsSavedDocument() const
+{
+    const QString number = m_numberBox->text().trimmed();
+    return m_editMode == EditMode::Normal && (m_toolbarState == 4 || m_toolbarState == 5) && !number.isEmpty() &&
+           !number.startsWith(QLatin1String("TEMP"));
+}
+
+// The deposit receipt, the return note, the product set and the box labels need a stored
+// document on screen; the labels also a line of it.
+void Tmobile::enableDocumentActions()
+{
+    const bool saved = showsSavedDocument();
+    m_depositPrintButton->setEnabled(saved && docKindInfo(m_kind).isStockSale());
+    m_returnReceiptButton->setEnabled(saved && docKindOf(m_kind) == DocKind::SaleDeliveryOrder);
+    m_productSetButton->setEnabled(saved);
+    for (QPushButton *n : {m_shortLabelButton, m_longLabelButton})
+        n->setEnabled(saved && m_linesModel->rowCount() > 0);
+}
+
+PrintRequest Tmobile::shownDocumentRequest(int documentKind, int purpose) const
+{
+    PrintRequest r;
+    r.documentNo = m_numberBox->text().trimmed();
+    r.documentKind = documentKind;
+    r.purpose = purpose;
+    r.totalBeforeVat = m_totals.net;
+    r.totalVat = m_totals.vat;
+    r.totalBillDiscount = m_totals.billDiscount;
+    r.totalAfterDiscount = m_totals.afterDiscount;
+    r.grandTotal = m_totals.grand;
+    r.vatText = m_labelVat->text();
+    r.amountDueText = m_labelDue->text();
+    r.amountDue = m_amountDue;
+    return r;
 }
 
 void Tmobile::LockHeaderFields()
@@ -825,7 +914,7 @@ void Tmobile::printDocument(int purpose)
 void Tmobile::SpeedButton8Click()
 {
     const QString number = m_numberBox->text().trimmed();
-    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !docKindInfo(m_kind).isStockSale())
+    if (!showsSavedDocument() || !docKindInfo(m_kind).isStockSale())
         return;
     const QString layout = depositPrintClass(CustomerLayouts);
     if (layout == QLatin1String("TfPrnEARN8")) {
@@ -842,43 +931,46 @@ void Tmobile::SpeedButton8Click()
             return;
         }
     }
-    PrintRequest r;
-    r.documentNo = number;
-    r.documentKind = r.purpose = m_kind;
-    r.totalBeforeVat = m_totals.net;
-    r.totalVat = m_totals.vat;
-    r.totalBillDiscount = m_totals.billDiscount;
-    r.totalAfterDiscount = m_totals.afterDiscount;
-    r.grandTotal = m_totals.grand;
-    r.vatText = m_labelVat->text();
-    r.amountDueText = m_labelDue->text();
-    r.amountDue = m_amountDue;
-    m_lastPrint = PrintTradeDocument(r, QStringLiteral("0"), layout, nullptr);
+    // Kind 1 prints as delivery order (1, 1), kind 2 as tax-invoice receipt (2, 2).
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(m_kind, m_kind), QStringLiteral("0"), layout, nullptr);
 }
 
-// The box labels act on the document shown (CurrentDocumentNo as the loader or the last save
-// left it) and always preview; the label releases itself when its preview closes.
+// The box labels act on the document shown, by its number in the request (not on what another
+// window left in CurrentDocumentNo), and always preview; the label releases itself when its
+// preview closes.
 void Tmobile::BitBtn5Click()
 {
     const int rows = m_linesModel->rowCount();
-    if (rows == 0)
+    if (rows == 0 || !showsSavedDocument())
         return;
     int row = m_linesGrid->currentIndex().row();
     if (row < 0 || row >= rows)
         row = 0;
-    PrintDocumentKind = 1;
-    PrintPurpose = 1;
     PrintSelectedLine = m_linesModel->index(row, 8).data().toInt();
-    m_lastPrint = RunPrintForm([] { return CreatePrintForm(QStringLiteral("Tfprncover4s")); }, QStringLiteral("0"));
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 1), QStringLiteral("0"), QStringLiteral("Tfprncover4s"));
 }
 
 void Tmobile::BitBtn6Click()
 {
-    if (m_linesModel->rowCount() == 0)
+    if (m_linesModel->rowCount() == 0 || !showsSavedDocument())
         return;
-    PrintDocumentKind = 1;
-    PrintPurpose = 1;
-    m_lastPrint = RunPrintForm([] { return CreatePrintForm(QStringLiteral("Tfprncover8")); }, QStringLiteral("0"));
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 1), QStringLiteral("0"), QStringLiteral("Tfprncover8"));
+}
+
+// Return note of the delivery order shown: the letter layout with purpose 3, by VIEW1 as the
+// settings hold it now.
+void Tmobile::Button29Click()
+{
+    if (!showsSavedDocument() || !docKindInfo(m_kind).isStockSale())
+        return;
+    SettingsRow settings;
+    QString error;
+    if (!settings.load(db(), &error)) {
+        Prompt::current().warn(error);
+        return;
+    }
+    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 3), m_view1, QStringLiteral("TfPrnDO8"));
 }
 
 // Billing notice: a counting pass for "Page n/N", then by VIEW1. The form reads this document's
@@ -1122,8 +1214,7 @@ void Tmobile::ReloadDocumentLines()
     for (int i = 0; i < 8; ++i)
         m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
     m_linesGrid->setColumnHidden(8, true);
-    for (QPushButton *n : {m_shortLabelButton, m_longLabelButton})
-        n->setEnabled(m_linesModel->rowCount() > 0);
+    enableDocumentActions();
 }
 
 void Tmobile::DataSource4DataChange()
@@ -1631,10 +1722,24 @@ void Tmobile::Button6Click()
 
 bool Tmobile::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && watched == m_productCodeBox)
+        MaskEdit1Enter();
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (watched == m_customerCodeBox)
+            if (watched == m_productGrid)
+                DBGrid3KeyPress();
+            else if (watched == m_lotGrid)
+                DBGrid6KeyPress();
+            else if (watched == m_earlierPriceGrid)
+                Button14Click();
+            else if (watched == m_secondDescriptionBox || watched == m_freeNameBox)
+                m_quantityBox->setFocus();
+            else if (watched == m_unitBox)
+                m_unitPriceBox->setFocus();
+            else if (watched == m_unitPriceBox)
+                m_discountBox->setFocus();
+            else if (watched == m_customerCodeBox)
                 Edit2KeyPress();
             else if (watched == m_telBox || watched == m_attentionBox)
                 Edit13KeyPress();
@@ -1702,7 +1807,7 @@ void Tmobile::BitBtn1Click()
 void Tmobile::BitBtn4Click()
 {
     const QString number = m_numberBox->text().trimmed();
-    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
+    if (!showsSavedDocument() || !m_list.hasRow())
         return;
     ProductSetInsertInput doc;
     doc.kind = m_kind;
@@ -1795,6 +1900,13 @@ void Tmobile::showStockIndicator(bool tracked)
 
 void Tmobile::OpenLineEntryPanel(int mode)
 {
+    // Each line starts with the lot box open and the lot list and earlier prices closed.
+    m_lotGrid->hide();
+    m_lotModel->clear();
+    hideEarlierPrices();
+    m_lotBox->setReadOnly(false);
+    m_lotBox->setStyleSheet(QString());
+    m_lotButton->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
     m_linePanel->move(254, 168);
     m_linePanel->adjustSize();
     m_linePanel->show();
@@ -1970,7 +2082,22 @@ bool Tmobile::PickProductForLine()
     return true;
 }
 
+// Enter in the lot box: the lot list (when open for this product) moves to the typed lot, and
+// the panel is filled for it.
 bool Tmobile::LocateProductForLine()
+{
+    const QString code = m_productCodeBox->text().trimmed();
+    if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
+        return false;
+    if (m_lotModel->product() == m_line.pro_no) {
+        const int row = m_lotModel->locate(m_lotBox->text().trimmed());
+        if (row >= 0)
+            m_lotGrid->selectRow(row);
+    }
+    return RefreshLineForLot();
+}
+
+bool Tmobile::RefreshLineForLot()
 {
     const QString code = m_productCodeBox->text().trimmed();
     if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
@@ -2126,4 +2253,165 @@ void Tmobile::Timer1Timer()
     m_savedNotice->hide();
     m_productCodeBox->clear();
     m_timer1->stop();
+}
+
+// ---------------------------------------------------------------- finder, lots, earlier prices
+
+void Tmobile::MaskEdit1Enter()
+{
+    // A sale line moves stock until a product says otherwise; the product already picked into
+    // the box keeps its own setting (else a product not kept in stock would be checked
+    // against a balance it does not have).
+    const QString code = m_productCodeBox->text().trimmed();
+    const bool picked = !m_line.pro_no.isEmpty() && m_line.pro_no.compare(code, Qt::CaseInsensitive) == 0;
+    if (docKindInfo(m_kind).isStockSale() && !picked && m_productCodeBox->isEnabled()) {
+        m_lineStockFlag = QStringLiteral("1");
+        m_stockLabel->setText(QStringLiteral(" <Update Stock>"));
+        m_stockLabel->setStyleSheet(QStringLiteral("background: blue; color: white;"));
+    }
+    m_productGrid->setEnabled(true);
+}
+
+void Tmobile::MaskEdit1Change()
+{
+    const QString text = m_productCodeBox->text();
+    if (!m_productModel || text.isEmpty())
+        return;
+    static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
+    const QString &col = cols[qBound(0, m_productSearchBy->checkedId(), 2)];
+    if (m_productModel->orderColumn() != col)
+        m_productModel->setOrderColumn(col);
+    const int row = m_productModel->findPrefix(text);
+    if (row >= 0) {
+        m_productGrid->selectRow(row);
+        m_productGrid->scrollTo(m_productModel->index(row, 0));
+    }
+}
+
+void Tmobile::Button11Click()
+{
+    if (!m_productModel)
+        return;
+    static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
+    const QString &col = cols[qBound(0, m_productSearchBy->checkedId(), 2)];
+    if (m_productModel->orderColumn() != col)
+        m_productModel->setOrderColumn(col);
+    else
+        m_productModel->reload();
+    m_productCodeBox->setFocus();
+}
+
+void Tmobile::DBGrid3KeyPress()
+{
+    DBGrid3CellClick();
+}
+
+QString Tmobile::lineProduct() const
+{
+    // The lot and the price chosen here go onto the picked product's line: list that product's.
+    if (!m_line.pro_no.isEmpty())
+        return m_line.pro_no;
+    const int row = m_productGrid->currentIndex().row();
+    return m_productModel && row >= 0 ? m_productModel->keyAt(row) : QString();
+}
+
+void Tmobile::LoadLotList(const QString &proNo)
+{
+    QString error;
+    if (!m_lotModel->load(proNo, &error))
+        Prompt::current().warn(error);
+}
+
+void Tmobile::Button23Click()
+{
+    m_lotBox->setEnabled(true);
+    m_lotBox->setReadOnly(false);
+    m_lotBox->setStyleSheet(QStringLiteral("background: white;"));
+    m_lotBox->setFocus();
+    hideEarlierPrices();
+    LoadLotList(lineProduct());
+    if (m_lineMode == EditMode::Edit) {
+        const int row = m_lotModel->locate(m_line.attrib);
+        if (row >= 0) {
+            m_lotGrid->selectRow(row);
+            m_lotGrid->scrollTo(m_lotModel->index(row, 0));
+        }
+    }
+    if (m_lotGrid->isVisible()) {
+        m_lotGrid->hide();
+        m_lotButton->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
+    } else {
+        m_lotGrid->show();
+        m_lotButton->setText(tr2(QStringLiteral("ปิด Lot-S/N"), QStringLiteral("Close Lot-S/N")));
+    }
+    m_linePanel->adjustSize();
+}
+
+void Tmobile::chooseLot(bool byClick)
+{
+    const int row = m_lotGrid->currentIndex().row();
+    if (row < 0 || row >= m_lotModel->rowCount())
+        return;
+    m_lotBox->setText(m_lotModel->lotAt(row));
+    m_lotBox->setReadOnly(true);
+    m_lotBox->setStyleSheet(QStringLiteral("background: silver;"));
+    RefreshLineForLot();
+    m_lotGrid->hide();
+    m_lotButton->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Lot No-S/N")));
+    m_linePanel->adjustSize();
+    (byClick ? m_quantityBox : m_lotBox)->setFocus();
+}
+
+void Tmobile::DBGrid6CellClick()
+{
+    chooseLot(true);
+}
+
+void Tmobile::DBGrid6KeyPress()
+{
+    chooseLot(false);
+}
+
+void Tmobile::hideEarlierPrices()
+{
+    m_earlierPricePanel->hide();
+    m_lineOkButton->show();
+    m_lineCloseButton->show();
+}
+
+void Tmobile::Button12Click()
+{
+    m_lotGrid->hide();
+    m_lineOkButton->hide();
+    m_lineCloseButton->hide();
+    m_earlierPricePanel->show();
+    m_earlierPriceGrid->clear();
+    QString error;
+    const auto prices = EarlierPrices::of(db(), docKindInfo(m_kind).lineTable, lineProduct(),
+                                          m_customerCodeBox->text().trimmed(), &error);
+    if (!prices)
+        Prompt::current().warn(error);
+    for (const Money &m : prices.value_or(QList<Money>()))
+        m_earlierPriceGrid->addItem(EarlierPrices::text(m));
+    const bool any = m_earlierPriceGrid->count() > 0;
+    if (any)
+        m_earlierPriceGrid->setCurrentRow(0);
+    m_useEarlierPriceButton->setEnabled(any);
+    m_linePanel->adjustSize();
+    (any ? m_useEarlierPriceButton : m_earlierPriceCancelButton)->setFocus();
+}
+
+void Tmobile::Button14Click()
+{
+    if (!m_earlierPricePanel->isVisible())
+        return;
+    if (QListWidgetItem *it = m_earlierPriceGrid->currentItem())
+        m_unitPriceBox->setText(it->text());
+    hideEarlierPrices();
+    m_unitPriceBox->setFocus();
+}
+
+void Tmobile::Button13Click()
+{
+    hideEarlierPrices();
 }

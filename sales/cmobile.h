@@ -19,6 +19,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QSqlQueryModel;
@@ -26,6 +27,7 @@ class QStackedWidget;
 class QTableView;
 class QTimer;
 class PagedSqlModel;
+class LotListModel;
 
 // The trade-document window of the back office: sales by delivery order (kind 1) or tax invoice
 // (2) and quotations (7, 8). The menu sets DocumentKind (1 or 7); the window adds 1 for a
@@ -95,6 +97,7 @@ public slots:
     void BitBtn5Click();       // short box label of the current line's document
     void BitBtn6Click();       // way bill of the document
     void Button31Click();      // billing notice of the sale shown
+    void Button29Click();      // return note of the delivery order shown
 
     void Edit2KeyPress();
     void Edit13KeyPress();
@@ -145,6 +148,22 @@ public slots:
     void Timer1Timer();
     void DataSource4DataChange();
 
+    // Line panel: the product finder, the lot list and the customer's earlier prices.
+    void MaskEdit1Enter();
+    void MaskEdit1Change();
+    void Button11Click();   // reload the product list
+    void DBGrid3KeyPress(); // Enter in the product list
+    void Button23Click();   // open / close the lot list
+    void LoadLotList(const QString &proNo);
+    void DBGrid6CellClick();
+    void DBGrid6KeyPress();
+    // The line panel's quantity, unit, purchase price, remaining quantity and unit price for
+    // the lot in the lot box, of the picked product.
+    bool RefreshLineForLot();
+    void Button12Click(); // earlier prices
+    void Button14Click(); // use the chosen earlier price
+    void Button13Click(); // close the earlier prices
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -177,8 +196,17 @@ private:
     std::optional<Money> typedAmount(QLineEdit *box);
     // The three print buttons: purpose 2 receipt, 1 delivery order, 0 document set.
     void printDocument(int purpose);
-    // Purchase price net of discount of the product's goods received under the lot: the lot's
-    // first receipt; without lot the mean over the receipts without lot; 0 when none.
+    // A stored document is shown while browsing: the extra prints and the product set act on
+    // it (its number, never a TEMP one nor a number left by another window).
+    bool showsSavedDocument() const;
+    void enableDocumentActions();
+    // The box labels and the return note: the request of the document shown.
+    PrintRequest shownDocumentRequest(int documentKind, int purpose) const;
+    // The product the lot list and the earlier prices are for: the picked one, else the one
+    // under the cursor of the product list.
+    QString lineProduct() const;
+    void chooseLot(bool byClick);
+    void hideEarlierPrices();
 
     Connection m_conn;
     bool m_firstActivation = true;
@@ -329,4 +357,14 @@ private:
     PagedSqlModel *m_quotationModel = nullptr;         // query_quotation
     QPushButton *m_supervisorSignInButton = nullptr;   // Button16
     QPushButton *m_supervisorWithdrawButton = nullptr; // Button15
+    int m_toolbarState = 4;
+    QPushButton *m_productRefreshButton = nullptr; // Button11
+    QPushButton *m_lotButton = nullptr;            // Button23
+    QTableView *m_lotGrid = nullptr;               // DBGrid6
+    LotListModel *m_lotModel = nullptr;
+    QPushButton *m_earlierPriceButton = nullptr;       // Button12
+    QFrame *m_earlierPricePanel = nullptr;             // Panel18
+    QListWidget *m_earlierPriceGrid = nullptr;         // DBGrid5
+    QPushButton *m_useEarlierPriceButton = nullptr;    // Button14
+    QPushButton *m_earlierPriceCancelButton = nullptr; // Button13
 };

@@ -270,9 +270,9 @@ void TestLinePanel::lotPickInWindow()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(SalesFixture::seed(t.db()));
-    QVERIFY(Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"),
-                                                           QStringLiteral("0"), {"50", "49", "48", "47", "46"}, {},
-                                                           QStringLiteral("5"))));
+    QVERIFY(
+        Build::addProduct(t.db(), Build::pricedProduct(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("0"),
+                                                       {"50", "49", "48", "47", "46"}, {}, QStringLiteral("5"))));
     QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QStringLiteral("L1"),
                                                              QStringLiteral("5"), {"31", "30", "29", "28", "27"})}));
     QVERIFY(Build::receiptWithLines(t.db(), {Build::received(QStringLiteral("S"), QString(), QStringLiteral("4"))}));
@@ -405,10 +405,10 @@ void TestLinePanel::earlierPrices()
     QVERIFY(w<QPushButton>(f, "Button2")->isVisible());
     // The price stays when the line is saved.
     w<QPushButton>(f, "Button2")->click();
-    QCOMPARE(Build::scalar(t.db(), QStringLiteral("select unit_price from %1 where inv_no = '%2'").arg(head + u'1',
-                                                                                                      number))
-                 .toDouble(),
-             12.5);
+    QCOMPARE(
+        Build::scalar(t.db(), QStringLiteral("select unit_price from %1 where inv_no = '%2'").arg(head + u'1', number))
+            .toDouble(),
+        12.5);
 
     // A product the customer never had on this kind: nothing to use, cancel focused.
     w<QPushButton>(f, "BitBtn1")->click();

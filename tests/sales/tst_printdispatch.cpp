@@ -549,8 +549,9 @@ void TestPrintDispatch::buttonsByKindAndState_data()
     QTest::addColumn<QString>("haveVat");
     QTest::addColumn<QStringList>("enabled"); // print buttons enabled while browsing
     for (const QString &b : TestDb::backends()) {
+        // no delivery order stored: the deposit receipt has no document to act on
         QTest::newRow(qPrintable(b + ": delivery order"))
-            << b << 1 << "0" << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "Button31"};
+            << b << 1 << "0" << QStringList{"SpeedButton9", "SpeedButton10", "Button31"};
         QTest::newRow(qPrintable(b + ": tax invoice"))
             << b << 1 << "1"
             << QStringList{"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton7", "Button31"};
