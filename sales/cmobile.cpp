@@ -514,11 +514,12 @@ void Tmobile::buildUi()
     m_lotGrid->horizontalHeader()->setStretchLastSection(true);
     m_lotGrid->verticalHeader()->hide();
     m_lotGrid->setMinimumWidth(180);
+    m_lotGrid->setFixedHeight(150);
     m_lotModel = new LotListModel(db(), this);
     m_lotGrid->setModel(m_lotModel);
     m_lotGrid->installEventFilter(this);
     connect(m_lotGrid, &QTableView::clicked, this, &Tmobile::DBGrid6CellClick);
-    lp->addWidget(m_lotGrid, 4, 4, 4, 1);
+    lp->addWidget(m_lotGrid, 4, 4, 5, 1, Qt::AlignTop);
     m_lotGrid->hide();
     QWidget::setTabOrder(m_lotBox, m_lotGrid);
     button(m_earlierPriceButton, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"), m_linePanel);
@@ -530,6 +531,7 @@ void Tmobile::buildUi()
     m_stockLabel->setObjectName(QStringLiteral("Label25"));
     m_vatLabel = new QLabel(m_linePanel);
     m_vatLabel->setObjectName(QStringLiteral("Label52"));
+    m_stockLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lp->addWidget(m_remainingLabel, 7, 0);
     lp->addWidget(m_stockLabel, 7, 1);
     lp->addWidget(m_vatLabel, 7, 2);
@@ -547,7 +549,7 @@ void Tmobile::buildUi()
     p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), m_earlierPricePanel), 0, 0, 1, 2);
     m_earlierPriceGrid = new QListWidget(m_earlierPricePanel);
     m_earlierPriceGrid->setObjectName(QStringLiteral("DBGrid5"));
-    m_earlierPriceGrid->setMaximumHeight(110);
+    m_earlierPriceGrid->setFixedHeight(80);
     m_earlierPriceGrid->installEventFilter(this);
     p18->addWidget(m_earlierPriceGrid, 1, 0, 1, 2);
     button(m_useEarlierPriceButton, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"), m_earlierPricePanel);
@@ -557,7 +559,8 @@ void Tmobile::buildUi()
     connect(m_earlierPriceGrid, &QListWidget::itemDoubleClicked, this, &Tmobile::Button14Click);
     p18->addWidget(m_useEarlierPriceButton, 2, 0);
     p18->addWidget(m_earlierPriceCancelButton, 2, 1);
-    lp->addWidget(m_earlierPricePanel, 8, 2, 1, 3);
+    // Beside the boxes, where the lot list would be (the two are never open together).
+    lp->addWidget(m_earlierPricePanel, 4, 4, 5, 1, Qt::AlignTop);
     m_earlierPricePanel->hide();
     m_linePanel->hide();
 
