@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -133,11 +134,23 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     QString kind, connection;
     if (backend == QLatin1String("sqlite")) {
         const ShopPlan plan = largePlan();
-        const QString cache =
-            QStringLiteral("/tmp/tandoro-bench/shop-") + BenchCommon::shopCacheKey(plan) + QStringLiteral(".s3db");
+        const QString key = BenchCommon::shopCacheKey(plan);
+        QString cache = QStringLiteral("/tmp/tandoro-bench/shop-") + key + QStringLiteral(".s3db");
         if (!QFile::exists(cache)) {
-            ok = false;
-            error = QStringLiteral("run bench_sales once to build ") + cache;
+            // A shop of the same plan made from an earlier schema still has these tables and
+            // indexes; the newest one serves rather than building a gigabyte file again.
+            const QString plain = key.left(key.lastIndexOf(u'-'));
+            const QFileInfoList older =
+                QDir(QStringLiteral("/tmp/tandoro-bench"))
+                    .entryInfoList({QStringLiteral("shop-") + plain + QStringLiteral("-*.s3db")}, QDir::Files,
+                                   QDir::Time);
+            if (!older.isEmpty()) {
+                cache = older.first().filePath();
+                std::fprintf(stderr, "sqlite: no shop of this schema yet, using the newest of the plan\n");
+            } else {
+                ok = false;
+                error = QStringLiteral("run bench_sales once to build ") + cache;
+            }
         }
         kind = QStringLiteral("3");
         connection = QStringLiteral("Data Source=") + cache;
@@ -239,10 +252,11 @@ int lotListBare(const QSqlDatabase &db, Shop *s)
     q.bind(QStringLiteral(":qpro_no"), s->product);
     if (!q.exec())
         return -1;
-    int n = 0;
+    // Each row's value read, as any caller would.
+    QStringList rows;
     while (q.next())
-        ++n;
-    return n;
+        rows << q.text(0);
+    return int(rows.size());
 }
 
 // The bare first page, as the model reads it.
@@ -252,10 +266,24 @@ int lotPageBare(const QSqlDatabase &db, Shop *s)
     q.bind(QStringLiteral(":qpro_no"), s->product).bind(QStringLiteral(":qlast"), QStringLiteral(""));
     if (!q.exec())
         return -1;
-    int n = 0;
+    // Each row's value read, as any caller would.
+    QStringList rows;
     while (q.next())
-        ++n;
-    return n;
+        rows << q.text(0);
+    return int(rows.size());
+}
+
+// The bare statements of opening: the no-lot probe and the first page.
+int lotOpenBare(const QSqlDatabase &db, Shop *s)
+{
+    Query p(db, LotListModel::noLotStatement(db));
+    p.bind(QStringLiteral(":qpro_no"), s->product).bind(QStringLiteral(":qpro_no2"), s->product);
+    if (!p.exec())
+        return -1;
+    int n = p.next() ? 1 : 0;
+    p.finish();
+    const int page = lotPageBare(db, s);
+    return page < 0 ? -1 : n + page;
 }
 
 int earlierPrices(const QSqlDatabase &db, Shop *s)
@@ -270,10 +298,11 @@ int earlierPricesBare(const QSqlDatabase &db, Shop *s)
     q.bind(QStringLiteral(":mPro_No"), s->product).bind(QStringLiteral(":mCust_No"), s->customer);
     if (!q.exec())
         return -1;
-    int n = 0;
+    // Each row's value read, as any caller would.
+    QStringList rows;
     while (q.next())
-        ++n;
-    return n;
+        rows << q.text(0);
+    return int(rows.size());
 }
 
 // The plans of the statements, printed once per backend: each must read an index range.
@@ -289,7 +318,9 @@ void printPlans(Shop *s)
     const QString page = LotListModel::pageStatement(db)
                              .replace(QStringLiteral(":qpro_no"), lit(s->product))
                              .replace(QStringLiteral(":qlast"), lit(QStringLiteral("SN002000")));
-    const QString probe = LotListModel::noLotStatement(db).replace(QStringLiteral(":qpro_no"), lit(s->product));
+    const QString probe = LotListModel::noLotStatement(db)
+                              .replace(QStringLiteral(":qpro_no2"), lit(s->product))
+                              .replace(QStringLiteral(":qpro_no"), lit(s->product));
     const QString prices = EarlierPrices::statement(QStringLiteral("invoice1"))
                                .replace(QStringLiteral(":mPro_No"), lit(s->product))
                                .replace(QStringLiteral(":mCust_No"), lit(s->customer));
@@ -319,6 +350,7 @@ void registerAll(const QString &backend)
     };
     reg("LotListBare", lotListBare);
     reg("LotPageBare", lotPageBare);
+    reg("LotOpenBare", lotOpenBare);
     reg("LotListOpen", lotListOpen);
     reg("LotListAll", lotListAll);
     reg("EarlierPricesBare", earlierPricesBare);

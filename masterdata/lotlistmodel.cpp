@@ -14,10 +14,12 @@ QString LotListModel::pageStatement(const QSqlDatabase &db)
            d.limit(PageSize);
 }
 
-QString LotListModel::noLotStatement(const QSqlDatabase &db)
+QString LotListModel::noLotStatement(const QSqlDatabase &)
 {
-    return Dialect::of(db).limitSelect(
-        QStringLiteral(" pro_no from order1 where pro_no = :qpro_no and (attrib = '' or attrib is null) "), 1);
+    // Two index seeks: one "attrib = ''" or "attrib is null" filter would walk every lot of the
+    // product.
+    return QStringLiteral("select 1 where exists (select 1 from order1 where pro_no = :qpro_no and attrib = '') "
+                          "or exists (select 1 from order1 where pro_no = :qpro_no2 and attrib is null)");
 }
 
 bool LotListModel::load(const QString &proNo, QString *error)
@@ -30,7 +32,7 @@ bool LotListModel::load(const QString &proNo, QString *error)
     m_atEnd = false;
     bool ok = true;
     Query q(m_db, noLotStatement(m_db));
-    q.bind(QStringLiteral(":qpro_no"), proNo);
+    q.bind(QStringLiteral(":qpro_no"), proNo).bind(QStringLiteral(":qpro_no2"), proNo);
     if (!q.exec()) {
         m_error = q.errorText();
         ok = false;
