@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -40,6 +41,8 @@ private slots:
     void lotListReadsByPage();
     void netPurchasePrice_data();
     void netPurchasePrice();
+    void finder_data();
+    void finder();
     void lotPickInWindow_data();
     void lotPickInWindow();
     void earlierPrices_data();
@@ -100,6 +103,15 @@ QStringList itemsOf(QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// Typed key by key, Thai letters too (keyClicks takes ASCII only).
+void type(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void clickRow(QTableView *grid, int row)
@@ -255,6 +267,86 @@ void TestLinePanel::netPurchasePrice()
     QVERIFY2(p, qPrintable(error));
     QFETCH(QString, price);
     QCOMPARE(*p, Money::fromString(price));
+}
+
+void TestLinePanel::finder_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("searchBy"); // RadioGroup1: 0 code, 1 name, 2 group
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found"); // code of the row the list moves to
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *n) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + n)) << b; };
+        row("first code that begins with the text") << 0 << "B1"
+                                                    << "B10";
+        row("by name") << 1 << "น้ำต"
+                       << "A20";
+        row("by group") << 2 << "ดื่ม"
+                        << "B10";
+        row("letter case counts: nothing found") << 0 << "b1"
+                                                 << "";
+    }
+}
+
+// Typing in the finder box moves the product list to the first product whose code, name or
+// group begins with the text; Enter in the list takes that product into the panel; entering
+// the box marks a new sale line as moving stock.
+void TestLinePanel::finder()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, searchBy);
+    QFETCH(QString, typed);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(addSavedSales(t));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0'")));
+    const QList<QStringList> products = {{"A10", "ข้าวสาร", "อาหาร"},
+                                         {"A20", "น้ำตาลทราย", "อาหาร"},
+                                         {"B10", "น้ำดื่ม", "ดื่ม"},
+                                         {"B11", "โซดา", "ดื่ม"},
+                                         {"C01", "น้ำตาลทรายแดง", "อาหาร"}};
+    for (const QStringList &p : products) {
+        Build::Product pr = Build::pricedProduct(p[0], QStringLiteral("0"), QStringLiteral("1"), {"10"});
+        pr.name = p[1];
+        pr.group = p[2];
+        QVERIFY(Build::addProduct(t.db(), pr));
+    }
+    ScriptedPrompt prompt;
+    Tmobile *f = openForm(t, 1);
+    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA1000003"));
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    w<QPushButton>(f, "BitBtn1")->click();
+    QCOMPARE(f->focusWidget(), w(f, "MaskEdit1"));
+    QCOMPARE(w<QLabel>(f, "Label25")->text(), QStringLiteral(" <Update Stock>"));
+    auto *grid = w<QTableView>(f, "DBGrid3");
+    grid->selectRow(0);
+    f->findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(searchBy))->click();
+    QLineEdit *finder = w(f, "MaskEdit1");
+    finder->setFocus();
+    type(finder, typed);
+    QTEST(grid->model()->index(grid->currentIndex().row(), 0).data().toString(), "found");
+    QFETCH(QString, found);
+    if (found.isEmpty()) {
+        QCOMPARE(finder->text(), typed);
+        f->close();
+        return;
+    }
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(finder->text(), found);
+    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    w<QPushButton>(f, "Button11")->click(); // reloaded
+    QCOMPARE(grid->model()->rowCount(), int(products.size()));
+    QCOMPARE(f->focusWidget(), finder);
+    // Enter moves of the panel: unit to price to discount, second description to quantity.
+    QTest::keyClick(w(f, "Edit7"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w(f, "Edit10"));
+    QTest::keyClick(w(f, "Edit10"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w(f, "Edit6"));
+    QTest::keyClick(w(f, "DBEdit18"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
+    f->close();
 }
 
 void TestLinePanel::lotPickInWindow_data()
