@@ -541,7 +541,7 @@ void Tmobile::buildUi()
     connect(close, &QPushButton::clicked, this, &Tmobile::Button1Click);
     lp->addWidget(ok, 8, 2);
     lp->addWidget(close, 8, 3);
-    // Earlier prices of the customer, in place of OK and cancel while open.
+    // Earlier prices of the customer; OK and cancel are hidden while they are open.
     m_earlierPricePanel = new QFrame(m_linePanel);
     m_earlierPricePanel->setObjectName(QStringLiteral("Panel18"));
     m_earlierPricePanel->setFrameShape(QFrame::Box);
