@@ -3,9 +3,8 @@
 //
 //   bench_linepanel [--benchmark_filter=...]   SQLite; PostgreSQL too when PGTEST_PORT is set
 //
-// SQLite reads the large shop of bench_sales (400,000 sales, 40,000 receipts; built into
-// /tmp/tandoro-bench/ when missing) in place: the busy product's rows are added inside a
-// transaction that is rolled back at the end, so the cached file is never changed. PostgreSQL
+// SQLite runs on a copy of the large shop bench_sales caches in /tmp/tandoro-bench/ (400,000
+// sales, 40,000 receipts; run bench_sales once to make it). PostgreSQL
 // generates a smaller shop per run (LINEBENCH_SALES / LINEBENCH_RECEIPTS, default 40,000 and
 // 4,000) into a database dropped at the end.
 //
@@ -29,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,8 +56,9 @@ ShopPlan largePlan()
 struct Shop {
     QString backend;
     std::unique_ptr<TestDb> pg;
-    std::unique_ptr<Connection> conn; // postgres
-    QSqlDatabase db;                  // the connection the steps run on
+    std::unique_ptr<QTemporaryDir> dir; // sqlite: the run's copy of the cached file
+    std::unique_ptr<Connection> conn;
+    QSqlDatabase db; // the connection the steps run on
     QString product, customer;
     int serials = 0, prices = 0;
     qint64 saleLines = 0, receiptLines = 0;
@@ -152,9 +153,16 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
                 error = QStringLiteral("run bench_sales once to build ") + cache;
             }
         }
-        kind = QStringLiteral("3");
-        connection = QStringLiteral("Data Source=") + cache;
-        std::fprintf(stderr, "sqlite: using %s in place\n", qPrintable(cache));
+        if (ok) {
+            s->dir = std::make_unique<QTemporaryDir>();
+            const QString file = s->dir->filePath(QStringLiteral("data.s3db"));
+            ok = QFile::copy(cache, file);
+            if (!ok)
+                error = QStringLiteral("cannot copy ") + cache;
+            kind = QStringLiteral("3");
+            connection = QStringLiteral("Data Source=") + file;
+            std::fprintf(stderr, "sqlite: using a copy of %s\n", qPrintable(cache));
+        }
     } else {
         ShopPlan plan = largePlan();
         plan.salesDocuments = envInt("LINEBENCH_SALES", 40000);
@@ -169,17 +177,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
             error = QStringLiteral("no shop");
         }
     }
-    if (ok && backend == QLatin1String("sqlite")) {
-        // A plain connection of its own: the program's would switch the shared file to WAL.
-        s->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("linebench"));
-        s->db.setDatabaseName(connection.mid(int(qstrlen("Data Source="))));
-        ok = s->db.open();
-        if (!ok)
-            error = s->db.lastError().text();
-        // Everything added stays in this transaction and is rolled back at the end.
-        ok = ok && exec(s->db, QStringLiteral("pragma cache_size = -200000"), &error) &&
-             exec(s->db, QStringLiteral("begin"), &error);
-    } else if (ok) {
+    if (ok) {
         s->conn = std::make_unique<Connection>();
         ok = s->conn->open(kind, connection);
         if (ok)
@@ -372,19 +370,10 @@ int main(int argc, char **argv)
     for (const QString &b : backends)
         registerAll(b);
     benchmark::RunSpecifiedBenchmarks();
-    for (auto &[name, s] : g_shops) {
-        if (!s)
-            continue;
-        printPlans(s.get());
-        if (name == QLatin1String("sqlite")) {
-            QString error;
-            exec(s->db, QStringLiteral("rollback"), &error);
-            Query::releaseStatements(s->db);
-            s->db.close();
-        }
-    }
+    for (auto &[name, s] : g_shops)
+        if (s)
+            printPlans(s.get());
     g_shops.clear();
-    QSqlDatabase::removeDatabase(QStringLiteral("linebench"));
     benchmark::Shutdown();
     return 0;
 }
