@@ -1,5 +1,6 @@
 #include "core/widgetfactory.h"
 
+#include "core/money.h"
 #include "core/thaidateedit.h"
 
 #include <QGridLayout>
@@ -8,7 +9,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
+
+namespace
+{
+
+class AmountDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return Money::fromVariant(value).toDisplay();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+} // namespace
 
 namespace Widgets
 {
@@ -107,6 +131,11 @@ void setOpensMaximised(QWidget *window, bool on)
 bool opensMaximised(const QWidget *window)
 {
     return window && window->property(kOpensMaximised).toBool();
+}
+
+QStyledItemDelegate *amountDelegate(QWidget *parent)
+{
+    return new AmountDelegate(parent);
 }
 
 } // namespace Widgets

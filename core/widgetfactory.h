@@ -7,6 +7,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyledItemDelegate;
 class QTableView;
 class QWidget;
 class ThaiDateEdit;
@@ -28,6 +29,8 @@ QLineEdit *lineEdit(QWidget *parent, const QString &objectName, int maxLength = 
 // A box that shows what the window fills in.
 QLineEdit *readOnlyLineEdit(QWidget *parent, const QString &objectName);
 ThaiDateEdit *dateEdit(QWidget *parent, const QString &objectName, const QDate &date);
+// A grid column of amounts or quantities as the shop reads them: "##,###,##0.00", right-aligned.
+QStyledItemDelegate *amountDelegate(QWidget *parent);
 // A read-only list: whole rows selected one at a time, rows a line of text high.
 QTableView *grid(QWidget *parent, const QString &objectName);
 

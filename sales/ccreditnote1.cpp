@@ -41,24 +41,6 @@
 namespace
 {
 
-// Quantities and amounts of the grids: "##,###,##0.00", right-aligned.
-class AmountColumnDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &) const override
-    {
-        return Money::fromVariant(value).toDisplay();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 const QStringList &thaiTerms()
 {
     static const QStringList t = {
@@ -265,7 +247,7 @@ void Tcreditnote1::buildUi()
     m_linesModel = new QSqlQueryModel(this);
     m_linesGrid->setModel(m_linesModel);
     for (int column : {4, 5, 6, 7, 8})
-        m_linesGrid->setItemDelegateForColumn(column, new AmountColumnDelegate(m_linesGrid));
+        m_linesGrid->setItemDelegateForColumn(column, Widgets::amountDelegate(m_linesGrid));
     connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tcreditnote1::DataSource4DataChange);
     linesRow->addWidget(m_linesGrid, 1);
@@ -424,7 +406,7 @@ void Tcreditnote1::buildUi()
     m_pickGrid = Widgets::grid(m_linePanel, QStringLiteral("DBGrid3"));
     m_pickGrid->setMinimumHeight(180);
     m_pickOneModel = new QSqlQueryModel(this);
-    m_pickGrid->setItemDelegateForColumn(4, new AmountColumnDelegate(m_pickGrid));
+    m_pickGrid->setItemDelegateForColumn(4, Widgets::amountDelegate(m_pickGrid));
     connect(m_pickGrid, &QTableView::clicked, this, &Tcreditnote1::DBGrid3CellClick);
     lp->addWidget(m_pickGrid, 2, 0, 1, 6);
     const std::tuple<const char *, QLineEdit * Tcreditnote1::*, const char *> boxes[] = {

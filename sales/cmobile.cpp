@@ -53,29 +53,6 @@
 namespace
 {
 
-// Amounts and quantities of the line grid as the shop reads them: "###,###,##0.00", right-aligned.
-class AmountColumnDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &) const override
-    {
-        return Money::fromVariant(value).toDisplay();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
-} // namespace
-
-namespace
-{
-
 const QStringList &thaiTerms()
 {
     static const QStringList t = {
@@ -305,7 +282,7 @@ void Tmobile::buildUi()
     m_linesModel = new QSqlQueryModel(this);
     m_linesGrid->setModel(m_linesModel);
     for (int column : {3, 5, 7})
-        m_linesGrid->setItemDelegateForColumn(column, new AmountColumnDelegate(m_linesGrid));
+        m_linesGrid->setItemDelegateForColumn(column, Widgets::amountDelegate(m_linesGrid));
     connect(m_linesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tmobile::DataSource4DataChange);
     linesRow->addWidget(m_linesGrid, 1);

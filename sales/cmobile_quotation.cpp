@@ -22,24 +22,6 @@
 namespace
 {
 
-// The amount of a quotation as the shop reads it: "###,###,##0.00", right-aligned.
-class QuotationAmountDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &) const override
-    {
-        return Money::fromVariant(value).toDisplay();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 // Places in QuotationTransfer::listColumns() of what the grid shows.
 constexpr int NumberColumn = 0, NameColumn = 2, DateColumn = 3, TimeColumn = 4, AmountColumn = 9;
 
@@ -66,7 +48,7 @@ void Tmobile::buildQuotationList(QBoxLayout *page)
     m_quotationGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Arrows choose the quotation; Tab leaves the grid for the buttons.
     m_quotationGrid->setTabKeyNavigation(false);
-    m_quotationGrid->setItemDelegateForColumn(AmountColumn, new QuotationAmountDelegate(m_quotationGrid));
+    m_quotationGrid->setItemDelegateForColumn(AmountColumn, Widgets::amountDelegate(m_quotationGrid));
     page->addWidget(m_quotationGrid, 1);
 }
 
