@@ -37,18 +37,6 @@ namespace
 
 using BenchCommon::envInt;
 
-ShopPlan largePlan()
-{
-    ShopPlan plan;
-    plan.salesDocuments = envInt("SALESBENCH_SALES", 400000);
-    plan.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
-    plan.linesPerDocument = 5;
-    plan.firstDate = QDate(2023, 1, 1);
-    plan.days = 3 * 365;
-    plan.receiptQuantityFactor = 24;
-    return plan;
-}
-
 struct Line {
     QString invNo, proNo, attrib;
 };
@@ -71,10 +59,10 @@ void explain(const QSqlDatabase &db, const QString &what, const QString &sql, co
     QString text = sql;
     for (const QVariant &v : values) {
         const int at = text.indexOf(u'?');
-        const QString literal = v.typeId() == QMetaType::Int
-                                    ? v.toString()
-                                    : QLatin1Char('\'') + v.toString().replace(u'\'', QStringLiteral("''")) +
-                                          QLatin1Char('\'');
+        const QString literal =
+            v.typeId() == QMetaType::Int
+                ? v.toString()
+                : QLatin1Char('\'') + v.toString().replace(u'\'', QStringLiteral("''")) + QLatin1Char('\'');
         text.replace(at, 1, literal);
     }
     QSqlQuery q(db);
@@ -152,7 +140,7 @@ bool prepareShop(Shop *s, QString *error)
 std::unique_ptr<Shop> makeShop(const QString &backend)
 {
     auto s = std::make_unique<Shop>();
-    const ShopPlan plan = largePlan();
+    const ShopPlan plan = BenchCommon::largeSalesPlan();
     QString error, kind, connection;
     bool ok = true;
     if (backend == QLatin1String("sqlite")) {

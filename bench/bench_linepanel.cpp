@@ -40,19 +40,6 @@ namespace
 
 using BenchCommon::envInt;
 
-ShopPlan largePlan()
-{
-    // The plan of bench_sales, so its cached file serves here too.
-    ShopPlan plan;
-    plan.salesDocuments = envInt("SALESBENCH_SALES", 400000);
-    plan.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
-    plan.linesPerDocument = 5;
-    plan.firstDate = QDate(2023, 1, 1);
-    plan.days = 3 * 365;
-    plan.receiptQuantityFactor = 24;
-    return plan;
-}
-
 struct Shop {
     QString backend;
     std::unique_ptr<TestDb> pg;
@@ -134,7 +121,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     bool ok = true;
     QString kind, connection;
     if (backend == QLatin1String("sqlite")) {
-        const ShopPlan plan = largePlan();
+        const ShopPlan plan = BenchCommon::largeSalesPlan();
         const QString key = BenchCommon::shopCacheKey(plan);
         QString cache = QStringLiteral("/tmp/tandoro-bench/shop-") + key + QStringLiteral(".s3db");
         if (!QFile::exists(cache)) {
@@ -164,7 +151,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
             std::fprintf(stderr, "sqlite: using a copy of %s\n", qPrintable(cache));
         }
     } else {
-        ShopPlan plan = largePlan();
+        ShopPlan plan = BenchCommon::largeSalesPlan();
         plan.salesDocuments = envInt("LINEBENCH_SALES", 40000);
         plan.receiptDocuments = envInt("LINEBENCH_RECEIPTS", 4000);
         ShopData data;

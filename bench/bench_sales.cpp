@@ -44,19 +44,6 @@ namespace
 
 using BenchCommon::envInt;
 
-ShopPlan largePlan()
-{
-    ShopPlan plan;
-    plan.salesDocuments = envInt("SALESBENCH_SALES", 400000);
-    plan.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
-    plan.linesPerDocument = 5;
-    plan.firstDate = QDate(2023, 1, 1);
-    plan.days = 3 * 365;
-    // Bought by the carton, sold by the piece: receipts cover what three years of sales take.
-    plan.receiptQuantityFactor = 24;
-    return plan;
-}
-
 struct Shop {
     QString backend;
     std::unique_ptr<TestDb> pg;         // postgres: the generated database of this run
@@ -169,7 +156,7 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
 {
     auto s = std::make_unique<Shop>();
     s->backend = backend;
-    const ShopPlan plan = largePlan();
+    const ShopPlan plan = BenchCommon::largeSalesPlan();
     QString error;
     bool ok = true;
     QElapsedTimer t;

@@ -105,4 +105,17 @@ QString shopCacheKey(const ShopPlan &s)
         .arg(s.mixGroupProducts);
 }
 
+ShopPlan largeSalesPlan()
+{
+    ShopPlan plan;
+    plan.salesDocuments = envInt("SALESBENCH_SALES", 400000);
+    plan.receiptDocuments = envInt("SALESBENCH_RECEIPTS", 40000);
+    plan.linesPerDocument = 5;
+    plan.firstDate = QDate(2023, 1, 1);
+    plan.days = 3 * 365;
+    // Bought by the carton, sold by the piece: receipts cover what three years of sales take.
+    plan.receiptQuantityFactor = 24;
+    return plan;
+}
+
 } // namespace BenchCommon

@@ -35,6 +35,9 @@ std::unique_ptr<TestDb> generateShop(const QString &backend, const ShopPlan &pla
 
 // The name of a cached shop file: the plan and the schema, seed and generator it was made from.
 QString shopCacheKey(const ShopPlan &plan);
+// The large shop of the sales benchmarks (SALESBENCH_SALES / SALESBENCH_RECEIPTS): benchmarks that
+// share it share its cached SQLite file.
+ShopPlan largeSalesPlan();
 
 // The shared variables a window opens its connection with, pointed at the database.
 void pointAt(const TestDb &db);
