@@ -286,7 +286,7 @@ int main(int argc, char **argv)
                 ->Iterations(2);
         },
         [] {
-            for (const QString b : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
+            for (const QString &b : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
                 const QString a = g_results[b + QStringLiteral(" reduction")],
                               h = g_results[b + QStringLiteral(" set-based")];
                 if (!a.isEmpty() && !h.isEmpty())

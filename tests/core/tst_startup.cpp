@@ -262,7 +262,7 @@ void TestStartup::backupIsConsistentAndRotates()
     QCOMPARE(Shutdown::backupFileName(QDate(2027, 1, 5)), QStringLiteral("data5.s3db"));
     QVERIFY(!QFile::exists(t.folder() + QStringLiteral("/backup/data1.s3db.part")));
     QCOMPARE(QDir(t.folder() + QStringLiteral("/backup")).entryList(QDir::Files).size(), 2);
-    for (const QString name : {QStringLiteral("data1.s3db"), QStringLiteral("data5.s3db")}) {
+    for (const QString &name : {QStringLiteral("data1.s3db"), QStringLiteral("data5.s3db")}) {
         Connection c;
         QVERIFY(
             c.open(DbKind::SQLite, QStringLiteral("Data Source=") + t.folder() + QStringLiteral("/backup/") + name));

@@ -631,10 +631,9 @@ void TestTradeLayouts::goodsOutPapers()
     }
     // the priced document: stored prices and amounts, the form's figures, words
     const QStringList texts = pl.pages[0].texts();
-    for (const QString &figure :
-         {"100.00", "40.00", "270.00", "270.50", "18.94", "279.44", "289.44", "15.00", "บาท", "<"})
+    for (const char *figure : {"100.00", "40.00", "270.00", "270.50", "18.94", "279.44", "289.44", "15.00", "บาท", "<"})
         for (const QString &text : texts)
-            QVERIFY2(!text.contains(figure), qPrintable(text));
+            QVERIFY2(!text.contains(QString::fromUtf8(figure)), qPrintable(text));
     QVERIFY(textOn(pl, "PRO_QTY") == QStringLiteral("3.00"));
     for (const char *money : {"UNIT_PRICE", "PRICE", "DISCOUNT", "QRLabel53", "QRLabel56", "QRLabel23", "QRLabel54"})
         QVERIFY2(!printed(pl, money), money);

@@ -83,10 +83,12 @@ struct SaleHeader {
     int kind = 2;
     QString custNo;
     QString card = QStringLiteral("0105551234567");
-    QString ofNo; // of_no, the office
+    QString ofNo{}; // of_no, the office
 };
 struct SaleLine {
-    QString code, name, qty, unit, price, discount, amount, attrib, attrib2, rate = QStringLiteral("7");
+    // Members default-initialised one by one, so a row that names only the first ones is whole.
+    QString code{}, name{}, qty{}, unit{}, price{}, discount{}, amount{}, attrib{}, attrib2{},
+        rate = QStringLiteral("7");
     // A credit line (kind 0): the corrected invoice, its date and the amount of its line.
     QString invRef{}, invDate{}, oldTotal{};
 };
