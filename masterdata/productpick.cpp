@@ -116,7 +116,7 @@ SaleLotPick ProductPick::lotForSale(const QSqlDatabase &db, const QString &proNo
     r.unit = q.text(0);
     r.warnTerm = q.text(1);
     q.finish();
-    const auto cost = lotNetPurchasePrice(db, proNo, lot, &r.error);
+    const auto cost = LotNetPurchasePrice(db, proNo, lot, &r.error);
     // The balance the product pick shows and the line save checks, so a line does not pass or
     // fail by which of the two picks ran last.
     const auto remaining = StockBalance::remainingWithOpening(db, proNo, lot, &r.error);
@@ -134,7 +134,7 @@ SaleLotPick ProductPick::lotForSale(const QSqlDatabase &db, const QString &proNo
     return r;
 }
 
-std::optional<Money> ProductPick::lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+std::optional<Money> ProductPick::LotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                       QString *error)
 {
     const QString lotFilter = lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null) ")

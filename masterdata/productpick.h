@@ -69,6 +69,6 @@ public:
                                   const PriceLevels::Thresholds &thresholds, const QString &grade);
     // unit x (1 - discount / 100) of the goods-received lines of the lot, to four decimals: the
     // first line for a lot, the average of every line without lot; 0 when there is none.
-    static std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+    static std::optional<Money> LotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                     QString *error = nullptr);
 };

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <utility>
+
 QString FormatPrintMoney(Money amount)
 {
     return displaymask::formatNumber(amount.toString(4), QStringLiteral("##,###,##0.00"));
@@ -46,11 +48,38 @@ QImage LoadLogo()
     return reader.read();
 }
 
-bool HasLayoutOption(const QString &option)
+namespace
 {
-    const QStringList words = CustomerLayouts.split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+bool wordsHold(const QString &layoutWords, const QString &option)
+{
+    const QStringList words = layoutWords.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &w : words)
         if (w.trimmed().compare(option, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+} // namespace
+
+bool HasLayoutOption(const QString &option)
+{
+    return wordsHold(CustomerLayouts, option);
+}
+
+bool CustomerLayoutCode(const QString &code, const QString &layoutWords)
+{
+    static const std::pair<const char *, const char *> kWords[] = {
+        {"loan", "loan-slip"}, {"largetype", "layout1-b"}, {"wendrik", "delivery-b"}, {"nalvo", "set-a"}};
+    if (wordsHold(layoutWords, code))
+        return true;
+    for (const auto &[c, word] : kWords)
+        if (code.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return wordsHold(layoutWords, QLatin1String(word));
+    return false;
+}
+
+bool CustomerLayoutCode(const QString &code)
+{
+    return CustomerLayoutCode(code, CustomerLayouts);
 }

@@ -22,3 +22,9 @@ QImage LoadLogo();
 
 // Whether the installation's CustomerLayouts option words hold the option.
 bool HasLayoutOption(const QString &option);
+
+// The installation's layout code (loan, largetype, wendrik, nalvo, nonumber) holds when the layout
+// words name the code itself or the option word it stands for (loan: loan-slip, largetype: layout1-b,
+// wendrik: delivery-b, nalvo: set-a).
+bool CustomerLayoutCode(const QString &code, const QString &layoutWords);
+bool CustomerLayoutCode(const QString &code); // over CustomerLayouts

@@ -251,7 +251,7 @@ void SlipForm::fillHeader(ReportForm &report)
     if (!cu("CUST_TEL").isEmpty())
         customerBlock += QStringLiteral(" โทร. ") + cu("CUST_TEL");
 
-    const bool hideNumber = m_layout.numberOption && HasLayoutOption(QStringLiteral("nonumber"));
+    const bool hideNumber = m_layout.numberOption && CustomerLayoutCode(QStringLiteral("nonumber"));
     for (const SlipItem &s : m_layout.header) {
         ReportItem *it = item(s.name);
         switch (s.role) {

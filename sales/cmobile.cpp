@@ -19,6 +19,7 @@
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
+#include "printforms/printformtext.h"
 #include "printforms/tradedocumentprint.h"
 #include "sales/headersave.h"
 #include "sales/printdispatch.h"
@@ -94,7 +95,7 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
     // Search and browsing need the right to change sales.
     m_searchButton->setVisible(CanEditSale);
     m_navigator->setEnabled(CanEditSale);
-    const bool loan = CustomerLayouts.split(u',').contains(QStringLiteral("loan-slip"));
+    const bool loan = CustomerLayoutCode(QStringLiteral("loan"));
     m_depositPrintButton->setText(loan ? QStringLiteral("ใบยืมของ") : QStringLiteral("ใบ&รับมัดจำ"));
 }
 

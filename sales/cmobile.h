@@ -47,6 +47,9 @@ public:
     // The number the last header save in "add" computed, and whether it could be stored.
     QString DocNextNumber() const { return m_docNextNumber; }
     bool DocNumberValid() const { return m_docNumberValid; }
+    // 1 while a quotation is being copied into this new document; cleared by Cancel and after the
+    // header save commits.
+    bool QuotationTransferFlag() const { return m_quotationTransfer; }
     QString DocDueDate() const { return m_docDueDate; }
     Money DocVatRate() const { return m_docVatRate; }
     // The document's totals as RecalculateDocumentTotals leaves them.

@@ -308,13 +308,13 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
             r.discount = t.billDiscount;
         }
     }
-    const bool converting = adding && in.converting;
+    const bool converting = adding && in.ConvertingQuotation;
     if (converting) {
-        r.tax_rate = in.converting->tax_rate;
-        r.total = in.converting->total;
-        r.discount = in.converting->discount;
-        r.tax = in.converting->tax;
-        r.sum_total = in.converting->sum_total;
+        r.tax_rate = in.ConvertingQuotation->tax_rate;
+        r.total = in.ConvertingQuotation->total;
+        r.discount = in.ConvertingQuotation->discount;
+        r.tax = in.ConvertingQuotation->tax;
+        r.sum_total = in.ConvertingQuotation->sum_total;
     }
     r.p_bill = billingKey(r.due_date, r.inv_no, r.cust_no);
 
@@ -323,7 +323,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     if (adding)
         ok = DocumentHeaderStore::insert(db, in.kind, r, &err) &&
              DocumentNumbering::store(db, in.kind, r.inv_no, &err) &&
-             (!converting || !in.converting->writeLines || in.converting->writeLines(r, &err));
+             (!converting || !in.ConvertingQuotation->writeLines || in.ConvertingQuotation->writeLines(r, &err));
     else if (editing)
         ok = DocumentHeaderStore::update(db, in.kind, r, &err);
     if (ok && adding && creditNote) {

@@ -37,7 +37,7 @@ struct HeaderSaveInput {
         Money tax_rate, total, discount, tax, sum_total;
         std::function<bool(const DocumentHeaderRecord &header, QString *error)> writeLines;
     };
-    std::optional<Conversion> converting; // mode "add" only
+    std::optional<Conversion> ConvertingQuotation; // mode "add" only
 };
 
 struct SeriesState {

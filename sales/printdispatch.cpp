@@ -2,6 +2,7 @@
 
 #include "core/documentkind.h"
 #include "core/lang.h"
+#include "printforms/printformtext.h"
 
 #include <QStringList>
 
@@ -130,8 +131,8 @@ QString tradePrintNotSupportedMessage()
 
 QString depositPrintClass(const QString &customerLayouts)
 {
-    return options(customerLayouts).contains(QStringLiteral("loan-slip")) ? QStringLiteral("TfPrn_Loan")
-                                                                          : QStringLiteral("TfPrnEARN8");
+    return CustomerLayoutCode(QStringLiteral("loan"), customerLayouts) ? QStringLiteral("TfPrn_Loan")
+                                                                       : QStringLiteral("TfPrnEARN8");
 }
 
 QString depositNotSavedMessage()

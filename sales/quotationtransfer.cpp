@@ -214,10 +214,11 @@ HeaderSave::Result QuotationTransfer::save(const QSqlDatabase &db, HeaderSaveInp
                                            const DocumentHeaderRecord &quotation, const QString &branch)
 {
     in.mode = EditMode::Add;
-    in.converting = conversion(db, in.kind, quotation, branch, in.typeVat);
+    in.ConvertingQuotation = conversion(db, in.kind, quotation, branch, in.typeVat);
     bool linesFailed = false;
-    const auto writeLines = in.converting->writeLines;
-    in.converting->writeLines = [&linesFailed, writeLines](const DocumentHeaderRecord &header, QString *error) {
+    const auto writeLines = in.ConvertingQuotation->writeLines;
+    in.ConvertingQuotation->writeLines = [&linesFailed, writeLines](const DocumentHeaderRecord &header,
+                                                                    QString *error) {
         linesFailed = !writeLines(header, error);
         return !linesFailed;
     };

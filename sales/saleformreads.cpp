@@ -70,9 +70,9 @@ std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number
     return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
-std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
+std::optional<Money> LotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot)
 {
-    return ProductPick::lotNetPurchasePrice(db, proNo, lot);
+    return ProductPick::LotNetPurchasePrice(db, proNo, lot);
 }
 
 } // namespace SaleFormReads

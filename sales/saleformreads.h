@@ -30,7 +30,7 @@ std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number
 
 // Purchase price net of discount of the product's goods received under the lot: the lot's first
 // receipt; without lot the mean over the receipts without lot; 0 when none; nullopt on an error.
-// The rule is the product pick's (ProductPick::lotNetPurchasePrice).
-std::optional<Money> lotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot);
+// The rule is the product pick's (ProductPick::LotNetPurchasePrice).
+std::optional<Money> LotNetPurchasePrice(const QSqlDatabase &db, const QString &proNo, const QString &lot);
 
 } // namespace SaleFormReads

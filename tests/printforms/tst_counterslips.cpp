@@ -28,22 +28,22 @@ namespace
 const QString No = QStringLiteral("IVAA1000001");
 
 // "qty|unit price|discount %|rate;..." -> the lines of a bill.
-QList<QStringList> linesOf(const QString &spec)
+QList<QStringList> linesOf(const QString &lineText)
 {
     QList<QStringList> out;
-    for (const QString &l : spec.split(u';', Qt::SkipEmptyParts))
+    for (const QString &l : lineText.split(u';', Qt::SkipEmptyParts))
         out << l.split(u'|');
     return out;
 }
 
 // A bill as the counter stores it: its lines, then the header's total, discount, VAT and grand
 // total by the counter's own rule. Returns the stored grand total.
-Money storeBill(TestDb &t, int kind, const QString &typeVat, const QString &spec, const QString &discount,
+Money storeBill(TestDb &t, int kind, const QString &typeVat, const QString &lineText, const QString &discount,
                 const QString &custNo = QStringLiteral("C1"), const QString &headerRate = QStringLiteral("7"))
 {
     QList<TotalsLine> totalsLines;
     int auto_ = 0;
-    for (const QStringList &l : linesOf(spec)) {
+    for (const QStringList &l : linesOf(lineText)) {
         const Money qty = Money::fromString(l[0]), unit = Money::fromString(l[1]), disc = Money::fromString(l[2]),
                     rate = Money::fromString(l[3]);
         totalsLines.append({qty, unit, disc, rate});

@@ -263,7 +263,7 @@ void TestLinePanel::netPurchasePrice()
     QVERIFY(t.exec(line.arg("NULL", "1", "12", "50", "2")));
     QVERIFY(t.exec(line.arg("'L3'", "1", "40", "0", "0")));
     QString error;
-    const auto p = ProductPick::lotNetPurchasePrice(t.db(), QStringLiteral("P"), lot, &error);
+    const auto p = ProductPick::LotNetPurchasePrice(t.db(), QStringLiteral("P"), lot, &error);
     QVERIFY2(p, qPrintable(error));
     QFETCH(QString, price);
     QCOMPARE(*p, Money::fromString(price));

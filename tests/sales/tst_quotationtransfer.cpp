@@ -433,6 +433,7 @@ void TestQuotationTransfer::windowFailureKeepsForm()
     QVERIFY(f->isVisible());
     QVERIFY(DocumentFormIsOpen);
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("add"));
+    QVERIFY(f->QuotationTransferFlag()); // still on the copy
     QCOMPARE(que(t.db(), 2), last);
     QCOMPARE(count(t.db(), QStringLiteral("invoice1"), QStringLiteral("IVAA2000042")), 0);
     QTEST(Build::scalar(t.db(), QStringLiteral("select count(*) from invoice")).toInt(), "headers");
@@ -440,6 +441,7 @@ void TestQuotationTransfer::windowFailureKeepsForm()
         // Don't-save ends the copy.
         w<QPushButton>(f, "SpeedButton6")->click();
         QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
+        QVERIFY(!f->QuotationTransferFlag());
         f->close();
         return;
     }

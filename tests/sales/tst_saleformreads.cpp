@@ -11,8 +11,8 @@ class TestSaleFormReads : public QObject
     Q_OBJECT
 private slots:
     void init() { ResetSharedVariables(); }
-    void lotNetPurchasePrice_data();
-    void lotNetPurchasePrice();
+    void LotNetPurchasePrice_data();
+    void LotNetPurchasePrice();
     void customerRowAndDeposit_data();
     void customerRowAndDeposit();
 };
@@ -26,7 +26,7 @@ Money M(const char *t)
 } // namespace
 
 // Receipts "lot:unit@discount/stk_post;..." of product P1; the price for the lot asked for.
-void TestSaleFormReads::lotNetPurchasePrice_data()
+void TestSaleFormReads::LotNetPurchasePrice_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("receipts");
@@ -54,7 +54,7 @@ void TestSaleFormReads::lotNetPurchasePrice_data()
     }
 }
 
-void TestSaleFormReads::lotNetPurchasePrice()
+void TestSaleFormReads::LotNetPurchasePrice()
 {
     QFETCH(QString, backend);
     QFETCH(QString, receipts);
@@ -69,7 +69,7 @@ void TestSaleFormReads::lotNetPurchasePrice()
                            "values ('1000310001', 'P1', '%1', 1, %2, %3, %4)")
                 .arg(l, unit, disc, post)));
     }
-    const std::optional<Money> price = SaleFormReads::lotNetPurchasePrice(t.db(), QStringLiteral("P1"), lot);
+    const std::optional<Money> price = SaleFormReads::LotNetPurchasePrice(t.db(), QStringLiteral("P1"), lot);
     QVERIFY(price);
     QCOMPARE(price->toString(4), expected);
 }
