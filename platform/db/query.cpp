@@ -1,6 +1,7 @@
 #include "platform/db/query.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
@@ -18,7 +19,9 @@ constexpr int kMaxStatements = 300;
 
 struct Query::Slot {
     QSqlQuery query;
-    QStringList names; // placeholders bound through Query::bind, to be cleared on release
+    // placeholders bound through Query::bind, to be cleared on release; a set, as a statement with
+    // hundreds of placeholders (a many-row insert) would make a list search quadratic
+    QSet<QString> names;
     bool busy = false;
     explicit Slot(QSqlResult *result) : query(result) {}
 };
@@ -248,8 +251,8 @@ bool Query::prepare(const QString &sql)
 
 Query &Query::bind(const QString &name, const QVariant &value)
 {
-    if (m_slot && !m_slot->names.contains(name))
-        m_slot->names.append(name);
+    if (m_slot)
+        m_slot->names.insert(name);
     m_q->bindValue(name, value);
     return *this;
 }

@@ -2,8 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace displaymask
@@ -130,6 +130,16 @@ NumberMask parseMask(const QString &mask)
     return m;
 }
 
+// A plain scan: this runs for every number on every page, where a regular expression cost more
+// than the whole layout.
+bool hasNonZeroDigit(const QString &digits)
+{
+    for (const QChar c : digits)
+        if (c >= u'1' && c <= u'9')
+            return true;
+    return false;
+}
+
 // Rounds digits half away from zero to `decimals` places.
 void roundDigits(QString &ip, QString &fp, int decimals)
 {
@@ -167,8 +177,7 @@ QString applySection(bool negative, QString ip, QString fp, const NumberMask &m,
         fp += u'0';
     while (ip.size() > 1 && ip.front() == u'0')
         ip.remove(0, 1);
-    const bool zero = !ip.contains(QRegularExpression(QStringLiteral("[1-9]"))) &&
-                      !fp.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = !hasNonZeroDigit(ip) && !hasNonZeroDigit(fp);
     if (ip == u"0" && m.minInt == 0)
         ip.clear();
     while (ip.size() < m.minInt)
@@ -190,6 +199,33 @@ QString applySection(bool negative, QString ip, QString fp, const NumberMask &m,
     return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out + m.suffix;
 }
 
+// A report formats thousands of numbers with a handful of masks: parse each mask once.
+struct ParsedMask {
+    NumberMask sections[3];
+    bool present[3] = {false, false, false};
+    int count = 0;
+};
+
+const ParsedMask &parsedMask(const QString &mask)
+{
+    thread_local QHash<QString, ParsedMask> cache;
+    auto it = cache.constFind(mask);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 256)
+        cache.clear();
+    ParsedMask p;
+    const QStringList parts = mask.split(u';');
+    p.count = int(parts.size());
+    for (int k = 0; k < 3 && k < parts.size(); ++k) {
+        p.present[k] = !parts[k].isEmpty();
+        p.sections[k] = parseMask(parts[k]);
+    }
+    if (parts.isEmpty())
+        p.sections[0] = parseMask(QString());
+    return *cache.insert(mask, p);
+}
+
 } // namespace
 
 QString formatNumber(const QString &decimalText, const QString &mask)
@@ -200,15 +236,15 @@ QString formatNumber(const QString &decimalText, const QString &mask)
         return decimalText;
     if (mask.isEmpty())
         return decimalText;
-    const QStringList sections = mask.split(u';');
-    const NumberMask pos = parseMask(sections.value(0));
+    const ParsedMask &parsed = parsedMask(mask);
+    const NumberMask &pos = parsed.sections[0];
     if (!pos.valid)
         return decimalText;
-    const bool isZero = !QString(ip + fp).contains(QRegularExpression(QStringLiteral("[1-9]")));
-    if (isZero && sections.size() >= 3 && !sections[2].isEmpty())
-        return applySection(false, ip, fp, parseMask(sections[2]), false);
-    if (neg && sections.size() >= 2 && !sections[1].isEmpty())
-        return applySection(neg, ip, fp, parseMask(sections[1]), false);
+    const bool isZero = !hasNonZeroDigit(ip) && !hasNonZeroDigit(fp);
+    if (isZero && parsed.count >= 3 && parsed.present[2])
+        return applySection(false, ip, fp, parsed.sections[2], false);
+    if (neg && parsed.count >= 2 && parsed.present[1])
+        return applySection(neg, ip, fp, parsed.sections[1], false);
     return applySection(neg, ip, fp, pos, true);
 }
 

@@ -55,9 +55,11 @@ QByteArray inflate(const QByteArray &z)
     return qUncompress(framed);
 }
 
+// A fast level: the streams are rewritten once per page of every printed document, and the
+// size gained by a slower level is a few per cent of a page's text.
 QByteArray deflate(const QByteArray &plain)
 {
-    return qCompress(plain).mid(4);
+    return qCompress(plain, 1).mid(4);
 }
 
 // Wraps the glyphs of one text in a span. Readers place the actual text with the text state
@@ -160,6 +162,14 @@ void drawMark(QPainter &painter, const QFont &font)
     painter.restore();
 }
 
+bool needsActualText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return true;
+    return false;
+}
+
 QByteArray addActualText(const QByteArray &pdf, const QList<QStringList> &texts, QString *error)
 {
     auto bad = [error](const QString &why) {
@@ -212,6 +222,8 @@ QByteArray addActualText(const QByteArray &pdf, const QList<QStringList> &texts,
 
     QHash<int, QByteArray> replaced;
     for (int p = 0; p < pageIds.size(); ++p) {
+        if (texts[p].isEmpty())
+            continue;
         const int contentId = int(intAfter(body(pageIds[p]), "/Contents"));
         const QByteArray obj = body(contentId);
         const qsizetype streamAt = obj.indexOf("stream\n");

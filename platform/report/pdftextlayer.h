@@ -22,7 +22,12 @@ namespace pdftextlayer
 
 void drawMark(QPainter &painter, const QFont &font);
 
-// `texts` holds, for each page in order, the texts that were marked on it, in painting order.
+// Whether a text needs its span. Plain ASCII reads back right from the glyphs alone, and most
+// texts on a page are figures and codes: marking only the rest keeps large documents quick.
+bool needsActualText(const QString &text);
+
+// `texts` holds, for each page in order, the texts that were marked on it, in painting order. A
+// page with none keeps its content stream as Qt wrote it.
 // Returns the rewritten file, or an empty array (and `error`) when the file is not as expected.
 QByteArray addActualText(const QByteArray &pdf, const QList<QStringList> &texts, QString *error = nullptr);
 

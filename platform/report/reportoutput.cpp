@@ -48,12 +48,12 @@ QRectF toPx(const QRectF &mm, double sx, double sy)
     return QRectF(mm.x() * sx, mm.y() * sy, mm.width() * sx, mm.height() * sy);
 }
 
-// The texts a page prints, in the order paintPage() draws them (the ones it marks for a PDF).
+// The texts a page marks for a PDF, in the order paintPage() draws them.
 QStringList printedTexts(const Page &page)
 {
     QStringList out;
     for (const PageItem &it : page.items)
-        if (it.kind == PageItem::Text && !it.text.isEmpty())
+        if (it.kind == PageItem::Text && pdftextlayer::needsActualText(it.text))
             out << it.text;
     return out;
 }
@@ -77,7 +77,7 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
                 flags |= Qt::AlignTop;
             if (it.wordWrap)
                 flags |= Qt::TextWordWrap;
-            const bool mark = markTexts && !it.text.isEmpty();
+            const bool mark = markTexts && pdftextlayer::needsActualText(it.text);
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
             painter.drawText(r, flags | Qt::TextDontClip, it.text);

@@ -624,9 +624,13 @@ void TestReport::pdfTextReadsBack()
         {QStringLiteral("ใบกำกับภาษี"), QStringLiteral("ผู้ซื้อ"), QStringLiteral("น้ำ"), QStringLiteral("ที่อยู่"),
          QStringLiteral("ปี่"), QStringLiteral("สั่งซื้อ"), QStringLiteral("ชื่อ"),
          QStringLiteral("ปั้น ฝุ่น ฟ้า กิ๊ฟ จ๋า ญาติ ฐาน ฎีกา ปฏิทิน ฤๅษี"),
-         QStringLiteral("Tax Invoice เลขที่ IV2000123 ยอดรวม 1,234.50 บาท")},
+         QStringLiteral("Tax Invoice เลขที่ IV2000123 ยอดรวม 1,234.50 บาท"),
+         // plain figures and codes between the Thai texts, read from their glyphs alone
+         QStringLiteral("28,580.30"), QStringLiteral("IV2000123"), QStringLiteral("น้ำดื่ม")},
         {QStringLiteral("ผู้รับสินค้า"), QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ โทร. 053-123456 "
                                                    "น้ำปลา ข้าวหอมมะลิ ผู้ซื้อได้ตรวจรับสินค้าถูกต้องแล้ว")},
+        // a page with no Thai at all keeps the writer's own stream
+        {QStringLiteral("Page 3/3"), QStringLiteral("1,842.54")},
     };
     PageList pages;
     pages.setup = PageSetup::a4();
