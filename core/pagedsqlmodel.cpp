@@ -42,6 +42,7 @@ void PagedSqlModel::reload()
     beginResetModel();
     m_pages.clear();
     m_anchors.clear();
+    m_lastFoundRow = -1;
     m_rows = 0;
     m_orderColumn = m_keyColumn = -1;
     for (int i = 0; i < m_columns.size(); ++i) {
@@ -209,25 +210,79 @@ QVariant PagedSqlModel::valueAt(int row, const QString &column) const
     return c < 0 ? QVariant() : data(index(row, c));
 }
 
-int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
+// A row already read (the page the grid shows, the pages about the last match): its place
+// needs no statement.
+int PagedSqlModel::loadedRowOf(const QString &orderValue, const QString &key) const
 {
-    const QString e = orderExpr();
-    // The rows before it in the grid's order: ranges of the order index, counted from the index.
+    if (m_keyColumn < 0 || m_orderColumn < 0)
+        return -1;
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
+        const QList<QVariantList> &rows = it.value();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).value(m_keyColumn).toString() == key && this->orderValue(rows.at(i)) == orderValue)
+                return it.key() * PageSize + i;
+    }
+    return -1;
+}
+
+// The place of (orderValue, key) from a row of known place: the rows between the two, counted
+// in the database's own order, so the count covers only the way the match moved.
+int PagedSqlModel::countFrom(int row, const Anchor &from, const QString &orderValue, const QString &key) const
+{
     const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
-    const QString from = QStringLiteral("(select count(*) from ") + m_table + QStringLiteral(" where ");
-    const QString sql = byKey ? QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_key +
-                                    QStringLiteral(" < :mKey")
-                              : QStringLiteral("select ") + from + e + QStringLiteral(" < :mValue) + ") + from + e +
-                                    QStringLiteral(" = :mValue and ") + m_key + QStringLiteral(" < :mKey)");
-    Query q(m_db, sql);
-    if (!byKey)
-        q.bind(QStringLiteral(":mValue"), orderValue);
-    q.bind(QStringLiteral(":mKey"), key);
+    const QString e = orderExpr();
+    // rows at or after a and before b; empty when b sorts before a
+    auto between = [&](const QString &a, const QString &b) {
+        const QString where =
+            byKey
+                ? m_key + QStringLiteral(" >= :%1Key and ").arg(a) + m_key + QStringLiteral(" < :%1Key").arg(b)
+                : e + QStringLiteral(" >= :%1Value and ").arg(a) + e + QStringLiteral(" <= :%1Value and (").arg(b) + e +
+                      QStringLiteral(" > :%1Value or ").arg(a) + m_key + QStringLiteral(" >= :%1Key) and (").arg(a) +
+                      e + QStringLiteral(" < :%1Value or ").arg(b) + m_key + QStringLiteral(" < :%1Key)").arg(b);
+        return QStringLiteral("(select count(*) from ") + m_table + QStringLiteral(" where ") + where +
+               QStringLiteral(")");
+    };
+    Query q(m_db, QStringLiteral("select ") + between(QStringLiteral("mA"), QStringLiteral("mB")) +
+                      QStringLiteral(" - ") + between(QStringLiteral("mB"), QStringLiteral("mA")));
+    if (!byKey) {
+        q.bind(QStringLiteral(":mAValue"), from.order);
+        q.bind(QStringLiteral(":mBValue"), orderValue);
+    }
+    q.bind(QStringLiteral(":mAKey"), from.key);
+    q.bind(QStringLiteral(":mBKey"), key);
     if (!q.exec() || !q.next())
         return -1;
-    const int row = q.value(0).toInt();
-    if (row >= 0 && row < m_rows)
+    return row + q.value(0).toInt();
+}
+
+int PagedSqlModel::rowOf(const QString &orderValue, const QString &key) const
+{
+    int row = loadedRowOf(orderValue, key);
+    if (row < 0 && m_lastFoundRow >= 0) {
+        // Typing narrows the prefix, so the match moves a little from the last one each key.
+        row = countFrom(m_lastFoundRow, m_lastFound, orderValue, key);
+    } else if (row < 0) {
+        const QString e = orderExpr();
+        // The rows before it in the grid's order: ranges of the order index, counted from the index.
+        const bool byKey = m_order.compare(m_key, Qt::CaseInsensitive) == 0;
+        const QString from = QStringLiteral("(select count(*) from ") + m_table + QStringLiteral(" where ");
+        const QString sql = byKey ? QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") +
+                                        m_key + QStringLiteral(" < :mKey")
+                                  : QStringLiteral("select ") + from + e + QStringLiteral(" < :mValue) + ") + from + e +
+                                        QStringLiteral(" = :mValue and ") + m_key + QStringLiteral(" < :mKey)");
+        Query q(m_db, sql);
+        if (!byKey)
+            q.bind(QStringLiteral(":mValue"), orderValue);
+        q.bind(QStringLiteral(":mKey"), key);
+        if (!q.exec() || !q.next())
+            return -1;
+        row = q.value(0).toInt();
+    }
+    if (row >= 0 && row < m_rows) {
         addAnchor(row, orderValue, key);
+        m_lastFoundRow = row;
+        m_lastFound = Anchor{orderValue, key};
+    }
     return row;
 }
 

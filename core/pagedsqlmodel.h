@@ -53,6 +53,8 @@ private:
                                  int offset) const;
     const QList<QVariantList> &page(int pageNo) const;
     int rowOf(const QString &orderValue, const QString &key) const;
+    int loadedRowOf(const QString &orderValue, const QString &key) const;
+    int countFrom(int row, const Anchor &from, const QString &orderValue, const QString &key) const;
 
     QSqlDatabase m_db;
     Dialect m_dialect;
@@ -66,4 +68,6 @@ private:
     mutable QHash<int, QList<QVariantList>> m_pages;
     mutable QMap<int, Anchor> m_anchors; // row -> its order value and key
     mutable int m_keyBinary = -1;        // keyOrderIsBinary(), once asked
+    mutable int m_lastFoundRow = -1;     // the last row findPrefix placed, and its values
+    mutable Anchor m_lastFound;
 };

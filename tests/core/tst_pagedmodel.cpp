@@ -13,6 +13,8 @@ class TestPagedModel : public QObject
 private slots:
     void pagesMatchOrderedSelect_data();
     void pagesMatchOrderedSelect();
+    void typedPrefixesFindTheirRows_data();
+    void typedPrefixesFindTheirRows();
 };
 
 namespace
@@ -100,6 +102,64 @@ void TestPagedModel::pagesMatchOrderedSelect()
         page << m.keyAt(r);
     page.removeAll(QString());
     QCOMPARE(QSet<QString>(page.begin(), page.end()).size(), page.size());
+}
+
+void TestPagedModel::typedPrefixesFindTheirRows_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("viewReads"); // the grid shows the match's page between keys, or not
+    for (const QString &b : TestDb::backends())
+        for (const QString &o : {QStringLiteral("pro_no"), QStringLiteral("pro_name")}) {
+            QTest::newRow(qPrintable(b + "/" + o + "/shown")) << b << o << true;
+            QTest::newRow(qPrintable(b + "/" + o + "/unread")) << b << o << false;
+        }
+}
+
+// A match is placed from the last one as the prefix grows, shrinks or jumps elsewhere: every
+// place must be the one the plain ordered select gives.
+void TestPagedModel::typedPrefixesFindTheirRows()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, order);
+    QFETCH(bool, viewReads);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("delete from product")));
+    QVERIFY(fill(t));
+    const Dialect d = Dialect::of(t.db());
+    const bool byCode = order == QLatin1String("pro_no");
+    const QString e = byCode                           ? order
+                      : d.kind() == DbKind::PostgreSQL ? QStringLiteral("(coalesce(pro_name,'') collate \"C\")")
+                                                       : QStringLiteral("coalesce(pro_name,'')");
+    QStringList values;
+    Query all(t.db());
+    QVERIFY(all.exec(QStringLiteral("select %1 from product order by %1, pro_no").arg(e)));
+    while (all.next())
+        values << all.text(0);
+    auto expectedRow = [&](const QString &prefix) {
+        for (int i = 0; i < values.size(); ++i)
+            if (values.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    };
+    const QStringList typed =
+        byCode ? QStringList{"K",  "K0",  "K00",  "K007", "K0077", "K007",  "K00", "K0",
+                             "K1", "K11", "K112", "K0",   "K05",   "K1129", "K9"}
+               : QStringList{QStringLiteral("z"),      QStringLiteral("ze"),     QStringLiteral("zeta1"),
+                             QStringLiteral("zeta12"), QStringLiteral("A"),      QStringLiteral("Ap"),
+                             QStringLiteral("App"),    QStringLiteral("Apple1"), QStringLiteral("น"),
+                             QStringLiteral("น้ำปลา5"), QStringLiteral("น้ำปลา"),  QStringLiteral("เ"),
+                             QStringLiteral("Zeta"),   QStringLiteral("a"),      QStringLiteral("q")};
+    PagedSqlModel m(t.db(), d, QStringLiteral("product"), QStringLiteral("pro_no"),
+                    {QStringLiteral("pro_no"), QStringLiteral("pro_name")});
+    m.setOrderColumn(order);
+    for (const QString &prefix : typed) {
+        const int row = m.findPrefix(prefix);
+        QVERIFY2(row == expectedRow(prefix),
+                 qPrintable(QStringLiteral("%1: %2 for %3").arg(prefix).arg(row).arg(expectedRow(prefix))));
+        if (viewReads && row >= 0)
+            QCOMPARE(m.valueAt(row, order).toString(), values.at(row));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPagedModel)
