@@ -381,8 +381,8 @@ void BM_ProductSearchDialog(benchmark::State &state, QString backend)
     state.counters["products"] = rows;
 }
 
-// What the dialog cannot do without: the product select read whole and one grouped sum of the
-// remainders for the rows of one screen.
+// What the dialog cannot do without: the count, the first page of the product select and one
+// grouped sum of the remainders for the rows of one screen.
 void BM_ProductSearchBare(benchmark::State &state, QString backend)
 {
     Shop *s = shop(backend);
@@ -393,9 +393,14 @@ void BM_ProductSearchBare(benchmark::State &state, QString backend)
         t.start();
         Connection conn;
         conn.open(s->db->databaseKind(), s->db->connectionString());
+        Query count(conn.db());
+        count.exec(QStringLiteral("select count(*) from product"));
+        count.next();
+        benchmark::DoNotOptimize(count.value(0));
+        count.finish();
         Query q(conn.db());
         q.setForwardOnly(true);
-        q.exec(QStringLiteral(" select pro_no, pro_name, lot_default from product  order by pro_no"));
+        q.exec(QStringLiteral("select pro_no, pro_name, lot_default from product order by pro_no limit 200"));
         QStringList codes;
         while (q.next()) {
             codes << q.text(0);

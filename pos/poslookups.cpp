@@ -143,21 +143,70 @@ QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-ProductSearchModel::ProductSearchModel(const QSqlDatabase &db, QObject *parent) : ProductRowsModel(4, parent), m_db(db)
+ProductSearchModel::ProductSearchModel(const QSqlDatabase &db, QObject *parent)
+    : QAbstractTableModel(parent), m_db(db),
+      m_rows(new PagedSqlModel(db, Dialect::of(db), QStringLiteral("product"), QStringLiteral("pro_no"),
+                               {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("lot_default")},
+                               this))
 {
 }
 
 bool ProductSearchModel::reload(int order, QString *error)
 {
-    const QString sql = QStringLiteral(" select pro_no, pro_name, lot_default from product ") +
-                        (order == 1 ? QStringLiteral(" order by pro_name") : QStringLiteral(" order by pro_no"));
+    beginResetModel();
+    m_order = order == 1 ? 1 : 0;
     m_remaining.clear();
     m_blockDone.clear();
-    const bool ok = load(m_db, sql, error, 3); // the fourth column is summed, not read
-    m_remaining.assign(m_rows.size(), std::nullopt);
-    m_blockDone.assign((m_rows.size() + Block - 1) / Block, 0);
     m_blocksSummed = 0;
-    return ok;
+    m_rows->setOrderColumn(m_order == 1 ? QStringLiteral("pro_name") : QStringLiteral("pro_no"));
+    endResetModel();
+    if (m_rows->rowCount() > 0)
+        return true;
+    // An empty list, or one that could not be counted: say which.
+    Query q(m_db);
+    if (!q.exec(QStringLiteral("select count(*) from product"))) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    return true;
+}
+
+void ProductSearchModel::setTitles(const QStringList &titles)
+{
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, 3);
+}
+
+QString ProductSearchModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column > 2)
+        return QString();
+    return m_rows->data(m_rows->index(row, column)).toString();
+}
+
+int ProductSearchModel::locate(int column, const QString &prefix) const
+{
+    if (prefix.isEmpty() || column != m_order)
+        return -1;
+    return m_rows->findPrefix(prefix);
+}
+
+int ProductSearchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows->rowCount();
+}
+
+int ProductSearchModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant ProductSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_titles.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString ProductSearchModel::blockSql(int count)
@@ -180,44 +229,44 @@ QString ProductSearchModel::blockSql(int count)
 bool ProductSearchModel::sumBlock(int block) const
 {
     const int first = block * Block;
-    const int count = std::min<int>(Block, int(m_rows.size()) - first);
+    const int count = std::min<int>(Block, rowCount() - first);
     if (count <= 0)
         return true;
-    Query q(m_db, blockSql(count));
+    QStringList codes, lots;
     for (int i = 0; i < count; ++i) {
-        const QString code = m_rows[size_t(first + i)].value(0);
-        q.bind(QStringLiteral(":a%1").arg(i), code).bind(QStringLiteral(":b%1").arg(i), code);
+        codes << cell(first + i, 0);
+        lots << cell(first + i, 2);
     }
-    if (!q.exec()) {
+    Query q(m_db, blockSql(count));
+    for (int i = 0; i < count; ++i)
+        q.bind(QStringLiteral(":a%1").arg(i), codes.at(i)).bind(QStringLiteral(":b%1").arg(i), codes.at(i));
+    if (!q.exec())
         return false;
-    }
     QHash<QPair<QString, QString>, Money> sums;
     while (q.next())
         sums.insert({q.text(0), q.text(1)}, Money::fromVariant(q.value(2)));
-    for (int i = 0; i < count; ++i) {
-        const QStringList &r = m_rows[size_t(first + i)];
-        m_remaining[size_t(first + i)] = sums.value({r.value(0), r.value(2)});
-    }
-    m_blockDone[size_t(block)] = 1;
+    for (int i = 0; i < count; ++i)
+        m_remaining.insert(first + i, sums.value({codes.at(i), lots.at(i)}));
+    m_blockDone.insert(block);
     ++m_blocksSummed;
     return true;
 }
 
 std::optional<Money> ProductSearchModel::remaining(int row) const
 {
-    if (row < 0 || row >= int(m_rows.size()))
+    if (row < 0 || row >= rowCount())
         return std::nullopt;
-    const size_t block = size_t(row / Block);
-    if (block >= m_blockDone.size() || size_t(row) >= m_remaining.size())
-        return std::nullopt; // the list is being read
-    if (!m_blockDone[block] && !sumBlock(int(block)))
+    const int block = row / Block;
+    if (!m_blockDone.contains(block) && !sumBlock(block))
         return std::nullopt;
-    return m_remaining[size_t(row)];
+    return m_remaining.value(row);
 }
 
 QVariant ProductSearchModel::data(const QModelIndex &index, int role) const
 {
-    if (index.isValid() && index.column() == 3) {
+    if (!index.isValid())
+        return QVariant();
+    if (index.column() == 3) {
         if (role == Qt::TextAlignmentRole)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
@@ -225,5 +274,7 @@ QVariant ProductSearchModel::data(const QModelIndex &index, int role) const
         const auto r = remaining(index.row());
         return r ? QVariant(withoutTrailingZeros(r->toString(4))) : QVariant();
     }
-    return ProductRowsModel::data(index, role);
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    return cell(index.row(), index.column());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/money.h"
+#include "core/pagedsqlmodel.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -67,10 +70,11 @@ protected:
 };
 
 // The product search list: code, name, default lot and what remains of the default lot (received
-// lines with stk_post 2 less sale lines with stk_post 1, without the opening quantity). The
-// remainders are summed only for the rows a view shows, a block of rows at a time with one
-// grouped statement, so a shop of many products opens at once.
-class ProductSearchModel : public ProductRowsModel
+// lines with stk_post 2 less sale lines with stk_post 1, without the opening quantity). The rows
+// are read a page at a time as the view shows them, and the remainders are summed only for the
+// rows a view shows, a block of rows at a time with one grouped statement, so a shop of many
+// products opens at once.
+class ProductSearchModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
@@ -78,18 +82,29 @@ public:
     ProductSearchModel(const QSqlDatabase &db, QObject *parent = nullptr);
     // by code (0) or by name (1)
     bool reload(int order, QString *error = nullptr);
+    void setTitles(const QStringList &titles);
+    QString cell(int row, int column) const;
+    // The first row (in list order) whose column, the one the list is ordered by, begins with the
+    // text, letter case counting; -1 when none.
+    int locate(int column, const QString &prefix) const;
     // The remainder of a row, summed with its block when not known yet; nullopt on a database error.
     std::optional<Money> remaining(int row) const;
     int blocksSummed() const { return m_blocksSummed; }
     // The statement that sums one block of products (count codes).
     static QString blockSql(int count);
 
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     bool sumBlock(int block) const;
     QSqlDatabase m_db;
-    mutable std::vector<std::optional<Money>> m_remaining;
-    mutable std::vector<char> m_blockDone;
+    PagedSqlModel *m_rows = nullptr;
+    int m_order = 0;
+    QStringList m_titles;
+    mutable QHash<int, std::optional<Money>> m_remaining; // by row
+    mutable QSet<int> m_blockDone;
     mutable int m_blocksSummed = 0;
 };
