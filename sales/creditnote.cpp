@@ -503,32 +503,50 @@ const QStringList &CreditNoteLines::pickColumns()
 
 namespace
 {
+// The lines with their invoice's date. A left join on the invoice's key: a count or page of the
+// list then needs no look-up of the invoice (both databases drop a join whose columns are not
+// used), and a line is listed even if its header were missing.
 QString pickSelect()
 {
-    return QStringLiteral(" select invoice.inv_no as inv_no, invoice1.pro_no as pro_no, invoice1.pro_name as pro_name, "
-                          " invoice1.attrib as attrib, invoice1.pro_qty as pro_qty, invoice.inv_date as inv_date, "
-                          " invoice1.pro_unit as pro_unit, invoice1.unit_price as unit_price, "
-                          " invoice1.discount as discount, invoice1.price as price, invoice1.tax_rate as tax_rate, "
-                          " invoice1.cut_stock as cut_stock, invoice1.auto as auto "
-                          " from invoice1 join invoice on invoice.inv_no = invoice1.inv_no ");
+    return QStringLiteral(
+        " select invoice1.inv_no as inv_no, invoice1.pro_no as pro_no, invoice1.pro_name as pro_name, "
+        " invoice1.attrib as attrib, invoice1.pro_qty as pro_qty, invoice.inv_date as inv_date, "
+        " invoice1.pro_unit as pro_unit, invoice1.unit_price as unit_price, "
+        " invoice1.discount as discount, invoice1.price as price, invoice1.tax_rate as tax_rate, "
+        " invoice1.cut_stock as cut_stock, invoice1.auto as auto "
+        " from invoice1 left join invoice on invoice.inv_no = invoice1.inv_no ");
+}
+
+QString quoted(const QString &text)
+{
+    QString q = text;
+    q.replace(u'\'', QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 } // namespace
 
 QString CreditNoteLines::pickTable(const QSqlDatabase &db, const QString &head)
 {
     // The head comes from the settings row (letters and digits), never from what a user typed;
-    // it is quoted all the same.
-    QString h = head;
-    h.replace(u'\'', QStringLiteral("''"));
-    return QStringLiteral("(") + pickSelect() + QStringLiteral(" where ") +
-           Dialect::of(db).substr(QStringLiteral("invoice.inv_no"), 1, 5) + QStringLiteral(" = '") + h +
-           QStringLiteral("') list_part");
+    // it is quoted all the same. The numbers of the series lie between the head and the head
+    // with its last letter raised: a range of the line table's number index, so counting and
+    // paging the series reads only the series; the prefix test keeps the list exact.
+    QString range;
+    if (!head.isEmpty() && head.back().unicode() < 0x7f) {
+        QString next = head;
+        next.back() = QChar(head.back().unicode() + 1);
+        range = QStringLiteral("invoice1.inv_no >= ") + quoted(head) + QStringLiteral(" and invoice1.inv_no < ") +
+                quoted(next) + QStringLiteral(" and ");
+    }
+    return QStringLiteral("(") + pickSelect() + QStringLiteral(" where ") + range +
+           Dialect::of(db).substr(QStringLiteral("invoice1.inv_no"), 1, 5) + QStringLiteral(" = ") + quoted(head) +
+           QStringLiteral(") list_part");
 }
 
 QString CreditNoteLines::pickOneSql(const QSqlDatabase &db)
 {
-    return pickSelect() + QStringLiteral(" where ") + Dialect::of(db).substr(QStringLiteral("invoice.inv_no"), 1, 5) +
-           QStringLiteral(" = :mHead and invoice.inv_no = :pinv_no order by invoice.inv_no, invoice1.pro_no, "
+    return pickSelect() + QStringLiteral(" where ") + Dialect::of(db).substr(QStringLiteral("invoice1.inv_no"), 1, 5) +
+           QStringLiteral(" = :mHead and invoice1.inv_no = :pinv_no order by invoice1.inv_no, invoice1.pro_no, "
                           "invoice1.auto ");
 }
 
