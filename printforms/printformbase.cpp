@@ -48,7 +48,8 @@ bool PrintFormBase::openDatabase(QString *error)
 {
     if (Database1.isOpen())
         return true;
-    if (Database1.open(m_databaseKind, m_connectionString))
+    // One connection kept for printing: a counter prints a slip per sale.
+    if (Database1.openShared(m_databaseKind, m_connectionString, QStringLiteral("print")))
         return true;
     if (error)
         *error = Database1.errorText();

@@ -3,9 +3,11 @@
 #include "platform/db/query.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace
 {
@@ -236,10 +238,52 @@ bool Connection::open(DbKind kind, const QString &connectionString, const QStrin
     return true;
 }
 
+bool Connection::openShared(const QString &databaseKind, const QString &connectionString, const QString &purpose)
+{
+    close();
+    const DbKind kind = dbKindFromText(databaseKind);
+    if (kind == DbKind::SQLite)
+        return open(kind, connectionString);
+    const QByteArray digest =
+        QCryptographicHash::hash((databaseKind + u'\n' + connectionString).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    const QString name = QStringLiteral("tandoro_shared_%1_%2_%3")
+                             .arg(purpose)
+                             .arg(quintptr(QThread::currentThread()), 0, 16)
+                             .arg(QString::fromLatin1(digest));
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        bool alive = db.isOpen();
+        if (alive) {
+            // A server restarted since the last use leaves a dead session: opened afresh below.
+            QSqlQuery probe(db);
+            alive = probe.exec(QStringLiteral("select 1"));
+        }
+        if (alive) {
+            m_name = name;
+            m_kind = kind;
+            m_error.clear();
+            m_shared = true;
+            return true;
+        }
+        Query::releaseStatements(db);
+    }
+    if (!open(kind, connectionString, name))
+        return false;
+    m_shared = true;
+    return true;
+}
+
 void Connection::close()
 {
     if (m_name.isEmpty())
         return;
+    if (m_shared) {
+        m_shared = false;
+        m_name.clear();
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         Query::releaseStatements(db);

@@ -37,6 +37,12 @@ public:
     // name empty: a unique name is made. Returns false with errorText() set.
     bool open(DbKind kind, const QString &connectionString, const QString &name = {});
     bool open(const QString &databaseKind, const QString &connectionString, const QString &name = {});
+    // A server connection kept open for the program's life and shared, on this thread, by every
+    // Connection opened this way for the same purpose and connection string: a short-lived user
+    // (a print form per slip) then does not log in to the server each time. close() only lets go
+    // of it. A SQLite file is opened afresh (cheap, and a restored file must not be read through
+    // a handle to the one it replaced).
+    bool openShared(const QString &databaseKind, const QString &connectionString, const QString &purpose);
     void close();
 
     bool isOpen() const;
@@ -50,4 +56,5 @@ private:
     QString m_name;
     DbKind m_kind = DbKind::Unknown;
     QString m_error;
+    bool m_shared = false;
 };
