@@ -8,6 +8,7 @@
 // receipts of five lines, generated afresh for every run.
 
 #include "core/documentkind.h"
+#include "core/documentnumbering.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -184,7 +185,13 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
                                        ins.lastError().text() + upd.lastError().text()));
         return;
     }
-    static qint64 counter = 900000; // the benchmark runs several times; numbers go on from the last run
+    // Numbers go on from the series' stored last number, as the window's save does: with
+    // interleaved repetitions both paths draw from the one series and never collide.
+    const QString head = DocumentNumbering::seriesHead(db, kKind, &error);
+    if (head.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -192,8 +199,12 @@ void BM_HeaderBare(benchmark::State &state, QString backend)
         {
             Transaction tx(db);
             ok = tx.isActive() && last.exec() && last.next();
+            const QString stored = ok ? last.value(0).toString() : QString();
             last.finish();
-            const QString number = QStringLiteral("RCAA3") + QString::number(++counter);
+            const QString number = DocumentNumbering::isUsable(head, stored)
+                                       ? DocumentNumbering::nextAfter(head, stored)
+                                       : DocumentNumbering::firstNumber(head, QStringLiteral("900000"));
+            ok = ok && !number.isEmpty();
             for (int i = 0; ok && i < row.count(); ++i)
                 ins.bindValue(i, i == numberAt ? QVariant(number) : row.value(i));
             ok = ok && ins.exec();

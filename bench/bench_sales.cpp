@@ -357,7 +357,7 @@ void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
                         QString(),
                         QString()};
     Q_ASSERT(values.size() == cols.size());
-    // The counter continues from que, so the save benchmarks that follow continue from here.
+    // The series continues from que, as the saves interleaved with these repetitions do.
     QString current;
     {
         Query q(db);
@@ -369,6 +369,12 @@ void BM_HeaderBare(benchmark::State &state, QString backend, bool withRead)
     }
     QString error;
     for (auto _ : state) {
+        if (!withRead) {
+            // Untimed: the saves interleaved with these repetitions move the series on too.
+            Query q(db);
+            if (q.exec(QStringLiteral("select QUE_INV_N from que where que_id = 1")) && q.next())
+                current = q.text(0);
+        }
         QElapsedTimer t;
         t.start();
         bool ok;

@@ -10,7 +10,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace BenchCommon
 {
@@ -72,8 +75,20 @@ bool openOrSkip(benchmark::State &state, Connection &conn, const TestDb &db)
 int run(int &argc, char **argv, const std::function<void(const QString &backend)> &registerBackend,
         const std::function<void()> &cleanup)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Ratios of a path against its bare statements are only fair when their repetitions are
+    // interleaved (cache, WAL and server state then favour neither): on unless asked otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    const bool given = std::any_of(args.begin(), args.end(), [](const char *a) {
+        return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+    });
+    if (!given)
+        args.insert(args.begin() + 1, interleave);
+    int n = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&n, args.data());
+    argc = n;
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
         return 1;
     for (const QString &b : backends())
         registerBackend(b);
