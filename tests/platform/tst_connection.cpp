@@ -22,6 +22,8 @@ private slots:
     void dialect();
     void roundTripAndRollback_data();
     void roundTripAndRollback();
+    void sharedConnectionOutlivesItsUsers_data();
+    void sharedConnectionOutlivesItsUsers();
 };
 
 void TestConnection::parse_data()
@@ -147,6 +149,55 @@ void TestConnection::dialect()
     const Dialect d{DbKind(kind)};
     QTEST(d.yyyymmdd(QStringLiteral("inv_date")), "yyyymmdd");
     QTEST(d.limitSelect(QStringLiteral("* from invoice order by inv_no desc"), 200), "limited");
+}
+
+void TestConnection::sharedConnectionOutlivesItsUsers_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Short-lived users of a server share one session; a session the server ended is opened afresh;
+// a SQLite file is always opened anew.
+void TestConnection::sharedConnectionOutlivesItsUsers()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    const bool server = t.kind() != DbKind::SQLite;
+    auto session = [&](Connection &c) {
+        Query q(c.db());
+        const QString sql = server ? QStringLiteral("select pg_backend_pid()") : QStringLiteral("select 1");
+        return q.exec(sql) && q.next() ? q.text(0) : QString();
+    };
+    QString first;
+    QString firstName;
+    {
+        Connection a;
+        QVERIFY2(a.openShared(t.databaseKind(), t.connectionString(), QStringLiteral("print")),
+                 qPrintable(a.errorText()));
+        first = session(a);
+        firstName = a.name();
+        QVERIFY(!first.isEmpty());
+    }
+    Connection b;
+    QVERIFY2(b.openShared(t.databaseKind(), t.connectionString(), QStringLiteral("print")), qPrintable(b.errorText()));
+    QCOMPARE(b.name() == firstName, server);
+    if (!server) {
+        QVERIFY(!QSqlDatabase::contains(firstName)); // closed with its user
+        return;
+    }
+    QCOMPARE(session(b), first);
+    b.close();
+    // The server ends the session (a restart does the same): the next user gets a live one.
+    Query kill(t.db());
+    QVERIFY2(kill.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(first)), qPrintable(kill.errorText()));
+    QTest::qWait(100);
+    Connection c;
+    QVERIFY2(c.openShared(t.databaseKind(), t.connectionString(), QStringLiteral("print")), qPrintable(c.errorText()));
+    const QString again = session(c);
+    QVERIFY(!again.isEmpty());
+    QVERIFY(again != first);
 }
 
 void TestConnection::roundTripAndRollback_data()
