@@ -18,6 +18,7 @@
 #include "pos/postext.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace
 {
@@ -604,6 +605,17 @@ std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, i
     return BillTotals{f.sum, f.billDiscount, f.vat, f.afterDiscount, f.grand, f.lines};
 }
 
+std::optional<Money> PosBill::storedGrandTotal(QString *error) const
+{
+    Query q(m_db, QStringLiteral("select sum_total from invoice where inv_no = :mInv_No"));
+    q.bind(QStringLiteral(":mInv_No"), m_billNo);
+    if (!m_hasHeader || !q.exec() || !q.next()) {
+        *error = q.errorText().isEmpty() ? changeFailed() : q.errorText();
+        return std::nullopt;
+    }
+    return Money::fromVariant(q.value(0));
+}
+
 std::optional<BillTotals> PosBill::RecalculateDocumentTotals(QString *error)
 {
     if (!m_hasHeader) {
@@ -634,6 +646,14 @@ QString PosBill::bahtDiscountOnVatBill()
 {
     return posText(QStringLiteral("ส่วนลดเงินสด (บาท) ใช้ได้เฉพาะการขายโดยภาษีเหมาจ่าย"),
                    QStringLiteral("A cash discount in baht is only for bills without VAT"));
+}
+
+QString PosBill::bahtDiscountLowered(Money discount)
+{
+    return posText(QStringLiteral("ส่วนลดเงินสดเปลี่ยนเป็น ") + discount.toDisplay(2) +
+                       QStringLiteral(" บาท เพื่อไม่ให้เกินยอดรวมที่เหลือ"),
+                   QStringLiteral("The cash discount is now ") + discount.toDisplay(2) +
+                       QStringLiteral(" baht, so it is not above the total left"));
 }
 
 LineMoney PosBill::lineAmounts(const PosScreenSettings &s, Money qty, Money unitPrice, Money discountPct, Money taxRate)
@@ -682,6 +702,27 @@ bool PosBill::writeHeader(const BillTotals &t, bool withSalesperson)
         up.bind(QStringLiteral(":mSale_No"), m_staffNo).bind(QStringLiteral(":mSale_Name"), m_staffName);
     // A header the back office deleted meanwhile takes no change.
     return up.exec() && up.numRowsAffected() == 1;
+}
+
+std::optional<BillTotals> PosBill::totalsAfterChange(Money *discount)
+{
+    *discount = m_billDiscount;
+    const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    if (!t || m_settings.hasVat() || m_billDiscount <= t->total)
+        return t;
+    *discount = std::max(t->total, Money());
+    return totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, *discount);
+}
+
+void PosBill::keepChange(const BillTotals &t, Money discount, BillEditResult *c)
+{
+    setTotals(t);
+    c->status = BillEditResult::Done;
+    c->message.clear();
+    if (discount != m_billDiscount) {
+        m_billDiscount = discount;
+        c->message = bahtDiscountLowered(discount);
+    }
 }
 
 BillEditResult PosBill::ApplyBillDiscountBaht(const QString &text)
@@ -774,12 +815,11 @@ BillEditResult PosBill::ApplyBillDiscountPercent(const QString &text)
         if (!up.exec())
             return c;
     }
-    const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    Money discount;
+    const auto t = totalsAfterChange(&discount);
     if (!t || !writeHeader(*t, true) || !tx.commit())
         return c;
-    setTotals(*t);
-    c.status = BillEditResult::Done;
-    c.message.clear();
+    keepChange(*t, discount, &c);
     return c;
 }
 
@@ -808,12 +848,11 @@ BillEditResult PosBill::DeleteSaleLine(qint64 autoId)
     // The deleted line's own group is repriced for what is left of it.
     if (!repriceGroup(group).ok)
         return c;
-    const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    Money discount;
+    const auto t = totalsAfterChange(&discount);
     if (!t || !writeHeader(*t, false) || !tx.commit())
         return c;
-    setTotals(*t);
-    c.status = BillEditResult::Done;
-    c.message.clear();
+    keepChange(*t, discount, &c);
     return c;
 }
 
@@ -856,12 +895,11 @@ BillEditResult PosBill::ChangeLinePrice(qint64 autoId, const QString &unitPriceT
         .bind(QStringLiteral(":pauto"), autoId);
     if (!up.exec())
         return c;
-    const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    Money billDiscount;
+    const auto t = totalsAfterChange(&billDiscount);
     if (!t || !writeHeader(*t, false) || !tx.commit())
         return c;
-    setTotals(*t);
-    c.status = BillEditResult::Done;
-    c.message.clear();
+    keepChange(*t, billDiscount, &c);
     return c;
 }
 

@@ -113,6 +113,8 @@ public:
     LineResult AddSaleLine(const QString &code, const QString &quantityText, const QString &discountText,
                            const QString &detailText);
 
+    // sum_total of the stored header; nullopt (error set) on a database failure or without the row.
+    std::optional<Money> storedGrandTotal(QString *error) const;
     // Totals of the bill from its stored lines; fills the shared totals for the print forms.
     std::optional<BillTotals> RecalculateDocumentTotals(QString *error = nullptr);
     static std::optional<BillTotals> totalsOf(const QSqlDatabase &db, const QString &billNo, int kind,
@@ -122,7 +124,8 @@ public:
     // refused there with a message instead of being accepted and ignored.
     bool setBillDiscount(Money discount, QString *message);
     Money billDiscount() const { return m_billDiscount; }
-    static QString bahtDiscountOnVatBill(); // why a VAT bill takes no baht discount
+    static QString bahtDiscountOnVatBill();             // why a VAT bill takes no baht discount
+    static QString bahtDiscountLowered(Money discount); // a change left less than the discount
 
     // The counter's amounts of one line: four decimals, halves to even; VAT added or included by
     // TYPE_VAT on a VAT bill, none on the other.
@@ -136,6 +139,8 @@ public:
     // One per cent (0..100) on every line of the bill, replacing the lines' own discounts.
     BillEditResult ApplyBillDiscountPercent(const QString &text);
     // The stored line goes; what is left of its mixed-item group is repriced.
+    // These three never leave a baht discount above the lines' total: it is lowered to the total
+    // in the same transaction and the result's message (with status Done) says so.
     BillEditResult DeleteSaleLine(qint64 autoId);
     // A new unit price and the line discount typed for a stored line.
     BillEditResult ChangeLinePrice(qint64 autoId, const QString &unitPriceText, const QString &discountText);
@@ -194,6 +199,12 @@ private:
     MixPricing::Outcome repriceGroup(const QString &group);
     // The header's totals (and the salesperson when asked); false when the row is gone as well.
     bool writeHeader(const BillTotals &t, bool withSalesperson);
+    // The totals after the lines changed. On a bill without VAT a baht discount above what is
+    // left of the lines comes down to that amount, so the amount due never goes below 0;
+    // *discount is the discount the totals carry.
+    std::optional<BillTotals> totalsAfterChange(Money *discount);
+    // Takes the totals written with the change; the message tells the cashier a lowered discount.
+    void keepChange(const BillTotals &t, Money discount, BillEditResult *c);
 
     QSqlDatabase m_db;
     PosScreen m_screen;

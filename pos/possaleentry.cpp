@@ -362,6 +362,8 @@ void PosSaleScreen::loadProductList()
 
 void PosSaleScreen::OpenProductList()
 {
+    if (m_cashLocked)
+        return; // the product list sells: not while the cash is being taken
     PageControl1->setCurrentWidget(pageFindProduct);
     if (!RadioGroup1[1]->isChecked()) {
         RadioGroup1[1]->setChecked(true);
@@ -495,7 +497,7 @@ void PosSaleScreen::LoadQuickKeyPictures()
 
 void PosSaleScreen::QuickKeyClick(int key)
 {
-    if (!PageControl2->isEnabled() || !m_bill->hasHeader())
+    if (!PageControl2->isEnabled() || !m_bill->hasHeader() || m_cashLocked)
         return;
     QString error;
     const QString code = PosLookups::quickKeyProduct(m_database1.db(), PosLookups::quickKeyNumber(key), &error);
@@ -595,6 +597,8 @@ void PosSaleScreen::keypadClosed()
 void PosSaleScreen::EnterProductFromKeypad()
 {
     const QString code = Edit4->text();
+    if (m_cashLocked)
+        return;
     if (code == QLatin1String("-")) {
         // "-" ends the keypad's product entry.
         Edit4->clear();

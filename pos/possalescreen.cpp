@@ -450,6 +450,7 @@ void PosSaleScreen::buildUi()
     });
 
     buildEntryUi();
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { lockBillForCash(cashPageShown()); });
 
     // The form sees the keys first: function keys act wherever the focus is.
     for (QWidget *w : findChildren<QWidget *>())
@@ -526,6 +527,8 @@ void PosSaleScreen::FormActivate()
     if (!m_bill->hasCustomer()) {
         Edit1->clear();
         Edit1->setFocus();
+    } else if (cashPageShown()) {
+        Edit6->setFocus();
     } else {
         Edit4->setFocus();
     }
@@ -628,11 +631,11 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
         EndSale();
         return true;
     case Qt::Key_F3:
-        if (linesOpen)
+        if (linesOpen && !cashPageShown())
             ShowBillDiscountBaht();
         return true;
     case Qt::Key_F4:
-        if (linesOpen)
+        if (linesOpen && !cashPageShown())
             ShowBillDiscountPercent(); // both screens: the per-cent entry, never a value applied unseen
         return true;
     case Qt::Key_Delete:
@@ -640,14 +643,14 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
             DeleteSaleLine();
         return true;
     case Qt::Key_F9:
-        if (linesOpen) {
+        if (linesOpen && !cashPageShown()) {
             if (touchMode())
                 OpenKeypad(QStringLiteral("lo_qty"));
             OpenQuantityEntry();
         }
         return true;
     case Qt::Key_F11:
-        if (linesOpen) {
+        if (linesOpen && !cashPageShown()) {
             if (touchMode())
                 OpenKeypad(QStringLiteral("lo_discount_per"));
             EditLineDiscount();
@@ -672,6 +675,8 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
 
 void PosSaleScreen::OpenQuantityEntry()
 {
+    if (m_cashLocked)
+        return;
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
     Edit5->setReadOnly(false);
@@ -682,6 +687,8 @@ void PosSaleScreen::OpenQuantityEntry()
 
 void PosSaleScreen::EditLineDiscount()
 {
+    if (m_cashLocked)
+        return;
     Edit7->setReadOnly(false);
     Edit7->setFocus();
     Edit7->selectAll();
@@ -817,7 +824,7 @@ void PosSaleScreen::Button22Click()
 void PosSaleScreen::Edit4KeyPress()
 {
     const QString code = Edit4->text();
-    if (code.isEmpty())
+    if (code.isEmpty() || cashPageShown())
         return;
     if (!m_bill->hasHeader()) {
         Edit4->clear();
@@ -928,7 +935,7 @@ void PosSaleScreen::EndSale()
         return;
     }
     Label33->clear();
-    BillReceived = Money();
+    BillReceived = BillChange = Money();
     AskPrintAndReset();
     if (m_screen == PosScreen::Detailed)
         Edit7->setText(QStringLiteral("0"));
@@ -951,7 +958,8 @@ void PosSaleScreen::Button20Click()
 void PosSaleScreen::ComputeChange()
 {
     BillReceived = BillChange = Money();
-    const ChangeResult r = PosCash::ComputeChange(Edit6->text(), m_bill->totals().grand);
+    m_cashGrandTotal = m_bill->totals().grand;
+    const ChangeResult r = PosCash::ComputeChange(Edit6->text(), m_cashGrandTotal);
     if (!r.isNumber) {
         BillPaid = false;
         Edit6->clear();
@@ -1003,14 +1011,42 @@ void PosSaleScreen::Button21Click()
 
 void PosSaleScreen::Button11Click()
 {
+    // Back to the sale: the bill may change there, so the cash is taken again at the next F12.
+    clearCash();
     PageControl1->setCurrentWidget(pageMain);
     Edit4->setFocus();
+}
+
+void PosSaleScreen::clearCash()
+{
+    BillReceived = BillChange = Money();
+    BillPaid = false;
+    Button12->setEnabled(false);
+    Label33->clear();
+    Edit6->clear();
 }
 
 void PosSaleScreen::Button12Click()
 {
     if (!BillPaid) {
         Prompt::current().warn(QStringLiteral("Cash Error..."));
+        return;
+    }
+    // The slip's change is the cash less the grand total stored now: a bill that moved after
+    // the change was worked out takes the cash again.
+    QString error;
+    const auto stored = m_bill->storedGrandTotal(&error);
+    if (!stored) {
+        Prompt::current().warn(error);
+        return;
+    }
+    if (*stored != m_cashGrandTotal) {
+        clearCash();
+        showTotals();
+        Prompt::current().warn(posText(
+            QStringLiteral("ยอดรวมเปลี่ยนไปเป็น ") + shown(*stored) + QStringLiteral(" บาท กรุณารับเงินใหม่อีกครั้ง"),
+            QStringLiteral("The total is now ") + shown(*stored) + QStringLiteral(": please take the cash again")));
+        Edit6->setFocus();
         return;
     }
     AskPrintAndReset();
@@ -1025,8 +1061,12 @@ void PosSaleScreen::AskPrintAndReset()
     if (hasLines && m_settings.view1 != 2) {
         const bool english = UiLanguage == QLatin1String("1");
         if (Prompt::current().askYesNo(english ? QStringLiteral("Print Bill ?่") : QStringLiteral("ต้องการพิมพ์ หรือไม่"),
-                                       english ? QStringLiteral("Print") : QStringLiteral("พิมพ์")))
+                                       english ? QStringLiteral("Print") : QStringLiteral("พิมพ์"))) {
+            // The print forms take this bill's totals, not those another screen left.
+            const BillTotals &t = m_bill->totals();
+            setDocumentTotals(t.total, t.tax, t.discount, t.net, t.grand);
             PrintSlip(m_bill->billNo());
+        }
     }
     Button1->setEnabled(true);
     ClearSaleScreen();
@@ -1382,10 +1422,34 @@ void PosSaleScreen::billChangeClick(QObject *watched)
 void PosSaleScreen::enableBillChanges()
 {
     // The discount and line buttons work on lines: enabled exactly while the bill has some.
-    const bool lines = m_bill && m_bill->hasHeader() && m_lines->rowCount() > 0;
+    const bool lines = m_bill && m_bill->hasHeader() && m_lines->rowCount() > 0 && !m_cashLocked;
     for (QPushButton *b : {Button7, Button15, Button16, Button24})
         if (b)
             b->setEnabled(lines);
+}
+
+bool PosSaleScreen::cashPageShown() const
+{
+    return PageControl1->currentWidget() == pageCash;
+}
+
+void PosSaleScreen::lockBillForCash(bool locked)
+{
+    if (locked == m_cashLocked)
+        return;
+    m_cashLocked = locked;
+    if (locked) {
+        for (QWidget *w : {Panel6, Panel2, PricePanel})
+            if (w)
+                w->hide();
+        m_priceLine = 0;
+    }
+    // The entry fields come back only for a bill that is still open.
+    const bool entry = !locked && m_bill && m_bill->hasHeader();
+    for (QWidget *w : {static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit5), static_cast<QWidget *>(Edit7),
+                       static_cast<QWidget *>(Button8)})
+        w->setEnabled(entry);
+    enableBillChanges();
 }
 
 qint64 PosSaleScreen::selectedLineAuto(int *rowOut)
@@ -1410,7 +1474,7 @@ qint64 PosSaleScreen::selectedLineAuto(int *rowOut)
 
 void PosSaleScreen::ShowBillDiscountBaht()
 {
-    if (!m_bill || !m_bill->hasHeader())
+    if (!m_bill || !m_bill->hasHeader() || m_cashLocked)
         return;
     if (m_settings.hasVat()) {
         Prompt::current().warn(PosBill::bahtDiscountOnVatBill());
@@ -1429,7 +1493,7 @@ void PosSaleScreen::ShowBillDiscountBaht()
 void PosSaleScreen::ApplyBillDiscountBaht()
 {
     Panel6->hide();
-    if (!m_bill)
+    if (!m_bill || m_cashLocked)
         return;
     const BillEditResult c = m_bill->ApplyBillDiscountBaht(DBEdit1->text());
     if (!c.message.isEmpty())
@@ -1442,7 +1506,7 @@ void PosSaleScreen::ApplyBillDiscountBaht()
 
 void PosSaleScreen::ShowBillDiscountPercent()
 {
-    if (!m_bill || !m_bill->hasHeader())
+    if (!m_bill || !m_bill->hasHeader() || m_cashLocked)
         return;
     if (m_lines->rowCount() == 0) {
         Edit4->setFocus();
@@ -1455,20 +1519,20 @@ void PosSaleScreen::ShowBillDiscountPercent()
 
 void PosSaleScreen::ApplyBillDiscountPercent()
 {
-    if (!m_bill)
+    if (!m_bill || m_cashLocked)
         return;
     const BillEditResult c = m_bill->ApplyBillDiscountPercent(Edit11->text());
     Panel2->hide();
-    if (!c.message.isEmpty())
-        Prompt::current().warn(c.message);
     if (c.done())
         reloadLines();
-    showTotals();
+    showBillChange(c);
     Edit4->setFocus();
 }
 
 void PosSaleScreen::BillDiscountFromKeypad(bool percent, const QString &entry)
 {
+    if (m_cashLocked)
+        return;
     if (percent) {
         Edit11->setText(entry);
         Panel2->hide();
@@ -1480,9 +1544,23 @@ void PosSaleScreen::BillDiscountFromKeypad(bool percent, const QString &entry)
     }
 }
 
+void PosSaleScreen::showBillChange(const BillEditResult &c)
+{
+    // The totals first, so the message stands over the figures it speaks of; a discount the
+    // change lowered shows in its field, where the next recomputation reads it.
+    DBEdit1->setText(plainNumber(m_bill->billDiscount()));
+    showTotals();
+    if (c.message.isEmpty())
+        return;
+    if (c.done())
+        Prompt::current().inform(c.message);
+    else
+        Prompt::current().warn(c.message);
+}
+
 void PosSaleScreen::DeleteSaleLine()
 {
-    if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+    if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0 || m_cashLocked)
         return;
     const qint64 id = selectedLineAuto();
     const bool english = UiLanguage == QLatin1String("1");
@@ -1491,10 +1569,8 @@ void PosSaleScreen::DeleteSaleLine()
         english ? QStringLiteral("Delete") : QStringLiteral("ตกลง"));
     if (a == Prompt::Answer::Yes) {
         const BillEditResult c = m_bill->DeleteSaleLine(id);
-        if (!c.done() && !c.message.isEmpty())
-            Prompt::current().warn(c.message);
         reloadLines();
-        showTotals();
+        showBillChange(c);
     } else if (a == Prompt::Answer::No) {
         Prompt::current().inform(english ? QStringLiteral("Cancel delete ... ")
                                          : QStringLiteral("คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "));
@@ -1505,7 +1581,7 @@ void PosSaleScreen::DeleteSaleLine()
 
 void PosSaleScreen::Button24Click()
 {
-    if (!PricePanel || !m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+    if (!PricePanel || !m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0 || m_cashLocked)
         return;
     int row = 0;
     m_priceLine = selectedLineAuto(&row);
@@ -1520,7 +1596,7 @@ void PosSaleScreen::Button24Click()
 
 void PosSaleScreen::Button25Click()
 {
-    if (!PricePanel || !m_bill)
+    if (!PricePanel || !m_bill || m_cashLocked)
         return;
     const BillEditResult c = m_bill->ChangeLinePrice(m_priceLine, Edit22->text(), Edit7->text());
     if (c.status == BillEditResult::Refused) {
@@ -1530,12 +1606,10 @@ void PosSaleScreen::Button25Click()
         Edit22->selectAll();
         return;
     }
-    if (!c.message.isEmpty())
-        Prompt::current().warn(c.message);
     PricePanel->hide();
     m_priceLine = 0;
     reloadLines();
-    showTotals();
+    showBillChange(c);
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
     Edit7->setText(QStringLiteral("0"));

@@ -182,8 +182,9 @@ private:
     bool handleKey(int key, Qt::KeyboardModifiers mods);
     void startBillFor(const PosCustomer &c);
     void showTotals();
-    void reloadLines();                       // the grid from the stored lines of the bill
-    void appendLine(const SaleLineRow &line); // one new line, without reading the others again
+    void showBillChange(const BillEditResult &c); // totals, discount field and the change's message
+    void reloadLines();                           // the grid from the stored lines of the bill
+    void appendLine(const SaleLineRow &line);     // one new line, without reading the others again
     void addLineRow(const SaleLineRow &line);
     void showLastLine();
     void buildBillChanges(QWidget *parent, QBoxLayout *layout);
@@ -192,6 +193,11 @@ private:
     qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
     qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);
+    // While the cash page is shown the bill is locked: no discount, deletion, price change or
+    // new line, so the change worked out there stays the change of the stored bill.
+    bool cashPageShown() const;
+    void lockBillForCash(bool locked);
+    void clearCash();
     void addNote(Money value);
     void ComputeChange();
     void openDrawerOnce();
@@ -211,6 +217,8 @@ private:
     Money BillReceived;
     Money BillChange;
     bool BillPaid = false;
+    Money m_cashGrandTotal; // the grand total the change was worked out from
+    bool m_cashLocked = false;
     bool m_drawerOpened = false;
     int m_drawerSent = 0;
     bool m_closing = false;

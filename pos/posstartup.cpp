@@ -134,15 +134,17 @@ bool PosStartUp::confirmExit(const QDate &today)
 {
     if (!Prompt::current().askYesNo(QStringLiteral("ต้องการเลิกการทำงาน ?")))
         return false;
+    // The folder the copy really goes to, named as the back office names it.
+    const QString where = Shutdown::backupPattern(AppFolder);
     bool backup = false;
     if (UiLanguage == QLatin1String("1"))
-        backup = Prompt::current().askYesNo(
-            QStringLiteral("Backup data now ? (for SQlite Database only) data store at "
-                           "c:\\tandoro70\\backup\\dataxx.3db  ( xx = date ) When restore must delete xx. "));
+        backup =
+            Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") +
+                                       where + QStringLiteral("  ( xx = date ) When restore must delete xx. "));
     else
-        backup = Prompt::current().askYesNo(QStringLiteral(
-            "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ c:\\tandoro70\\backup\\dataxx.s3db "
-            "อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+        backup = Prompt::current().askYesNo(
+            QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where +
+            QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
     if (backup)
         Shutdown::backupDatabase(AppFolder, today);
     return true;

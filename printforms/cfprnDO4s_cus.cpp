@@ -346,13 +346,14 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
         set("QRLabel23", AmountInWordsLabel(displaymask::formatNumber(m_totals.grandTotal.toString(4),
                                                                       QStringLiteral("########0.00"))));
     } else {
-        // The figures printed are the document form's; the recomputation only decides the discount line.
+        // The figures printed are the caller's totals, which both programs hand over (the counter's
+        // bill as well as the document form's); the recomputation only decides the discount line.
         set("QRLabel56", FormatPrintMoney(m_request.totalBeforeVat));
         set("QRLabel55", FormatPrintMoney(m_request.totalBillDiscount));
         set("QRLabel59", FormatPrintMoney(m_request.totalAfterDiscount));
-        set("QRLabel54", vatKind ? m_request.vatText : QString());
-        set("QRLabel53", m_request.amountDueText);
-        set("QRLabel23", AmountInWordsLabel(displaymask::formatNumber(m_request.amountDue.toString(4),
+        set("QRLabel54", vatKind ? FormatPrintMoney(m_request.totalVat) : QString());
+        set("QRLabel53", FormatPrintMoney(m_request.grandTotal));
+        set("QRLabel23", AmountInWordsLabel(displaymask::formatNumber(m_request.grandTotal.toString(4),
                                                                       QStringLiteral("########0.00"))));
     }
     // remark, or the layout's fixed notice

@@ -9,7 +9,7 @@
 // An installation's half-letter receipt (8.5 x 5.5 in): compact header, one line per sale line,
 // a one-row totals footer with the words and two signatures. Its first column is the running
 // item number or the product code by PrintItemCodeFlag; it recomputes the totals from the stored
-// lines in the half-letter receipt variant but prints the document form's figures. The program
+// lines in the half-letter receipt variant but prints the caller's figures. The program
 // keeps one idle instance from its start. Other half-letter documents are this layout with a
 // few differences (HalfLetterDesign).
 class TfprnDO4s_cus : public PrintFormBase

@@ -885,10 +885,26 @@ void TestPosBill::startUpAndExit()
     QVERIFY(write(QStringLiteral("data.s3db"), "not really a database"));
     prompt.answerYes(false);
     QVERIFY(!PosStartUp::confirmExit(QDate(2026, 12, 7)));
+    QCOMPARE(prompt.questions(), QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")});
+    prompt.clear();
     prompt.answerYes(true).answerYes(true);
     QVERIFY(PosStartUp::confirmExit(QDate(2026, 12, 7)));
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("backup/data7.s3db")));
-    QCOMPARE(prompt.questions().first(), QStringLiteral("ต้องการเลิกการทำงาน ?"));
+    // The backup question names the folder the copy really went to, in both languages.
+    const QString where = QDir::toNativeSeparators(QDir::cleanPath(dir + QStringLiteral("backup/dataxx.s3db")));
+    QCOMPARE(
+        prompt.questions(),
+        (QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?"),
+                     QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where +
+                         QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ")}));
+    prompt.clear();
+    UiLanguage = QStringLiteral("1");
+    prompt.answerYes(true).answerYes(false);
+    QVERIFY(PosStartUp::confirmExit(QDate(2026, 12, 8)));
+    QVERIFY(!QFileInfo::exists(dir + QStringLiteral("backup/data8.s3db")));
+    QCOMPARE(prompt.questions().value(1),
+             QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") + where +
+                 QStringLiteral("  ( xx = date ) When restore must delete xx. "));
 }
 
 void TestPosBill::startUpMessages_data()

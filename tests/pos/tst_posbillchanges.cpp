@@ -6,13 +6,16 @@
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
 #include "pos/posbill.h"
+#include "pos/posslip.h"
 #include "pos/postext.h"
+#include "printforms/printformbase.h"
 #include "support/builders.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
 #include <memory>
@@ -172,6 +175,12 @@ private slots:
     void simpleScreenF4();
     void vatScreenRefusesBahtDiscount_data();
     void vatScreenRefusesBahtDiscount();
+    void lineChangesLowerTheDiscount_data();
+    void lineChangesLowerTheDiscount();
+    void loweredDiscountOnScreen_data();
+    void loweredDiscountOnScreen();
+    void cashPageLocksTheBill_data();
+    void cashPageLocksTheBill();
 };
 
 void TestPosBillChanges::percentDiscount_data()
@@ -597,6 +606,276 @@ void TestPosBillChanges::vatScreenRefusesBahtDiscount()
     QCOMPARE(lineColumns(t.db(), w->bill()->billNo(), QStringLiteral("discount, price, tax")),
              QStringLiteral("10/90/6.3"));
     QCOMPARE(w->Label1->text(), QStringLiteral("96.30"));
+}
+
+void TestPosBillChanges::lineChangesLowerTheDiscount_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("discount"); // baht, on lines of 200.00 and 50.00
+    QTest::addColumn<QString>("change");   // "delete", "delete both", "price <unit>", "percent <p>"
+    QTest::addColumn<QString>("kept");     // the discount afterwards, in the header and the bill
+    QTest::addColumn<QString>("sumTotal");
+    QTest::addColumn<bool>("told");         // the cashier is told of the new discount
+    QTest::addColumn<QString>("afterLine"); // sum_total after a further line of 100.00
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "deletion below the discount") << b << "120"
+                                                     << "delete"
+                                                     << "50"
+                                                     << "0" << true << "100";
+        backendRow(b, "deletion down to the discount") << b << "50"
+                                                       << "delete"
+                                                       << "50"
+                                                       << "0" << false << "100";
+        backendRow(b, "deletion above the discount") << b << "30"
+                                                     << "delete"
+                                                     << "30"
+                                                     << "20" << false << "120";
+        backendRow(b, "the last line goes") << b << "40"
+                                            << "delete both"
+                                            << "0"
+                                            << "0" << true << "100";
+        backendRow(b, "a lower price") << b << "240"
+                                       << "price 10"
+                                       << "60"
+                                       << "0" << true << "100";
+        backendRow(b, "a higher price") << b << "240"
+                                        << "price 300"
+                                        << "240"
+                                        << "110" << false << "210";
+        backendRow(b, "100 per cent") << b << "20"
+                                      << "percent 100"
+                                      << "0"
+                                      << "0" << true << "100";
+        backendRow(b, "a per cent that leaves enough") << b << "20"
+                                                       << "percent 50"
+                                                       << "20"
+                                                       << "105" << false << "205";
+    }
+}
+
+// A change of the lines never leaves a baht discount above what is left of them: it comes down
+// to the lines' total in the same header write, the cashier is told, and later lines keep the
+// lowered discount.
+void TestPosBillChanges::lineChangesLowerTheDiscount()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, discount);
+    QFETCH(QString, change);
+    QFETCH(QString, kept);
+    QFETCH(bool, told);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"),
+         {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("100")});
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const QString no = bill->billNo();
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P1"), QStringLiteral("1"), {}, {}).stored());
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P2"), QStringLiteral("1"), {}, {}).stored());
+    QCOMPARE(bill->ApplyBillDiscountBaht(discount).status, BillEditResult::Done);
+    BillEditResult c;
+    const QString how = change.section(u' ', 0, 0), value = change.section(u' ', 1);
+    if (how == QLatin1String("delete")) {
+        if (value == QLatin1String("both"))
+            QVERIFY(bill->DeleteSaleLine(ids(t.db(), no).last()).done());
+        c = bill->DeleteSaleLine(ids(t.db(), no).first());
+    } else if (how == QLatin1String("price")) {
+        c = bill->ChangeLinePrice(ids(t.db(), no).first(), value, QStringLiteral("0"));
+    } else {
+        c = bill->ApplyBillDiscountPercent(value);
+    }
+    QCOMPARE(c.status, BillEditResult::Done);
+    QCOMPARE(c.message, told ? PosBill::bahtDiscountLowered(num(kept)) : QString());
+    QCOMPARE(header(t.db(), no, QStringLiteral("discount")), kept);
+    QTEST(header(t.db(), no, QStringLiteral("sum_total")), "sumTotal");
+    QCOMPARE(plainNumber(bill->billDiscount()), kept);
+    QTEST(plainNumber(bill->totals().grand), "sumTotal");
+    QVERIFY(!num(header(t.db(), no, QStringLiteral("sum_total"))).isNegative());
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P3"), QStringLiteral("1"), {}, {}).stored());
+    QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterLine");
+    QCOMPARE(header(t.db(), no, QStringLiteral("discount")), kept);
+}
+
+void TestPosBillChanges::loweredDiscountOnScreen_data()
+{
+    addBackendRows();
+}
+
+// On the screen: Delete takes a line that leaves less than the discount; the message names the
+// new discount and its field shows it.
+void TestPosBillChanges::loweredDiscountOnScreen()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("100"), QStringLiteral("50")});
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt);
+    std::unique_ptr<Tpos_sql> owner(new Tpos_sql);
+    Tpos_sql *w = owner.get();
+    w->show();
+    type(w->Edit1, QStringLiteral("0"));
+    scan(w, QStringLiteral("P1"));
+    scan(w, QStringLiteral("P2"));
+    QTest::keyClick(w->Edit4, Qt::Key_F3);
+    type(w->DBEdit1, QStringLiteral("120"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("30.00"));
+    prompt.clear();
+    prompt.answerYes(true);
+    w->DBGrid1->selectRow(0);
+    QTest::keyClick(w->Edit4, Qt::Key_Delete);
+    QCOMPARE(prompt.messages(), QStringList{PosBill::bahtDiscountLowered(num(QStringLiteral("50")))});
+    QCOMPARE(prompt.entries.last().kind, QStringLiteral("inform"));
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("50"));
+    QCOMPARE(w->Label11->text(), QStringLiteral("50.00"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("0.00"));
+    QCOMPARE(header(t.db(), w->bill()->billNo(), QStringLiteral("discount")), QStringLiteral("50"));
+    UiLanguage = QStringLiteral("1");
+    QCOMPARE(PosBill::bahtDiscountLowered(num(QStringLiteral("50"))),
+             QStringLiteral("The cash discount is now 50.00 baht, so it is not above the total left"));
+    UiLanguage = QStringLiteral("0");
+}
+
+void TestPosBillChanges::cashPageLocksTheBill_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("detailed");
+    for (const QString &b : TestDb::backends()) {
+        backendRow(b, "detailed screen") << b << true;
+        backendRow(b, "simple screen") << b << false;
+    }
+}
+
+// While the cash page is shown the bill cannot change: the discount keys, Delete, the price
+// change, the product box and the keypad's discounts do nothing, so the change printed is the
+// cash less the stored grand total. Back on the sale page the bill may change again, and the
+// cash is then taken again before the sale can end.
+void TestPosBillChanges::cashPageLocksTheBill()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, detailed);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("100"), QStringLiteral("50")});
+    QVERIFY(setSetting(t.db(), QStringLiteral("LINE6"), QStringLiteral("2")));
+    CashPageSetting = 1;
+    struct Slip {
+        QString billNo;
+        Money received, change;
+    };
+    QList<Slip> slips;
+    PosSlip::setOutputHook([&](PrintFormBase &, PrintAction) {
+        slips.append({CurrentDocumentNo, ReceivedAmount, ChangeAmount});
+    });
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt);
+    std::unique_ptr<PosSaleScreen> owner(detailed ? static_cast<PosSaleScreen *>(new Tpos_sql)
+                                                  : static_cast<PosSaleScreen *>(new Tpos_quick));
+    PosSaleScreen *w = owner.get();
+    w->show();
+    auto stored = [&](const QString &no) { return num(header(t.db(), no, QStringLiteral("sum_total"))); };
+
+    // First bill: 150 less 20, cash 140, change 10.
+    type(w->Edit1, QStringLiteral("0"));
+    scan(w, QStringLiteral("P1"));
+    scan(w, QStringLiteral("P2"));
+    QTest::keyClick(w->Edit4, Qt::Key_F3);
+    type(w->DBEdit1, QStringLiteral("20"));
+    const QString first = w->bill()->billNo();
+    prompt.answerYes(true);
+    QTest::keyClick(w->Edit4, Qt::Key_F12);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+    type(w->Edit6, QStringLiteral("140"));
+    QVERIFY(w->billPaid());
+    QCOMPARE(w->Label33->text(), QStringLiteral("10.00"));
+    const QStringList before = snapshot(t.db(), first);
+
+    prompt.clear();
+    for (QPushButton *b : {w->Button7, w->Button15, w->Button16, w->Button24})
+        if (b)
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(!w->Edit4->isEnabled() && !w->Edit5->isEnabled() && !w->Edit7->isEnabled());
+    QTest::keyClick(w->Edit6, Qt::Key_F3);
+    QVERIFY(!w->Panel6->isVisible());
+    QTest::keyClick(w->Edit6, Qt::Key_F4);
+    QVERIFY(!w->Panel2->isVisible());
+    QTest::keyClick(w->Edit6, Qt::Key_Delete);
+    QTest::keyClick(w->Edit6, Qt::Key_F9);
+    QTest::keyClick(w->Edit6, Qt::Key_F11);
+    QTest::keyClick(w->Edit6, Qt::Key_F8);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+    // The roads that do not go through a key: the product box's Enter, the keypad, the buttons.
+    w->Edit4->setText(QStringLiteral("P2"));
+    w->Edit4KeyPress();
+    w->KeypadEnter(QStringLiteral("lo_discount_bath_all"), QStringLiteral("50"), true);
+    w->KeypadEnter(QStringLiteral("lo_discount_percent_all"), QStringLiteral("50"), true);
+    w->KeypadEnter(QStringLiteral("lo_product"), QStringLiteral("P1"), true);
+    w->DeleteSaleLine();
+    if (detailed) {
+        w->Button24Click();
+        QVERIFY(!w->PricePanel->isVisible());
+        w->Edit22->setText(QStringLiteral("1"));
+        w->Button25Click();
+    }
+    w->QuickKeyClick(1);
+    QVERIFY2(prompt.entries.isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(snapshot(t.db(), first), before);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+    QCOMPARE(w->Label30->text(), QStringLiteral("130.00"));
+    QCOMPARE(w->Label33->text(), QStringLiteral("10.00"));
+    prompt.answerYes(true); // print
+    QTest::mouseClick(w->Button12, Qt::LeftButton);
+    QCOMPARE(slips.size(), 1);
+    QCOMPARE(slips[0].billNo, first);
+    QCOMPARE(slips[0].change, num(QStringLiteral("10")));
+    QCOMPARE(slips[0].change, slips[0].received - stored(first));
+
+    // Second bill: paid, back to the sale, 10 off; the cash is taken again for the new total.
+    type(w->Edit1, QStringLiteral("0"));
+    QVERIFY(w->Edit4->isEnabled() && w->Button7->isEnabled() == false); // no lines yet
+    scan(w, QStringLiteral("P1"));
+    scan(w, QStringLiteral("P2"));
+    const QString second = w->bill()->billNo();
+    prompt.answerYes(true);
+    QTest::keyClick(w->Edit4, Qt::Key_F12);
+    type(w->Edit6, QStringLiteral("150"));
+    QCOMPARE(w->Label33->text(), QStringLiteral("0.00"));
+    QTest::mouseClick(w->Button11, Qt::LeftButton);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+    QVERIFY(!w->billPaid());
+    QVERIFY(w->Edit4->isEnabled() && w->Button7->isEnabled() && w->Button16->isEnabled());
+    QTest::keyClick(w->Edit4, Qt::Key_F3);
+    type(w->DBEdit1, QStringLiteral("10"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("140.00"));
+    prompt.clear();
+    prompt.answerYes(true);
+    QTest::keyClick(w->Edit4, Qt::Key_F12);
+    QCOMPARE(w->Label30->text(), QStringLiteral("140.00"));
+    QVERIFY(w->Edit6->text().isEmpty() && w->Label33->text().isEmpty());
+    QVERIFY(!w->Button12->isEnabled());
+    w->Button12Click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("Cash Error...")});
+    type(w->Edit6, QStringLiteral("150"));
+    QCOMPARE(w->Label33->text(), QStringLiteral("10.00"));
+
+    // A bill that moved under the cash page all the same (not through this screen) is not ended
+    // on the old change: the cash is asked for again.
+    QCOMPARE(w->bill()->ApplyBillDiscountBaht(QStringLiteral("30")).status, BillEditResult::Done);
+    prompt.clear();
+    QTest::mouseClick(w->Button12, Qt::LeftButton);
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ยอดรวมเปลี่ยนไปเป็น 120.00 บาท กรุณารับเงินใหม่อีกครั้ง")});
+    QCOMPARE(slips.size(), 1);
+    QVERIFY(!w->billPaid());
+    QCOMPARE(w->Label30->text(), QStringLiteral("120.00"));
+    QVERIFY(w->Label33->text().isEmpty() && !w->Button12->isEnabled());
+    type(w->Edit6, QStringLiteral("150"));
+    QCOMPARE(w->Label33->text(), QStringLiteral("30.00"));
+    prompt.answerYes(true);
+    QTest::mouseClick(w->Button12, Qt::LeftButton);
+    PosSlip::setOutputHook({});
+    QCOMPARE(slips.size(), 2);
+    QCOMPARE(slips[1].billNo, second);
+    QCOMPARE(slips[1].change, num(QStringLiteral("30")));
+    QCOMPARE(slips[1].change, slips[1].received - stored(second));
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
+    QVERIFY(!w->Edit4->isEnabled()); // no bill: the entry waits for the next customer
 }
 
 QTEST_MAIN(TestPosBillChanges)

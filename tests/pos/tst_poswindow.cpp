@@ -1,4 +1,5 @@
 #include "core/documentnumbering.h"
+#include "core/installsettings.h"
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
 #include "platform/serial/serialportmap.h"
@@ -7,6 +8,7 @@
 #include "pos/cpos_sql.h"
 #include "pos/posslip.h"
 #include "printforms/cfPrnDO8new.h"
+#include "printforms/printformtext.h"
 #include "support/builders.h"
 #include "support/ptypair.h"
 #include "support/requiretool.h"
@@ -14,6 +16,7 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <QProcess>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -112,6 +115,8 @@ private slots:
     void deleteAndReprint();
     void scanOntoDeletedBill_data() { backends_data(); }
     void scanOntoDeletedBill();
+    void customerDocumentFromTheSaleScreen_data() { backends_data(); }
+    void customerDocumentFromTheSaleScreen();
     void loginWithoutDatabase_data();
     void loginWithoutDatabase();
 };
@@ -488,6 +493,77 @@ void TestPosWindow::scanOntoDeletedBill()
     scan(w, QStringLiteral("8851234000029"));
     QCOMPARE(lines(t.db(), w->bill()->billNo()), 1);
     QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+}
+
+// The half-letter customer document printed after a sale on the detailed screen carries that
+// bill's VAT, grand total and words, also when another screen's bill was touched last.
+void TestPosWindow::customerDocumentFromTheSaleScreen()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shopWithProducts(t);
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE6 = '5', VIEW1 = '1', LINE4 = '0'")));
+    QVERIFY(InstallSettings::setCustomerSlipLayout(AppFolder, QStringLiteral("TfprnDO4s_cus")));
+    CashPageSetting = 1;
+    const bool readPdf = toolInstalled("pdftotext");
+    if (!readPdf && toolsRequired())
+        QFAIL("pdftotext is not installed (TANDORO_REQUIRE_TOOLS=1)");
+    const QString pdf = t.folder() + QStringLiteral("/customer.pdf");
+    QStringList made;
+    QHash<QString, QString> printed;
+    PosSlip::setOutputHook([&](PrintFormBase &f, PrintAction) {
+        made << f.className();
+        for (const char *item : {"QRLabel56", "QRLabel54", "QRLabel53", "QRLabel23"}) {
+            const auto hits = f.pages().findItem(QLatin1String(item));
+            printed[QLatin1String(item)] = hits.isEmpty() ? QStringLiteral("<none>") : hits.first().item->text;
+        }
+        QString error;
+        QVERIFY2(f.report().exportPdf(pdf, &error), qPrintable(error));
+    });
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt); // first bill of the series: the default number
+    std::unique_ptr<Tpos_sql> ownA(new Tpos_sql);
+    std::unique_ptr<Tpos_quick> ownB(new Tpos_quick);
+    Tpos_sql *a = ownA.get();
+    a->show();
+    a->Edit1->setText(QStringLiteral("0"));
+    QTest::keyClick(a->Edit1, Qt::Key_Return);
+    scan(a, QStringLiteral("8851234000012"));
+    scan(a, QStringLiteral("8851234000029"));
+    QCOMPARE(a->Label1->text(), QStringLiteral("209.72")); // 7 + 189, VAT 13.72
+    // Another screen's bill is the last one computed before A ends its sale.
+    Tpos_quick *b = ownB.get();
+    b->show();
+    QTest::mouseClick(b->Button22, Qt::LeftButton);
+    scan(b, QStringLiteral("8851234000012"));
+    QCOMPARE(GrandTotal, Money::fromString(QStringLiteral("7.49")));
+
+    prompt.answerYes(true);
+    QTest::keyClick(a->Edit4, Qt::Key_F12);
+    QTest::keyClicks(a->Edit6, QStringLiteral("300"));
+    QTest::keyClick(a->Edit6, Qt::Key_Return);
+    QCOMPARE(a->Label33->text(), QStringLiteral("90.28"));
+    prompt.answerYes(true); // print
+    QTest::mouseClick(a->Button12, Qt::LeftButton);
+    PosSlip::setOutputHook({});
+    QCOMPARE(made, QStringList{QStringLiteral("TfprnDO4s_cus")});
+    QCOMPARE(printed.value(QStringLiteral("QRLabel56")), QStringLiteral("196.00"));
+    QCOMPARE(printed.value(QStringLiteral("QRLabel54")), QStringLiteral("13.72"));
+    QCOMPARE(printed.value(QStringLiteral("QRLabel53")), QStringLiteral("209.72"));
+    const QString words = AmountInWordsLabel(QStringLiteral("209.72"));
+    QCOMPARE(printed.value(QStringLiteral("QRLabel23")), words);
+    QVERIFY(words.contains(QStringLiteral("สองร้อยเก้าบาท")));
+    if (!readPdf)
+        return;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString &figure : {QStringLiteral("13.72"), QStringLiteral("209.72"), QStringLiteral("196.00")})
+        QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in ") + text));
+    QVERIFY2(text.contains(QString(words).remove(QRegularExpression(QStringLiteral("\\s")))), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("ศูนย์บาทถ้วน")));
 }
 
 void TestPosWindow::loginWithoutDatabase_data()

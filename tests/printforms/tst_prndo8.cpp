@@ -674,9 +674,15 @@ void TestPrnDO8::startupFormsAndReceiptTotals()
     QVERIFY(!fprnDO4s_cus && !fPrn_Loan);
 
     // The receipt layout recomputes from the stored lines (both drivers' number forms) but prints
-    // the document form's figures.
+    // the caller's figures: VAT, grand total and words from TotalVat and GrandTotal. The counter
+    // hands over no shown texts and no amount due, and a deposit's amount due is not the total.
     PrintRequest r = workedRequest(DocNo, 2, 2);
     r.itemCodeFlag = "0";
+    r.totalVat = Money::fromString("18.9");
+    r.grandTotal = Money::fromString("288.9");
+    r.vatText.clear();
+    r.amountDueText.clear();
+    r.amountDue = Money::fromString("80");
     auto f = prepared(r, "TfprnDO4s_cus");
     auto *receipt = static_cast<TfprnDO4s_cus *>(f.get());
     QCOMPARE(receipt->computedTotals().vat, Money::fromString("18.9"));
@@ -685,7 +691,10 @@ void TestPrnDO8::startupFormsAndReceiptTotals()
     const PageList &pl = f->pages();
     QCOMPARE(textOn(pl, "QRLabel7"), QStringLiteral("รหัส"));
     QCOMPARE(textOn(pl, "PRO_NO"), QStringLiteral("P0001"));
+    QCOMPARE(textOn(pl, "QRLabel54"), QStringLiteral("18.90"));
     QCOMPARE(textOn(pl, "QRLabel53"), QStringLiteral("288.90"));
+    QCOMPARE(textOn(pl, "QRLabel23"),
+             QLatin1Char('<') + AmountToThaiWords(QStringLiteral("288.90")) + QLatin1Char('>'));
 }
 
 void TestPrnDO8::pdfSmoke()
