@@ -99,16 +99,16 @@ PurchaseHeader headerInput(const Shop *s, const QSqlDatabase &db)
     return h;
 }
 
-// The window's header save of a new document: staff number by name, the look whether the series
-// is new, saveNew (number under the que lock, header insert, que update, one transaction).
+// The window's header save of a new document: staff number by name, saveNew (number under the que
+// lock, header insert, que update, one transaction); a new series asks its first number and saves again.
 bool saveHeaderAsWindow(const Shop *s, QString *number, QString *error)
 {
     const QSqlDatabase db = s->conn->db();
     PurchaseHeaderStore store(db, kKind);
     PurchaseHeader h = headerInput(s, db);
-    // A series that starts after the generated numbers.
-    const QString first = store.seriesIsNew() ? QStringLiteral("500001") : QString();
-    const PurchaseHeaderStore::SaveResult r = store.saveNew(h, first);
+    PurchaseHeaderStore::SaveResult r = store.saveNew(h);
+    if (r == PurchaseHeaderStore::SaveResult::NeedFirstNumber)
+        r = store.saveNew(h, QStringLiteral("500001")); // a series that starts after the generated numbers
     if (r != PurchaseHeaderStore::SaveResult::Saved) {
         *error = QStringLiteral("header save failed: ") + store.errorText();
         return false;

@@ -1,5 +1,6 @@
 #include "masterdata/productview.h"
 
+#include "core/weightedaverage.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
@@ -81,16 +82,17 @@ Money ProductView::lastPurchasePrice(const QString &proNo) const
 
 Money ProductView::averagePurchasePrice(const QString &proNo, Money storedPrice) const
 {
-    Query q(m_db,
-            QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :ppro_no and ") +
-                kNoLot);
+    Query q(m_db, QStringLiteral("select unit_price, sum(pro_qty) from order1 where pro_no = :ppro_no and ") + kNoLot +
+                      QStringLiteral(" group by unit_price"));
     q.bind(QStringLiteral(":ppro_no"), proNo);
-    if (!q.exec() || !q.next() || q.value(1).isNull())
+    if (!q.exec())
         return storedPrice;
-    const Money quantity = Money::fromVariant(q.value(1));
-    if (quantity.isZero())
+    WeightedAverage average;
+    while (q.next())
+        average.add(Money::fromVariant(q.value(1)), Money::fromVariant(q.value(0)));
+    if (average.quantity().isZero())
         return storedPrice;
-    return Money::fromVariant(q.value(0)) / quantity;
+    return average.value();
 }
 
 ProductView::Tiers ProductView::mixTiers(const QString &group) const

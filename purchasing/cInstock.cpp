@@ -950,8 +950,11 @@ void Tinstock::SpeedButton1Click()
     m_lines.clear();
     fillLineGrid();
     m_header.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
+    // The new document has no lines yet: none of the previous document's totals stays on show.
+    m_totals = PurchaseTotals();
     Label55->clear();
     Label16->clear();
+    Label19->clear();
     Panel3->clear();
     CurrentNo = TempNo;
     SpeedButton10->setEnabled(false);

@@ -117,7 +117,7 @@ QList<PurchaseListRow> PurchaseHeaderStore::search(const QString &column, const 
     QString sql = QStringLiteral(" select inv_no , inv_date, cust_name from %1 where %2 = :mHead")
                       .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5));
     if (!prefix.isEmpty())
-        sql += QStringLiteral(" and %1 like :mText").arg(col);
+        sql += QStringLiteral(" and ") + d.likeNoCase(col, QStringLiteral(":mText"));
     sql += QStringLiteral(" order by %1, inv_no").arg(col);
     Query q(m_db, sql);
     q.bind(QStringLiteral(":mHead"), seriesHead());
@@ -133,12 +133,19 @@ QList<PurchaseListRow> PurchaseHeaderStore::search(const QString &column, const 
     return rows;
 }
 
-bool PurchaseHeaderStore::seriesIsNew()
+std::optional<bool> PurchaseHeaderStore::seriesIsNew()
 {
     Query q(m_db,
             QStringLiteral(" select %1 from que where que_id = 1").arg(DocumentNumbering::series(m_kind).queColumn));
-    const QString last = q.exec() && q.next() ? q.text(0) : QString();
-    return !DocumentNumbering::isUsable(seriesHead(), last);
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return std::nullopt;
+    }
+    const QString last = q.next() ? q.text(0) : QString();
+    const QString head = seriesHead();
+    if (head.isEmpty())
+        return std::nullopt;
+    return !DocumentNumbering::isUsable(head, last);
 }
 
 bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)

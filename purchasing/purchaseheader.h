@@ -54,9 +54,9 @@ public:
     // column: inv_no, inv_date or cust_name; prefix empty lists the whole series.
     QList<PurchaseListRow> search(const QString &column, const QString &prefix);
 
-    // Does the series still lack a usable last number? (a look without lock, to ask the first
-    // number before the save begins)
-    bool seriesIsNew();
+    // Does the series still lack a usable last number? A look without lock; nullopt when it cannot
+    // be read. The save reads it again under its lock (saveNew answers NeedFirstNumber).
+    std::optional<bool> seriesIsNew();
     // New header: the number is taken under the row lock of que inside the transaction that
     // inserts the header; firstCounter is the 6-digit counter asked for a new series (used only
     // when the series is still new under the lock). Sets header.invNo.

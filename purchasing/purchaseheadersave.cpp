@@ -106,10 +106,8 @@ PurchaseHeaderSave::Result PurchaseHeaderSave::save(const QSqlDatabase &db, cons
     PurchaseHeaderStore store(db, in.kind);
     PurchaseHeaderStore::SaveResult r;
     if (in.adding) {
-        if (!in.firstCounter && store.seriesIsNew()) {
-            res.status = Status::NeedsFirstNumber;
-            return res;
-        }
+        // Whether the series is new is read under the lock of the save's own transaction: a look
+        // before it would pass for "new" on a database error.
         if (in.firstCounter && !checkFirstNumber(*in.firstCounter).isEmpty()) {
             res.status = Status::Refused;
             res.messages = checkFirstNumber(*in.firstCounter);

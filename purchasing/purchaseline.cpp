@@ -34,12 +34,16 @@ Money PurchaseLineStore::remainingQuantity(const QString &proNo, const QString &
     return *r;
 }
 
-bool PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)
+std::optional<bool> PurchaseLineStore::lotReceived(const QString &proNo, const QString &lot)
 {
     Query q(m_db, QStringLiteral(
                       " select pro_no from order1 where pro_no = :mPro_No and attrib = :mAttrib and stk_post = 2"));
     q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
-    return q.exec() && q.next();
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return std::nullopt;
+    }
+    return q.next();
 }
 
 QStringList PurchaseLineStore::lotList(const QString &proNo)
@@ -80,8 +84,14 @@ PurchaseLineStore::Check PurchaseLineStore::check(bool adding, const QString &pr
         return Check::NoProduct;
     if (!docKindInfo(m_kind).isGoodsReceipt())
         return Check::Ok; // purchase orders carry no lot and move no stock
-    if (adding && !lot.isEmpty() && lotReceived(proNo, lot))
-        return Check::DuplicateLot;
+    if (adding && !lot.isEmpty()) {
+        // A look that could not run must not pass for "not received": the lot would come in twice.
+        const std::optional<bool> received = lotReceived(proNo, lot);
+        if (!received)
+            return Check::Failed;
+        if (*received)
+            return Check::DuplicateLot;
+    }
     // Editing a received line may not take away more than is still in stock.
     if (!adding && oldQuantity - balance > newQuantity)
         return Check::QuantityShort;

@@ -26,7 +26,7 @@ using PurchaseProduct = ProductRow;
 class PurchaseLineStore
 {
 public:
-    enum class Check { Ok, NoProduct, DuplicateLot, QuantityShort };
+    enum class Check { Ok, NoProduct, DuplicateLot, QuantityShort, Failed }; // Failed: errorText()
     enum class DeleteResult { Deleted, NotEnoughStock, NotFound, Failed };
 
     PurchaseLineStore(const QSqlDatabase &db, int kind, const QString &typeVat);
@@ -37,7 +37,8 @@ public:
     // (stk_post 2) less sold (stk_post 1); the opening quantity pro_total is not included.
     // ok (when given) is false after a database error.
     Money remainingQuantity(const QString &proNo, const QString &lot, bool *ok = nullptr);
-    bool lotReceived(const QString &proNo, const QString &lot);
+    // Whether a goods-received line of the product already carries the lot; nullopt on a database error.
+    std::optional<bool> lotReceived(const QString &proNo, const QString &lot);
     // The lots received for the product, as the lot grids list them (LotListModel).
     QStringList lotList(const QString &proNo);
     // Distinct unit prices paid to the supplier for the product on this kind's lines.

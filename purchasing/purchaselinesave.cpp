@@ -56,6 +56,13 @@ PurchaseLineSave::Result PurchaseLineSave::check(const QSqlDatabase &db, const P
                                QStringLiteral(" Cannot save... ")));
     case PurchaseLineStore::Check::QuantityShort:
         return refused(tr2(QStringLiteral("จำนวนไม่พอ..."), QStringLiteral("Quantity not enauge...")));
+    case PurchaseLineStore::Check::Failed: {
+        Result r;
+        r.status = Status::Failed;
+        r.message = PurchaseSaveFailedText();
+        r.error = store.errorText();
+        return r;
+    }
     case PurchaseLineStore::Check::Ok:
         break;
     }

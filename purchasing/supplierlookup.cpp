@@ -1,5 +1,6 @@
 #include "purchasing/supplierlookup.h"
 
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QSqlField>
@@ -46,7 +47,9 @@ std::optional<SupplierRow> SupplierLookup::byNumber(const QString &custNo) const
 
 std::optional<SupplierRow> SupplierLookup::byNamePattern(const QString &pattern) const
 {
-    return one(QStringLiteral("Cust_Name like :m_Cust order by Cust_Name"), pattern);
+    return one(Dialect::of(m_db).likeNoCase(QStringLiteral("Cust_Name"), QStringLiteral(":m_Cust")) +
+                   QStringLiteral(" order by Cust_Name"),
+               pattern);
 }
 
 QList<QPair<QString, QString>> SupplierLookup::staff() const

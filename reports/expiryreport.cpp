@@ -19,9 +19,9 @@ QString conditions(const Dialect &d, const ExpiryParams &p)
     QString w = QStringLiteral(" where ") + ReportSql::dateBetween(d, QStringLiteral("exp_date"),
                                                                    QStringLiteral(":mBegin"), QStringLiteral(":mEnd"));
     if (p.searchOption == 0)
-        w += QStringLiteral(" and pro_name like :mSearch");
+        w += QStringLiteral(" and ") + d.likeNoCase(QStringLiteral("pro_name"), QStringLiteral(":mSearch"));
     else if (p.searchOption == 1)
-        w += QStringLiteral(" and pro_no like :mSearch");
+        w += QStringLiteral(" and ") + d.likeNoCase(QStringLiteral("pro_no"), QStringLiteral(":mSearch"));
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/productlist.h"
 
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QHash>
@@ -32,17 +33,17 @@ const char *const kLineColumns[] = {"AUTO",    "INV_NO",  "OF_NO",    "INV_DATE"
                                     "ATTRIB",  "PRO_QTY", "PRO_UNIT", "UNIT_PRICE", "DISCOUNT", "PRO_SPRICE",
                                     "PRO_SP2", "PRO_SP3", "PRO_SP4",  "PRO_SP5",    "STK_POST", "EXP_DATE"};
 
-QString where(const ProductSearch &s, bool barcode)
+QString where(const Dialect &d, const ProductSearch &s, bool barcode)
 {
     switch (s.kind) {
     case 0:
         return QStringLiteral(" where pro_name = :mSearch");
     case 1:
-        return QStringLiteral(" where pro_name like :mSearch");
+        return QStringLiteral(" where ") + d.likeNoCase(QStringLiteral("pro_name"), QStringLiteral(":mSearch"));
     case 2:
         return QStringLiteral(" where pro_no = :mSearch");
     case 3:
-        return QStringLiteral(" where pro_no like :mSearch");
+        return QStringLiteral(" where ") + d.likeNoCase(QStringLiteral("pro_no"), QStringLiteral(":mSearch"));
     case 4:
         return QStringLiteral(" where pro_group = :mSearch");
     default:
@@ -101,18 +102,18 @@ QString ProductList::parameterValue(const ProductSearch &s, bool barcode)
     return s.text;
 }
 
-QString ProductList::productSql(const ProductSearch &s)
+QString ProductList::productSql(const Dialect &d, const ProductSearch &s)
 {
     QStringList cols;
     for (const char *c : kProductColumns)
         cols << QString::fromLatin1(c);
     return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from product") +
-           where(s, false) + order(s);
+           where(d, s, false) + order(s);
 }
 
-QString ProductList::barcodeSql(const ProductSearch &s)
+QString ProductList::barcodeSql(const Dialect &d, const ProductSearch &s)
 {
-    return QStringLiteral(" select  pro_no, pro_name , pro_sprice from product ") + where(s, true) + order(s);
+    return QStringLiteral(" select  pro_no, pro_name , pro_sprice from product ") + where(d, s, true) + order(s);
 }
 
 bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &s, ResultTable &out,
@@ -131,8 +132,9 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
     };
     // Quantities on hand of the listed products, once per run.
     QHash<QString, Money> onHand;
-    const QString listed =
-        s.kind < 5 ? QStringLiteral(" and pro_no in (select pro_no from product") + where(s, false) + u')' : QString();
+    const QString listed = s.kind < 5 ? QStringLiteral(" and pro_no in (select pro_no from product") +
+                                            where(Dialect::of(db), s, false) + u')'
+                                      : QString();
     for (bool sales : {false, true}) {
         Query q(db);
         q.raw().setForwardOnly(true);
@@ -152,7 +154,7 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
         return fail({}, true);
     Query q(db);
     q.raw().setForwardOnly(true);
-    q.prepare(productSql(s));
+    q.prepare(productSql(Dialect::of(db), s));
     bindSearch(q, s, false);
     if (!q.exec())
         return fail(q.errorText(), false);
@@ -176,7 +178,7 @@ bool ProductList::RunBarcodeSearch(const QSqlDatabase &db, const ProductSearch &
     out.setFields(barcodeFields());
     Query q(db);
     q.raw().setForwardOnly(true);
-    q.prepare(barcodeSql(s));
+    q.prepare(barcodeSql(Dialect::of(db), s));
     bindSearch(q, s, true);
     if (!q.exec()) {
         if (error)

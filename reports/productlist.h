@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/dialect.h"
 #include "reports/reportprogress.h"
 #include "reports/resulttable.h"
 
@@ -22,9 +23,9 @@ public:
     static QStringList lineFields();    // the goods-received line's columns, then m_pro_total
     static QStringList barcodeFields(); // PRO_NO, PRO_NAME, PRO_SPRICE
 
-    static QString productSql(const ProductSearch &s);
+    static QString productSql(const Dialect &d, const ProductSearch &s);
     // As the product search, except that "name contains" matches names that begin with the text.
-    static QString barcodeSql(const ProductSearch &s);
+    static QString barcodeSql(const Dialect &d, const ProductSearch &s);
     static QString parameterValue(const ProductSearch &s, bool barcode);
 
     // The list and every listed product's quantity on hand (two grouped statements).

@@ -1,5 +1,6 @@
 #include "reports/profitreport.h"
 
+#include "core/weightedaverage.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -63,9 +64,9 @@ QString conditions(const Dialect &d, const ProfitParams &p)
     if (!p.office.isEmpty())
         w += QStringLiteral(" and l.of_no = :mOf_No");
     if (p.byName)
-        w += QStringLiteral(" and l.pro_name like :mName");
+        w += QStringLiteral(" and ") + d.likeNoCase(QStringLiteral("l.pro_name"), QStringLiteral(":mName"));
     if (p.byLot)
-        w += QStringLiteral(" and l.attrib like :mLot");
+        w += QStringLiteral(" and ") + d.likeNoCase(QStringLiteral("l.attrib"), QStringLiteral(":mLot"));
     return w;
 }
 
@@ -81,24 +82,22 @@ void bindConditions(Query &q, const ProfitParams &p)
         q.bind(QStringLiteral(":mLot"), p.lotPrefix.trimmed() + u'%');
 }
 
-// S / (100 x Q) for S = sum(qty x price x (100 - discount)) and Q = sum(qty).
-Money netAverage(const QVariant &s, const QVariant &q)
-{
-    const Money sum = Money::fromVariant(s), qty = Money::fromVariant(q);
-    if (qty.isZero())
-        return {};
-    return Money::fromRatio(__int128(sum.raw()) * Money::Scale, __int128(qty.raw()) * 100);
-}
-
 Money lotNet(const QVariant &price, const QVariant &discount)
 {
     const Money p = Money::fromVariant(price), d = Money::fromVariant(discount);
     return Money::fromRatio(__int128(p.raw()) * (100 * Money::Scale - d.raw()), 100 * Money::Scale);
 }
 
-const QString kAverageSql =
-    QStringLiteral("select pro_no, sum(pro_qty * unit_price * (100 - coalesce(discount, 0))), sum(pro_qty) from order1 "
-                   "where (attrib = '' or attrib is null)");
+// The lines without lot by price and discount with their quantity; WeightedAverage sums them.
+const QString kAverageSql = QStringLiteral(
+    "select pro_no, unit_price, coalesce(discount, 0), sum(pro_qty) from order1 where (attrib = '' or attrib is null)");
+const QString kAverageGroup = QStringLiteral(" group by pro_no, unit_price, coalesce(discount, 0)");
+
+void addAverageRow(WeightedAverage &a, const Query &q)
+{
+    a.add(Money::fromVariant(q.value(3)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)));
+}
+
 const QString kLotSql = QStringLiteral(
     "select l.pro_no, l.attrib, l.unit_price, l.discount from order1 l inner join (select min(auto) as first_auto "
     "from order1 where attrib <> ''");
@@ -141,22 +140,30 @@ Money ProfitReport::netSalePrice(const Money &unitPrice, const Money &discount)
 Money ProfitReport::NetAveragePurchaseCost(const QString &proNo, QString *error) const
 {
     Query q(m_db);
-    q.prepare(kAverageSql + QStringLiteral(" and pro_no = :mPro_No group by pro_no"));
+    q.prepare(kAverageSql + QStringLiteral(" and pro_no = :mPro_No") + kAverageGroup);
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return {};
     }
-    return q.next() ? netAverage(q.value(1), q.value(2)) : Money();
+    WeightedAverage average;
+    while (q.next())
+        addAverageRow(average, q);
+    return average.value();
 }
 
 Money ProfitReport::LotPurchaseCost(const QString &proNo, const QString &lot, QString *error) const
 {
     Query q(m_db);
-    q.prepare(QStringLiteral(
-        "select unit_price, discount from order1 where pro_no = :mPro_No and attrib = :mAttrib order by auto"));
-    q.bind(QStringLiteral(":mPro_No"), proNo).bind(QStringLiteral(":mAttrib"), lot);
+    // No lot is an empty or a NULL attrib, as everywhere else.
+    q.prepare(
+        QStringLiteral("select unit_price, discount from order1 where pro_no = :mPro_No and ") +
+        (lot.isEmpty() ? QStringLiteral("(attrib = '' or attrib is null)") : QStringLiteral("attrib = :mAttrib")) +
+        QStringLiteral(" order by auto"));
+    q.bind(QStringLiteral(":mPro_No"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":mAttrib"), lot);
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
@@ -187,11 +194,14 @@ bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money
     {
         Query q(m_db);
         q.raw().setForwardOnly(true);
-        q.prepare(kAverageSql + QStringLiteral(" group by pro_no"));
+        q.prepare(kAverageSql + kAverageGroup);
         if (!q.exec())
             return fail(q.errorText(), false);
+        QHash<QString, WeightedAverage> sums;
         while (q.next())
-            average.insert(q.text(0), netAverage(q.value(1), q.value(2)));
+            addAverageRow(sums[q.text(0)], q);
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            average.insert(it.key(), it.value().value());
     }
     {
         Query q(m_db);

@@ -1,5 +1,6 @@
 #include "reports/receivedproducts.h"
 
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 #include <QHash>
@@ -8,17 +9,17 @@
 namespace
 {
 
-QString where(const ReceivedSearch &s)
+QString where(const Dialect &d, const ReceivedSearch &s)
 {
     QStringList c;
     switch (s.kind) {
     case 0:
     case 1:
-        c << QStringLiteral("pro_name like :mspr_no");
+        c << d.likeNoCase(QStringLiteral("pro_name"), QStringLiteral(":mspr_no"));
         break;
     case 2:
     case 3:
-        c << QStringLiteral("pro_no like :mspr_no");
+        c << d.likeNoCase(QStringLiteral("pro_no"), QStringLiteral(":mspr_no"));
         break;
     default:
         break;
@@ -154,7 +155,7 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
     };
     Query q(db);
     q.raw().setForwardOnly(true);
-    q.prepare(QStringLiteral("select distinct pro_no, pro_name, pro_unit from order1") + where(s) +
+    q.prepare(QStringLiteral("select distinct pro_no, pro_name, pro_unit from order1") + where(Dialect::of(db), s) +
               (s.sort == 1 ? QStringLiteral(" order by  Pro_No ") : QStringLiteral(" order by  Pro_Name ")));
     bindSearch(q, s);
     if (!q.exec())
@@ -173,7 +174,7 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
         b.raw().setForwardOnly(true);
         b.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") +
                   (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
-                  QStringLiteral(" where pro_no in (select pro_no from order1") + where(s) +
+                  QStringLiteral(" where pro_no in (select pro_no from order1") + where(Dialect::of(db), s) +
                   QStringLiteral(") group by pro_no"));
         bindSearch(b, s);
         if (!b.exec())

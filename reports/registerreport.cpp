@@ -1,5 +1,6 @@
 #include "reports/registerreport.h"
 
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
 QStringList RegisterReport::fields(Source source)
@@ -19,13 +20,13 @@ QStringList RegisterReport::fields(Source source)
             QStringLiteral("CUST_CRE"),  QStringLiteral("CUST_DISC"), QStringLiteral("CUST_GROUP")};
 }
 
-QString RegisterReport::searchSql(Source source, int option, int sort)
+QString RegisterReport::searchSql(const Dialect &d, Source source, int option, int sort)
 {
     static const char *const columns[] = {"cust_name", "cust_name", "cust_no", "cust_no", "cust_group", "cust_add4"};
     QString sql = QStringLiteral("select ") + fields(source).join(QStringLiteral(", ")) + QStringLiteral(" from ") +
                   (source == Customers ? QStringLiteral("customer") : QStringLiteral("supply"));
     if (option >= 0 && option < 6)
-        sql += QStringLiteral(" where ") + QLatin1String(columns[option]) + QStringLiteral(" like :mSearch");
+        sql += QStringLiteral(" where ") + d.likeNoCase(QLatin1String(columns[option]), QStringLiteral(":mSearch"));
     static const char *const orders[] = {" order by  Cust_Name ", " order by  Cust_No ", " order by  Cust_Group "};
     return sql + QLatin1String(orders[qBound(0, sort, 2)]);
 }
@@ -44,7 +45,7 @@ bool RegisterReport::RunRegisterSearch(const QSqlDatabase &db, Source source, in
     const int disc = out.fieldIndex(QStringLiteral("CUST_DISC"));
     Query q(db);
     q.raw().setForwardOnly(true);
-    q.prepare(searchSql(source, option, sort));
+    q.prepare(searchSql(Dialect::of(db), source, option, sort));
     if (option >= 0 && option < 6)
         q.bind(QStringLiteral(":mSearch"), parameterValue(option, text));
     if (!q.exec()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/dialect.h"
 #include "reports/resulttable.h"
 
 #include <QSqlDatabase>
@@ -15,7 +16,7 @@ public:
     static QStringList fields(Source source);
     // Search option 0..6 (name, part of name, number, part of number, group, part of province,
     // all) and sort option 0..2 (name, number, group); the text always goes in as a parameter.
-    static QString searchSql(Source source, int option, int sort);
+    static QString searchSql(const Dialect &d, Source source, int option, int sort);
     static QString parameterValue(int option, const QString &text);
     static bool RunRegisterSearch(const QSqlDatabase &db, Source source, int option, const QString &text, int sort,
                                   ResultTable &out, QString *error = nullptr);

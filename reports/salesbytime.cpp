@@ -76,7 +76,7 @@ QString conditions(const Dialect &d, const SalesByTimeParams &p, const QString &
     if (p.staffBy == 1)
         w += QStringLiteral(" and h.sale_no = :mSale");
     else if (p.staffBy == 2)
-        w += QStringLiteral(" and h.sale_name like :mSale");
+        w += QStringLiteral(" and ") + d.likeNoCase(QStringLiteral("h.sale_name"), QStringLiteral(":mSale"));
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/stockcost.h"
 
+#include "core/weightedaverage.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -116,8 +117,8 @@ Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *err
         q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot) +
                   QStringLiteral(" order by auto"));
     } else {
-        q.prepare(QStringLiteral("select sum(pro_qty * unit_price), sum(pro_qty) from order1 where pro_no = :mPro_No") +
-                  lotCondition(lot));
+        q.prepare(QStringLiteral("select unit_price, sum(pro_qty) from order1 where pro_no = :mPro_No") +
+                  lotCondition(lot) + QStringLiteral(" group by unit_price"));
     }
     q.bind(QStringLiteral(":mPro_No"), proNo);
     if (!lot.isEmpty())
@@ -127,11 +128,12 @@ Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *err
             *error = q.errorText();
         return {};
     }
-    if (!q.next())
-        return {};
     if (!lot.isEmpty())
-        return Money::fromVariant(q.value(0));
-    return Money::fromVariant(q.value(0)) / Money::fromVariant(q.value(1));
+        return q.next() ? Money::fromVariant(q.value(0)) : Money();
+    WeightedAverage average;
+    while (q.next())
+        average.add(Money::fromVariant(q.value(1)), Money::fromVariant(q.value(0)));
+    return average.value();
 }
 
 QString StockCost::groupSql(const StockCostParams &p)
@@ -144,13 +146,15 @@ QString StockCost::groupSql(const StockCostParams &p)
         QStringLiteral("select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, "
                        "l.pro_sprice from order1 l inner join (") +
         inner + QStringLiteral(") f on f.first_auto = l.auto");
+    // A group without lot may have a NULL lot on its first line: it sorts as the empty lot, ahead
+    // of the lots, on every database (PostgreSQL puts NULL last, SQLite and SQL Server first).
     switch (p.order) {
     case StockCostParams::ByName:
-        sql += QStringLiteral(" order by l.pro_name, l.pro_no, l.attrib");
+        sql += QStringLiteral(" order by l.pro_name, l.pro_no, coalesce(l.attrib, '')");
         break;
     case StockCostParams::ByCode:
     case StockCostParams::ByQuantity:
-        sql += QStringLiteral(" order by l.pro_no, l.attrib");
+        sql += QStringLiteral(" order by l.pro_no, coalesce(l.attrib, '')");
         break;
     }
     return sql;
@@ -175,11 +179,11 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
              productFilter(p, QStringLiteral("pro_no")) +
              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
          2},
-        {QStringLiteral("select pro_no, sum(pro_qty * unit_price), sum(pro_qty) from order1 where (attrib = '' or "
-                        "attrib is null)") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no"),
+        {QStringLiteral("select pro_no, unit_price, sum(pro_qty) from order1 where (attrib = '' or attrib is null)") +
+             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, unit_price"),
          3},
     };
+    QHash<QString, WeightedAverage> averages;
     for (const Statement &s : statements) {
         Query q(m_db);
         q.raw().setForwardOnly(true);
@@ -204,11 +208,13 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
                 f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
                 break;
             default:
-                f.average.insert(proNo, Money::fromVariant(q.value(1)) / Money::fromVariant(q.value(2)));
+                averages[proNo].add(Money::fromVariant(q.value(2)), Money::fromVariant(q.value(1)));
                 break;
             }
         }
     }
+    for (auto it = averages.cbegin(); it != averages.cend(); ++it)
+        f.average.insert(it.key(), it.value().value());
     return true;
 }
 
@@ -363,16 +369,17 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
         if (!t.commit())
             return fail(t.errorText(), false);
     }
+    // As the groups: a NULL lot sorts as the empty one on every database.
     QString order;
     switch (p.order) {
     case StockCostParams::ByName:
-        order = QStringLiteral(" order by pro_name, pro_no, attrib");
+        order = QStringLiteral(" order by pro_name, pro_no, coalesce(attrib, '')");
         break;
     case StockCostParams::ByCode:
-        order = QStringLiteral(" order by pro_no, attrib");
+        order = QStringLiteral(" order by pro_no, coalesce(attrib, '')");
         break;
     case StockCostParams::ByQuantity:
-        order = QStringLiteral(" order by m_pro_total, pro_no, attrib");
+        order = QStringLiteral(" order by m_pro_total, pro_no, coalesce(attrib, '')");
         break;
     }
     Query q(m_db);

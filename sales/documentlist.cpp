@@ -141,7 +141,7 @@ QString DocumentSearch::sql(const QSqlDatabase &db, int kind, int criterion, boo
     const QString col = QLatin1String(cols[qBound(0, criterion, 4)]);
     if (filtered)
         s += criterion == Amount ? QStringLiteral(" and sum_total = :mText ")
-                                 : QStringLiteral(" and %1 like :mText ").arg(col);
+                                 : QStringLiteral(" and %1 ").arg(d.likeNoCase(col, QStringLiteral(":mText")));
     if (criterion != Time || filtered)
         s += QStringLiteral(" order by ") + col;
     return s;

@@ -240,8 +240,9 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     }
     r.earn = in.deposit;
     r.remark = in.remark.trimmed().left(120);
-    r.tax_rate = Money::fromString(in.vatRateText);
     if (adding) {
+        // A new document takes today's rate; a stored one keeps the rate it was written with.
+        r.tax_rate = Money::fromString(in.vatRateText);
         r.of_no = in.officeCode;
         r.inv_type = QString::number(in.kind);
         r.inv_time = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));

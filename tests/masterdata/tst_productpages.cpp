@@ -315,10 +315,19 @@ void TestProductPages::averageFallback_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QStringList>("lines"); // quantity:price of lines without lot
     QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("exact"); // to four decimals: the sum divided whole, rounded once
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": weighted")) << b << QStringList{"2:10", "3:20"} << "16.00";
-        QTest::newRow(qPrintable(b + ": no line without lot")) << b << QStringList{} << "4.25";
-        QTest::newRow(qPrintable(b + ": quantities sum to zero")) << b << QStringList{"2:10", "-2:10"} << "4.25";
+        QTest::newRow(qPrintable(b + ": weighted")) << b << QStringList{"2:10", "3:20"} << "16.00"
+                                                    << "16.0000";
+        QTest::newRow(qPrintable(b + ": a quarter")) << b << QStringList{"0.25:48.625"} << "48.63"
+                                                     << "48.6250";
+        QTest::newRow(qPrintable(b + ": below a ten-thousandth of the sum"))
+            << b << QStringList{"0.0003:1.0001", "0.0001:2"} << "1.25"
+            << "1.2501";
+        QTest::newRow(qPrintable(b + ": no line without lot")) << b << QStringList{} << "4.25"
+                                                               << "4.2500";
+        QTest::newRow(qPrintable(b + ": quantities sum to zero")) << b << QStringList{"2:10", "-2:10"} << "4.25"
+                                                                  << "4.2500";
     }
 }
 
@@ -327,13 +336,14 @@ void TestProductPages::averageFallback()
     QFETCH(QString, backend);
     QFETCH(QStringList, lines);
     QFETCH(QString, average);
+    QFETCH(QString, exact);
     TANDORO_OPEN_DB(t, backend);
     open(t);
     addProduct(t, "P1", "1", "0", "L1");
     addLine(t, "order1", "P1", "L1", "1", "99");
     for (const QString &l : lines)
         addLine(t, "order1", "P1", "", l.section(':', 0, 0), l.section(':', 1, 1));
-    QCOMPARE(ProductView(t.db()).averagePurchasePrice("P1", Money::fromString("4.25")).toString(2), average);
+    QCOMPARE(ProductView(t.db()).averagePurchasePrice("P1", Money::fromString("4.25")).toString(4), exact);
     // Emptying the lot list in edit shows the average (the stored price as its fallback).
     ScriptedPrompt prompt;
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;

@@ -10,6 +10,7 @@
 #include "purchasing/cInstock.h"
 #include "purchasing/registerforms.h"
 #include "support/faultinjection.h"
+#include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -44,6 +45,8 @@ private slots:
     void printButton();
     void printButtonOffWithoutDocument_data();
     void printButtonOffWithoutDocument();
+    void addShowsNoEarlierTotals_data();
+    void addShowsNoEarlierTotals();
 
 private:
     Tinstock *open(TestDb &t, int menuKind);
@@ -590,6 +593,58 @@ void TestInstock::printButtonOffWithoutDocument()
     QTRY_VERIFY(f.isNull());
     w->close();
     QTRY_VERIFY(!w);
+}
+
+void TestInstock::addShowsNoEarlierTotals_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<int>("menuKind");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": goods receipt")) << b << "0" << 3;
+        QTest::newRow(qPrintable(b + ": goods receipt with VAT")) << b << "1" << 3;
+        QTest::newRow(qPrintable(b + ": purchase order")) << b << "0" << 5;
+    }
+}
+
+// Add after a document with lines: the empty new document shows none of its totals, before and
+// after the lines' grid is redrawn, and the next saved header shows its own (none yet).
+void TestInstock::addShowsNoEarlierTotals()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(int, menuKind);
+    TANDORO_OPEN_DB(t, backend);
+    const int kind = menuKind + (haveVat == QLatin1String("1") ? 1 : 0);
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
+    QVERIFY(Build::addProduct(t.db(), Build::boughtProduct(QStringLiteral("P1"), QStringLiteral("น้ำปลา"))));
+    PurchaseHeaderStore s(t.db(), kind);
+    PurchaseHeader h = Fx::header(kind);
+    QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    PurchaseLine l;
+    l.inv_no = h.inv_no;
+    l.pro_no = QStringLiteral("P1");
+    l.pro_name = QStringLiteral("น้ำปลา");
+    l.pro_qty = Money::fromInt(3);
+    l.unit_price = Money::fromString(QStringLiteral("505.04"));
+    l.tax_rate = Money::fromInt(7);
+    QVERIFY(PurchaseLineStore(t.db(), kind, QStringLiteral("0")).save(true, l, QString(), h.cust_disc));
+    ScriptedPrompt prompt;
+    QPointer<Tinstock> w = open(t, menuKind);
+    QCOMPARE(w->DBEdit2->text(), h.inv_no);
+    QVERIFY(!w->Label19->text().isEmpty());
+    QVERIFY(!w->Panel3->text().isEmpty());
+    QVERIFY(!w->totals().grandTotal.isZero());
+
+    w->SpeedButton1->click();
+    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QCOMPARE(w->DBGrid2->rowCount(), 0);
+    for (QLabel *total : {w->Label55, w->Label16, w->Label19, w->Panel3})
+        QVERIFY2(total->text().isEmpty(), qPrintable(total->objectName() + u' ' + total->text()));
+    QCOMPARE(w->totals().grandTotal, Money());
+    saveScreenshot(w, QStringLiteral("instock_add_after_document_%1_%2").arg(backend).arg(kind));
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join(u'|')));
+    w->close();
 }
 
 QTEST_MAIN(TestInstock)

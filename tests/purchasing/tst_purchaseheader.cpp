@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
+#include "purchasing/supplierlookup.h"
 #include "support/faultinjection.h"
 #include "support/testdb.h"
 
@@ -29,6 +30,8 @@ private slots:
     void deletionResetsCounters();
     void navigationAndSearch_data();
     void navigationAndSearch();
+    void searchesIgnoreCase_data();
+    void searchesIgnoreCase();
     void billingKeyAndTerms();
 };
 
@@ -54,7 +57,7 @@ void TestPurchaseHeader::numberingPerKind()
     for (int kind = 3; kind <= 6; ++kind) {
         PurchaseHeaderStore s(t.db(), kind);
         QCOMPARE(s.seriesHead(), heads.value(kind));
-        QVERIFY(s.seriesIsNew());
+        QCOMPARE(s.seriesIsNew(), std::optional<bool>(true));
         PurchaseHeader h = Fx::header(kind);
         QCOMPARE(s.saveNew(h), PurchaseHeaderStore::SaveResult::NeedFirstNumber);
         QCOMPARE(s.saveNew(h, QStringLiteral("98765")), PurchaseHeaderStore::SaveResult::BadNumber);
@@ -62,7 +65,7 @@ void TestPurchaseHeader::numberingPerKind()
         QCOMPARE(s.count(), 0);
         QCOMPARE(s.saveNew(h, QStringLiteral("000041")), PurchaseHeaderStore::SaveResult::Saved);
         QCOMPARE(h.inv_no, heads.value(kind) + QStringLiteral("000041"));
-        QVERIFY(!s.seriesIsNew());
+        QCOMPARE(s.seriesIsNew(), std::optional<bool>(false));
         PurchaseHeader h2 = Fx::header(kind);
         QCOMPARE(s.saveNew(h2, QStringLiteral("000001")),
                  PurchaseHeaderStore::SaveResult::Saved); // typed number ignored
@@ -76,7 +79,7 @@ void TestPurchaseHeader::numberingPerKind()
 
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("PREFIX4"), QStringLiteral("RCNW")));
     PurchaseHeaderStore changed(t.db(), 4);
-    QVERIFY(changed.seriesIsNew());
+    QCOMPARE(changed.seriesIsNew(), std::optional<bool>(true));
     PurchaseHeader h = Fx::header(4);
     QCOMPARE(changed.saveNew(h), PurchaseHeaderStore::SaveResult::NeedFirstNumber);
 }
@@ -273,7 +276,7 @@ void TestPurchaseHeader::deletionResetsCounters()
     QCOMPARE(po.saveNew(only, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     QCOMPARE(po.remove(only.inv_no), PurchaseHeaderStore::DeleteResult::Deleted);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_quo2_v")), QString());
-    QVERIFY(po.seriesIsNew());
+    QCOMPARE(po.seriesIsNew(), std::optional<bool>(true));
 }
 
 void TestPurchaseHeader::navigationAndSearch_data()
@@ -317,6 +320,52 @@ void TestPurchaseHeader::navigationAndSearch()
     QCOMPARE(s.search(QStringLiteral("inv_no"), QString()).size(), 2);
     QCOMPARE(s.search(QStringLiteral("cust_name"), QStringLiteral("ผู้ขาย ค")).size(), 1);
     QCOMPARE(s.search(QStringLiteral("cust_name"), QStringLiteral("' or 1=1 --")).size(), 0);
+}
+
+void TestPurchaseHeader::searchesIgnoreCase_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": document by number")) << b << "inv_no"
+                                                              << "rcaa4" << 1;
+        QTest::newRow(qPrintable(b + ": document by supplier name")) << b << "cust_name"
+                                                                     << "SIAM" << 1;
+        QTest::newRow(qPrintable(b + ": document by another name")) << b << "cust_name"
+                                                                    << "supply" << 0;
+        QTest::newRow(qPrintable(b + ": supplier by name pattern")) << b << "supplier"
+                                                                    << "siam%" << 1;
+        QTest::newRow(qPrintable(b + ": supplier, part of the name")) << b << "supplier"
+                                                                      << "%SUPP%" << 1;
+        QTest::newRow(qPrintable(b + ": supplier, no match")) << b << "supplier"
+                                                              << "supp%" << 0;
+    }
+}
+
+// The form's searches by a typed text ignore letter case on every database.
+void TestPurchaseHeader::searchesIgnoreCase()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, search);
+    QFETCH(QString, text);
+    QFETCH(int, found);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("insert into supply (cust_no, cust_name) values ('Sx01', 'Siam Supply')")));
+    PurchaseHeaderStore s(t.db(), 4);
+    PurchaseHeader h = Fx::header(4, QStringLiteral("Sx01"));
+    h.cust_name = QStringLiteral("Siam Supply");
+    QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
+    if (search == QLatin1String("supplier")) {
+        const std::optional<SupplierRow> r = SupplierLookup(t.db()).byNamePattern(text);
+        QCOMPARE(r.has_value() ? 1 : 0, found);
+        if (r)
+            QCOMPARE(r->no, QStringLiteral("Sx01"));
+        return;
+    }
+    QCOMPARE(int(s.search(search, text).size()), found);
+    QVERIFY2(s.errorText().isEmpty(), qPrintable(s.errorText()));
 }
 
 void TestPurchaseHeader::billingKeyAndTerms()

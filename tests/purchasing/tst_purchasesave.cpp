@@ -22,6 +22,8 @@ private slots:
     void headerFirstNumberAndDefaults();
     void headerFailedSaveLeavesNothing_data();
     void headerFailedSaveLeavesNothing();
+    void editKeepsStoredTaxRate_data();
+    void editKeepsStoredTaxRate();
     void lineRefusals_data();
     void lineRefusals();
     void lineAsksLotDefaultThenSaves_data();
@@ -248,22 +250,26 @@ void TestPurchaseSave::headerFirstNumberAndDefaults()
 void TestPurchaseSave::headerFailedSaveLeavesNothing_data()
 {
     QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    QTest::addColumn<bool>("typedFirst"); // a first counter typed (the form asked) or not
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": series going on")) << b << false;
+        QTest::newRow(qPrintable(b + ": with a typed first counter")) << b << true;
+    }
 }
 
-// Whichever statement fails, the save reports it and neither the header nor the series moved.
+// Whichever statement fails, from the first on, the save reports it and neither the header nor
+// the series moved: a failed read of the series is no new series to ask a number for.
 void TestPurchaseSave::headerFailedSaveLeavesNothing()
 {
     QFETCH(QString, backend);
+    QFETCH(bool, typedFirst);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(baseRows(t));
     QVERIFY(!savedHeader(t, 4).isEmpty());
     const QString seriesBefore = Fx::queValue(t, QStringLiteral("que_ord_v"));
     PurchaseHeaderSaveInput in = headerInput(4);
-    // A typed first counter skips the look at the series before the save (that look fails open:
-    // it only asks a number the save ignores once the series is usable under its lock).
-    in.firstCounter = QStringLiteral("000001");
+    if (typedFirst)
+        in.firstCounter = QStringLiteral("000001");
     PurchaseHeaderSave::Result r;
     auto save = [&] {
         r = PurchaseHeaderSave::save(t.db(), in);
@@ -278,6 +284,58 @@ void TestPurchaseSave::headerFailedSaveLeavesNothing()
         QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_v")), seriesBefore);
     };
     TANDORO_SWEEP_FAULTS(save, check);
+}
+
+void TestPurchaseSave::editKeepsStoredTaxRate_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rateThen"); // the VAT rate of the day the document was written
+    QTest::addColumn<QString>("rateNow");  // the VAT rate of the day it is edited
+    QTest::addColumn<QString>("stored");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": VAT receipt written at 10 %")) << b << 4 << "10"
+                                                                       << "7"
+                                                                       << "10";
+        QTest::newRow(qPrintable(b + ": VAT receipt written at 7 %, rate now 10 %")) << b << 4 << "7"
+                                                                                     << "10"
+                                                                                     << "7";
+        QTest::newRow(qPrintable(b + ": VAT order written at 10 %")) << b << 6 << "10"
+                                                                     << "7"
+                                                                     << "10";
+        QTest::newRow(qPrintable(b + ": flat-rate receipt")) << b << 3 << "10"
+                                                             << "7"
+                                                             << "0";
+    }
+}
+
+// A new document takes the day's VAT rate; editing it later keeps the rate it was written with.
+void TestPurchaseSave::editKeepsStoredTaxRate()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, kind);
+    QFETCH(QString, rateThen);
+    QFETCH(QString, rateNow);
+    QFETCH(QString, stored);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(baseRows(t));
+    PurchaseHeaderSaveInput in = headerInput(kind);
+    in.vatRateText = rateThen;
+    in.firstCounter = QStringLiteral("000001");
+    const PurchaseHeaderSave::Result added = PurchaseHeaderSave::save(t.db(), in);
+    QCOMPARE(added.status, PurchaseHeaderSave::Status::Ok);
+    const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), kind).load(added.saved.inv_no);
+    QVERIFY(h);
+    QCOMPARE(h->tax_rate, Money::fromString(stored));
+    PurchaseHeaderSaveInput edit = headerInput(kind);
+    edit.adding = false;
+    edit.record = *h;
+    edit.dateText = QStringLiteral("02/03/2568");
+    edit.vatRateText = rateNow;
+    QCOMPARE(PurchaseHeaderSave::save(t.db(), edit).status, PurchaseHeaderSave::Status::Ok);
+    const std::optional<PurchaseHeader> e = PurchaseHeaderStore(t.db(), kind).load(h->inv_no);
+    QCOMPARE(e->inv_date, QStringLiteral("02/03/2568"));
+    QCOMPARE(e->tax_rate, Money::fromString(stored));
 }
 
 void TestPurchaseSave::lineRefusals_data()
@@ -435,8 +493,8 @@ void TestPurchaseSave::lineFailedSaveRollsBackWhole()
         QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), lotBefore);
         QCOMPARE(PurchaseHeaderStore(t.db(), 4).load(inv)->total, Money());
     };
-    // Statement 1 is the look whether the lot came in before, ahead of the transaction.
-    TANDORO_SWEEP_FAULTS_REACH(save, check, FaultSweep::Reach::SaveOnly, 2);
+    // Statement 1 is the look whether the lot came in before: failing, it refuses the line.
+    TANDORO_SWEEP_FAULTS(save, check);
 }
 
 void TestPurchaseSave::removeNeedsStock_data()

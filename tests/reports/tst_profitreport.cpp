@@ -88,6 +88,8 @@ private slots:
     void windowPrintoutAndCsv();
     void failingStatementShowsItsError_data();
     void failingStatementShowsItsError();
+    void purchaseCostsExact_data();
+    void purchaseCostsExact();
 };
 
 void TestProfitReport::costsAndFilters_data()
@@ -279,6 +281,71 @@ void TestProfitReport::failingStatementShowsItsError()
     QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
     QCOMPARE(w.Label8->text(), QStringLiteral("0.00"));
     QVERIFY(!w.Button2->isEnabled());
+}
+
+void TestProfitReport::purchaseCostsExact_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("lines"); // lot:quantity:price:discount of P9's receipts, "~" a NULL lot
+    QTest::addColumn<QString>("lot");       // "-": NetAveragePurchaseCost, else LotPurchaseCost of that lot
+    QTest::addColumn<QString>("cost");
+    for (const QString &b : TestDb::backends()) {
+        // The sum of the lines is divided whole: a rounded sum gives 1.0000 and 0.9767.
+        QTest::newRow(qPrintable(b + ": tiny quantity")) << b << QStringList{"~:0.0003:1.0001:0"} << "-"
+                                                         << "1.0001";
+        QTest::newRow(qPrintable(b + ": tiny quantity less 2.5 %")) << b << QStringList{":0.0003:1.0001:2.5"} << "-"
+                                                                    << "0.9751";
+        QTest::newRow(qPrintable(b + ": empty and NULL lot averaged together"))
+            << b << QStringList{"~:5:10:0", ":5:12:10", "LX:1:99:0"} << "-"
+            << "10.4000";
+        // No lot is an empty or a NULL attrib: the first of them by entry.
+        QTest::newRow(qPrintable(b + ": no lot, first line NULL")) << b << QStringList{"~:1:50:10", ":1:60:0"} << ""
+                                                                   << "45.0000";
+        QTest::newRow(qPrintable(b + ": no lot, first line empty")) << b << QStringList{":1:60:0", "~:1:50:10"} << ""
+                                                                    << "60.0000";
+        QTest::newRow(qPrintable(b + ": a lot is not the lines without lot"))
+            << b << QStringList{"~:1:50:10", "LX:1:99:1"} << "LX"
+            << "98.0100";
+    }
+}
+
+// The purchase costs are exact to four decimals, the one-key routines and the run alike.
+void TestProfitReport::purchaseCostsExact()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, lot);
+    QFETCH(QString, cost);
+    TANDORO_OPEN_DB(t, backend);
+    for (const QString &l : lines) {
+        const QStringList f = l.split(u':');
+        const QString attrib = f.at(0) == QLatin1String("~") ? QStringLiteral("null") : u'\'' + f.at(0) + u'\'';
+        QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, unit_price, "
+                                      "discount, stk_post) values ('RCAA3000009', 'P9', 'ถั่ว', %1, %2, %3, %4, 2)")
+                           .arg(attrib, f.at(1), f.at(2), f.at(3))));
+    }
+    const QString saleLot = lot == QLatin1String("-") ? QString() : lot;
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, of_no, inv_date, inv_time) values ('IVAA1000009', "
+                                  "'000', '12/02/2567', '10:00')")));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, of_no, pro_no, pro_name, attrib, pro_qty, unit_price, "
+                                  "discount, stk_post) values ('IVAA1000009', '000', 'P9', 'ถั่ว', '%1', 1, 100, 0, 1)")
+                       .arg(saleLot)));
+    ProfitReport r(t.db());
+    QString error;
+    const Money routine = lot == QLatin1String("-") ? r.NetAveragePurchaseCost(QStringLiteral("P9"), &error)
+                                                    : r.LotPurchaseCost(QStringLiteral("P9"), lot, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(routine.toString(4), cost);
+    if (!saleLot.isEmpty() || lot == QLatin1String("-")) {
+        ProfitParams p;
+        p.from = QDate(2024, 2, 1);
+        p.to = QDate(2024, 2, 29);
+        ResultTable out;
+        Money diff;
+        QVERIFY2(r.RunProfitQuery(p, out, diff, {}, &error), qPrintable(error));
+        QCOMPARE(out.rowCount(), 1);
+        QCOMPARE(out.money(0, out.fieldIndex(QStringLiteral("min_price"))).toString(4), cost);
+    }
 }
 
 QTEST_MAIN(TestProfitReport)

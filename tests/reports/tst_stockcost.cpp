@@ -104,6 +104,8 @@ private slots:
     void failingStatementShowsItsError();
     void cancelledRunLeavesNoHalfTable_data();
     void cancelledRunLeavesNoHalfTable();
+    void unlottedGroupFirstAndExactAverage_data();
+    void unlottedGroupFirstAndExactAverage();
 };
 
 void TestStockCost::figures_data()
@@ -403,6 +405,63 @@ void TestStockCost::cancelledRunLeavesNoHalfTable()
     QVERIFY(cancelled);
     QCOMPARE(groups.rowCount(), 0);
     QCOMPARE(cost.rowCount(), 0);
+}
+
+void TestStockCost::unlottedGroupFirstAndExactAverage_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("order");
+    for (const QString &b : backendsRows()) {
+        QTest::newRow(qPrintable(b + " by code")) << b << int(StockCostParams::ByCode);
+        QTest::newRow(qPrintable(b + " by name")) << b << int(StockCostParams::ByName);
+        QTest::newRow(qPrintable(b + " by quantity")) << b << int(StockCostParams::ByQuantity);
+    }
+}
+
+// A group without lot whose first line has a NULL lot comes before the product's lots on every
+// database, and its average is the exact sum divided by the quantity, rounded once.
+void TestStockCost::unlottedGroupFirstAndExactAverage()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, order);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, pro_sprice, stk_post) "
+        "values ('RCAA3000001', 'P5', 'ถั่ว', 'A1', 1, 'ถุง', 40, 60, 2), "
+        "('RCAA3000002', 'P5', 'ถั่ว', null, 0.25, 'ถุง', 48.625, 60, 2), "
+        "('RCAA3000002', 'P5', 'ถั่ว', 'B2', 2, 'ถุง', 41, 60, 2), "
+        "('RCAA3000003', 'P6', 'งา', null, 0.0003, 'ถุง', 1.0001, 2, 2), "
+        "('RCAA3000003', 'P6', 'งา', '', 0.0001, 'ถุง', 2, 2, 2), "
+        "('RCAA3000003', 'P6', 'งา', 'A1', 1, 'ถุง', 3, 4, 2)")));
+    StockCost engine(t.db());
+    StockCostParams p;
+    p.order = StockCostParams::Order(order);
+    ResultTable groups, cost;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error), qPrintable(error));
+    QStringList keys;
+    for (int r = 0; r < groups.rowCount(); ++r)
+        keys << groups.text(r, 0) + u'/' + groups.text(r, 3) + u'/' + groups.money(r, 8).toString(4);
+    // 0.25 x 48.625 / 0.25; (0.0003 x 1.0001 + 0.0001 x 2) / 0.0004 = 1.250075
+    const QStringList p5 = {QStringLiteral("P5//48.6250"), QStringLiteral("P5/A1/40.0000"),
+                            QStringLiteral("P5/B2/41.0000")};
+    const QStringList p6 = {QStringLiteral("P6//1.2501"), QStringLiteral("P6/A1/3.0000")};
+    QCOMPARE(keys, order == StockCostParams::ByName ? p6 + p5 : p5 + p6);
+    QCOMPARE(engine.UnitCost(QStringLiteral("P5"), {}).toString(4), QStringLiteral("48.6250"));
+    QCOMPARE(engine.UnitCost(QStringLiteral("P6"), {}).toString(4), QStringLiteral("1.2501"));
+    QCOMPARE(cost.text(0, 2), QString());
+    QCOMPARE(cost.money(0, 5).toString(4), QStringLiteral("48.6250"));
+    // The printout reads the groups back from the work table in the same order.
+    ResultTable readBack;
+    QVERIFY2(engine.fillWorkTable(p, groups, readBack, {}, &error), qPrintable(error));
+    QStringList printed;
+    for (int r = 0; r < readBack.rowCount(); ++r)
+        printed << readBack.text(r, 0) + u'/' + readBack.text(r, 2) + u'/' + readBack.money(r, 4).toString(4);
+    if (order != StockCostParams::ByQuantity)
+        QCOMPARE(printed, keys);
+    else // by the quantity left: 0.0004, 0.25, then the lots of 1 and 2
+        QCOMPARE(printed, (QStringList{p6.at(0), p5.at(0), p5.at(1), p6.at(1), p5.at(2)}));
 }
 
 QTEST_MAIN(TestStockCost)

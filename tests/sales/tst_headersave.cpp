@@ -29,6 +29,8 @@ private slots:
     void roundTrip();
     void editKeepsStoredColumns_data();
     void editKeepsStoredColumns();
+    void editKeepsStoredTaxRate_data();
+    void editKeepsStoredTaxRate();
     void failureRollsBackWhole_data();
     void failureRollsBackWhole();
     void deleteResetsSeries_data();
@@ -37,6 +39,8 @@ private slots:
     void concurrentSaves();
     void documentList_data();
     void documentList();
+    void documentSearchIgnoresCase_data();
+    void documentSearchIgnoresCase();
 };
 
 namespace
@@ -296,6 +300,58 @@ void TestHeaderSave::editKeepsStoredColumns()
     QCOMPARE(que(t.db(), 1), QStringLiteral("0")); // editing never moves the series
 }
 
+void TestHeaderSave::editKeepsStoredTaxRate_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rateThen"); // the VAT rate of the day the document was written
+    QTest::addColumn<QString>("rateNow");  // the VAT rate of the day it is edited
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": tax invoice written at 10 %")) << b << 2 << "10"
+                                                                       << "7";
+        QTest::newRow(qPrintable(b + ": tax invoice written at 7 %, rate now 10 %")) << b << 2 << "7"
+                                                                                     << "10";
+        QTest::newRow(qPrintable(b + ": delivery note")) << b << 1 << "10"
+                                                         << "7";
+        QTest::newRow(qPrintable(b + ": quotation with VAT")) << b << 8 << "10"
+                                                              << "7";
+        QTest::newRow(qPrintable(b + ": rate unchanged")) << b << 2 << "7"
+                                                          << "7";
+    }
+}
+
+// A new document takes the day's VAT rate; editing it later keeps the rate it was written with,
+// whatever the rate is on the day of the edit.
+void TestHeaderSave::editKeepsStoredTaxRate()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, kind);
+    QFETCH(QString, rateThen);
+    QFETCH(QString, rateNow);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    HeaderSaveInput in = SalesFixture::headerInput(kind);
+    in.vatRateText = rateThen;
+    in.firstCounter = QStringLiteral("000001");
+    const HeaderSave::Result added = HeaderSave::save(t.db(), in);
+    QVERIFY2(added.status == HeaderSave::Status::Ok, qPrintable(added.messages.join(u'|') + added.error));
+    const QString number = added.saved.inv_no;
+    QCOMPARE(DocumentHeaderStore::load(t.db(), kind, number)->tax_rate, Money::fromString(rateThen));
+
+    const auto loaded = DocumentHeaderStore::load(t.db(), kind, number);
+    QVERIFY(loaded);
+    HeaderSaveInput edit = SalesFixture::headerInput(kind, QStringLiteral("16/07/2567"));
+    edit.mode = EditMode::Edit;
+    edit.record = *loaded;
+    edit.shownNumber = number;
+    edit.vatRateText = rateNow;
+    const HeaderSave::Result edited = HeaderSave::save(t.db(), edit);
+    QVERIFY2(edited.status == HeaderSave::Status::Ok, qPrintable(edited.messages.join(u'|') + edited.error));
+    const auto back = DocumentHeaderStore::load(t.db(), kind, number);
+    QCOMPARE(back->inv_date, QStringLiteral("16/07/2567")); // the edit was stored
+    QCOMPARE(back->tax_rate, Money::fromString(rateThen));
+}
+
 void TestHeaderSave::failureRollsBackWhole_data()
 {
     addBackendRows();
@@ -460,6 +516,40 @@ void TestHeaderSave::documentList()
     DocumentList empty(t.db(), 8, QStringLiteral("QTAA8"));
     QVERIFY(!empty.last());
     QCOMPARE(empty.count(), 0);
+}
+
+void TestHeaderSave::documentSearchIgnoresCase_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found"); // the first number found, "-" for none
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": number prefix")) << b << int(DocumentSearch::Number) << "ivaa2000002"
+                                                         << "IVAA2000002";
+        QTest::newRow(qPrintable(b + ": part of the name")) << b << int(DocumentSearch::Name) << "SHOP"
+                                                            << "IVAA2000001";
+        QTest::newRow(qPrintable(b + ": name of another series")) << b << int(DocumentSearch::Name) << "other"
+                                                                  << "-";
+    }
+}
+
+// The search page finds a document by number or name whatever the letter case typed, inside
+// the series only.
+void TestHeaderSave::documentSearchIgnoresCase()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, criterion);
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, cust_name) values ('IVAA2000001', 'Somchai Shop'), "
+                                  "('IVAA2000002', 'Malee'), ('IVAA1000001', 'Other Shop')")));
+    Query q(t.db(), DocumentSearch::sql(t.db(), 2, criterion, true));
+    q.bind(QStringLiteral(":mHead"), QStringLiteral("IVAA2"));
+    q.bind(QStringLiteral(":mText"), DocumentSearch::pattern(criterion, text));
+    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    QCOMPARE(q.next() ? q.text(0) : QStringLiteral("-"), found);
 }
 
 QTEST_MAIN(TestHeaderSave)
