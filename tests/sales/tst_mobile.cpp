@@ -171,6 +171,16 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("5"));
     enter(f, "Edit5", QStringLiteral("x"));
     QCOMPARE(prompt.messages().last(), SalesMsg::notANumber());
+    // A comma is no decimal point: "1,5" is no quantity of 15, "1,5" no price of 15.
+    for (const char *box : {"Edit5", "Edit10"}) {
+        w(f, "Edit5")->setText(QStringLiteral("4"));
+        w(f, "Edit10")->setText(QStringLiteral("10"));
+        w(f, box)->setText(QStringLiteral("1,5"));
+        w<QPushButton>(f, "Button2")->click();
+        QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
+        QCOMPARE(Build::scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
+    }
     w(f, "Edit5")->setText(QStringLiteral("4"));
     w(f, "Edit10")->setText(QStringLiteral("10"));
     w<QPushButton>(f, "Button2")->click();
@@ -227,6 +237,13 @@ void TestMobile::lineSaveKeepsBillDiscount()
     // The bill discount is typed while the header is changed, and saved with it.
     w<QPushButton>(f, "SpeedButton4")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
+    // Saved without leaving the box, "1,5" is still no discount of 15 or of 0: refused.
+    w(f, "Edit8")->setText(QStringLiteral("1,5"));
+    w<QPushButton>(f, "Button88")->click();
+    QCOMPARE(prompt.messages().last(), SalesMsg::dataError());
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
+    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("0.00"));
+    QCOMPARE(DocumentHeaderStore::load(t.db(), 1, number)->discount, Money());
     w(f, "Edit8")->setText(QStringLiteral("5"));
     f->Edit8Exit();
     w<QPushButton>(f, "Button88")->click();
