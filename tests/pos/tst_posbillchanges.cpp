@@ -713,8 +713,10 @@ void TestPosBillChanges::typedNumbersOnTheScreen()
     QCOMPARE(ids(t.db(), no).size(), 1);
     const QStringList before = snapshot(t.db(), no);
 
-    w->Edit5->selectAll();
-    QTest::keyClicks(w->Edit5, QStringLiteral("1,5"));
+    QTest::keyClick(w->Edit4, Qt::Key_F9);
+    QVERIFY(!w->Edit5->isReadOnly());
+    type(w->Edit5, QStringLiteral("1,5"));
+    QCOMPARE(w->Edit5->text(), QStringLiteral("1,5"));
     scan(w, QStringLiteral("P2"));
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
     QCOMPARE(snapshot(t.db(), no), before);
