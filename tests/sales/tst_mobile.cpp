@@ -11,9 +11,11 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QTableView>
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void pickOffersLevelOnePrice();
     void lotBoxRereadsProduct_data();
     void lotBoxRereadsProduct();
+    void searchByAmount_data();
+    void searchByAmount();
 };
 
 namespace
@@ -403,6 +407,45 @@ void TestMobile::lotBoxRereadsProduct()
         QTEST(Money::fromVariant(q.value(1)).toString(2), "cost");
         QTEST(Money::fromVariant(q.value(2)).toString(2), "price");
     }
+    f->close();
+}
+
+void TestMobile::searchByAmount_data()
+{
+    addBackendRows();
+}
+
+// The amount typed to search by follows the rule of every number box: grouped by three it finds
+// the document, "1,5" is no amount of 15 and is refused with the message.
+void TestMobile::searchByAmount()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1'")));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, cust_no, sum_total, inv_date) values "
+                                  "('IVAA2000003', '0', 1250.5, '01/07/2567'), "
+                                  "('IVAA2000004', '0', 15, '01/07/2567')")));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    auto *f = new Tmobile;
+    f->show();
+    QCOMPARE(f->kind(), 2);
+    f->findChild<QButtonGroup *>(QStringLiteral("RadioGroup3"))->button(4)->click();
+    auto *found = qobject_cast<QSqlQueryModel *>(w<QTableView>(f, "DBGrid4")->model());
+    QVERIFY(found);
+    w(f, "Edit15")->setText(QStringLiteral("1,250.50"));
+    w<QPushButton>(f, "Button25")->click();
+    QCOMPARE(prompt.messages(), QStringList{});
+    QCOMPARE(found->rowCount(), 1);
+    QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));
+    for (const char *typed : {"1,5", "1 5"}) {
+        w(f, "Edit15")->setText(QLatin1String(typed));
+        w<QPushButton>(f, "Button25")->click();
+        QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));
+    }
+    QCOMPARE(prompt.messages().size(), 2);
     f->close();
 }
 
