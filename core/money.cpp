@@ -34,9 +34,7 @@ __int128 divRound(__int128 num, __int128 den, Rounding mode = Rounding::HalfAway
 
 std::optional<Money> Money::parse(const QString &input)
 {
-    QString t = input.trimmed();
-    t.remove(u',');
-    t.remove(u' ');
+    const QString t = input.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     // Only ASCII digits count: QChar::isDigit() also takes Thai and other digits, whose code
@@ -48,13 +46,33 @@ std::optional<Money> Money::parse(const QString &input)
         neg = t[0] == u'-';
         i = 1;
     }
+    // The whole part is plain digits or digits grouped by three with commas ("12,345"). A comma
+    // anywhere else ("1,5", "12,5", ",5", "1,,000", "0,500") or a blank between digits makes the
+    // text no number: dropping it would read "1,5" as 15.
+    const int wholeStart = i;
     __int128 whole = 0;
     int digits = 0;
-    for (; i < t.size() && ascii(t[i]); ++i, ++digits) {
-        whole = whole * 10 + (t[i].unicode() - '0');
-        if (whole >= MaxWhole)
-            return std::nullopt;
+    int group = 0; // digits since the last comma (or since the start)
+    bool grouped = false;
+    for (; i < t.size(); ++i) {
+        if (ascii(t[i])) {
+            whole = whole * 10 + (t[i].unicode() - '0');
+            if (whole >= MaxWhole)
+                return std::nullopt;
+            ++digits;
+            ++group;
+        } else if (t[i] == u',') {
+            const bool fits = grouped ? group == 3 : group >= 1 && group <= 3 && t[wholeStart] != u'0';
+            if (!fits)
+                return std::nullopt;
+            grouped = true;
+            group = 0;
+        } else {
+            break;
+        }
     }
+    if (grouped && group != 3)
+        return std::nullopt;
     __int128 frac = 0;
     int fracDigits = 0;
     int roundDigit = 0;
@@ -72,7 +90,7 @@ std::optional<Money> Money::parse(const QString &input)
         }
     }
     // Exponent forms ("1e-05") come from doubles printed by drivers.
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E') && digits > 0) {
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E') && digits > 0 && !grouped) {
         int k = i + 1;
         if (k < t.size() && (t[k] == u'-' || t[k] == u'+'))
             ++k;

@@ -31,8 +31,9 @@ public:
     // such values stay far inside the 64-bit raw value.
     static constexpr qint64 MaxWhole = 100000000000000; // 10^14, itself out of range
     // "1,234.56", "-0.5", " 12 " ; more than four decimals are rounded half away from zero.
-    // nullopt for anything else: digits other than ASCII 0-9, signs or letters inside, and values
-    // of MaxWhole or more.
+    // Commas only group whole digits by three ("12,345"). nullopt for anything else: "1,5",
+    // "1 5", digits other than ASCII 0-9, signs or letters inside, and values of MaxWhole or more.
+    // Every box where a number is typed reads it through here.
     static std::optional<Money> parse(const QString &text);
     static Money fromString(const QString &text); // 0 when not a number
     static Money fromDouble(double value);        // rounded to four decimals

@@ -552,8 +552,8 @@ QString ExpiryDateForPeriod(const QString &start, const QString &period)
 
 bool IsNumber(const QString &text)
 {
-    // The boxes checked here become Money: a number it cannot hold is no number either.
-    return parseDecimal(text) && Money::parse(text);
+    // The boxes checked here become Money, read by the one rule every typed number follows.
+    return Money::parse(text).has_value();
 }
 
 bool IsNumeric(const QString &text)

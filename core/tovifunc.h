@@ -70,8 +70,8 @@ QString DueDateForTerm(const QString &date, const QString &term);
 QString ExpiryDateForPeriod(const QString &start, const QString &period);
 
 // ---- Text helpers ----
-// True when the text converts to a number (optional sign, ASCII digits, "." decimals, exponent)
-// that an amount can hold (Money::parse);
+// True when the text is a number an amount can hold, by Money::parse's rule (optional sign,
+// ASCII digits grouped by three or not at all, "." decimals, exponent);
 // otherwise shows "ตัวเลข...ไม่ถูกต้อง " through Prompt and answers false.
 bool IsNumeric(const QString &text);
 // The same test without the message, for the plain save classes that return it.

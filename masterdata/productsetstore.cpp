@@ -24,11 +24,7 @@ bool done(Query &q, QString *error)
 }
 std::optional<Money> number(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return Money::fromString(QString::number(v, 'f', 4));
+    return Money::parse(text);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/labelcodes.h"
 #include "core/lang.h"
+#include "core/money.h"
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -54,13 +55,13 @@ QString say(const QString &thai, const QString &english)
     return {};
 }
 
+// Margins follow the rule of every typed number (no "nan", no "1,5").
 bool parseMargin(const QString &text, double *out)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok)
-        *out = v;
-    return ok;
+    const auto v = Money::parse(text);
+    if (v)
+        *out = v->toDouble();
+    return v.has_value();
 }
 
 } // namespace
@@ -166,15 +167,12 @@ bool fill(const UsageLabelInput &input)
     double top = 0, left = 0;
     const QString topText = input.topMargin.trimmed().isEmpty() ? QStringLiteral("0") : input.topMargin;
     const QString leftText = input.leftMargin.trimmed().isEmpty() ? QStringLiteral("0") : input.leftMargin;
-    bool ok = false;
-    top = topText.trimmed().toDouble(&ok);
-    if (!ok) {
+    if (!StickerJob::parseMargin(topText, &top)) {
         Prompt::current().warn(tr2(QStringLiteral("ระยะกั้นบน (Top) ต้องเป็นตัวเลข ..."),
                                    QStringLiteral("Set Print top must be a number ...")));
         return false;
     }
-    left = leftText.trimmed().toDouble(&ok);
-    if (!ok) {
+    if (!StickerJob::parseMargin(leftText, &left)) {
         Prompt::current().warn(tr2(QStringLiteral("ระยะกั้นซ้าย (Left) ต้องเป็นตัวเลข ..."),
                                    QStringLiteral("Set Print left must be a number ...")));
         return false;

@@ -1118,6 +1118,12 @@ void Tinstock::Button88Click()
 bool Tinstock::SaveDocumentHeader()
 {
     Prompt &p = Prompt::current();
+    // The header discount is stored as typed: text that is no number is refused, never stored as 0.
+    if (!DBEdit6->text().trimmed().isEmpty() && !IsNumeric(DBEdit6->text())) {
+        PageControl1->setCurrentWidget(TabSheet1);
+        DBEdit6->setFocus();
+        return false;
+    }
     const bool adding = Mode == QLatin1String("add");
     PurchaseHeaderSaveInput in;
     in.kind = m_kind;
@@ -1668,7 +1674,11 @@ void Tinstock::LookupLineProduct()
 void Tinstock::SalePriceExit(int index)
 {
     const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-    Money v = Money::parse(pv[index]->text()).value_or(Money());
+    const auto typed = Money::parse(pv[index]->text());
+    // Unreadable text becomes 0, but not without a word: "1,5" is no price of 15 or of 0.
+    if (!typed && !pv[index]->text().trimmed().isEmpty())
+        Prompt::current().warn(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+    Money v = typed.value_or(Money());
     if (v.isNegative())
         v = Money();
     m_line.salePrices[index] = v;

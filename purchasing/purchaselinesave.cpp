@@ -70,6 +70,11 @@ PurchaseLineSave::Result PurchaseLineSave::check(const QSqlDatabase &db, const P
     for (const QString &t : {in.quantityText, in.amountText, in.discountText, in.unitPriceText})
         if (!IsNumber(t))
             return refused(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+    // The sale prices become the product's: an empty box is 0, text that is no number is refused.
+    if (docKindInfo(in.kind).isGoodsReceipt())
+        for (const QString &t : in.salePriceTexts)
+            if (!t.trimmed().isEmpty() && !IsNumber(t))
+                return refused(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     Result ok;
     ok.status = Status::Ok;
     return ok;

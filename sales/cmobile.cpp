@@ -1388,6 +1388,13 @@ void Tmobile::Button27Click()
 
 void Tmobile::Button88Click()
 {
+    // A save reached without leaving these boxes still refuses text that is no number rather
+    // than storing 0 for it.
+    for (QLineEdit *box : {m_billDiscountBox, m_depositBox})
+        if (!box->isReadOnly() && !Money::parse(box->text())) {
+            typedAmount(box);
+            return;
+        }
     HeaderSaveInput in;
     in.kind = m_kind;
     in.mode = m_editMode;
@@ -1672,9 +1679,15 @@ void Tmobile::Button25Click()
         return;
     }
     const int c = m_searchBy->checkedId();
+    const auto amount = Money::parse(text);
+    if (c == DocumentSearch::Amount && !amount) {
+        Prompt::current().warn(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        m_searchTextBox->setFocus();
+        return;
+    }
     Query q(db(), DocumentSearch::sql(db(), m_kind, c, true));
     q.bind(QStringLiteral(":mHead"), m_head);
-    q.bind(QStringLiteral(":mText"), c == DocumentSearch::Amount ? QVariant(Money::fromString(text).toSql())
+    q.bind(QStringLiteral(":mText"), c == DocumentSearch::Amount ? QVariant(amount.value_or(Money()).toSql())
                                                                  : QVariant(DocumentSearch::pattern(c, text)));
     q.exec();
     m_searchModel->setQuery(std::move(q.raw()));

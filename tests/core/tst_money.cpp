@@ -93,6 +93,54 @@ void TestMoney::parseAndShow_data()
                                 << "0.00";
     QTest::newRow("trailing letter") << "12a" << false << "0.0000"
                                      << "0.00";
+    // Commas group whole digits by three, or the text is no number: dropping a comma or a blank
+    // read "1,5" as 15 and "0,5" as 5.
+    QTest::newRow("grouped with satang") << "1,250.50" << true << "1250.5000"
+                                         << "1,250.50";
+    QTest::newRow("one group") << "12,345" << true << "12345.0000"
+                               << "12,345.00";
+    QTest::newRow("grouped negative") << "-1,234" << true << "-1234.0000"
+                                      << "-1,234.00";
+    QTest::newRow("grouped with blanks around") << " 1,000 " << true << "1000.0000"
+                                                << "1,000.00";
+    QTest::newRow("as shown") << "99,999,999,999,999.9999" << true << "99999999999999.9999"
+                              << "100,000,000,000,000.00";
+    QTest::newRow("comma as decimal point") << "1,5" << false << "0.0000"
+                                            << "0.00";
+    QTest::newRow("comma after two digits") << "12,5" << false << "0.0000"
+                                            << "0.00";
+    QTest::newRow("comma after zero") << "0,5" << false << "0.0000"
+                                      << "0.00";
+    QTest::newRow("leading zero group") << "0,500" << false << "0.0000"
+                                        << "0.00";
+    QTest::newRow("group of four") << "1,2345" << false << "0.0000"
+                                   << "0.00";
+    QTest::newRow("group of two after three") << "1,000,00" << false << "0.0000"
+                                              << "0.00";
+    QTest::newRow("first group of four") << "1234,567" << false << "0.0000"
+                                         << "0.00";
+    QTest::newRow("comma first") << ",5" << false << "0.0000"
+                                 << "0.00";
+    QTest::newRow("comma after the sign") << "-,500" << false << "0.0000"
+                                          << "0.00";
+    QTest::newRow("two commas") << "1,,000" << false << "0.0000"
+                                << "0.00";
+    QTest::newRow("comma last") << "1," << false << "0.0000"
+                                << "0.00";
+    QTest::newRow("comma in the decimals") << "1.234,5" << false << "0.0000"
+                                           << "0.00";
+    QTest::newRow("grouped exponent") << "1,000e3" << false << "0.0000"
+                                      << "0.00";
+    QTest::newRow("blank inside") << "1 5" << false << "0.0000"
+                                  << "0.00";
+    QTest::newRow("blank as group separator") << "1 000" << false << "0.0000"
+                                              << "0.00";
+    QTest::newRow("blank before a group") << "1, 000" << false << "0.0000"
+                                          << "0.00";
+    QTest::newRow("tab inside") << "1\t5" << false << "0.0000"
+                                << "0.00";
+    QTest::newRow("blank after the sign") << "- 5" << false << "0.0000"
+                                          << "0.00";
 }
 
 void TestMoney::parseAndShow()

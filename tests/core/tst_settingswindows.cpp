@@ -156,6 +156,8 @@ void TestSettingsWindows::systemRefusals_data()
         QTest::newRow(qPrintable(b + ": rate over 100")) << b << -1 << "107" << kBadRate;
         QTest::newRow(qPrintable(b + ": rate empty")) << b << -1 << "" << kBadRate;
         QTest::newRow(qPrintable(b + ": rate two points")) << b << -1 << "7.0.1" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate with a decimal comma")) << b << -1 << "7,5" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate with a blank inside")) << b << -1 << "7 5" << kBadRate;
     }
 }
 
@@ -426,6 +428,10 @@ void TestSettingsWindows::printSave_data()
         QTest::newRow(qPrintable(b + ": top 12.5")) << b << "12.5" << false << "";
         QTest::newRow(qPrintable(b + ": margin not a number"))
             << b << "1O" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1O)");
+        QTest::newRow(qPrintable(b + ": margin with a decimal comma"))
+            << b << "1,5" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1,5)");
+        QTest::newRow(qPrintable(b + ": margin with a blank inside"))
+            << b << "1 5" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1 5)");
         QTest::newRow(qPrintable(b + ": margin empty"))
             << b << "" << false << QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข ()");
         QTest::newRow(qPrintable(b + ": update fails")) << b << "5" << true << kFailed;

@@ -421,7 +421,11 @@ void TestTovifunc::isNumeric_data()
     QTest::newRow("blanks") << QStringLiteral(" 7 ") << true;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("letters") << QStringLiteral("abc") << false;
-    QTest::newRow("thousands separator") << QStringLiteral("1,000") << false;
+    QTest::newRow("thousands grouped") << QStringLiteral("1,000") << true;
+    QTest::newRow("grouped with decimals") << QStringLiteral("1,250.50") << true;
+    QTest::newRow("comma as decimal point") << QStringLiteral("1,5") << false;
+    QTest::newRow("comma after zero") << QStringLiteral("0,5") << false;
+    QTest::newRow("blank inside") << QStringLiteral("1 5") << false;
     QTest::newRow("trailing letter") << QStringLiteral("12a") << false;
     QTest::newRow("two points") << QStringLiteral("1.2.3") << false;
     QTest::newRow("point only") << QStringLiteral(".") << false;

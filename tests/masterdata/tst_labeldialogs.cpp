@@ -282,6 +282,13 @@ void TestLabelDialogs::messagesPerLanguage_data()
     QTest::newRow("Thai top margin not a number") << "0" << 3 << "12"
                                                   << "a"
                                                   << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
+    // Margins follow the rule of every typed number: no "1,5" read as 15, no "nan".
+    QTest::newRow("Thai top margin 1,5") << "0" << 3 << "12"
+                                         << "1,5"
+                                         << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
+    QTest::newRow("Thai top margin nan") << "0" << 3 << "12"
+                                         << "nan"
+                                         << "ระยะกั้นบน (Top) ต้องเป็นตัวเลข ...";
     QTest::newRow("English top margin empty") << "1" << 1 << "12"
                                               << ""
                                               << "Top Margin must be a number ...";

@@ -103,6 +103,7 @@ void TestPriceWindows::scaleSaveAndRefusals_data()
         row("saved, need not increase", "2.5", false, "");
         row("empty box", "", false, "ข้อมูลไม่ครบ ไม่สามารถบันทึกได้");
         row("not a number", "1O", false, "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+        row("decimal comma", "2,5", false, "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
         row("database error", "12", true, "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
     }
 }
@@ -249,6 +250,7 @@ void TestPriceWindows::mixRefusals_data()
         row("empty code", true, "", "1", "1", "ข้อมูลไม่ครบ ไม่สามารถบันทึกได้");
         row("empty quantity", true, "N1", "1", "", "ข้อมูลไม่ครบ ไม่สามารถบันทึกได้");
         row("not a number", true, "N1", "1", "x", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+        row("blank inside", true, "N1", "1", "1 0", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
         row("duplicate on add", true, "G2", "1", "1", "รหัสข้อมูลซ้ำ ...");
         row("rename onto another group", false, "G2", "1", "1", "รหัสข้อมูลซ้ำ ...");
     }

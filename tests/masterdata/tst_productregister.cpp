@@ -186,6 +186,9 @@ void TestProductRegister::refusedSaves_data()
         row("bad tax rate", "0", "N1", "tax_rate", "8", "อัตราภาษีไม่ถูกต้อง...");
         row("bad cut stock", "0", "N1", "cut_stock", "5", "ข้อมูลผิดพลาด <Data Error>");
         row("price not a number", "0", "N1", "pro_sp3", "1O", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+        // A comma is no decimal point and a blank no separator: never a price of 125 or 15.
+        row("price 12,5", "0", "N1", "pro_sp3", "12,5", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+        row("reorder point 1 5", "0", "N1", "pro_rorder", "1 5", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
     }
 }
 

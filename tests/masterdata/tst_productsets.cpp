@@ -156,6 +156,13 @@ void TestProductSets::cases()
         QVERIFY(prompt.messages().first().contains(QStringLiteral("สอง")));
         QCOMPARE(count(t, lines), 1);
         QVERIFY(!w.Panel2->isHidden());
+        // A comma is no decimal point: "1,5" is no quantity of 15.
+        w.Edit4->setText(QStringLiteral("1,5"));
+        w.Button13Click();
+        QCOMPARE(prompt.messages().size(), 2);
+        QVERIFY(prompt.messages().last().contains(QStringLiteral("1,5")));
+        QCOMPARE(count(t, lines), 1);
+        QVERIFY(!w.Panel2->isHidden());
     } else if (scenario == QLatin1String("save without a pick")) {
         w.Button11Click();
         w.Button14Click();

@@ -396,6 +396,13 @@ void TestRegisters::staffNumbers_data()
                                                         << "2" << false;
         QTest::newRow(qPrintable(b + ": commission text")) << b << "100"
                                                            << "abc" << false;
+        // Commas only group thousands: "15,000.50" is the salary, "2,5" no commission of 25.
+        QTest::newRow(qPrintable(b + ": salary grouped")) << b << "15,000.50"
+                                                          << "2" << true;
+        QTest::newRow(qPrintable(b + ": commission 2,5")) << b << "100"
+                                                          << "2,5" << false;
+        QTest::newRow(qPrintable(b + ": salary 15 000")) << b << "15 000"
+                                                         << "2" << false;
     }
 }
 

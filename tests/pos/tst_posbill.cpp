@@ -793,6 +793,12 @@ void TestPosBill::computeChange_data()
                                   << "10" << false << false << "0";
     QTest::newRow("empty") << ""
                            << "10" << false << false << "0";
+    QTest::newRow("grouped by three") << "1,000"
+                                      << "107.25" << true << true << "892.75";
+    QTest::newRow("comma as decimal point") << "1,5"
+                                            << "1" << false << false << "0";
+    QTest::newRow("blank inside") << "1 00"
+                                  << "10" << false << false << "0";
 }
 
 void TestPosBill::computeChange()

@@ -62,6 +62,9 @@ void TestCheque::refused_data()
     QTest::newRow("above the range") << "1000000000" << true << range;
     QTest::newRow("rounds above the range") << "999999999.995" << true << range;
     QTest::newRow("comma") << "12,5" << true << plain;
+    // The amount box takes no commas at all, not even between thousands; nor blanks inside.
+    QTest::newRow("thousands grouped") << "1,250.50" << true << plain;
+    QTest::newRow("blank inside") << "1 5" << true << plain;
     QTest::newRow("letters") << "12a" << true << plain;
     QTest::newRow("empty") << "" << true << plain;
     QTest::newRow("top of the range") << "999999999.99" << false << "";

@@ -175,6 +175,15 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(w->DBEdit6->text(), QStringLiteral("5.00")); // kind 3 takes the supplier's discount
     QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมชาย"));
 
+    // A discount "1,5" is no number (not 15): refused with the message, nothing stored.
+    prompt.clear();
+    w->DBEdit6->setText(QStringLiteral("1,5"));
+    w->Button88->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
+    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
+    w->DBEdit6->setText(QStringLiteral("5.00"));
+
     prompt.clear();
     prompt.answerText(QStringLiteral("98765"));
     w->Button88->click();

@@ -357,6 +357,13 @@ void TestPurchaseSave::lineRefusals_data()
                                                                  << "ตัวเลข...ไม่ถูกต้อง ";
         QTest::newRow(qPrintable(b + ": price not a number")) << b << "price"
                                                               << "ตัวเลข...ไม่ถูกต้อง ";
+        // A comma is no decimal point: "1,5" is no quantity of 15, "12,5" no sale price of 125.
+        QTest::newRow(qPrintable(b + ": quantity 1,5")) << b << "qty 1,5"
+                                                        << "ตัวเลข...ไม่ถูกต้อง ";
+        QTest::newRow(qPrintable(b + ": discount 1 5")) << b << "discount 1 5"
+                                                        << "ตัวเลข...ไม่ถูกต้อง ";
+        QTest::newRow(qPrintable(b + ": sale price 12,5")) << b << "sale price 12,5"
+                                                           << "ตัวเลข...ไม่ถูกต้อง ";
     }
 }
 
@@ -392,6 +399,12 @@ void TestPurchaseSave::lineRefusals()
         in.quantityText = QStringLiteral("3x");
     else if (what == QLatin1String("price"))
         in.unitPriceText = QStringLiteral("สิบ");
+    else if (what == QLatin1String("qty 1,5"))
+        in.quantityText = QStringLiteral("1,5");
+    else if (what == QLatin1String("discount 1 5"))
+        in.discountText = QStringLiteral("1 5");
+    else if (what == QLatin1String("sale price 12,5"))
+        in.salePriceTexts[2] = QStringLiteral("12,5");
     const PurchaseLineSave::Result r = PurchaseLineSave::save(t.db(), in);
     QCOMPARE(r.status, PurchaseLineSave::Status::Refused);
     QCOMPARE(r.message, message);

@@ -375,29 +375,31 @@ void TestCreditNote::refusals_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("oldValue");
     QTest::addColumn<QString>("credited");
+    QTest::addColumn<QString>("unitPrice");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     using S = CreditNoteLines::Status;
+    const QString notANumber = QStringLiteral("ไม่ใช่ตัวเลข...");
     for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *name, const char *note, const char *oldValue, const char *credited,
+                       const char *unitPrice, S status, const QString &message) {
+            backendRow(b, name) << b << note << oldValue << credited << unitPrice << int(status) << message;
+        };
         // 2 are already credited by another credit note: 3 remain.
-        backendRow(b, "over the remainder") << b << "IVAA2000002"
-                                            << "500"
-                                            << "4" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "zero") << b << "IVAA2000002"
-                              << "500"
-                              << "0" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "negative") << b << "IVAA2000002"
-                                  << "500"
-                                  << "-1" << int(S::QuantityRefused) << CreditNoteMsg::quantityRefused(m("3"));
-        backendRow(b, "a tax invoice shown") << b << "IVAA2000001"
-                                             << "500"
-                                             << "1" << int(S::NotCreditNote) << CreditNoteMsg::notCreditNote();
-        backendRow(b, "not a number") << b << "IVAA2000002"
-                                      << "500"
-                                      << "2x" << int(S::NotANumber) << QStringLiteral("ไม่ใช่ตัวเลข...");
-        backendRow(b, "no old value") << b << "IVAA2000002"
-                                      << ""
-                                      << "1" << int(S::NoOldValue) << QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม...");
+        row("over the remainder", "IVAA2000002", "500", "4", "100.00", S::QuantityRefused,
+            CreditNoteMsg::quantityRefused(m("3")));
+        row("zero", "IVAA2000002", "500", "0", "100.00", S::QuantityRefused, CreditNoteMsg::quantityRefused(m("3")));
+        row("negative", "IVAA2000002", "500", "-1", "100.00", S::QuantityRefused,
+            CreditNoteMsg::quantityRefused(m("3")));
+        row("a tax invoice shown", "IVAA2000001", "500", "1", "100.00", S::NotCreditNote,
+            CreditNoteMsg::notCreditNote());
+        row("not a number", "IVAA2000002", "500", "2x", "100.00", S::NotANumber, notANumber);
+        row("no old value", "IVAA2000002", "", "1", "100.00", S::NoOldValue, QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม..."));
+        // A comma is no decimal point: "0,5" is not 5 pieces, "1,5" no price of 15.
+        row("credited 0,5", "IVAA2000002", "500", "0,5", "100.00", S::NotANumber, notANumber);
+        row("credited 1 5", "IVAA2000002", "500", "1 5", "100.00", S::NotANumber, notANumber);
+        row("unit price 1,5", "IVAA2000002", "500", "1", "1,5", S::NotANumber, notANumber);
+        row("old value 1,5", "IVAA2000002", "1,5", "1", "100.00", S::NotANumber, notANumber);
     }
 }
 
@@ -419,6 +421,8 @@ void TestCreditNote::refusals()
     const QString heads = one(db, QStringLiteral("select sum(sum_total) from invoice"));
     CreditLineInput in = lineInput(note, QStringLiteral("IVAA2000001"), credited);
     in.oldValueText = oldValue;
+    QFETCH(QString, unitPrice);
+    in.unitPriceText = unitPrice;
     const CreditNoteLines::Result r = CreditNoteLines::save(db, in);
     QTEST(int(r.status), "status");
     QTEST(r.message, "message");
@@ -715,6 +719,13 @@ void TestCreditNote::windowByKeyboard()
     w<QPushButton>(f, "Button2")->click();
     QCOMPARE(prompt.messages().last(), CreditNoteMsg::quantityRefused(m("5")));
     QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
+    // Half a piece typed with a comma is no number, not 5 pieces: refused, nothing stored.
+    type(f, "Edit15", QStringLiteral("0,5"));
+    w<QPushButton>(f, "Button2")->click();
+    QCOMPARE(prompt.messages().last(), SalesMsg::notANumber());
+    QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
+    QCOMPARE(one(db, QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000002'")),
+             QStringLiteral("0"));
     type(f, "Edit15", QStringLiteral("2"));
     w<QPushButton>(f, "Button2")->click();
     QVERIFY(!w<QWidget>(f, "Panel8")->isVisible());

@@ -11,9 +11,11 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QTableView>
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void pickOffersLevelOnePrice();
     void lotBoxRereadsProduct_data();
     void lotBoxRereadsProduct();
+    void searchByAmount_data();
+    void searchByAmount();
 };
 
 namespace
@@ -171,6 +175,16 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("5"));
     enter(f, "Edit5", QStringLiteral("x"));
     QCOMPARE(prompt.messages().last(), SalesMsg::notANumber());
+    // A comma is no decimal point: "1,5" is no quantity of 15, "1,5" no price of 15.
+    for (const char *box : {"Edit5", "Edit10"}) {
+        w(f, "Edit5")->setText(QStringLiteral("4"));
+        w(f, "Edit10")->setText(QStringLiteral("10"));
+        w(f, box)->setText(QStringLiteral("1,5"));
+        w<QPushButton>(f, "Button2")->click();
+        QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
+        QCOMPARE(Build::scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
+    }
     w(f, "Edit5")->setText(QStringLiteral("4"));
     w(f, "Edit10")->setText(QStringLiteral("10"));
     w<QPushButton>(f, "Button2")->click();
@@ -227,6 +241,13 @@ void TestMobile::lineSaveKeepsBillDiscount()
     // The bill discount is typed while the header is changed, and saved with it.
     w<QPushButton>(f, "SpeedButton4")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
+    // Saved without leaving the box, "1,5" is still no discount of 15 or of 0: refused.
+    w(f, "Edit8")->setText(QStringLiteral("1,5"));
+    w<QPushButton>(f, "Button88")->click();
+    QCOMPARE(prompt.messages().last(), SalesMsg::dataError());
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
+    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("0.00"));
+    QCOMPARE(DocumentHeaderStore::load(t.db(), 1, number)->discount, Money());
     w(f, "Edit8")->setText(QStringLiteral("5"));
     f->Edit8Exit();
     w<QPushButton>(f, "Button88")->click();
@@ -386,6 +407,45 @@ void TestMobile::lotBoxRereadsProduct()
         QTEST(Money::fromVariant(q.value(1)).toString(2), "cost");
         QTEST(Money::fromVariant(q.value(2)).toString(2), "price");
     }
+    f->close();
+}
+
+void TestMobile::searchByAmount_data()
+{
+    addBackendRows();
+}
+
+// The amount typed to search by follows the rule of every number box: grouped by three it finds
+// the document, "1,5" is no amount of 15 and is refused with the message.
+void TestMobile::searchByAmount()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '1'")));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, cust_no, sum_total, inv_date) values "
+                                  "('IVAA2000003', '0', 1250.5, '01/07/2567'), "
+                                  "('IVAA2000004', '0', 15, '01/07/2567')")));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    auto *f = new Tmobile;
+    f->show();
+    QCOMPARE(f->kind(), 2);
+    f->findChild<QButtonGroup *>(QStringLiteral("RadioGroup3"))->button(4)->click();
+    auto *found = qobject_cast<QSqlQueryModel *>(w<QTableView>(f, "DBGrid4")->model());
+    QVERIFY(found);
+    w(f, "Edit15")->setText(QStringLiteral("1,250.50"));
+    w<QPushButton>(f, "Button25")->click();
+    QCOMPARE(prompt.messages(), QStringList{});
+    QCOMPARE(found->rowCount(), 1);
+    QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));
+    for (const char *typed : {"1,5", "1 5"}) {
+        w(f, "Edit15")->setText(QLatin1String(typed));
+        w<QPushButton>(f, "Button25")->click();
+        QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));
+    }
+    QCOMPARE(prompt.messages().size(), 2);
     f->close();
 }
 
