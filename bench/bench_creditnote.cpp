@@ -192,9 +192,9 @@ Shop *shop(const QString &backend)
     return BenchCommon::oncePerBackend(g_shops, backend, [&] { return makeShop(backend); });
 }
 
-// "ดูทั้งหมด" as the window runs it: the paged model opened, its first page shown, then a page
-// far down the list as a scroll would ask for.
-void BM_PickAllPaged(benchmark::State &state, QString backend)
+// "ดูทั้งหมด" as the window runs it: the paged model opened and its first page shown (what the user
+// waits for), with farPage then a page far down the list as a jump of the scroll bar asks for.
+void BM_PickAllPaged(benchmark::State &state, QString backend, bool farPage)
 {
     Shop *s = shop(backend);
     if (BenchCommon::skipWithoutShop(state, s))
@@ -203,9 +203,11 @@ void BM_PickAllPaged(benchmark::State &state, QString backend)
     for (auto _ : state) {
         PagedSqlModel m(db, Dialect::of(db), CreditNoteLines::pickTable(db, s->head), QStringLiteral("auto"),
                         CreditNoteLines::pickColumns());
+        m.setCountSource(CreditNoteLines::pickCountSource(db, s->head));
         m.reload();
         benchmark::DoNotOptimize(m.index(0, 0).data());
-        benchmark::DoNotOptimize(m.index(m.rowCount() / 2, 0).data());
+        if (farPage)
+            benchmark::DoNotOptimize(m.index(m.rowCount() / 2, 0).data());
     }
 }
 
@@ -335,7 +337,9 @@ int main(int argc, char **argv)
         argc, argv,
         [](const QString &b) {
             const std::string n = b.toStdString();
-            benchmark::RegisterBenchmark(("PickAllPaged/" + n).c_str(), BM_PickAllPaged, b)
+            benchmark::RegisterBenchmark(("PickAllFirstPage/" + n).c_str(), BM_PickAllPaged, b, false)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("PickAllPaged/" + n).c_str(), BM_PickAllPaged, b, true)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("PickAllBare/" + n).c_str(), BM_PickAllBare, b)
                 ->Unit(benchmark::kMillisecond)

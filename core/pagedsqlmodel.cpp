@@ -52,7 +52,8 @@ void PagedSqlModel::reload()
             m_keyColumn = i;
     }
     Query q(m_db);
-    if (q.exec(QStringLiteral("select count(*) from ") + m_table) && q.next())
+    if (q.exec(QStringLiteral("select count(*) from ") + (m_countSource.isEmpty() ? m_table : m_countSource)) &&
+        q.next())
         m_rows = q.value(0).toInt();
     endResetModel();
 }

@@ -26,6 +26,9 @@ public:
     void setOrderColumn(const QString &column);
     QString orderColumn() const { return m_order; }
     void setHeaders(const QStringList &titles);
+    // What to count the rows from ("table where ..."), when the table is a derived one whose
+    // count an index serves better without its joins; the same rows as the table.
+    void setCountSource(const QString &source) { m_countSource = source; }
     void reload();
 
     // Row of the first row, in the grid's order, whose order column begins with prefix
@@ -63,6 +66,7 @@ private:
     QStringList m_columns;
     QStringList m_titles;
     QString m_order;
+    QString m_countSource;
     int m_rows = 0;
     int m_orderColumn = -1, m_keyColumn = -1; // places in m_columns
     mutable QHash<int, QList<QVariantList>> m_pages;

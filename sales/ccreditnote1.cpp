@@ -1348,6 +1348,7 @@ void Tcreditnote1::Button11Click()
     if (!m_pickAllModel) {
         m_pickAllModel = new PagedSqlModel(db(), Dialect::of(db()), CreditNoteLines::pickTable(db(), m_head),
                                            QStringLiteral("auto"), CreditNoteLines::pickColumns(), this);
+        m_pickAllModel->setCountSource(CreditNoteLines::pickCountSource(db(), m_head));
         m_pickAllModel->setHeaders(pickTitles());
     }
     m_pickAllModel->reload();

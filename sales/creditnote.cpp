@@ -528,19 +528,26 @@ QString quoted(const QString &text)
 QString CreditNoteLines::pickTable(const QSqlDatabase &db, const QString &head)
 {
     // The head comes from the settings row (letters and digits), never from what a user typed;
-    // it is quoted all the same. The numbers of the series lie between the head and the head
-    // with its last letter raised: a range of the line table's number index, so counting and
-    // paging the series reads only the series; the prefix test keeps the list exact.
+    // it is quoted all the same. Pages are read in line order (the line key's own index), where
+    // the series' lines lie close together.
+    return QStringLiteral("(") + pickSelect() + QStringLiteral(" where ") +
+           Dialect::of(db).substr(QStringLiteral("invoice1.inv_no"), 1, 5) + QStringLiteral(" = ") + quoted(head) +
+           QStringLiteral(") list_part");
+}
+
+QString CreditNoteLines::pickCountSource(const QSqlDatabase &db, const QString &head)
+{
+    // The numbers of the series lie between the head and the head with its last letter raised:
+    // counted from that range of the number index; the prefix test keeps the count exact.
     QString range;
     if (!head.isEmpty() && head.back().unicode() < 0x7f) {
         QString next = head;
         next.back() = QChar(head.back().unicode() + 1);
-        range = QStringLiteral("invoice1.inv_no >= ") + quoted(head) + QStringLiteral(" and invoice1.inv_no < ") +
-                quoted(next) + QStringLiteral(" and ");
+        range = QStringLiteral("inv_no >= ") + quoted(head) + QStringLiteral(" and inv_no < ") + quoted(next) +
+                QStringLiteral(" and ");
     }
-    return QStringLiteral("(") + pickSelect() + QStringLiteral(" where ") + range +
-           Dialect::of(db).substr(QStringLiteral("invoice1.inv_no"), 1, 5) + QStringLiteral(" = ") + quoted(head) +
-           QStringLiteral(") list_part");
+    return QStringLiteral("invoice1 where ") + range + Dialect::of(db).substr(QStringLiteral("inv_no"), 1, 5) +
+           QStringLiteral(" = ") + quoted(head);
 }
 
 QString CreditNoteLines::pickOneSql(const QSqlDatabase &db)

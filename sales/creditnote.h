@@ -134,6 +134,8 @@ public:
     // The pick list of "ดูทั้งหมด": lines of every document of the series (head = PREFIX2 + "2"),
     // as a derived table for a paged grid keyed by auto. Columns: see pickColumns().
     static QString pickTable(const QSqlDatabase &db, const QString &head);
+    // The same lines to count, "table where ...": a range of the line number index alone.
+    static QString pickCountSource(const QSqlDatabase &db, const QString &head);
     static const QStringList &pickColumns();
     // The pick list of one document of the series (":pinv_no", ":mHead" bound by the caller).
     static QString pickOneSql(const QSqlDatabase &db);

@@ -670,47 +670,6 @@ void TestPosBillChanges::lineChangesLowerTheDiscount()
     TANDORO_OPEN_DB(t, backend);
     shop(t, QStringLiteral("0"), QStringLiteral("0"),
          {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("100")});
-void TestPosBillChanges::typedNumbers_data()
-{
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored"); // what the box stored; empty: refused, nothing changed
-    for (const QString &b : TestDb::backends()) {
-        auto row = [&](const char *box, const char *typed, const char *stored) {
-            backendRow(b, QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), QLatin1String(typed)))
-                << b << box << typed << stored;
-        };
-        // A comma that groups no three digits, or a blank inside, is no number: never 15 or 125.
-        row("quantity", "1,5", "");
-        row("quantity", "0,5", "");
-        row("quantity", "1 5", "");
-        row("quantity", "1,2345", "");
-        row("quantity", ",5", "");
-        row("quantity", "1,,000", "");
-        row("line discount", "1,5", "");
-        row("price", "12,5", "");
-        row("price", "1 250", "");
-        row("price discount", "1,5", "");
-        row("bill discount baht", "1,5", "");
-        row("bill discount per cent", "1,5", "");
-        // Grouped by three, the thousands separator is read.
-        row("quantity", "1,000", "1000");
-        row("price", " 1,250.50 ", "1250.5");
-        row("bill discount baht", "1,000", "1000");
-    }
-}
-
-// Every box of the counter that takes a number reads it by one rule: text that is no number
-// shows "ตัวเลข...ไม่ถูกต้อง " and the bill stays exactly as it was.
-void TestPosBillChanges::typedNumbers()
-{
-    QFETCH(QString, backend);
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
-    QFETCH(QString, stored);
-    TANDORO_OPEN_DB(t, backend);
-    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("2000"), QStringLiteral("50")});
     auto bill = openBill(t);
     QVERIFY(bill);
     const QString no = bill->billNo();
@@ -741,49 +700,6 @@ void TestPosBillChanges::typedNumbers()
 }
 
 void TestPosBillChanges::loweredDiscountOnScreen_data()
-    const qint64 line = ids(t.db(), no).first();
-    const QStringList before = snapshot(t.db(), no);
-
-    QString message;
-    bool done = false;
-    if (box == QLatin1String("quantity") || box == QLatin1String("line discount")) {
-        const LineResult r = box == QLatin1String("quantity")
-                                 ? bill->AddSaleLine(QStringLiteral("P2"), typed, {}, {})
-                                 : bill->AddSaleLine(QStringLiteral("P2"), QStringLiteral("1"), typed, {});
-        done = r.stored();
-        message = r.message;
-        QCOMPARE(r.status, done ? LineResult::Stored : LineResult::BadNumber);
-    } else {
-        BillEditResult c;
-        if (box == QLatin1String("price"))
-            c = bill->ChangeLinePrice(line, typed, QStringLiteral("0"));
-        else if (box == QLatin1String("price discount"))
-            c = bill->ChangeLinePrice(line, QStringLiteral("1000"), typed);
-        else if (box == QLatin1String("bill discount baht"))
-            c = bill->ApplyBillDiscountBaht(typed);
-        else
-            c = bill->ApplyBillDiscountPercent(typed);
-        done = c.done();
-        message = c.message;
-        QCOMPARE(c.status, done ? BillEditResult::Done : BillEditResult::Refused);
-    }
-    if (stored.isEmpty()) {
-        QVERIFY(!done);
-        QCOMPARE(message, QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
-        QCOMPARE(snapshot(t.db(), no), before);
-        QCOMPARE(bill->lineCount(), 1);
-        return;
-    }
-    QVERIFY2(done, qPrintable(message));
-    if (box == QLatin1String("quantity"))
-        QCOMPARE(lineColumns(t.db(), no, QStringLiteral("pro_qty")), QStringLiteral("1 ") + stored);
-    else if (box == QLatin1String("price"))
-        QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price")), stored);
-    else
-        QCOMPARE(header(t.db(), no, QStringLiteral("discount")), stored);
-}
-
-void TestPosBillChanges::typedNumbersOnTheScreen_data()
 {
     addBackendRows();
 }
@@ -791,9 +707,6 @@ void TestPosBillChanges::typedNumbersOnTheScreen_data()
 // On the screen: Delete takes a line that leaves less than the discount; the message names the
 // new discount and its field shows it.
 void TestPosBillChanges::loweredDiscountOnScreen()
-// At the detailed sale screen, by keyboard: a quantity "1,5" and a new price "12,5" are refused
-// with the message, and nothing is stored.
-void TestPosBillChanges::typedNumbersOnTheScreen()
 {
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
@@ -967,6 +880,112 @@ void TestPosBillChanges::cashPageLocksTheBill()
     QCOMPARE(slips[1].change, slips[1].received - stored(second));
     QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
     QVERIFY(!w->Edit4->isEnabled()); // no bill: the entry waits for the next customer
+}
+
+void TestPosBillChanges::typedNumbers_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // what the box stored; empty: refused, nothing changed
+    for (const QString &b : TestDb::backends()) {
+        auto row = [&](const char *box, const char *typed, const char *stored) {
+            backendRow(b, QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), QLatin1String(typed)))
+                << b << box << typed << stored;
+        };
+        // A comma that groups no three digits, or a blank inside, is no number: never 15 or 125.
+        row("quantity", "1,5", "");
+        row("quantity", "0,5", "");
+        row("quantity", "1 5", "");
+        row("quantity", "1,2345", "");
+        row("quantity", ",5", "");
+        row("quantity", "1,,000", "");
+        row("line discount", "1,5", "");
+        row("price", "12,5", "");
+        row("price", "1 250", "");
+        row("price discount", "1,5", "");
+        row("bill discount baht", "1,5", "");
+        row("bill discount per cent", "1,5", "");
+        // Grouped by three, the thousands separator is read.
+        row("quantity", "1,000", "1000");
+        row("price", " 1,250.50 ", "1250.5");
+        row("bill discount baht", "1,000", "1000");
+    }
+}
+
+// Every box of the counter that takes a number reads it by one rule: text that is no number
+// shows "ตัวเลข...ไม่ถูกต้อง " and the bill stays exactly as it was.
+void TestPosBillChanges::typedNumbers()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("2000"), QStringLiteral("50")});
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const QString no = bill->billNo();
+    QVERIFY(bill->AddSaleLine(QStringLiteral("P1"), QStringLiteral("1"), {}, {}).stored());
+    const qint64 line = ids(t.db(), no).first();
+    const QStringList before = snapshot(t.db(), no);
+
+    QString message;
+    bool done = false;
+    if (box == QLatin1String("quantity") || box == QLatin1String("line discount")) {
+        const LineResult r = box == QLatin1String("quantity")
+                                 ? bill->AddSaleLine(QStringLiteral("P2"), typed, {}, {})
+                                 : bill->AddSaleLine(QStringLiteral("P2"), QStringLiteral("1"), typed, {});
+        done = r.stored();
+        message = r.message;
+        QCOMPARE(r.status, done ? LineResult::Stored : LineResult::BadNumber);
+    } else {
+        BillEditResult c;
+        if (box == QLatin1String("price"))
+            c = bill->ChangeLinePrice(line, typed, QStringLiteral("0"));
+        else if (box == QLatin1String("price discount"))
+            c = bill->ChangeLinePrice(line, QStringLiteral("1000"), typed);
+        else if (box == QLatin1String("bill discount baht"))
+            c = bill->ApplyBillDiscountBaht(typed);
+        else
+            c = bill->ApplyBillDiscountPercent(typed);
+        done = c.done();
+        message = c.message;
+        QCOMPARE(c.status, done ? BillEditResult::Done : BillEditResult::Refused);
+    }
+    if (stored.isEmpty()) {
+        QVERIFY(!done);
+        QCOMPARE(message, QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        QCOMPARE(snapshot(t.db(), no), before);
+        QCOMPARE(bill->lineCount(), 1);
+        return;
+    }
+    QVERIFY2(done, qPrintable(message));
+    if (box == QLatin1String("quantity"))
+        QCOMPARE(lineColumns(t.db(), no, QStringLiteral("pro_qty")), QStringLiteral("1 ") + stored);
+    else if (box == QLatin1String("price"))
+        QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price")), stored);
+    else
+        QCOMPARE(header(t.db(), no, QStringLiteral("discount")), stored);
+}
+
+void TestPosBillChanges::typedNumbersOnTheScreen_data()
+{
+    addBackendRows();
+}
+
+// At the detailed sale screen, by keyboard: a quantity "1,5" and a new price "12,5" are refused
+// with the message, and nothing is stored.
+void TestPosBillChanges::typedNumbersOnTheScreen()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t, QStringLiteral("0"), QStringLiteral("0"), {QStringLiteral("100"), QStringLiteral("50")});
+    ScriptedPrompt prompt;
+    std::unique_ptr<Tpos_sql> owner(new Tpos_sql);
+    Tpos_sql *w = owner.get();
+    w->show();
+    type(w->Edit1, QStringLiteral("0"));
     QVERIFY(w->bill()->hasHeader());
     const QString no = w->bill()->billNo();
     scan(w, QStringLiteral("P1"));

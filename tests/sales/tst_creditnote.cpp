@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/documentnumbering.h"
+#include "core/pagedsqlmodel.h"
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "helper_salesfixture.h"
@@ -122,6 +123,8 @@ class TestCreditNote : public QObject
 {
     Q_OBJECT
 private slots:
+    void pickAllListsTheSeries_data();
+    void pickAllListsTheSeries();
     void init()
     {
         signIn();
@@ -154,6 +157,40 @@ private slots:
     void windowByKeyboard_data();
     void windowByKeyboard();
 };
+
+void TestCreditNote::pickAllListsTheSeries_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// "ดูทั้งหมด": every line of the series and no other, in line order, with its invoice's date; the
+// count read from the number index alone agrees with the rows read.
+void TestCreditNote::pickAllListsTheSeries()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(seedShop(t.db()));
+    // Series IVAA2 between neighbours that share its first letters.
+    QVERIFY(taxInvoice(t.db(), QStringLiteral("IVAA1000001"), true));
+    QVERIFY(taxInvoice(t.db(), QStringLiteral("IVAA2000001"), true));
+    QVERIFY(taxInvoice(t.db(), QStringLiteral("IVAA3000001")));
+    QVERIFY(taxInvoice(t.db(), QStringLiteral("IVAA2999999")));
+    QVERIFY(taxInvoice(t.db(), QStringLiteral("IVAB2000001")));
+    QVERIFY(t.exec(QStringLiteral("update invoice set inv_date = '03/02/2568' where inv_no = 'IVAA2999999'")));
+    PagedSqlModel m(t.db(), Dialect::of(t.db()), CreditNoteLines::pickTable(t.db(), QStringLiteral("IVAA2")),
+                    QStringLiteral("auto"), CreditNoteLines::pickColumns());
+    m.setCountSource(CreditNoteLines::pickCountSource(t.db(), QStringLiteral("IVAA2")));
+    m.reload();
+    QCOMPARE(m.rowCount(), 3);
+    QStringList got;
+    for (int r = 0; r < m.rowCount(); ++r)
+        got << m.valueAt(r, QStringLiteral("inv_no")).toString() + u' ' +
+                   m.valueAt(r, QStringLiteral("pro_no")).toString();
+    QCOMPARE(got, (QStringList{"IVAA2000001 P1", "IVAA2000001 P2", "IVAA2999999 P1"}));
+    QCOMPARE(m.valueAt(2, QStringLiteral("inv_date")).toString(), QStringLiteral("03/02/2568"));
+}
 
 void TestCreditNote::totals_data()
 {
