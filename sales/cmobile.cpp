@@ -106,7 +106,10 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
 
 Tmobile::~Tmobile()
 {
+    // Freed without being closed (the program ends with the form open): the models still go
+    // before the connection.
     PickListTarget::clearIf(this);
+    releaseConnection();
 }
 
 void Tmobile::buildUi()
@@ -580,16 +583,28 @@ void Tmobile::closeEvent(QCloseEvent *event)
 {
     DocumentFormIsOpen = false;
     PickListTarget::clearIf(this);
+    releaseConnection();
+    QWidget::closeEvent(event);
+}
+
+// Every model and list that reads through the form's connection lets go of it first: closing a
+// connection still held makes its queries cease to work.
+void Tmobile::releaseConnection()
+{
+    if (m_conn.name().isEmpty())
+        return; // released already, or never opened
     m_linesModel->clear();
     m_searchModel->clear();
     m_custModel->clear();
     m_productGrid->setModel(nullptr);
     delete m_productModel;
     m_productModel = nullptr;
+    m_lotGrid->setModel(nullptr);
+    delete m_lotModel;
+    m_lotModel = nullptr;
     releaseQuotationList();
     m_list = DocumentList();
     m_conn.close();
-    QWidget::closeEvent(event);
 }
 
 QString Tmobile::headTextOfKind() const

@@ -179,6 +179,7 @@ private:
     void buildUi();
     void buildQuotationList(QBoxLayout *page);
     void releaseQuotationList();
+    void releaseConnection();
     void buildSupervisorPanel();
     void showSupervisorPanel();
     // After the transfer committed: the new number, the success message, the form closes.
