@@ -436,7 +436,8 @@ void TestPrnDO8::logo_data()
         row("TfPrnDO8", "", "", "stops");
         row("TfPrnDO8", "1", "garbage", "stops");
         // The other print roads: half-letter customer copy, credit note, purchase order, slips.
-        for (const char *form : {"TfprnDO4s_cus", "TfprnNOTE8_1_1", "TfPrnORD3"}) {
+        for (const char *form :
+             {"TfprnDO4s_cus", "TfprnNOTE8_1_1", "TfPrnORD3", "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga"}) {
             row(form, "0", "", "hidden");
             row(form, "1", "picture", "shown");
             row(form, "1", "", "stops");
