@@ -206,6 +206,7 @@ void TRegisterForm::setUp()
     LockEntryFields();
     RegisterEditState = QStringLiteral("normal");
     m_close->setText(isPickList() ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
+    Widgets::fitToCaption(m_close); // the pick-list caption is longer than "เลิก"
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_cursor->first();

@@ -7,9 +7,9 @@
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
+#include "printforms/printformtext.h"
 #include "printforms/salesprintdata.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -229,17 +229,17 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     m_totals =
         ComputeSlipTotals(lines, m_kind, m_typeVat, Money::fromVariant(data.headerValue(QStringLiteral("DISCOUNT"))));
 
-    // 3 + 7. the logo is read only when it is printed; a missing file prints the slip without it
+    // 3 + 7. the logo is read only when it is printed; one that is asked for but cannot be read
+    // stops the slip with a message naming the file
     ReportItem *logo = report.item(QStringLiteral("QRImage1"));
     logo->image = QImage();
-    logo->visible = false;
-    if (of("LINE4").trimmed() == QLatin1String("1")) {
-        QImage img(QDir(AppFolder).filePath(QStringLiteral("logo.bmp")));
-        if (!img.isNull()) {
-            logo->image = img;
-            logo->visible = true;
-        }
+    const bool logoShown = of("LINE4").trimmed() == QLatin1String("1");
+    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
+        report.cancel(logoError);
+        printReport = false;
+        return;
     }
+    logo->visible = logoShown;
 
     // 8. title by kind, purpose and language
     // A goods receipt prints as the sale of the same VAT-ness.

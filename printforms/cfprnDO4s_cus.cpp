@@ -292,7 +292,8 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     item("QRLabel31")->visible = discounted && !documentSet && !vatRow && !preprinted;
     item("QRLabel55")->visible = !vatRow;
 
-    // 7. office texts, shop tax line, customer address, logo (read only when it is printed)
+    // 7. office texts, shop tax line, customer address, logo (read only when it is printed; one
+    // that is asked for but unreadable stops the printout)
     set("QRLabel20", of("OF_NAME"));
     set("QRLabel22", of("OF_ADD1").trimmed() + QLatin1Char(' ') + of("OF_ADD2").trimmed() + QLatin1Char(' ') +
                          of("OF_ADD4").trimmed() + QLatin1Char(' ') + of("OF_ZIP").trimmed() + QLatin1Char(' '));
@@ -310,9 +311,12 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     ReportItem *logo = item("QRImage1");
     logo->image = QImage();
     const bool logoShown = of("LINE4").trimmed() != QLatin1String("0");
-    if (logoShown)
-        logo->image = LoadLogo();
-    logo->visible = logoShown && !logo->image.isNull();
+    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
+        report.cancel(logoError);
+        printReport = false;
+        return;
+    }
+    logo->visible = logoShown;
     for (const char *n : {"QRLabel20", "QRLabel22", "QRLabel21"})
         item(n)->rect.moveLeft(logoShown ? px(63) : px(11));
 

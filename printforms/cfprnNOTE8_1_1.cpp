@@ -298,7 +298,8 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     item("QRShape8")->visible = false; // the third signature place stays empty
     item("QRLabel27")->visible = false;
 
-    // 8. office texts, customer address, logo (read only when it is printed)
+    // 8. office texts, customer address, logo (read only when it is printed; one that is asked
+    // for but unreadable stops the printout)
     set("QRLabel20", of("OF_NAME"));
     set("QRLabel25", of("OF_ADD1").trimmed() + QLatin1Char(' ') + of("OF_ADD2").trimmed() + QLatin1Char(' ') +
                          of("OF_ADD4").trimmed() + QLatin1Char(' ') + of("OF_ZIP").trimmed() + QLatin1Char(' '));
@@ -323,12 +324,13 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("QRLabel31", address2);
     ReportItem *logo = item("QRImage1");
     logo->image = QImage();
-    logo->visible = false;
-    bool logoShown = of("LINE4").trimmed() != QLatin1String("0");
-    if (logoShown) {
-        logo->image = LoadLogo();
-        logo->visible = !logo->image.isNull();
+    const bool logoShown = of("LINE4").trimmed() != QLatin1String("0");
+    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
+        report.cancel(logoError);
+        printReport = false;
+        return;
     }
+    logo->visible = logoShown;
     item("QRLabel20")->rect.moveLeft(logoShown ? 22.2 : 2.6);
 
     // header values

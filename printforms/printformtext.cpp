@@ -1,10 +1,12 @@
 #include "printforms/printformtext.h"
 
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <utility>
@@ -42,10 +44,34 @@ QString OfficeContactLine(const QString &tel, const QString &fax, const QString 
     return line;
 }
 
-QImage LoadLogo()
+bool LoadLogo(QImage *logo, QString *error)
 {
-    QImageReader reader(QDir(AppFolder).filePath(QStringLiteral("logo.bmp")));
-    return reader.read();
+    const QString path = QDir(AppFolder).filePath(QStringLiteral("logo.bmp"));
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        if (logo)
+            *logo = std::move(image);
+        return true;
+    }
+    if (logo)
+        *logo = QImage();
+    // Only the file's own name: the folder is the program's, and where it lies is no concern
+    // of the message.
+    if (error)
+        *error = QFileInfo(path).isFile()
+                     ? tr2(QStringLiteral("ไฟล์โลโก้ \"logo.bmp\" ในโฟลเดอร์ของโปรแกรม ไม่ใช่รูปภาพที่อ่านได้ "
+                                          "จึงไม่ได้พิมพ์เอกสาร\nเปลี่ยนไฟล์เป็นรูปภาพ หรือตั้งค่าการพิมพ์เป็น "
+                                          "\"ไม่มีโลโก้\""),
+                           QStringLiteral("The logo file \"logo.bmp\" in the program folder is not a picture "
+                                          "that can be read, so nothing was printed.\nReplace the file with a "
+                                          "picture, or set Print Logo to \"No\"."))
+                     : tr2(QStringLiteral("ไม่พบไฟล์โลโก้ \"logo.bmp\" ในโฟลเดอร์ของโปรแกรม จึงไม่ได้พิมพ์เอกสาร\n"
+                                          "วางไฟล์ไว้ในโฟลเดอร์ของโปรแกรม หรือตั้งค่าการพิมพ์เป็น \"ไม่มีโลโก้\""),
+                           QStringLiteral("The logo file \"logo.bmp\" is not in the program folder, so nothing "
+                                          "was printed.\nPut the file in the program folder, or set Print Logo "
+                                          "to \"No\"."));
+    return false;
 }
 
 namespace

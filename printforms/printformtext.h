@@ -17,8 +17,10 @@ QString AmountInWordsLabel(const QString &amountText);
 // " Tel. x Fax. y Email : z", each part only when it is not blank.
 QString OfficeContactLine(const QString &tel, const QString &fax, const QString &email);
 
-// The office logo "logo.bmp" of the program folder; a null image when it is missing or no picture.
-QImage LoadLogo();
+// The office logo "logo.bmp" of the program folder, for a form whose settings print it. False
+// when the file is missing or is no picture, with the user's message in *error (it names the
+// file): the printout then stops rather than going out without the logo the settings ask for.
+bool LoadLogo(QImage *logo, QString *error);
 
 // Whether the installation's CustomerLayouts option words hold the option.
 bool HasLayoutOption(const QString &option);

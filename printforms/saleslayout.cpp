@@ -73,7 +73,6 @@ void SalesLayoutForm::restoreDesign()
     }
     if (ReportItem *logo = find(QStringLiteral("QRImage1")))
         logo->image = QImage();
-    m_logoMissing = false;
     m_amountText.clear();
     m_discountFlag = Money();
 }
@@ -151,7 +150,11 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
         applyHalfLetterVatAndDiscount();
     applyOfficeLines();
     applyCustomerLines();
-    applyLogo();
+    if (!applyLogo(&error)) {
+        report.cancel(error);
+        printReport = false;
+        return;
+    }
     applyTotals();
     applyAmountInWords();
     if (l.depositBlock)
@@ -355,27 +358,21 @@ void SalesLayoutForm::applyCustomerLines()
     }
 }
 
-// The logo file is read only when the setting shows it; a missing or unreadable file prints the
-// document without the logo rather than stopping the printout.
-void SalesLayoutForm::applyLogo()
+// The logo file is read only when the setting shows it: without a logo the file need not exist.
+// A logo the setting asks for but that cannot be read stops the printout (false, error set).
+bool SalesLayoutForm::applyLogo(QString *error)
 {
     ReportItem *logo = find(QStringLiteral("QRImage1"));
     if (!logo)
-        return;
-    bool shown = m_line4 != QLatin1String("0");
-    if (shown) {
-        const QImage img = LoadLogo();
-        if (img.isNull()) {
-            m_logoMissing = true;
-            shown = false;
-        } else {
-            logo->image = img;
-        }
-    }
+        return true;
+    const bool shown = m_line4 != QLatin1String("0");
+    if (shown && !LoadLogo(&logo->image, error))
+        return false;
     logo->visible = shown;
     for (const QString &n : m_layout.logoShifted)
         if (ReportItem *it = find(n))
             it->rect.moveLeft(px(shown ? m_layout.logoBeside : m_layout.logoEdge));
+    return true;
 }
 
 void SalesLayoutForm::applyTotals()

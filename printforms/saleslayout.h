@@ -195,7 +195,6 @@ public:
     int kind() const { return m_kind; }
     int purpose() const { return m_purpose; }
     QString amountText() const { return m_amountText; }
-    bool logoMissing() const { return m_logoMissing; } // shown by LINE4 but not loadable
     // The page count "Page n/N" and the last-page rule use: this document's own count.
     int documentPageCount() const;
 
@@ -229,7 +228,7 @@ private:
     void applyHalfLetterVatAndDiscount();
     void applyOfficeLines();
     void applyCustomerLines();
-    void applyLogo();
+    bool applyLogo(QString *error);
     void applyTotals();
     void applyAmountInWords();
     void applyDepositBlock();
@@ -245,7 +244,6 @@ private:
     int m_kind = 0;
     int m_purpose = 0;
     bool m_english = false;
-    bool m_logoMissing = false;
     Money m_discountFlag;
     QString m_amountText;
     QString m_line1, m_line4, m_typeVat, m_hideDate, m_fgSn, m_view1;

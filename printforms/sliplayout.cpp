@@ -205,12 +205,15 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     // total; the older VAT slip always has its VAT row.
     m_vatRow = m_layout.olderGeneration || m_vatKind;
 
-    fillHeader(report);
+    if (!fillHeader(report)) {
+        printReport = false;
+        return;
+    }
     layOutSummary(report);
     printReport = true;
 }
 
-void SlipForm::fillHeader(ReportForm &report)
+bool SlipForm::fillHeader(ReportForm &report)
 {
     auto of = [this](const char *c) { return m_data.setting(QLatin1String(c)); };
     auto cu = [this](const char *c) { return m_data.customerText(QLatin1String(c)); };
@@ -256,12 +259,15 @@ void SlipForm::fillHeader(ReportForm &report)
         ReportItem *it = item(s.name);
         switch (s.role) {
         case SlipRole::Logo: {
-            // Read only when it is printed: without a logo the file need not exist, and a file
-            // that cannot be read leaves the slip without its picture rather than unprinted.
+            // Read only when it is printed: without a logo the file need not exist. One that is
+            // asked for but cannot be read stops the slip with a message naming the file.
             it->image = QImage();
-            if (of("LINE4").trimmed() == QLatin1String("1"))
-                it->image = LoadLogo();
-            it->visible = !it->image.isNull();
+            const bool shown = of("LINE4").trimmed() == QLatin1String("1");
+            if (QString logoError; shown && !LoadLogo(&it->image, &logoError)) {
+                report.cancel(logoError);
+                return false;
+            }
+            it->visible = shown;
             break;
         }
         case SlipRole::Number:
@@ -313,6 +319,7 @@ void SlipForm::fillHeader(ReportForm &report)
                 item(below.name)->rect.moveTop(below.rect.top() - shift);
         report.band(QStringLiteral("DetailBand1"))->heightMm = m_layout.headerShrunkMm;
     }
+    return true;
 }
 
 void SlipForm::layOutSummary(ReportForm &report)

@@ -135,7 +135,7 @@ private:
     void build();
     void restoreDesign();
     ReportItem *item(const QString &name) const;
-    void fillHeader(ReportForm &report);
+    bool fillHeader(ReportForm &report); // false: the set-up stops (report cancelled)
     void layOutSummary(ReportForm &report);
     QString footerText() const;
     QString olderTitle() const;

@@ -97,6 +97,11 @@ TrStock_Card_All::TrStock_Card_All(QWidget *parent) : ReportWindow(parent), m_en
     FormCreate();
 }
 
+void TrStock_Card_All::releaseDatabase()
+{
+    m_engine = StockCard(QSqlDatabase());
+}
+
 void TrStock_Card_All::FormCreate()
 {
     const QString today = FormatThaiDate(Clock::today());

@@ -44,6 +44,9 @@ public slots:
     void SpeedButton2Click();
     void Picker1CloseUp();
 
+protected:
+    void releaseDatabase() override;
+
 private:
     void FormCreate();
     void FillProductCodeList();

@@ -120,6 +120,11 @@ void Trep_product_cost::reloadGrid()
         DBGrid1->setColumnHidden(i, m_model->columns().at(i).hidden);
 }
 
+void Trep_product_cost::releaseDatabase()
+{
+    m_engine = StockCost(QSqlDatabase());
+}
+
 void Trep_product_cost::FormActivate()
 {
     RadioGroup3->setItemIndex(0);

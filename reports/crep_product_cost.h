@@ -51,6 +51,7 @@ public slots:
 protected:
     Trep_product_cost(QWidget *parent, bool workTable);
     void FormActivate() override;
+    void releaseDatabase() override;
     // Runs the report; false when it failed (the error shown) or was cancelled.
     virtual bool FillCostTable();
     StockCostParams params() const;

@@ -88,6 +88,7 @@ void ReportWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    releaseDatabase();
     m_conn.close();
     QWidget::closeEvent(event);
 }

@@ -78,6 +78,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    // Called on close before the connection closes: a window whose engine keeps the database
+    // lets go of it here (a connection closed while held makes its queries cease to work).
+    virtual void releaseDatabase() {}
 
     Connection m_conn;
 

@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,8 +39,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -101,7 +106,10 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
 
 Tmobile::~Tmobile()
 {
+    // Freed without being closed (the program ends with the form open): the models still go
+    // before the connection.
     PickListTarget::clearIf(this);
+    releaseConnection();
 }
 
 void Tmobile::buildUi()
@@ -116,6 +124,13 @@ void Tmobile::buildUi()
         return member = Widgets::button(parent, name, caption);
     };
     auto *root = new QVBoxLayout(this);
+    m_closeStrip = new QFrame(this);
+    m_closeStrip->setObjectName(QStringLiteral("Panel5"));
+    m_closeStrip->setFixedHeight(8);
+    m_closeStrip->setStyleSheet(QStringLiteral("QFrame#Panel5 { background: red; }"));
+    m_closeStrip->setCursor(Qt::PointingHandCursor);
+    m_closeStrip->installEventFilter(this);
+    root->addWidget(m_closeStrip);
     m_toolbar = new QFrame(this);
     m_toolbar->setObjectName(QStringLiteral("Panel2"));
     m_toolbar->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
@@ -568,16 +583,28 @@ void Tmobile::closeEvent(QCloseEvent *event)
 {
     DocumentFormIsOpen = false;
     PickListTarget::clearIf(this);
+    releaseConnection();
+    QWidget::closeEvent(event);
+}
+
+// Every model and list that reads through the form's connection lets go of it first: closing a
+// connection still held makes its queries cease to work.
+void Tmobile::releaseConnection()
+{
+    if (m_conn.name().isEmpty())
+        return; // released already, or never opened
     m_linesModel->clear();
     m_searchModel->clear();
     m_custModel->clear();
     m_productGrid->setModel(nullptr);
     delete m_productModel;
     m_productModel = nullptr;
+    m_lotGrid->setModel(nullptr);
+    delete m_lotModel;
+    m_lotModel = nullptr;
     releaseQuotationList();
     m_list = DocumentList();
     m_conn.close();
-    QWidget::closeEvent(event);
 }
 
 QString Tmobile::headTextOfKind() const
@@ -1304,10 +1331,16 @@ void Tmobile::SpeedButton1Click()
 {
     NewDocument();
     if (SkinRent == QLatin1String("1") && !m_quotationTransfer) {
+        QPointer<Tmobile> self(this);
         CustomerRegisterMode = QStringLiteral("1");
-        PickListTarget::setActive(this);
-        if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Cust_Sql"), this))
-            w->show();
+        openRegister(QStringLiteral("TRef_Cust_Sql"));
+        if (!self)
+            return;
+        StaffRegisterMode = QStringLiteral("2");
+        openRegister(QStringLiteral("TRef_Sale_Sql"));
+        if (!self)
+            return;
+        m_customerCodeBox->setFocus();
     }
 }
 
@@ -1368,22 +1401,80 @@ void Tmobile::Button10Click()
 {
     m_salespersonBox->setFocus();
     CustomerRegisterMode = QStringLiteral("1");
-    PickListTarget::setActive(this);
-    if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Cust_Sql"), this)) {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
-    }
+    openRegister(QStringLiteral("TRef_Cust_Sql"));
 }
 
 void Tmobile::Button27Click()
 {
     m_salespersonBox->setFocus();
     StaffRegisterMode = QStringLiteral("2");
+    openRegister(QStringLiteral("TRef_Sale_Sql"));
+}
+
+void Tmobile::openRegister(const QString &key)
+{
     PickListTarget::setActive(this);
-    if (QWidget *w = FormRegistry::instance().create(QStringLiteral("TRef_Sale_Sql"), this)) {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
+    QPointer<QWidget> w = FormRegistry::instance().create(key, this);
+    if (!w) {
+        CustomerRegisterMode = QStringLiteral("0");
+        StaffRegisterMode = QStringLiteral("0");
+        return;
     }
+    // A window of its own over this form (a child widget would sit unseen in the form's corner),
+    // modal until it closes; its close hands the row back and frees it.
+    w->setWindowFlag(Qt::Window, true);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->adjustSize();
+    QRect place(QPoint(0, 0), w->size());
+    place.moveCenter(window()->frameGeometry().center());
+    if (const QScreen *screen = window()->screen()) {
+        const QRect avail = screen->availableGeometry();
+        place.moveLeft(qMax(avail.left(), qMin(place.left(), avail.right() - place.width())));
+        place.moveTop(qMax(avail.top(), qMin(place.top(), avail.bottom() - place.height())));
+    }
+    w->move(place.topLeft());
+    QEventLoop loop;
+    connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->show();
+    w->activateWindow();
+    loop.exec();
+    // The keyboard comes back to the form (the next register, or the box it focuses).
+    window()->activateWindow();
+}
+
+void Tmobile::Panel5Click()
+{
+    close();
+}
+
+void Tmobile::ComboBox3Enter()
+{
+    if (m_editMode == EditMode::Normal) {
+        m_orderRefBox->setFocus();
+        return;
+    }
+    QPalette p = m_salespersonBox->palette();
+    p.setColor(QPalette::Base, Qt::yellow);
+    m_salespersonBox->setPalette(p);
+}
+
+void Tmobile::ComboBox3Exit()
+{
+    m_salespersonBox->setPalette(QPalette());
+    resolveSalespersonEntry();
+}
+
+void Tmobile::resolveSalespersonEntry()
+{
+    if (m_editMode == EditMode::Normal)
+        return;
+    // The box holds the name; a staff code typed into it is turned into that person's name.
+    const QString typed = m_salespersonBox->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    if (const auto name = SaleFormReads::staffNameForEntry(db(), typed); name && *name != typed)
+        m_salespersonBox->setText(*name);
 }
 
 void Tmobile::Button88Click()
@@ -1402,6 +1493,7 @@ void Tmobile::Button88Click()
     in.shownNumber = m_numberBox->text();
     in.dateText = m_dateBox->text();
     in.termText = m_term->currentText();
+    resolveSalespersonEntry(); // saved by its shortcut, the box may not have been left
     in.salesName = m_salespersonBox->text();
     in.customerNo = m_custNo;
     in.customerName = m_custName;
@@ -1563,6 +1655,7 @@ void Tmobile::ComboBox1Click()
 {
     if (m_editMode == EditMode::Normal)
         return;
+    resolveSalespersonEntry();
     m_staffName = m_salespersonBox->text();
     m_staffNo = HeaderSave::StaffNoByName(db(), m_staffName).value_or(QString());
     RefreshDueDate();
@@ -1718,6 +1811,15 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == m_productCodeBox)
         MaskEdit1Enter();
+    if (watched == m_salespersonBox && event->type() == QEvent::FocusIn)
+        ComboBox3Enter();
+    if (watched == m_salespersonBox && event->type() == QEvent::FocusOut)
+        ComboBox3Exit();
+    if (watched == m_closeStrip && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Panel5Click();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

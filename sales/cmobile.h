@@ -105,6 +105,9 @@ public slots:
     void Edit2KeyPress();
     void Edit13KeyPress();
     void ComboBox1Click();
+    void ComboBox3Enter(); // salesperson box: highlighted while it is edited
+    void ComboBox3Exit();
+    void Panel5Click(); // the red strip above the toolbar: closes the form
     void DBEdit1Exit();
     void Edit8Exit();
     void Edit16Exit();
@@ -176,6 +179,7 @@ private:
     void buildUi();
     void buildQuotationList(QBoxLayout *page);
     void releaseQuotationList();
+    void releaseConnection();
     void buildSupervisorPanel();
     void showSupervisorPanel();
     // After the transfer committed: the new number, the success message, the form closes.
@@ -210,6 +214,12 @@ private:
     QString lineProduct() const;
     void chooseLot(bool byClick);
     void hideEarlierPrices();
+    // Opens a register (a FormRegistry key) as a pick-list over this form and returns when it
+    // has closed and handed its row back.
+    void openRegister(const QString &key);
+    // A staff code typed into the salesperson box becomes that person's name (the box holds
+    // names); other text stays as typed.
+    void resolveSalespersonEntry();
 
     Connection m_conn;
     bool m_firstActivation = true;
@@ -246,6 +256,7 @@ private:
     QString m_editedProNo;
 
     // widgets
+    QFrame *m_closeStrip = nullptr; // Panel5
     QFrame *m_toolbar = nullptr;
     QScrollArea *m_pageScroll = nullptr;
     QStackedWidget *m_pages = nullptr;

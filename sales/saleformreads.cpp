@@ -58,6 +58,24 @@ std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &col
     return upper;
 }
 
+std::optional<QString> staffNameForEntry(const QSqlDatabase &db, const QString &typed)
+{
+    const Dialect d = Dialect::of(db);
+    const QString value = typed.trimmed();
+    for (const char *column : {"sale_name", "sale_no"}) {
+        Query q(db,
+                d.limitSelect(QStringLiteral(" sale_name from sale where upper(%1) = upper(:mValue) order by sale_no ")
+                                  .arg(QLatin1String(column)),
+                              1));
+        q.bind(QStringLiteral(":mValue"), value);
+        if (!q.exec())
+            return std::nullopt;
+        if (q.next())
+            return q.text(0);
+    }
+    return std::nullopt;
+}
+
 std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error)
 {
     Query q(db, QStringLiteral("select EARN from invoice where INV_NO = :no"));

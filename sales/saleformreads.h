@@ -24,6 +24,10 @@ QSqlQuery customersByName(const QSqlDatabase &db);
 // The first customer (by code) whose column (a column name of this program, never user text)
 // holds value, its field names in capitals; nullopt when there is none or on an error.
 std::optional<QSqlRecord> customerRow(const QSqlDatabase &db, const QString &column, const QString &value);
+// The salesperson's name for what was typed into the salesperson box: a staff name (any case)
+// as stored, else the name of the staff member whose code it is (any case); nullopt when it is
+// neither, or on an error.
+std::optional<QString> staffNameForEntry(const QSqlDatabase &db, const QString &typed);
 // The deposit (EARN) stored with the sale document; 0 when there is no such document; nullopt
 // on a database error (error set).
 std::optional<Money> storedDeposit(const QSqlDatabase &db, const QString &number, QString *error = nullptr);

@@ -163,7 +163,7 @@ void TestPosSlip::content()
     QVERIFY(setSetting(t.db(), QStringLiteral("TYPE_VAT"), typeVat));
     QVERIFY(t.exec(QStringLiteral(
         "update kelvosys set OF_NAME = 'ร้านทดสอบ', OF_ADD1 = '1 ถนนหนึ่ง', OF_ADD2 = '', OF_ADD4 = 'ขอนแก่น', "
-        "OF_TEL = '043-1', OF_TAXID = '0405559000123', LINE4 = '1', PRN_TOP = 3, PRN_LEFT = 2")));
+        "OF_TEL = '043-1', OF_TAXID = '0405559000123', LINE4 = '0', PRN_TOP = 3, PRN_LEFT = 2")));
     QVERIFY(t.exec(QStringLiteral(
         "insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_TEL, CUST_ATTN, CUST_CARD) "
         "values ('C1', 'ร้านป้า', '7 หมู่ 5', 'ต.ศิลา', '', '086', 'สนง.ใหญ่', '3400100012345')")));
@@ -173,7 +173,7 @@ void TestPosSlip::content()
     PrintDocumentKind = kind;
     PrintPurpose = 2;
     UiLanguage = lang;
-    // LINE4 "1" with no logo file: the slip still prints, without the picture.
+    // LINE4 "0": no logo, and no file needed.
     TfPos_Slip_Detail_Vat slip;
     QVERIFY2(slip.prepare(), qPrintable(slip.errorText()));
     const PageList &p = slip.pages();

@@ -727,11 +727,11 @@ void TestCounterSlips::logoOnlyWhenShown_data()
 {
     QTest::addColumn<QString>("line4");
     QTest::addColumn<bool>("file");
-    QTest::addColumn<bool>("printed");
+    QTest::addColumn<bool>("printed"); // false with LINE4 "1": the slip stops, nothing printed
     QTest::newRow("LINE4 0 without a logo file") << "0" << false << false;
     QTest::newRow("LINE4 empty") << "" << true << false;
     QTest::newRow("LINE4 1 with the file") << "1" << true << true;
-    QTest::newRow("LINE4 1, the file missing: printed without it") << "1" << false << false;
+    QTest::newRow("LINE4 1, the file missing: the slip stops") << "1" << false << false;
 }
 
 void TestCounterSlips::logoOnlyWhenShown()
@@ -753,6 +753,13 @@ void TestCounterSlips::logoOnlyWhenShown()
     QVERIFY(storeBill(t, 1, "0", QStringLiteral("1|10|0|7"), "0") >= Money());
     handOver(1, 2);
     for (const QString &layout : AllSlips) {
+        if (line4 == "1" && !file) {
+            std::unique_ptr<PrintFormBase> stopped(CreatePrintForm(layout));
+            QVERIFY2(!stopped->prepare(), qPrintable(layout));
+            QCOMPARE(stopped->pages().pageCount(), 0);
+            QVERIFY2(stopped->errorText().contains(QStringLiteral("\"logo.bmp\"")), qPrintable(layout));
+            continue;
+        }
         auto slip = laidOut(layout);
         QVERIFY2(slip, qPrintable(layout));
         QCOMPARE(slip->pages().findItem(QStringLiteral("QRImage1")).size(), printed ? 1 : 0);

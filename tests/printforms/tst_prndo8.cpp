@@ -419,32 +419,52 @@ void TestPrnDO8::stationeryDocumentSetAndDates()
 void TestPrnDO8::logo_data()
 {
     QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("line4");
-    QTest::addColumn<QString>("file"); // "", "picture", "garbage"
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("file");    // "", "picture", "garbage"
+    QTest::addColumn<QString>("outcome"); // "shown", "hidden", "stops"
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": logo off, no file")) << b << "0"
-                                                             << "" << false;
-        QTest::newRow(qPrintable(b + ": logo on")) << b << "1"
-                                                   << "picture" << true;
-        QTest::newRow(qPrintable(b + ": logo on, empty setting")) << b << ""
-                                                                  << "picture" << true;
-        QTest::newRow(qPrintable(b + ": logo on, file missing")) << b << "1"
-                                                                 << "" << false;
-        QTest::newRow(qPrintable(b + ": logo on, not a picture")) << b << "1"
-                                                                  << "garbage" << false;
+        const auto row = [&b](const char *form, const char *line4, const char *file, const char *outcome) {
+            QTest::addRow("%s: %s, LINE4 '%s', file '%s'", qPrintable(b), form, line4, file)
+                << b << QString::fromLatin1(form) << QString::fromLatin1(line4) << QString::fromLatin1(file)
+                << QString::fromLatin1(outcome);
+        };
+        row("TfPrnDO8", "0", "", "hidden");
+        row("TfPrnDO8", "1", "picture", "shown");
+        row("TfPrnDO8", "", "picture", "shown");
+        row("TfPrnDO8", "1", "", "stops");
+        row("TfPrnDO8", "", "", "stops");
+        row("TfPrnDO8", "1", "garbage", "stops");
+        // The other print roads: half-letter customer copy, credit note, purchase order, slips.
+        for (const char *form :
+             {"TfprnDO4s_cus", "TfprnNOTE8_1_1", "TfPrnORD3", "TfPrnDO8new", "TfPrnDO8Xnew", "TfPrnDO89_Taluga"}) {
+            row(form, "0", "", "hidden");
+            row(form, "1", "picture", "shown");
+            row(form, "1", "", "stops");
+        }
+        for (const char *form : {"TfPos_Slip_Detail_Vat", "TfPos_Slip_Detail"}) {
+            row(form, "0", "", "hidden");
+            row(form, "", "", "hidden"); // the slips print it only for "1"
+            row(form, "1", "picture", "shown");
+            row(form, "1", "garbage", "stops");
+        }
     }
 }
 
+// A logo the settings ask for but that cannot be read stops the set-up: nothing is laid out,
+// previewed or printed, the message names the file (and no folder of the machine), and the form
+// is released. Where the settings hide the logo the file need not exist.
 void TestPrnDO8::logo()
 {
     QFETCH(QString, backend);
+    QFETCH(QString, form);
     QFETCH(QString, line4);
     QFETCH(QString, file);
-    QFETCH(bool, shown);
+    QFETCH(QString, outcome);
     OPEN_DOC(t, backend, "C001", workedLines());
     QVERIFY(Build::setSettings(t.db(), QStringLiteral("LINE4 = '%1', PRN_LEFT = 0").arg(line4)));
     const QString path = QDir(t.folder()).filePath("logo.bmp");
+    QFile::remove(path);
     if (file == "picture") {
         QImage img(120, 120, QImage::Format_RGB32);
         img.fill(Qt::darkBlue);
@@ -454,15 +474,48 @@ void TestPrnDO8::logo()
         QVERIFY(g.open(QIODevice::WriteOnly));
         g.write("not a bitmap");
     }
-    auto f = prepared(workedRequest(DocNo, 2, 1));
-    auto *form = static_cast<TfPrnDO8 *>(f.get());
-    const PageList &pl = f->pages();
-    QCOMPARE(pl.pageCount(), 1); // never stops the printout
-    QCOMPARE(printed(pl, "QRImage1"), shown);
-    QCOMPARE(form->logoMissing(), line4 != "0" && !shown);
-    QCOMPARE(pl.findItem("QRLabel20").first().rect.left(), px(shown ? 84 : 10));
-    if (shown)
-        QCOMPARE(pl.findItem("QRImage1").first().item->image.width(), 120);
+    const PrintRequest request = workedRequest(DocNo, 2, 1);
+    request.applyToPrintVariables();
+    if (outcome != "stops") {
+        auto f = prepared(request, form);
+        QVERIFY2(f->errorText().isEmpty(), qPrintable(f->errorText()));
+        const PageList &pl = f->pages();
+        QVERIFY(pl.pageCount() >= 1);
+        QCOMPARE(printed(pl, "QRImage1"), outcome == "shown");
+        if (outcome == "shown")
+            QCOMPARE(pl.findItem("QRImage1").first().item->image.width(), 120);
+        if (form == "TfPrnDO8")
+            QCOMPARE(pl.findItem("QRLabel20").first().rect.left(), px(outcome == "shown" ? 84 : 10));
+        return;
+    }
+
+    std::unique_ptr<PrintFormBase> counted(CreatePrintForm(form));
+    QVERIFY(!counted->prepare());
+    QCOMPARE(counted->pages().pageCount(), 0);
+    const QString message = counted->errorText();
+    QVERIFY2(message.contains(QStringLiteral("\"logo.bmp\"")), qPrintable(message));
+    QVERIFY2(!message.contains(t.folder()) && !message.contains(QLatin1Char('/')), qPrintable(message));
+    QVERIFY2(message.contains(file.isEmpty() ? QStringLiteral("ไม่พบไฟล์") : QStringLiteral("ไม่ใช่รูปภาพ")),
+             qPrintable(message));
+
+    // Through the callers' road: the preview and the printout each show the message and release.
+    ScriptedPrompt prompt;
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("out.pdf"));
+    PrintFormBase::setPrinterSetup([&pdf](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    });
+    for (const QString &view1 : {QStringLiteral("0"), QStringLiteral("1")}) {
+        QPointer<PrintFormBase> f = CreatePrintForm(form);
+        QVERIFY(!RunPrintForm([&f] { return f.data(); }, view1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(f.isNull(), qPrintable(view1));
+        QCOMPARE(prompt.messages().size(), view1 == "0" ? 1 : 2);
+        QCOMPARE(prompt.messages().last(), message);
+    }
+    PrintFormBase::setPrinterSetup({});
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 void TestPrnDO8::lotAndSerialLines_data()

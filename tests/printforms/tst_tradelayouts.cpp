@@ -256,17 +256,17 @@ void TestTradeLayouts::settings_data()
                                                   "QRLabel43", "TAX_RATE",  "QRLabel53"}
                                    << QStringList{"QRLabel1",  "QRShape10", "QRShape9",  "QRLabel7",
                                                   "QRLabel48", "QRLabel25", "QRLabel26", "QRLabel32"};
-        row("DO8new logo shown but missing still prints")
-            << "TfPrnDO8new" << 1 << "LINE4 = '1'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
+        row("DO8new logo hidden, no file needed")
+            << "TfPrnDO8new" << 1 << "LINE4 = '0'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
         row("DO8new dates hidden") << "TfPrnDO8new" << 1 << "HIDE_DATE = '0'" << QStringList{"QRLabel57"}
                                    << QStringList{"INV_DATE", "DUE_DATE"};
-        row("DO8Xnew logo shown but missing still prints")
-            << "TfPrnDO8Xnew" << 0 << "LINE4 = '1'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
+        row("DO8Xnew logo hidden, no file needed")
+            << "TfPrnDO8Xnew" << 0 << "LINE4 = '0'" << QStringList{"QRLabel20", "QRLabel53"} << QStringList{"QRImage1"};
         row("Taluga stationery keeps its three boxes")
             << "TfPrnDO89_Taluga" << 1 << "LINE1 = '0'" << QStringList{"QRShape1", "QRShape8", "QRShape9", "QRLabel1"}
             << QStringList{"QRShape10", "QRShape4", "QRShape6", "QRLabel27"};
-        row("Taluga logo shown but missing still prints")
-            << "TfPrnDO89_Taluga" << 1 << "LINE4 = '1'" << QStringList{"QRLabel53"} << QStringList{"QRImage1"};
+        row("Taluga logo hidden, no file needed")
+            << "TfPrnDO89_Taluga" << 1 << "LINE4 = '0'" << QStringList{"QRLabel53"} << QStringList{"QRImage1"};
         row("Dunmoor reads no logo, prints values")
             << "TfPrnDODunmoor8Xnew" << 1 << "LINE4 = '1', LINE1 = '1'"
             << QStringList{"QRLabel57", "INV_DATE", "QRMemo1", "QRLabel3", "QRLabel53"}
