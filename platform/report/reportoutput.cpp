@@ -58,6 +58,25 @@ QStringList printedTexts(const Page &page)
     return out;
 }
 
+// A wrapped text draws the lines the layout broke it into, each where the layout put it, so
+// every line is the one measured.
+void drawText(QPainter &painter, const PageItem &it, const QRectF &r, double sx, double sy)
+{
+    int flags = int(it.alignment);
+    if (!(flags & Qt::AlignVertical_Mask))
+        flags |= Qt::AlignTop;
+    if (it.lines.isEmpty()) {
+        if (it.wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter.drawText(r, flags | Qt::TextDontClip, it.text);
+        return;
+    }
+    const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    const QList<QRectF> at = it.lineRects();
+    for (qsizetype i = 0; i < it.lines.size(); ++i)
+        painter.drawText(toPx(at[i], sx, sy), lineFlags, it.lines[i]);
+}
+
 void paintItems(QPainter &painter, const Page &page, bool markTexts)
 {
     QPaintDevice *dev = painter.device();
@@ -72,15 +91,10 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
         case PageItem::Text: {
             painter.setPen(it.color);
             painter.setFont(it.qfont);
-            int flags = int(it.alignment);
-            if (!(flags & Qt::AlignVertical_Mask))
-                flags |= Qt::AlignTop;
-            if (it.wordWrap)
-                flags |= Qt::TextWordWrap;
             const bool mark = markTexts && !it.text.isEmpty();
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
-            painter.drawText(r, flags | Qt::TextDontClip, it.text);
+            drawText(painter, it, r, sx, sy);
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
             break;
