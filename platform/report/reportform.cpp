@@ -298,7 +298,12 @@ struct ReportForm::Layout {
                     g.height = qMax(g.height, items[i]->rect.bottom() + growth[i]);
             return g;
         }
-        // Top to bottom, so a shifted item that grows pushes on what lies below it in turn.
+        // Top to bottom, so a shifted item that grows pushes on what lies below it in turn. What
+        // stands beside a growing item (the amount right of a name) keeps its place.
+        auto below = [&](size_t i, size_t j) {
+            const QRectF &a = items[i]->rect, &c = items[j]->rect;
+            return a.top() < c.top() - 1e-6 && a.left() < c.right() - 1e-6 && c.left() < a.right() - 1e-6;
+        };
         std::vector<size_t> order(items.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;
@@ -309,11 +314,11 @@ struct ReportForm::Layout {
             const size_t j = order[k];
             for (size_t m = 0; m < k; ++m) {
                 const size_t i = order[m];
-                if (growth[i] > 0 || g.shift[i] > 0)
-                    if (items[i]->rect.top() < items[j]->rect.top() - 1e-6)
-                        g.shift[j] = qMax(g.shift[j], g.shift[i] + growth[i]);
+                if (items[i]->visible && (growth[i] > 0 || g.shift[i] > 0) && below(i, j))
+                    g.shift[j] = qMax(g.shift[j], g.shift[i] + growth[i]);
             }
-            push = qMax(push, g.shift[j] + growth[j]);
+            if (items[j]->visible)
+                push = qMax(push, g.shift[j] + growth[j]);
         }
         g.height = b->heightMm + push;
         for (size_t i = 0; i < items.size(); ++i)
