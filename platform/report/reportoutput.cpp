@@ -59,15 +59,10 @@ QStringList printedTexts(const Page &page)
 }
 
 // A wrapped text draws the lines the layout broke it into, each where the layout put it, so
-// every line is the one measured.
-void drawText(QPainter &painter, const PageItem &it, const QRectF &r, double sx, double sy)
+// every line is the one measured; `flags` as for a text without them.
+void drawText(QPainter &painter, const PageItem &it, const QRectF &r, int flags, double sx, double sy)
 {
-    int flags = int(it.alignment);
-    if (!(flags & Qt::AlignVertical_Mask))
-        flags |= Qt::AlignTop;
     if (it.lines.isEmpty()) {
-        if (it.wordWrap)
-            flags |= Qt::TextWordWrap;
         painter.drawText(r, flags | Qt::TextDontClip, it.text);
         return;
     }
@@ -91,10 +86,15 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
         case PageItem::Text: {
             painter.setPen(it.color);
             painter.setFont(it.qfont);
+            int flags = int(it.alignment);
+            if (!(flags & Qt::AlignVertical_Mask))
+                flags |= Qt::AlignTop;
+            if (it.wordWrap)
+                flags |= Qt::TextWordWrap;
             const bool mark = markTexts && !it.text.isEmpty();
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
-            drawText(painter, it, r, sx, sy);
+            drawText(painter, it, r, flags, sx, sy);
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
             break;
