@@ -12,6 +12,7 @@
 #include "printforms/sliplayout.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/drawncheck.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -110,76 +111,6 @@ bool shopAndCustomer(TestDb &t)
                                        .fax = "053-123457"});
 }
 
-struct Drawn {
-    const PageItem *item;
-    QString line;
-    QRectF box;
-};
-
-QString describe(const Drawn &d)
-{
-    return QStringLiteral("%1 \"%2\" %3,%4-%5,%6")
-        .arg(d.item->itemName, d.line.left(24))
-        .arg(d.box.left(), 0, 'f', 1)
-        .arg(d.box.top(), 0, 'f', 1)
-        .arg(d.box.right(), 0, 'f', 1)
-        .arg(d.box.bottom(), 0, 'f', 1);
-}
-
-// What a reader would find wrong on the page: a drawn string beyond its field, the printed
-// column or the paper, two strings over each other, a string crossed by a rule or a picture.
-// A tenth of a millimetre is taken for rounding.
-QStringList problems(const Page &page, double columnLeft, double columnRight)
-{
-    constexpr double Tol = 0.1;
-    QStringList out;
-    QList<Drawn> drawn;
-    for (const PageItem &it : page.items) {
-        const QStringList lines = it.drawnLines();
-        const QList<QRectF> boxes = it.drawnTextRects();
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            drawn.append({&it, lines[i], boxes[i]});
-    }
-    for (const Drawn &d : drawn) {
-        if (d.box.left() < d.item->rect.left() - Tol || d.box.right() > d.item->rect.right() + Tol)
-            out << QStringLiteral("beyond its field %1-%2: ")
-                           .arg(d.item->rect.left(), 0, 'f', 1)
-                           .arg(d.item->rect.right(), 0, 'f', 1) +
-                       describe(d);
-        if (d.item->wordWrap && d.box.bottom() > d.item->rect.bottom() + Tol)
-            out << QStringLiteral("below its field %1: ").arg(d.item->rect.bottom(), 0, 'f', 1) + describe(d);
-        if (d.box.left() < columnLeft - Tol || d.box.right() > columnRight + Tol)
-            out << QStringLiteral("outside the printed column: ") + describe(d);
-        if (d.box.left() < 0 || d.box.top() < 0 || d.box.right() > page.sizeMm.width() ||
-            d.box.bottom() > page.sizeMm.height())
-            out << QStringLiteral("beyond the paper: ") + describe(d);
-    }
-    for (qsizetype i = 0; i < drawn.size(); ++i)
-        for (qsizetype j = i + 1; j < drawn.size(); ++j) {
-            if (drawn[i].item == drawn[j].item)
-                continue;
-            const QRectF both = drawn[i].box & drawn[j].box;
-            if (both.width() > Tol && both.height() > Tol)
-                out << QStringLiteral("over each other: ") + describe(drawn[i]) + QStringLiteral(" and ") +
-                           describe(drawn[j]);
-        }
-    for (const PageItem &other : page.items) {
-        if (other.kind != PageItem::Line && other.kind != PageItem::Image)
-            continue;
-        const QRectF area = other.kind == PageItem::Line
-                                ? QRectF(other.rect.topLeft(), other.rect.bottomRight())
-                                      .normalized()
-                                      .adjusted(0, -other.penWidthMm / 2, 0, other.penWidthMm / 2)
-                                : other.rect;
-        for (const Drawn &d : drawn) {
-            const QRectF both = d.box.adjusted(Tol, Tol, -Tol, -Tol) & area;
-            if (both.isValid() && !both.isEmpty())
-                out << QStringLiteral("crossed by %1: ").arg(other.itemName) + describe(d);
-        }
-    }
-    return out;
-}
-
 // The printed column of a slip (mm from the paper's left edge, margin included).
 QPair<double, double> columnOf(const QString &layout, const PageList &pl)
 {
@@ -261,7 +192,7 @@ void TestSlipFields::heldToTheirFields()
         QVERIFY2(pl.findText(name).found() || layout.contains(QLatin1String("Sum")), qPrintable(name));
     QVERIFY(pl.findText(CompanyName).found());
     const auto [left, right] = columnOf(layout, pl);
-    const QStringList found = problems(pl.pages.first(), left, right);
+    const QStringList found = drawnTextProblems(pl.pages.first(), left, right);
     for (const QString &p : found)
         qWarning().noquote() << p;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: ").arg(found.size()) + found.value(0)));
