@@ -85,7 +85,10 @@ void TfPos_Slip_Detail_Vat::buildLayout()
 {
     QuickRep1.firstPageHeader = true;
 
+    // The roll is cut to what was printed: names, addresses and the words wrap within their
+    // width and their band grows, pushing what follows down rather than printing over it.
     ReportBand &h = QuickRep1.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 79.9);
+    h.shiftBelowStretch = true;
     h.addLabel(QStringLiteral("QRLabel12"), {2.6, 0.5, 56.1, 5.6}, QStringLiteral("ใบเสร็จรับเงิน Vat"),
                ReportFont(Eucrosia, 12, true), Qt::AlignHCenter);
     h.addPicture(QStringLiteral("QRImage1"), {3.2, 6.6, 13.2, 13.2});
@@ -100,39 +103,45 @@ void TfPos_Slip_Detail_Vat::buildLayout()
     if (cash)
         h.addLabel(QStringLiteral("QRDBText6"), {33.6, 15.9, 25.4, 5.6}, {}, ReportFont(Cordia, 11), Qt::AlignRight);
     h.addLabel(QStringLiteral("QRLabel20"), {2.4, cash ? 21.2 : 19.6, 55.0, 5.6}, {}, ReportFont(Eucrosia, 12, true),
-               shopAlign);
+               shopAlign)
+        .setWordWrap(true, true);
     h.addLabel(QStringLiteral("QRRichText1"), {2.4, cash ? 26.2 : 24.6, 55.6, cash ? 14.8 : 16.4}, {},
                ReportFont(Eucrosia, 12), shopAlign)
-        .setWordWrap(true);
+        .setWordWrap(true, true);
     h.addLabel(QStringLiteral("QRLabel9"), {2.4, 40.7, 56.1, 4.5}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
                ReportFont(Eucrosia, 10), shopAlign);
     h.addHorLine(QStringLiteral("QRShape1"), {2.9, 45.5, 56.1, 2.4});
     h.addLabel(QStringLiteral("QRLabel4"), {3.2, 47.9, 6.1, 5.6}, QStringLiteral("ลูกค้า"), ReportFont(Eucrosia, 11));
     h.addLabel(QStringLiteral("QRDBText8"), {11.4, 47.9, 47.4, 5.3}, {}, ReportFont(Eucrosia, 11))
         .setWordWrap(true, true);
-    h.addLabel(QStringLiteral("QRRichText2"), {2.6, 53.4, 55.6, 25.1}, {}, ReportFont(Eucrosia, 12)).setWordWrap(true);
+    h.addLabel(QStringLiteral("QRRichText2"), {2.6, 53.4, 55.6, 25.1}, {}, ReportFont(Eucrosia, 12))
+        .setWordWrap(true, true);
 
     ReportBand &c = QuickRep1.addBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 7.7);
     c.addHorLine(QStringLiteral("QRShape4"), {2.9, 0.0, 56.1, 1.9});
     c.addLabel(QStringLiteral("QRLabel1"), {2.9, 1.3, 8.2, 5.6}, QStringLiteral("จำนวน"),
                ReportFont(Eucrosia, 11, true));
-    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 8.7, 5.6}, QStringLiteral("รายการ"),
+    // Wide enough for the English caption "Descript" too.
+    c.addLabel(QStringLiteral("QRLabel5"), {24.3, 1.3, 12.0, 5.6}, QStringLiteral("รายการ"),
                ReportFont(Eucrosia, 11, true));
     c.addLabel(QStringLiteral("QRLabel7"), {46.3, 1.3, 12.4, 5.6}, QStringLiteral("จำนวนเงิน"),
                ReportFont(Eucrosia, 11, true));
     c.addHorLine(QStringLiteral("QRShape3"), {2.9, 5.3, 56.1, 2.1});
 
     ReportBand &d = QuickRep1.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5.0);
+    d.shiftBelowStretch = true;
     d.addExpression(
         QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1},
         [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, ReportFont(Cordia, 12));
     d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"), {},
-               ReportFont(Cordia, 12));
+               ReportFont(Cordia, 12))
+        .setWordWrap(true, true);
     d.addField(QStringLiteral("QRDBText5"), {45.0, 0.0, 13.5, 6.1}, QStringLiteral("PRICE"),
                QStringLiteral("###,###,##0.00"), ReportFont(Cordia, 12), Qt::AlignRight);
 
     // Summary: before VAT, VAT, grand total; or grand total, cash, change. Words and rules alike.
     ReportBand &s = QuickRep1.addBand(BandType::Summary, QStringLiteral("QRBand1"), 40.0);
+    s.shiftBelowStretch = true;
     s.addHorLine(QStringLiteral("QRShape2"), {2.9, 0.3, 56.1, 1.9});
     if (cash) {
         s.addLabel(QStringLiteral("QRLabel128"), {21.7, 2.4, 16.7, 5.3}, QStringLiteral("ราคา"),
@@ -156,7 +165,7 @@ void TfPos_Slip_Detail_Vat::buildLayout()
         s.addLabel(QStringLiteral("QRLabel53"), {38.9, 14.3, 20.1, 6.1}, {}, ReportFont(Cordia, 12), Qt::AlignRight);
     }
     s.addHorLine(QStringLiteral("QRShape6"), {2.9, 19.3, 56.1, 2.4});
-    s.addLabel(QStringLiteral("QRMemo1"), {3.2, 21.7, 55.3, 14.3}, {}, ReportFont(Cordia, 10)).setWordWrap(true);
+    s.addLabel(QStringLiteral("QRMemo1"), {3.2, 21.7, 55.3, 14.3}, {}, ReportFont(Cordia, 10)).setWordWrap(true, true);
     s.addHorLine(QStringLiteral("QRShape5"), {2.9, 35.7, 56.1, 2.4});
 }
 

@@ -85,17 +85,24 @@ void SlipForm::build()
         }
         if (s.wrap)
             it->setWordWrap(true, s.grow);
+        else if (s.cut)
+            it->setCutToRect(true);
     };
 
+    // The roll is cut to what was printed, so a band grows with a value that wraps and pushes
+    // what follows down rather than printing over it.
     ReportBand &h = QuickRep1.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), m_layout.headerMm);
+    h.shiftBelowStretch = true;
     for (const SlipItem &s : m_layout.header)
         place(h, s);
     if (m_layout.lineMm > 0) {
         ReportBand &d = QuickRep1.addBand(BandType::Detail, QStringLiteral("DetailBand2"), m_layout.lineMm);
+        d.shiftBelowStretch = true;
         for (const SlipItem &s : m_layout.line)
             place(d, s);
     }
     ReportBand &sum = QuickRep1.addBand(BandType::Summary, QStringLiteral("QRBand1"), 40);
+    sum.shiftBelowStretch = true;
     const ReportFont caption(m_layout.rowCaptionEucrosia ? QStringLiteral("EucrosiaUPC") : QStringLiteral("CordiaUPC"),
                              m_layout.rowPt);
     const ReportFont value(QStringLiteral("CordiaUPC"), m_layout.rowPt, m_layout.rowValueBold);
@@ -198,9 +205,14 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     // The bill's stored figures (none without a header row).
     auto stored = [this](const char *column) { return Money::fromVariant(m_data.headerValue(QLatin1String(column))); };
     m_total = stored("TOTAL");
-    m_discount = m_vatKind ? Money() : stored("DISCOUNT");
     m_vat = m_vatKind ? stored("TAX") : Money();
     m_grand = stored("SUM_TOTAL");
+    // The discount the grand total took, so the rows add up to it: a VAT bill saved by the back
+    // office's rule takes its discount before VAT (TOTAL - DISCOUNT + TAX = SUM_TOTAL); a VAT
+    // bill whose grand total left a discount out (TOTAL + TAX = SUM_TOTAL) gave none.
+    m_discount = stored("DISCOUNT");
+    if (m_vatKind && m_total + m_vat == m_grand)
+        m_discount = Money();
     // Where the lines and the total stand before VAT, the VAT row makes them add up to the grand
     // total; the older VAT slip always has its VAT row.
     m_vatRow = m_layout.olderGeneration || m_vatKind;

@@ -54,7 +54,9 @@ struct SlipItem {
     bool bold = false;
     bool eucrosia = false; // EucrosiaUPC, else CordiaUPC
     Qt::Alignment align = Qt::AlignLeft;
-    bool wrap = false, grow = false, underline = false;
+    // wrap: broken into lines within the item's width; grow: and the band grows with them;
+    // cut: one line, cut at the item's width.
+    bool wrap = false, grow = false, cut = false, underline = false;
     QString family; // another family than the two Thai faces (the label's time)
 };
 

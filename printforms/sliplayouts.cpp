@@ -60,6 +60,20 @@ SlipItem wrap(SlipItem s, bool grow = false)
     return s;
 }
 
+// A value of any length: wrapped within its width, the band growing with it (the roll is cut
+// to what was printed).
+SlipItem grows(SlipItem s)
+{
+    return wrap(s, true);
+}
+
+// A short value in a narrow field: one line, cut at the field's edge.
+SlipItem cut(SlipItem s)
+{
+    s.cut = true;
+    return s;
+}
+
 SlipItem underline(SlipItem s)
 {
     s.underline = true;
@@ -100,12 +114,12 @@ SlipLayout detail25()
         right(it(R::Number, "QRDBText1", {21.7, 1.1, 25.7, 6.1}, 12, true)),
         right(it(R::Date, "QRDBText3", {22.0, 6.1, 25.4, 6.1}, 12, true)),
         right(it(R::Time, "QRSysData1", {33.4, 10.8, 14.0, 5.0}, 11, true)),
-        it(R::ShopName, "QRLabel20", {1.1, 14.8, 46.6, 6.1}),
-        wrap(it(R::ShopAddress, "QRMemo1", {1.3, 20.1, 46.8, 13.0}, 10, true)),
+        grows(it(R::ShopName, "QRLabel20", {1.1, 14.8, 46.6, 6.1})),
+        grows(it(R::ShopAddress, "QRMemo1", {1.3, 20.1, 46.8, 13.0}, 10, true)),
         rule("QRShape1", {0.3, 33.3, 47.1, 2.4}),
         eucrosia(fixed("QRLabel4", {1.1, 34.9, 7.6, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 11)),
         wrap(it(R::CustomerName, "QRDBText8", {9.3, 34.9, 38.1, 5.6}, 11, true), true),
-        wrap(it(R::CustomerAddress, "QRMemo2", {1.3, 38.9, 46.8, 9.3}, 10, true)),
+        grows(it(R::CustomerAddress, "QRMemo2", {1.3, 38.9, 46.8, 9.3}, 10, true)),
         rule("QRShape3", {0.3, 48.7, 47.1, 2.4}),
         underline(
             fixed("QRLabel13", {1.3, 51.6, 14.0, 5.6}, QStringLiteral("รายการ"), QStringLiteral("Descript"), 11, true)),
@@ -114,11 +128,12 @@ SlipLayout detail25()
     };
     l.lineMm = 9.3;
     l.line = {
-        it(R::LineName, "QRDBText4", {1.3, 0.0, 45.5, 5.6}, 11, true),
+        grows(it(R::LineName, "QRDBText4", {1.3, 0.0, 45.5, 5.6}, 11, true)),
         right(it(R::LineQty, "QRDBText2", {0.3, 4.2, 6.6, 5.0}, 10, true)),
-        it(R::LineUnit, "QRDBText7", {7.4, 4.2, 7.9, 5.0}, 10, true),
+        cut(it(R::LineUnit, "QRDBText7", {7.4, 4.2, 7.9, 5.0}, 10, true)),
         fixed("QRLabel2", {15.4, 4.2, 4.0, 5.0}, QStringLiteral("x"), QStringLiteral("Qty."), 10, true),
-        right(it(R::LineUnitPrice, "QRDBText6", {17.7, 4.2, 11.4, 5.0}, 10, true)),
+        // Right of the caption "x" / "Qty." also for a five-digit unit price.
+        right(it(R::LineUnitPrice, "QRDBText6", {20.2, 4.2, 11.4, 5.0}, 10, true)),
         right(it(R::LineAmount, "QRDBText5", {29.6, 4.2, 17.5, 5.0}, 10, true)),
     };
     l.rowTopMm = 2.4;
@@ -155,9 +170,10 @@ SlipLayout label25()
         it(R::Logo, "QRImage1", {1.1, 1.3, 13.2, 13.2}),
         right(it(R::Number, "QRDBText1", {21.7, 1.1, 25.7, 6.1})),
         right(it(R::Date, "QRDBText3", {22.0, 6.1, 25.4, 6.1})),
-        right(it(R::Time, "QRSysData1", {33.4, 11.4, 14.0, 5.0}, 10)),
-        eucrosia(it(R::ShopName, "QRLabel20", {1.1, 14.8, 46.6, 6.1}, 12, true)),
-        wrap(it(R::ShopAddress, "QRMemo1", {1.3, 20.1, 46.8, 13.5}, 10)),
+        // Room for the time in a face wider than Arial where Arial is not installed.
+        right(it(R::Time, "QRSysData1", {31.4, 11.4, 16.0, 5.0}, 10)),
+        grows(eucrosia(it(R::ShopName, "QRLabel20", {1.1, 14.8, 46.6, 6.1}, 12, true))),
+        grows(it(R::ShopAddress, "QRMemo1", {1.3, 20.1, 46.8, 13.5}, 10)),
         rule("QRShape1", {0.3, 33.3, 47.1, 2.4}),
         eucrosia(fixed("QRLabel4", {1.1, 34.9, 7.6, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 11)),
         wrap(it(R::CustomerName, "QRDBText8", {9.3, 34.9, 38.1, 5.6}, 11), true),
@@ -193,8 +209,8 @@ SlipLayout sum25()
         it(R::Logo, "QRImage1", {0.8, 1.3, 13.2, 13.2}),
         right(it(R::Number, "QRDBText1", {23.0, 1.1, 24.9, 6.1})),
         right(it(R::Date, "QRDBText3", {23.3, 6.6, 24.6, 6.1})),
-        it(R::ShopName, "QRLabel20", {0.8, 15.9, 46.6, 6.1}),
-        it(R::ShopAddress, "QRLabel5", {0.5, 20.9, 46.6, 4.8}, 9),
+        grows(it(R::ShopName, "QRLabel20", {0.8, 15.9, 46.6, 6.1})),
+        grows(it(R::ShopAddress, "QRLabel5", {0.5, 20.9, 46.6, 4.8}, 9)),
         rule("QRShape1", {0.8, 25.4, 47.4, 2.4}),
         fixed("QRLabel4", {0.8, 27.3, 7.6, 6.1}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust.")),
         wrap(it(R::CustomerName, "QRDBText8", {8.7, 27.3, 38.9, 6.1}), true),
@@ -237,8 +253,8 @@ SlipLayout slipDetail()
         right(it(R::Number, "QRDBText1", {33.3, 1.1, 25.7, 6.1}, 12, true)),
         right(it(R::Date, "QRDBText3", {33.6, 6.1, 25.4, 6.1}, 12, true)),
         right(it(R::Time, "QRSysData1", {39.0, 11.4, 20.0, 5.6}, 12, true)),
-        it(R::ShopName, "QRLabel20", {3.2, 19.3, 55.0, 6.1}, 12, true),
-        it(R::ShopAddress, "QRLabel5", {2.9, 24.6, 55.6, 5.0}, 12, true),
+        grows(it(R::ShopName, "QRLabel20", {3.2, 19.3, 55.0, 6.1}, 12, true)),
+        grows(it(R::ShopAddress, "QRLabel5", {2.9, 24.6, 55.6, 5.0}, 12, true)),
         it(R::ShopTel, "QRLabel7", {2.9, 29.1, 55.6, 5.0}, 12, true),
         rule("QRShape1", {2.9, 32.8, 56.1, 1.5}),
         fixed("QRLabel4", {3.2, 34.4, 9.0, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 12, true),
@@ -251,7 +267,7 @@ SlipLayout slipDetail()
     };
     l.lineMm = 12.2;
     l.line = {
-        it(R::LineName, "QRDBText4", {2.9, 0.0, 55.6, 6.1}, 14, true),
+        grows(it(R::LineName, "QRDBText4", {2.9, 0.0, 55.6, 6.1}, 14, true)),
         right(it(R::LineQty, "QRDBText2", {2.6, 6.1, 5.6, 5.6}, 12, true)),
         wrap(it(R::LineUnit, "QRDBText7", {9.0, 6.3, 10.1, 5.6}, 12, true), true),
         fixed("QRLabel2", {20.1, 5.8, 2.4, 5.6}, QStringLiteral("x"), {}, 12, true),
@@ -298,8 +314,8 @@ SlipLayout slipSum()
         it(R::Logo, "QRImage1", {3.2, 1.3, 13.2, 13.2}),
         right(it(R::Number, "QRDBText1", {32.0, 1.1, 26.7, 6.1})),
         right(it(R::Date, "QRDBText3", {32.3, 6.6, 26.5, 6.1})),
-        it(R::ShopName, "QRLabel20", {3.2, 15.1, 55.0, 6.1}, 12, true),
-        it(R::ShopAddress, "QRLabel5", {2.9, 20.6, 55.6, 4.8}, 9),
+        grows(it(R::ShopName, "QRLabel20", {3.2, 15.1, 55.0, 6.1}, 12, true)),
+        grows(it(R::ShopAddress, "QRLabel5", {2.9, 20.6, 55.6, 4.8}, 9)),
         rule("QRShape1", {2.9, 25.1, 56.1, 1.5}),
         eucrosia(fixed("QRLabel4", {3.4, 27.0, 8.0, 6.1}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 12, true)),
         wrap(it(R::CustomerName, "QRDBText8", {11.6, 27.0, 47.1, 6.1}), true),
@@ -344,13 +360,13 @@ SlipLayout olderVat()
         right(it(R::Number, "QRDBText1", {33.3, 6.3, 25.7, 6.1})),
         right(it(R::Date, "QRDBText3", {33.6, 11.4, 25.4, 6.1})),
         it(R::Logo, "QRImage1", {3.2, 6.6, 13.2, 13.2}),
-        centre(eucrosia(it(R::ShopName, "QRLabel20", {2.4, 19.6, 55.0, 5.6}, 12, true))),
-        centre(eucrosia(wrap(it(R::ShopAddress, "QRRichText1", {2.4, 24.6, 55.6, 16.4})))),
+        grows(centre(eucrosia(it(R::ShopName, "QRLabel20", {2.4, 19.6, 55.0, 5.6}, 12, true)))),
+        grows(centre(eucrosia(it(R::ShopAddress, "QRRichText1", {2.4, 24.6, 55.6, 16.4})))),
         centre(eucrosia(it(R::ShopTaxId, "QRLabel9", {2.4, 40.7, 56.1, 4.5}, 10))),
         rule("QRShape1", {2.9, 45.5, 56.1, 2.4}),
         eucrosia(fixed("QRLabel4", {3.2, 47.6, 7.6, 5.6}, QStringLiteral("ลูกค้า"), {})),
         eucrosia(wrap(it(R::CustomerName, "QRDBText8", {11.4, 47.6, 47.4, 5.3}, 11), true)),
-        eucrosia(wrap(it(R::CustomerBlock, "QRRichText2", {2.6, 53.4, 55.6, 16.1}))),
+        grows(eucrosia(it(R::CustomerBlock, "QRRichText2", {2.6, 53.4, 55.6, 16.1}))),
         rule("QRShape5", {2.9, 68.8, 56.1, 1.6}),
         underline(eucrosia(fixed("QRLabel1", {2.9, 71.7, 10.0, 5.0}, QStringLiteral("จำนวน"), {}, 11, true))),
         underline(eucrosia(fixed("QRLabel5", {24.3, 71.7, 12.0, 5.0}, QStringLiteral("รายการ"), {}, 11, true))),
@@ -359,7 +375,7 @@ SlipLayout olderVat()
     l.lineMm = 5.0;
     l.line = {
         it(R::LineQty, "QRDBText2", {2.9, 0.0, 6.3, 5.0}),
-        it(R::LineName, "QRDBText4", {10.3, 0.0, 34.7, 5.0}),
+        grows(it(R::LineName, "QRDBText4", {10.3, 0.0, 34.7, 5.0})),
         right(it(R::LineAmount, "QRDBText5", {45.0, 0.0, 13.5, 5.0})),
     };
     l.rowTopMm = 2.4;
@@ -375,7 +391,7 @@ SlipLayout olderVat()
         row(SlipFigure::Grand, "QRLabel11", "QRLabel53", QStringLiteral("เป็นเงิน"), {}),
     };
     l.summaryHead = {rule("QRShape2", {2.9, 0.0, 56.1, 1.5})};
-    SlipItem words = right(it(R::Words, "QRMemo1", {2.9, 3.4, 55.8, 5.0}, 10));
+    SlipItem words = grows(right(it(R::Words, "QRMemo1", {2.9, 3.4, 55.8, 5.0}, 10)));
     l.tail = {
         rule("QRShape6", {2.9, 0.2, 56.1, 1.5}),
         words,

@@ -1,6 +1,79 @@
 #include "platform/report/pagelist.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <algorithm>
+
+namespace
+{
+
+// The resolution the layout measures text at, so these extents are the layout's own.
+constexpr double MeasureDpi = 1200;
+
+QFontMetricsF metricsOf(const QFont &f)
+{
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(qRound(MeasureDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(MeasureDpi / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(f, &device);
+}
+
+double pxToMm(double px)
+{
+    return px * 25.4 / MeasureDpi;
+}
+
+} // namespace
+
+QStringList PageItem::drawnLines() const
+{
+    if (kind != Text || text.isEmpty())
+        return {};
+    return lines.isEmpty() ? QStringList{text} : lines;
+}
+
+QList<QRectF> PageItem::lineRects() const
+{
+    const QStringList drawn = drawnLines();
+    if (drawn.isEmpty())
+        return {};
+    const double lineMm = pxToMm(metricsOf(qfont).height());
+    const double pitch = lines.isEmpty() ? lineMm : linePitchMm;
+    const double block = (drawn.size() - 1) * pitch + lineMm;
+    double top = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (rect.height() - block) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += rect.height() - block;
+    QList<QRectF> out;
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        out << QRectF(rect.left(), top + i * pitch, rect.width(), lineMm);
+    return out;
+}
+
+QList<QRectF> PageItem::drawnTextRects() const
+{
+    const QStringList drawn = drawnLines();
+    const QList<QRectF> at = lineRects();
+    const QFontMetricsF fm = metricsOf(qfont);
+    QList<QRectF> out;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const double w = pxToMm(fm.horizontalAdvance(drawn[i]));
+        const QRectF ink = fm.tightBoundingRect(drawn[i]); // from the baseline, in pixels
+        const double baseline = at[i].top() + pxToMm(fm.ascent());
+        double left = at[i].left();
+        if (alignment & Qt::AlignRight)
+            left = at[i].right() - w;
+        else if (alignment & Qt::AlignHCenter)
+            left = at[i].center().x() - w / 2;
+        out << QRectF(left, baseline + pxToMm(ink.top()), w, pxToMm(ink.height()));
+    }
+    return out;
+}
 
 QStringList Page::texts() const
 {

@@ -27,6 +27,10 @@ struct PageItem {
     QFont qfont;     // as drawn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
+    // A wrapped text as the layout broke it: drawn one line below the other, linePitchMm apart;
+    // empty: `text` on one line.
+    QStringList lines;
+    double linePitchMm = 0;
     QColor color = Qt::black;
     // Line, Box, Ellipse
     double penWidthMm = 0.2;
@@ -37,6 +41,14 @@ struct PageItem {
     bool keepAspect = false;
     // Barcode
     barcode::Request barcode;
+
+    // Text: the lines as drawn, and where each is drawn (mm, as wide as `rect`): a wrapped
+    // text's lines linePitchMm apart, placed in `rect` by the vertical alignment.
+    QStringList drawnLines() const;
+    QList<QRectF> lineRects() const;
+    // Text: what each drawn line covers (mm), by the metrics of the font as drawn: across, its
+    // advance placed by the horizontal alignment; down, the ink of its glyphs.
+    QList<QRectF> drawnTextRects() const;
 };
 
 struct Page {

@@ -5,9 +5,13 @@
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include "platform/report/displaymask.h"
 #include "platform/report/reportoutput.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -35,16 +39,77 @@ double mmToPx(double mm)
     return mm / 25.4 * MeasureDpi;
 }
 
+QFontMetricsF metricsOf(const QFont &f)
+{
+    return QFontMetricsF(f, &measureDevice());
+}
+
 double textWidthMm(const QFont &f, const QString &s)
 {
-    return pxToMm(QFontMetricsF(f, &measureDevice()).horizontalAdvance(s));
+    return pxToMm(metricsOf(f).horizontalAdvance(s));
+}
+
+// The distance from one wrapped line to the next, and the height of n lines, as Qt spaces them.
+double linePitchMm(const QFont &f)
+{
+    const QFontMetricsF fm = metricsOf(f);
+    return pxToMm(fm.height() + fm.leading());
+}
+
+double linesHeightMm(const QFont &f, qsizetype n)
+{
+    const QFontMetricsF fm = metricsOf(f);
+    return n <= 0 ? 0 : pxToMm(n * fm.height() + (n - 1) * fm.leading());
+}
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (!s.isEmpty() && (s.back().isSpace() || s.back() == QChar::LineSeparator))
+        s.chop(1);
+    return s;
+}
+
+// The lines a wrapped text prints as: broken at word boundaries (Thai ones too), and inside a
+// word that is wider than the item, so that no line runs beyond it.
+QStringList wrappedLines(const QFont &f, const QString &s, double widthMm)
+{
+    QString t = s;
+    t.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(t, f, &measureDevice());
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(o);
+    QStringList out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(mmToPx(widthMm));
+        out << withoutTrailingBlanks(t.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return out;
 }
 
 double wrappedHeightMm(const QFont &f, const QString &s, double widthMm)
 {
-    const QRectF r = QFontMetricsF(f, &measureDevice())
-                         .boundingRect(QRectF(0, 0, mmToPx(widthMm), 1e7), Qt::TextWordWrap | Qt::AlignLeft, s);
-    return pxToMm(r.height());
+    return linesHeightMm(f, wrappedLines(f, s, widthMm).size());
+}
+
+// The longest start of a text that fits the width, cut between characters as a reader sees
+// them (a Thai vowel or tone mark stays with its consonant).
+QString cutToWidth(const QFont &f, const QString &s, double widthMm)
+{
+    const QFontMetricsF fm = metricsOf(f);
+    const double w = mmToPx(widthMm);
+    if (fm.horizontalAdvance(s) <= w)
+        return s;
+    QTextBoundaryFinder g(QTextBoundaryFinder::Grapheme, s);
+    qsizetype fits = 0;
+    for (qsizetype p = g.toNextBoundary(); p > 0; p = g.toNextBoundary()) {
+        if (fm.horizontalAdvance(s.left(p)) > w)
+            break;
+        fits = p;
+    }
+    return withoutTrailingBlanks(s.left(fits));
 }
 
 // Decimal text -> ten-thousandths, half away from zero beyond four decimals.
@@ -157,9 +222,10 @@ struct ReportForm::Layout {
         if (!print || r.m_cancelled)
             return;
         std::vector<QString> texts = evaluate(pageFooter);
-        const double h = bandHeight(pageFooter, texts);
+        const Geometry g = geometry(pageFooter, texts);
+        const double h = g.height;
         const double top = fit ? y : content.bottom() - h;
-        emitItems(pageFooter, texts, top);
+        emitItems(pageFooter, texts, g, top);
         y = qMax(y, top + h);
     }
 
@@ -203,17 +269,62 @@ struct ReportForm::Layout {
         return out;
     }
 
-    double bandHeight(ReportBand *b, const std::vector<QString> &texts)
+    // Where a band's items print this time and how high it is: stretching items grow with their
+    // text; on a band that shifts, what starts below a growing item moves down with it.
+    struct Geometry {
+        std::vector<double> shift; // mm added to each item's top
+        double height = 0;
+    };
+
+    static double stretchedHeight(const ReportItem &it, const QString &text)
     {
-        double h = b->heightMm;
-        for (size_t i = 0; i < b->items().size(); ++i) {
-            const ReportItem &it = *b->items()[i];
-            if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || texts[i].isEmpty())
-                continue;
-            const double need = wrappedHeightMm(it.font.resolve(), texts[i], it.rect.width());
-            h = qMax(h, it.rect.top() + qMax(it.rect.height(), need));
+        if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || text.isEmpty())
+            return it.rect.height();
+        return qMax(it.rect.height(), wrappedHeightMm(it.font.resolve(), text, it.rect.width()));
+    }
+
+    Geometry geometry(ReportBand *b, const std::vector<QString> &texts)
+    {
+        const auto &items = b->items();
+        Geometry g;
+        g.shift.assign(items.size(), 0);
+        g.height = b->heightMm;
+        std::vector<double> growth(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i)
+            growth[i] = stretchedHeight(*items[i], texts[i]) - items[i]->rect.height();
+        if (!b->shiftBelowStretch) {
+            for (size_t i = 0; i < items.size(); ++i)
+                if (growth[i] > 0)
+                    g.height = qMax(g.height, items[i]->rect.bottom() + growth[i]);
+            return g;
         }
-        return h;
+        // Top to bottom, so a shifted item that grows pushes on what lies below it in turn. What
+        // stands beside a growing item (the amount right of a name) keeps its place.
+        auto below = [&](size_t i, size_t j) {
+            const QRectF &a = items[i]->rect, &c = items[j]->rect;
+            return a.top() < c.top() - 1e-6 && a.left() < c.right() - 1e-6 && c.left() < a.right() - 1e-6;
+        };
+        std::vector<size_t> order(items.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t c) { return items[a]->rect.top() < items[c]->rect.top(); });
+        double push = 0; // what the band's bottom moves by
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t j = order[k];
+            for (size_t m = 0; m < k; ++m) {
+                const size_t i = order[m];
+                if (items[i]->visible && (growth[i] > 0 || g.shift[i] > 0) && below(i, j))
+                    g.shift[j] = qMax(g.shift[j], g.shift[i] + growth[i]);
+            }
+            if (items[j]->visible)
+                push = qMax(push, g.shift[j] + growth[j]);
+        }
+        g.height = b->heightMm + push;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->visible)
+                g.height = qMax(g.height, items[i]->rect.bottom() + g.shift[i] + growth[i]);
+        return g;
     }
 
     void addFrame(const ReportItem &it, const QRectF &rc, ReportBand *b)
@@ -240,14 +351,14 @@ struct ReportForm::Layout {
             line(rc.topRight(), rc.bottomRight());
     }
 
-    void emitItems(ReportBand *b, const std::vector<QString> &texts, double top)
+    void emitItems(ReportBand *b, const std::vector<QString> &texts, const Geometry &g, double top)
     {
         const double left = content.left();
         for (size_t i = 0; i < b->items().size(); ++i) {
             ReportItem &it = *b->items()[i];
             if (!it.visible)
                 continue;
-            QRectF rc = it.rect.translated(left, top);
+            QRectF rc = it.rect.translated(left, top + g.shift[i]);
             PageItem pi;
             pi.itemName = it.name();
             pi.bandName = b->name();
@@ -272,10 +383,19 @@ struct ReportForm::Layout {
                     else
                         rc.setWidth(w);
                 }
-                if (it.autoStretch && it.wordWrap && !s.isEmpty())
-                    rc.setHeight(qMax(rc.height(), wrappedHeightMm(pi.qfont, s, rc.width())));
+                if (it.wordWrap && !s.isEmpty()) {
+                    pi.lines = wrappedLines(pi.qfont, s, rc.width());
+                    pi.linePitchMm = linePitchMm(pi.qfont);
+                    if (it.autoStretch)
+                        rc.setHeight(qMax(rc.height(), linesHeightMm(pi.qfont, pi.lines.size())));
+                    else if (it.cutToRect)
+                        while (pi.lines.size() > 1 && linesHeightMm(pi.qfont, pi.lines.size()) > rc.height() + 1e-6)
+                            pi.lines.removeLast();
+                } else if (it.cutToRect && !it.autoSize && !s.isEmpty()) {
+                    pi.text = cutToWidth(pi.qfont, s, rc.width());
+                }
                 pi.rect = rc;
-                if (!s.isEmpty()) {
+                if (!pi.text.isEmpty()) {
                     page().items.append(pi);
                     if (it.kind() == ItemKind::PageNumber && it.text.contains(QLatin1String("%2"))) {
                         QString f = it.text;
@@ -347,12 +467,13 @@ struct ReportForm::Layout {
         if (onPrint)
             onPrint();
         std::vector<QString> texts = evaluate(b);
-        const double h = bandHeight(b, texts);
+        const Geometry g = geometry(b, texts);
+        const double h = g.height;
         if (body && bodyPlaced && (b->newPageBefore || y + h > limit() + 1e-6)) {
             endPage(false);
             beginPage();
         }
-        emitItems(b, texts, y);
+        emitItems(b, texts, g, y);
         y += h;
         if (body)
             bodyPlaced = true;

@@ -61,9 +61,12 @@ public:
     QString mask;  // display mask of Field, DetailNumber, Sum
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool autoSize = false; // width follows the text
-    bool wordWrap = false;
+    bool autoSize = false;    // width follows the text
+    bool wordWrap = false;    // broken into lines at word boundaries, and inside a word wider than the item
     bool autoStretch = false; // with wordWrap: the item and its band grow downwards
+    // Held to the item's rect: one line is cut at its width (at a character boundary), a wrapped
+    // text that does not stretch keeps only the lines its height holds. Nothing prints beyond it.
+    bool cutToRect = false;
     bool visible = true;
     ItemFrame frame;
     QColor color = Qt::black;
@@ -120,6 +123,11 @@ public:
     {
         wordWrap = on;
         autoStretch = stretch;
+        return *this;
+    }
+    ReportItem &setCutToRect(bool on = true)
+    {
+        cutToRect = on;
         return *this;
     }
     ReportItem &setVisible(bool on)
@@ -186,6 +194,9 @@ public:
     double heightMm;
     bool visible = true;
     bool newPageBefore = false; // start a new page before this band (not on an empty page)
+    // Items that start lower than a stretching item (wordWrap with autoStretch) move down by its
+    // growth, and the band grows by it too, so a value that wraps never prints over what follows.
+    bool shiftBelowStretch = false;
     std::function<void(ReportBand &band, bool &printBand)> beforePrint;
 
     ReportItem &addItem(ItemKind kind, const QString &name, const QRectF &rectMm);

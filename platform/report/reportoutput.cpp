@@ -58,6 +58,20 @@ QStringList printedTexts(const Page &page)
     return out;
 }
 
+// A wrapped text draws the lines the layout broke it into, each where the layout put it, so
+// every line is the one measured; `flags` as for a text without them.
+void drawText(QPainter &painter, const PageItem &it, const QRectF &r, int flags, double sx, double sy)
+{
+    if (it.lines.isEmpty()) {
+        painter.drawText(r, flags | Qt::TextDontClip, it.text);
+        return;
+    }
+    const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    const QList<QRectF> at = it.lineRects();
+    for (qsizetype i = 0; i < it.lines.size(); ++i)
+        painter.drawText(toPx(at[i], sx, sy), lineFlags, it.lines[i]);
+}
+
 void paintItems(QPainter &painter, const Page &page, bool markTexts)
 {
     QPaintDevice *dev = painter.device();
@@ -80,7 +94,7 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
             const bool mark = markTexts && pdftextlayer::needsActualText(it.text);
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
-            painter.drawText(r, flags | Qt::TextDontClip, it.text);
+            drawText(painter, it, r, flags, sx, sy);
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
             break;

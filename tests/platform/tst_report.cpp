@@ -64,6 +64,9 @@ private slots:
     void twoPassGivesTotalPages();
     void cancelFromSetup();
     void wordWrapStretchesBand();
+    void textHeldToItem_data();
+    void textHeldToItem();
+    void stretchPushesWhatFollows();
     void slipFitsHeight();
     void pdfPageSizes_data();
     void pdfPageSizes();
@@ -383,6 +386,94 @@ void TestReport::wordWrapStretchesBand()
     const TextHit row = r.pages().findText(QStringLiteral("row 001"));
     QCOMPARE(row.rect.top(), 5 + a.rect.top() - 5 + a.rect.height()); // band grew to fit
     QVERIFY(row.rect.top() > 5 + 10);
+}
+
+void TestReport::textHeldToItem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("lines"); // drawn; 0: more than one
+    const QString longWord = QStringLiteral("ผงซักฟอกบรีสเอกเซลซิกเนเจอร์ซักมือสูตรเข้มข้นพิเศษ");
+    const QString name = QStringLiteral("น้ำยาล้างจานซันไลต์เลมอนเทอร์โบ 550 มล.");
+    QTest::newRow("a word wider than the item wraps inside it") << longWord << true << true << false << 0;
+    QTest::newRow("one line cut at the width") << name << false << false << true << 1;
+    QTest::newRow("wrapped, cut to the height") << longWord + QLatin1Char(' ') + name << true << false << true << 1;
+}
+
+// A text held to its item prints nothing beyond the item's rectangle, and a cut never parts a
+// Thai mark from its consonant.
+void TestReport::textHeldToItem()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(bool, stretch);
+    QFETCH(bool, cut);
+    QFETCH(int, lines);
+    ReportForm r;
+    r.page = PageSetup::roll80(297, false).margins(1.27, 5, 2, 5);
+    ReportBand &h = r.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 10);
+    ReportItem &it = h.addLabel(QStringLiteral("QRDBText4"), {10.3, 0, 34.7, 6.1}, text,
+                                ReportFont(QStringLiteral("CordiaUPC"), 12));
+    it.setWordWrap(wrap, stretch).setCutToRect(cut);
+    h.addLabel(QStringLiteral("QRDBText5"), {45.0, 0, 13.5, 6.1}, QStringLiteral("12,345.00"),
+               ReportFont(QStringLiteral("CordiaUPC"), 12), Qt::AlignRight);
+    r.firstPageHeader = true;
+    QVERIFY(r.prepare());
+    const auto hits = r.pages().findItem(QStringLiteral("QRDBText4"));
+    QCOMPARE(hits.size(), 1);
+    const PageItem &p = *hits.first().item;
+    const QStringList drawn = p.drawnLines();
+    if (lines > 0)
+        QCOMPARE(drawn.size(), lines);
+    else
+        QVERIFY(drawn.size() > 1);
+    QVERIFY(text.startsWith(drawn.first()));
+    for (const QRectF &box : p.drawnTextRects()) {
+        QVERIFY2(box.left() >= p.rect.left() - 0.01 && box.right() <= p.rect.right() + 0.01,
+                 qPrintable(QStringLiteral("%1-%2 in %3-%4")
+                                .arg(box.left())
+                                .arg(box.right())
+                                .arg(p.rect.left())
+                                .arg(p.rect.right())));
+        QVERIFY(box.bottom() <= p.rect.bottom() + 0.01);
+    }
+    for (const QString &l : drawn) {
+        QVERIFY(!l.isEmpty());
+        // No line starts with a mark that belongs to the consonant before it.
+        QVERIFY2(l.front().category() != QChar::Mark_NonSpacing, qPrintable(l));
+    }
+}
+
+// On a band that shifts, what lies below a growing value moves down with it; what stands beside
+// it keeps its place, and the band grows by the same amount.
+void TestReport::stretchPushesWhatFollows()
+{
+    ReportForm r;
+    r.page = PageSetup::roll80(297, false).margins(0, 0, 0, 0);
+    r.firstPageHeader = true;
+    ReportBand &h = r.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 20);
+    h.shiftBelowStretch = true;
+    h.addLabel(QStringLiteral("Name"), {10, 2, 30, 5}, QStringLiteral("บริษัท สมหวังการค้าและบริการ จำกัด (สำนักงานใหญ่)"),
+               ReportFont(QStringLiteral("EucrosiaUPC"), 11))
+        .setWordWrap(true, true);
+    h.addLabel(QStringLiteral("Beside"), {45, 2.5, 15, 5}, QStringLiteral("31/12/2569"));
+    h.addLabel(QStringLiteral("Below"), {2, 8, 50, 5}, QStringLiteral("เลขที่ 123/45"));
+    h.addHorLine(QStringLiteral("Rule"), {2, 14, 56, 1});
+    r.addBand(BandType::Detail, QStringLiteral("DetailBand2"), 5)
+        .addLabel(QStringLiteral("Row"), {2, 0, 50, 5}, QStringLiteral("row"));
+    QVERIFY(r.prepare());
+    const PageList &pl = r.pages();
+    const QRectF name = pl.findItem(QStringLiteral("Name")).first().rect;
+    const double growth = name.height() - 5;
+    QVERIFY2(growth > 3, "the name wraps");
+    QCOMPARE(pl.findItem(QStringLiteral("Beside")).first().rect.top(), 2.5);
+    QCOMPARE(pl.findItem(QStringLiteral("Below")).first().rect.top(), 8 + growth);
+    QCOMPARE(pl.findItem(QStringLiteral("Rule")).first().rect.top(), 14.5 + growth);
+    QCOMPARE(pl.findItem(QStringLiteral("Row")).first().rect.top(), 20 + growth);
+    QVERIFY(pl.findItem(QStringLiteral("Name")).first().item->drawnTextRects().last().bottom() <
+            pl.findItem(QStringLiteral("Below")).first().item->drawnTextRects().first().top());
 }
 
 void TestReport::slipFitsHeight()

@@ -168,6 +168,8 @@ private slots:
     void figures();
     void grandTotalIsTheStoredOne_data();
     void grandTotalIsTheStoredOne();
+    void storedDiscountBeforeVat_data();
+    void storedDiscountBeforeVat();
     void captions_data();
     void captions();
     void shopAndCustomerLines_data();
@@ -381,6 +383,45 @@ void TestCounterSlips::grandTotalIsTheStoredOne()
         sum += printedMoney(pl, QStringLiteral("QRLabel54"));
         QCOMPARE(sum.toString(2), printed.toString(2));
     }
+}
+
+void TestCounterSlips::storedDiscountBeforeVat_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("layout");
+    for (const QString &b : TestDb::backends())
+        for (const char *l : {"TfPos_Slip_Detail", "TfPos_Slip_Detail25_add", "TfPos_Slip_Detail25_label"})
+            QTest::newRow(qPrintable(b + ": " + l)) << b << QString::fromLatin1(l);
+}
+
+// A VAT bill the back office saved takes its bill discount before VAT: 1,000.00 less 50.00,
+// 7 % of 950.00, 1,016.50. The slip prints that discount, so its rows add up to the grand total.
+void TestCounterSlips::storedDiscountBeforeVat()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, layout);
+    TANDORO_OPEN_DB(t, backend);
+    useDatabase(t);
+    QVERIFY(shop(t) && customer(t));
+    QVERIFY(t.exec(
+        QStringLiteral(
+            "insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, tax_rate, price) "
+            "values ('%1', 'P1', 'สินค้า 1', 2, 'ชิ้น', 250, 0, 7, 500), "
+            "('%1', 'P2', 'สินค้า 2', 1, 'ชิ้น', 500, 0, 7, 500)")
+            .arg(No)));
+    QVERIFY(
+        t.exec(QStringLiteral("insert into invoice (inv_no, inv_type, inv_date, cust_no, cust_name, tax_rate, total, "
+                              "discount, tax, sum_total) values ('%1', 2, '31/12/2569', 'C1', 'คุณทดสอบ', 7, "
+                              "1000, 50, 66.5, 1016.5)")
+                   .arg(No)));
+    handOver(2, 2, QStringLiteral("1100"), QStringLiteral("83.50"));
+    auto slip = laidOut(layout);
+    QVERIFY(slip);
+    const PageList &pl = slip->pages();
+    QCOMPARE(textOf(pl, QStringLiteral("QRLabel56")), QStringLiteral("1,000.00"));
+    QCOMPARE(textOf(pl, QStringLiteral("QRLabel9")), QStringLiteral("50.00"));
+    QCOMPARE(textOf(pl, QStringLiteral("QRLabel54")), QStringLiteral("66.50"));
+    QCOMPARE(textOf(pl, QStringLiteral("QRLabel11")), QStringLiteral("1,016.50"));
 }
 
 void TestCounterSlips::captions_data()
