@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 
 #include "platform/report/displaymask.h"
 #include "platform/report/reportoutput.h"
@@ -38,6 +39,23 @@ double mmToPx(double mm)
 double textWidthMm(const QFont &f, const QString &s)
 {
     return pxToMm(QFontMetricsF(f, &measureDevice()).horizontalAdvance(s));
+}
+
+// The longest start of s, in whole characters (a Thai letter keeps its marks), that fits widthMm.
+QString cutToWidthMm(const QFont &f, const QString &s, double widthMm)
+{
+    const QFontMetricsF fm(f, &measureDevice());
+    const double limit = mmToPx(widthMm) + 0.5;
+    if (fm.horizontalAdvance(s) <= limit)
+        return s;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+    int fits = 0;
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (fm.horizontalAdvance(s.left(at)) > limit)
+            break;
+        fits = at;
+    }
+    return s.left(fits).trimmed();
 }
 
 double wrappedHeightMm(const QFont &f, const QString &s, double widthMm)
@@ -256,7 +274,9 @@ struct ReportForm::Layout {
             pi.penStyle = it.penStyle;
             pi.fill = it.fill;
             if (isTextKind(it.kind())) {
-                const QString &s = texts[i];
+                const QString s = it.cutToWidth && !it.wordWrap && !it.autoSize
+                                      ? cutToWidthMm(it.font.resolve(), texts[i], rc.width())
+                                      : texts[i];
                 pi.kind = PageItem::Text;
                 pi.text = s;
                 pi.font = it.font;
@@ -582,10 +602,20 @@ bool ReportForm::prepare()
         m_pass = 2;
         ok = Layout(*this).run();
     }
-    if (ok)
+    if (ok) {
         m_totalPages = m_pages.pageCount();
-    else
+        m_pages.title = documentTitle.trimmed();
+        if (m_pages.title.isEmpty() && !m_pages.isEmpty()) {
+            double largest = 0;
+            for (const PageItem &it : m_pages.pages.first().items)
+                if (it.kind == PageItem::Text && !it.text.trimmed().isEmpty() && it.font.pointSize > largest) {
+                    largest = it.font.pointSize;
+                    m_pages.title = it.text.simplified();
+                }
+        }
+    } else {
         m_pages.clear();
+    }
     m_row = -1;
     m_prepared = ok;
     return ok;

@@ -64,6 +64,7 @@ public:
     bool autoSize = false; // width follows the text
     bool wordWrap = false;
     bool autoStretch = false; // with wordWrap: the item and its band grow downwards
+    bool cutToWidth = false;  // one line: the text is cut where it would leave the item's width
     bool visible = true;
     ItemFrame frame;
     QColor color = Qt::black;
@@ -120,6 +121,11 @@ public:
     {
         wordWrap = on;
         autoStretch = stretch;
+        return *this;
+    }
+    ReportItem &setCutToWidth(bool on = true)
+    {
+        cutToWidth = on;
         return *this;
     }
     ReportItem &setVisible(bool on)

@@ -1,13 +1,18 @@
 #include "platform/report/reportoutput.h"
 
+#include "platform/report/pdfname.h"
 #include "platform/report/pdftextlayer.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -183,7 +188,7 @@ bool writePdf(const PageList &pages, const QString &path, QString *error)
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Tandoro"));
-        writer.setTitle(pages.setup.name);
+        writer.setTitle(pages.title.isEmpty() ? pages.setup.name : pages.title);
         if (!paintAll(pages, &writer, error, true))
             return false;
     }
@@ -212,8 +217,12 @@ bool print(const PageList &pages, QPrinter *printer, QString *error)
     }
     // "Print to file" as PDF goes through writePdf, so its text reads back as printed.
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
-        !printer->paintingActive())
-        return writePdf(pages, printer->outputFileName(), error);
+        !printer->paintingActive()) {
+        const bool ok = writePdf(pages, printer->outputFileName(), error);
+        if (ok)
+            pdfname::rememberFolderOf(printer->outputFileName());
+        return ok;
+    }
     printer->setFullPage(true);
     return paintAll(pages, printer, error);
 }
@@ -224,9 +233,30 @@ QPrintPreviewDialog *createPreviewDialog(const PageList &pages, QWidget *parent)
     printer->setFullPage(true);
     if (!pages.isEmpty())
         printer->setPageLayout(layoutFor(pages, pages.pages.first()));
+    printer->setDocName(pdfname::safeFileName(pages.title));
     auto *dlg = new QPrintPreviewDialog(printer, parent);
     auto copy = std::make_shared<PageList>(pages);
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [copy](QPrinter *p) { print(*copy, p); });
+    // The print button asks with the document's own file name in the last PDF folder. The name
+    // goes onto the printer only while the dialog is open, so the preview never writes a file.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *a : dlg->findChildren<QAction *>()) {
+        if (a->text() != printText)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, dlg, nullptr);
+        QObject::connect(a, &QAction::triggered, dlg, [dlg, printer, title = pages.title] {
+            pdfname::proposeOn(*printer, title);
+            QPrintDialog ask(printer, dlg);
+            if (ask.exec() != QDialog::Accepted) {
+                printer->setOutputFileName(QString());
+                return;
+            }
+            if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
+                view->print();
+            dlg->accept();
+        });
+        break;
+    }
     QObject::connect(dlg, &QObject::destroyed, [printer] { delete printer; });
     return dlg;
 }
