@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -217,12 +218,8 @@ bool print(const PageList &pages, QPrinter *printer, QString *error)
     }
     // "Print to file" as PDF goes through writePdf, so its text reads back as printed.
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
-        !printer->paintingActive()) {
-        const bool ok = writePdf(pages, printer->outputFileName(), error);
-        if (ok)
-            pdfname::rememberFolderOf(printer->outputFileName());
-        return ok;
-    }
+        !printer->paintingActive())
+        return writePdf(pages, printer->outputFileName(), error);
     printer->setFullPage(true);
     return paintAll(pages, printer, error);
 }
@@ -253,6 +250,9 @@ QPrintPreviewDialog *createPreviewDialog(const PageList &pages, QWidget *parent)
             }
             if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
                 view->print();
+            // only a file the user chose here is remembered, never one a caller prints to
+            if (printer->outputFormat() == QPrinter::PdfFormat && QFileInfo::exists(printer->outputFileName()))
+                pdfname::rememberFolderOf(printer->outputFileName());
             dlg->accept();
         });
         break;

@@ -174,6 +174,7 @@ void TestPrintFit::valuesStayInTheirFields()
     QVERIFY(storeDocument(t, lines, price, discount));
     useDatabase(t);
     UiLanguage = language;
+    HaveVat = QStringLiteral("1"); // a VAT shop: the VAT row prints beside the other figures
     PrintSelectedLine = Build::scalar(t.db(), QStringLiteral("select min(auto) from invoice1")).toInt();
     const PrintRequest r = requestFor(realisticLines(lines, price), 2, discount);
     r.applyToPrintVariables();
@@ -183,7 +184,9 @@ void TestPrintFit::valuesStayInTheirFields()
     QVERIFY(f);
     QVERIFY2(f->prepare(), qPrintable(f->errorText()));
     keep(*f, QStringLiteral("%1-%2-%3").arg(form).arg(lines).arg(language));
-    const QStringList faults = printedink::problems(f->pages());
+    // the VAT rate and its "%" read as one figure
+    const QStringList faults =
+        printedink::problems(f->pages(), {QStringLiteral("QRLabel58|QRLabel60"), QStringLiteral("TAX_RATE|QRLabel26")});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
