@@ -148,7 +148,7 @@ void TfprnDO4s_cus::buildLayout()
     f.addLabel(QStringLiteral("QRLabel61"), {120.0, 7.9, 81.6, 5.0}, {}, ReportFont(Eucrosia, 11), Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel62"), {4.2, 13.0, 100.0, 5.0}, {}, ReportFont(Eucrosia, 11));
     // the signature caption ends where its line begins ("Delivered By" is longer than "ผู้รับเงิน")
-    f.addLabel(QStringLiteral("QRLabel25"), {100.0, 13.0, 31.6, 5.0}, {}, captionFont(), Qt::AlignRight);
+    f.addLabel(QStringLiteral("QRLabel25"), {100.0, 13.0, 31.0, 5.0}, {}, captionFont(), Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel26"), {168.3, 12.7, 11.6, 5.0}, {}, captionFont());
     f.addHorLine(QStringLiteral("QRShape9"), {132.3, 17.0, 30.0, 0.4});
     f.addHorLine(QStringLiteral("QRShape10"), {179.9, 17.0, 21.7, 0.4});

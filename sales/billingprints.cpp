@@ -192,16 +192,17 @@ void TReceipt::ReceiptBeforePrint()
     head.addLabel(QStringLiteral("QRLabelDateCap"), {148, 33, 16, 6}, pick(u"วันที่", "Date"), bold);
     head.addBox(QStringLiteral("QRShapeCust"), {5, 39, 194, 29});
     head.addLabel(QStringLiteral("QRLabelCustCap"), {8, 40, 30, 6}, pick(u"นามลูกค้า", "Bill to"), bold);
-    // The tax caption ends where the number begins; the name stops short of the caption.
-    head.addLabel(QStringLiteral("QRLabelCustName"), {38, 40, 78, 6}, m_data.customer.name, base).setCutToWidth();
-    head.addLabel(QStringLiteral("QRLabelCustTaxCap"), {118, 40, 47, 6}, pick(u"เลขประจำตัวผู้เสียภาษี", "Tax ID."), bold,
-                  Qt::AlignRight);
-    head.addLabel(QStringLiteral("QRLabelCustTax"), {167, 40, 31, 6}, m_data.customer.taxId, base).setCutToWidth();
+    // The name has the whole row; the tax number shares the branch row, its caption ending where
+    // the number begins, so a long name or caption never runs over the number.
+    head.addLabel(QStringLiteral("QRLabelCustName"), {38, 40, 160, 6}, m_data.customer.name, base).setCutToWidth();
     head.addLabel(QStringLiteral("QRLabelAddrCap"), {8, 46, 30, 6}, pick(u"ที่อยู่", "Address"), bold);
     head.addLabel(QStringLiteral("QRLabelCustAddr"), {38, 46, 160, 6}, m_data.customer.address, base).setCutToWidth();
     head.addLabel(QStringLiteral("QRLabelCustAddr2"), {38, 52, 160, 6}, QString(), base);
     head.addLabel(QStringLiteral("QRLabelAttnCap"), {8, 58, 30, 6}, pick(u"สนง. / สาขา", "Branch"), bold);
-    head.addLabel(QStringLiteral("QRLabelCustAttn"), {38, 58, 90, 6}, m_data.customer.attn, base).setCutToWidth();
+    head.addLabel(QStringLiteral("QRLabelCustAttn"), {38, 58, 78, 6}, m_data.customer.attn, base).setCutToWidth();
+    head.addLabel(QStringLiteral("QRLabelCustTaxCap"), {118, 58, 47, 6}, pick(u"เลขประจำตัวผู้เสียภาษี", "Tax ID."), bold,
+                  Qt::AlignRight);
+    head.addLabel(QStringLiteral("QRLabelCustTax"), {167, 58, 31, 6}, m_data.customer.taxId, base).setCutToWidth();
     head.addLabel(QStringLiteral("QRLabelDesc"), {8, 69, 150, 6},
                   pick(u"ชำระเงินตามใบส่งของ / ใบกำกับภาษี  ดังนี้", "Description"), bold);
 

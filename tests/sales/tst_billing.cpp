@@ -503,6 +503,9 @@ void TestBilling::printsHoldTheirFields()
     else
         p = std::make_unique<TrBillRE>(d);
     QVERIFY(p->QuickRep1().prepare());
+    const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
+    if (!keep.isEmpty())
+        QVERIFY(p->exportPdf(QString::fromLocal8Bit(keep) + QStringLiteral("/fit-%1-%2.pdf").arg(print, language)));
     const QStringList faults = printedink::problems(p->QuickRep1().pages());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     if (print == QLatin1String("report")) {
