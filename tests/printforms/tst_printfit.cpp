@@ -184,6 +184,10 @@ void TestPrintFit::valuesStayInTheirFields()
     QVERIFY(f);
     QVERIFY2(f->prepare(), qPrintable(f->errorText()));
     keep(*f, QStringLiteral("%1-%2-%3").arg(form).arg(lines).arg(language));
+    // a saved copy is named after the printed title and the number
+    const ReportItem *title = f->report().item(QStringLiteral("QRLabel1"));
+    const QString kind = title && title->visible ? title->text.simplified() : QString();
+    QCOMPARE(f->pages().title, kind.isEmpty() ? DocNo : kind + QLatin1Char(' ') + DocNo);
     // the VAT rate and its "%" read as one figure
     const QStringList faults =
         printedink::problems(f->pages(), {QStringLiteral("QRLabel58|QRLabel60"), QStringLiteral("TAX_RATE|QRLabel26")});
