@@ -79,14 +79,17 @@ void TfprnDO4s_cus::buildLayout()
     h.addLabel(QStringLiteral("QRLabel57"), {171.5, 7.1, 30.1, 5.0}, {}, valueFont());
     h.addLabel(QStringLiteral("QRLabel3"), {163.0, 14.8, 7.0, 5.0}, QStringLiteral("วันที่"), captionFont());
     h.addLabel(QStringLiteral("INV_DATE"), {169.1, 14.8, 32.5, 5.0}, {}, valueFont());
-    h.addLabel(QStringLiteral("QRLabel32"), {74.1, 15.1, 87.0, 4.5}, {}, ReportFont(Cordia, 10), Qt::AlignRight);
+    // One line each, cut short of the next caption or the divider: the reference before "วันที่", the
+    // name before the tax caption, the address before the divider.
+    h.addLabel(QStringLiteral("QRLabel32"), {74.1, 15.1, 85.9, 4.5}, {}, ReportFont(Cordia, 10), Qt::AlignRight)
+        .setCutToRect();
     h.addHorLine(QStringLiteral("QRShape1"), {2.1, 19.3, 199.5, 0.4});
     h.addLabel(QStringLiteral("QRLabel4"), {2.6, 22.0, 15.4, 5.0}, QStringLiteral("ชื่อลูกค้า"), captionFont());
-    h.addLabel(QStringLiteral("CUST_NAME"), {18.0, 22.0, 77.0, 5.0}, {}, valueFont());
+    h.addLabel(QStringLiteral("CUST_NAME"), {18.0, 22.0, 76.0, 5.0}, {}, valueFont()).setCutToRect();
     h.addLabel(QStringLiteral("QRLabel5"), {95.2, 21.7, 28.6, 5.0}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), captionFont());
-    h.addLabel(QStringLiteral("CUST_CARD"), {123.8, 21.7, 26.0, 5.0}, {}, valueFont());
+    h.addLabel(QStringLiteral("CUST_CARD"), {123.8, 21.7, 25.2, 5.0}, {}, valueFont()).setCutToRect();
     h.addLabel(QStringLiteral("QRLabel6"), {2.9, 27.5, 6.9, 5.0}, QStringLiteral("ที่อยู่"), captionFont());
-    h.addLabel(QStringLiteral("QRLabel13"), {9.8, 27.5, 139.0, 5.0}, {}, valueFont());
+    h.addLabel(QStringLiteral("QRLabel13"), {9.8, 27.5, 138.7, 5.0}, {}, valueFont()).setCutToRect();
     h.addVertLine(QStringLiteral("QRShape2"), {149.5, 19.3, 1.0, 14.3});
     h.addLabel(QStringLiteral("QRLabel14"), {152.9, 21.7, 31.0, 5.0}, QStringLiteral("กำหนดชำระเงิน"), captionFont());
     h.addLabel(QStringLiteral("CUST_CRE"), {183.9, 21.7, 17.7, 5.0}, {}, valueFont());
@@ -136,14 +139,16 @@ void TfprnDO4s_cus::buildLayout()
                Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel58"), {123.3, 1.3, 8.0, 5.0}, {}, value, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel60"), {131.8, 1.3, 4.0, 5.0}, QStringLiteral("%"), captionFont());
-    f.addLabel(QStringLiteral("QRLabel54"), {136.0, 1.3, 26.0, 5.0}, {}, value, Qt::AlignRight);
+    // the VAT figure keeps a clear gap before "รวมทั้งสิ้น", whatever its digits
+    f.addLabel(QStringLiteral("QRLabel54"), {136.0, 1.3, 25.0, 5.0}, {}, value, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel19"), {164.0, 1.3, 14.0, 5.0}, QStringLiteral("รวมทั้งสิ้น"), captionFont());
     f.addLabel(QStringLiteral("QRLabel53"), {177.3, 1.3, 24.3, 5.0}, {}, value, Qt::AlignRight);
     f.addHorLine(QStringLiteral("QRShape8"), {2.1, 6.9, 199.5, 0.4});
     f.addLabel(QStringLiteral("QRLabel23"), {4.2, 7.9, 115.0, 5.0}, {}, ReportFont(Eucrosia, 11));
     f.addLabel(QStringLiteral("QRLabel61"), {120.0, 7.9, 81.6, 5.0}, {}, ReportFont(Eucrosia, 11), Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel62"), {4.2, 13.0, 100.0, 5.0}, {}, ReportFont(Eucrosia, 11));
-    f.addLabel(QStringLiteral("QRLabel25"), {121.2, 13.0, 11.0, 5.0}, {}, captionFont());
+    // the signature caption ends where its line begins ("Delivered By" is longer than "ผู้รับเงิน")
+    f.addLabel(QStringLiteral("QRLabel25"), {100.0, 13.0, 31.0, 5.0}, {}, captionFont(), Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel26"), {168.3, 12.7, 11.6, 5.0}, {}, captionFont());
     f.addHorLine(QStringLiteral("QRShape9"), {132.3, 17.0, 30.0, 0.4});
     f.addHorLine(QStringLiteral("QRShape10"), {179.9, 17.0, 21.7, 0.4});
@@ -306,6 +311,9 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     for (const char *c : {"CUST_ADD2", "CUST_ADD4", "CUST_ZIP"})
         if (!cu(c).isEmpty())
             address += QLatin1Char(' ') + cu(c);
+    // "Address" and "Date" are wider than "ที่อยู่" and "วันที่": their values start after them
+    item("QRLabel13")->rect.setLeft(english ? 16.0 : 9.8);
+    item("INV_DATE")->rect.setLeft(english ? 171.5 : 169.1);
     set("QRLabel13", address.trimmed() + QStringLiteral("  (") + m_data.customerText(QStringLiteral("CUST_ATTN")) +
                          QLatin1Char(')'));
     ReportItem *logo = item("QRImage1");

@@ -39,6 +39,13 @@ void PrintFormBase::FormCreate()
     QuickRep1.beforePrint = [this](ReportForm &report, bool &printReport) {
         m_request = PrintRequest::fromPrintVariables();
         QuickRep1BeforePrint(report, printReport);
+        // A saved copy is named after the document: its printed title and its number.
+        const ReportItem *title = report.item(QStringLiteral("QRLabel1"));
+        const QString kind = title && title->visible ? title->text.simplified() : QString();
+        report.documentTitle =
+            m_request.documentNo.trimmed().isEmpty()
+                ? QString()
+                : (kind.isEmpty() ? QString() : kind + QLatin1Char(' ')) + m_request.documentNo.trimmed();
     };
     QuickRep1.afterPreview = [this](ReportForm &) { QuickRep1AfterPreview(); };
     QuickRep1.afterPrint = [this](ReportForm &) { QuickRep1AfterPrint(); };

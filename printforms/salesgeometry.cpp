@@ -230,7 +230,8 @@ void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     h.addLabel(QStringLiteral("QRLabel23"), R(6, 96, 120, 18), QStringLiteral("เลขประจำตัวผู้เสียภาษี"), caption);
     h.addLabel(QStringLiteral("CUST_CARD"), R(130, 96, 300, 18), {}, data);
     h.addLabel(QStringLiteral("QRLabel5"), R(6, 114, 70, 18), QStringLiteral("ที่อยู่"), caption);
-    h.addLabel(QStringLiteral("QRLabel13"), R(80, 115, 460, 18), {}, ReportFont(cordia, 10));
+    // one line, cut short of the divider
+    h.addLabel(QStringLiteral("QRLabel13"), R(80, 115, 460, 18), {}, ReportFont(cordia, 10)).setCutToRect();
     h.addLabel(QStringLiteral("QRLabel15"), R(550, 80, 100, 18), QStringLiteral("กำหนดชำระเงิน"), caption);
     h.addLabel(QStringLiteral("CUST_CRE"), R(652, 80, 134, 18), {}, data);
     h.addLabel(QStringLiteral("QRLabel16"), R(550, 100, 100, 18), QStringLiteral("วันครบกำหนด"), caption);
@@ -265,11 +266,12 @@ void BuildHalfLetterSalesLayout(ReportForm &report, const SalesLayout &layout)
     f.addLabel(QStringLiteral("QRLabel31"), R(128, 3, 40, 18), QStringLiteral("ส่วนลด"), caption);
     f.addLabel(QStringLiteral("QRLabel55"), R(168, 3, 86, 18), {}, figure, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel14"), R(258, 3, 52, 18), QStringLiteral("ราคาสุทธิ"), caption);
-    f.addLabel(QStringLiteral("QRLabel34"), R(310, 3, 92, 18), {}, figure, Qt::AlignRight);
+    // each figure keeps a clear gap before the caption that follows it
+    f.addLabel(QStringLiteral("QRLabel34"), R(310, 3, 88, 18), {}, figure, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel29"), R(406, 3, 60, 18), QStringLiteral("ภาษี"), caption);
     f.addLabel(QStringLiteral("TAX_RATE"), R(466, 3, 22, 18), {}, figure, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel26"), R(489, 3, 12, 18), QStringLiteral("%"), data);
-    f.addLabel(QStringLiteral("QRLabel54"), R(502, 3, 86, 18), {}, figure, Qt::AlignRight);
+    f.addLabel(QStringLiteral("QRLabel54"), R(502, 3, 82, 18), {}, figure, Qt::AlignRight);
     f.addLabel(QStringLiteral("QRLabel19"), R(594, 3, 70, 18), QStringLiteral("รวมทั้งสิ้น"), caption);
     f.addLabel(QStringLiteral("QRLabel53"), R(664, 3, 122, 18), {}, ReportFont(cordia, g.large ? 14 : 12, true),
                Qt::AlignRight);
@@ -307,7 +309,8 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
     h.addPicture(QStringLiteral("QRImage1"), R(30, 6, 70, 70)).keepAspect = true;
     h.addLabel(QStringLiteral("QRLabel20"), R(113, 4, 440, 30), {}, ReportFont(eucrosia, 18, true));
     h.addLabel(QStringLiteral("QRLabel21"), R(113, 34, 440, 20), {}, data);
-    h.addLabel(QStringLiteral("QRLabel22"), R(113, 54, 440, 20), {}, data);
+    // the contact line stops short of "เลขที่"
+    h.addLabel(QStringLiteral("QRLabel22"), R(113, 54, 440, 20), {}, data).setCutToRect();
     h.addLabel(QStringLiteral("QRLabel30"), R(113, 74, 440, 20), {}, data);
     h.addLabel(QStringLiteral("QRLabel1"), R(540, 6, 240, 30), QStringLiteral("ใบส่งของชั่วคราว"),
                ReportFont(eucrosia, 18, true), Qt::AlignRight);
@@ -324,12 +327,13 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
         h.addLabel(QLatin1String(th), R(x, y, w, 18), QString::fromUtf8(thText), caption);
         h.addLabel(QLatin1String(en), R(x, y + 16, w, 12), QString::fromUtf8(enText), english);
     };
-    pair("QRLabel4", "ลูกค้า", "QRLabel31", "CUSTOMER  NAME", 16, 114, 110);
-    h.addLabel(QStringLiteral("CUST_NAME"), R(130, 116, 420, 20), {}, data);
-    pair("QRLabel5", "ที่อยู่", "QRLabel32", "ADDRESS", 16, 142, 110);
-    h.addLabel(QStringLiteral("QRLabel13"), R(130, 144, 640, 20), {}, data);
-    pair("QRLabel6", "รหัสลูกค้า", "QRLabel49", "CUSTOMER NO.", 16, 168, 110);
-    h.addLabel(QStringLiteral("CUST_NO"), R(130, 170, 200, 20), {}, data);
+    // rows 26 pixels apart from the box's top, so the small caption of the last stays inside the box
+    pair("QRLabel4", "ลูกค้า", "QRLabel31", "CUSTOMER  NAME", 16, 112, 110);
+    h.addLabel(QStringLiteral("CUST_NAME"), R(130, 114, 420, 20), {}, data).setCutToRect();
+    pair("QRLabel5", "ที่อยู่", "QRLabel32", "ADDRESS", 16, 138, 110);
+    h.addLabel(QStringLiteral("QRLabel13"), R(130, 140, 640, 20), {}, data).setCutToRect();
+    pair("QRLabel6", "รหัสลูกค้า", "QRLabel49", "CUSTOMER NO.", 16, 164, 110);
+    h.addLabel(QStringLiteral("CUST_NO"), R(130, 166, 200, 20), {}, data);
 
     // field row
     h.addBox(QStringLiteral("QRShape8"), R(10, 198, 770, 56));
@@ -343,7 +347,8 @@ void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout)
     for (int i = 0; i < 6; ++i) {
         const double x = 14 + i * 128;
         pair(fieldCaps[i][0], fieldCaps[i][1], fieldCaps[i][2], fieldCaps[i][3], x, 200, 124);
-        h.addLabel(QLatin1String(fieldValues[i]), R(x, 230, 124, 20), {}, data, Qt::AlignHCenter);
+        // a value wider than its box is cut at the box's edge
+        h.addLabel(QLatin1String(fieldValues[i]), R(x, 230, 124, 20), {}, data, Qt::AlignHCenter).setCutToRect();
     }
 
     // column captions

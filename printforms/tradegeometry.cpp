@@ -191,12 +191,13 @@ void BuildBoxLabelLayout(ReportForm &report, const SalesLayout &)
     h.addLabel(QStringLiteral("QRLabel8"), M(42.3, 15.6, 155.0, 7.4), {}, big);
     caption("QRLabel11", 2.0, 22.5, "จังหวัด");
     h.addLabel(QStringLiteral("CUST_ADD4"), M(42.3, 22.5, 67.5, 7.4), {}, big);
-    h.addLabel(QStringLiteral("QRLabel2"), M(112.4, 22.5, 17.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
+    // "เบอร์โทร." ends 2.2 mm before its number, as the captions on the left do
+    h.addLabel(QStringLiteral("QRLabel2"), M(112.4, 22.5, 15.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
     h.addLabel(QStringLiteral("CUST_TEL"), M(129.6, 22.5, 67.5, 7.4), {}, big);
     h.addHorLine(QStringLiteral("QRShape1"), M(23.5, 29.6, 179.4, 1.0));
     caption("QRLabel3", 2.0, 34.1, "ชื่อผู้ส่ง");
     h.addLabel(QStringLiteral("SALE_NAME"), M(42.3, 34.1, 67.2, 7.4), {}, big);
-    h.addLabel(QStringLiteral("QRLabel6"), M(112.7, 34.4, 17.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
+    h.addLabel(QStringLiteral("QRLabel6"), M(112.7, 34.4, 15.0, 7.4), QStringLiteral("เบอร์โทร."), big, Qt::AlignRight);
     h.addLabel(QStringLiteral("QRLabel7"), M(129.9, 34.4, 74.3, 7.4), {}, big);
     caption("QRLabel5", 2.0, 43.9, "จำนวน");
     h.addLabel(QStringLiteral("REMARK"), M(42.3, 43.9, 102.1, 7.4), {}, big);

@@ -460,8 +460,9 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
         break;
     case HistoryKind::ProductGroup:
         cols = {{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No"), 26, false},
-                {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 46, false},
-                w(lot, 20),
+                // "Lot No. - S/N" needs 27 mm to stand clear of "กลุ่มสินค้า"
+                {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name"), 39, false},
+                w(lot, 27),
                 {QStringLiteral("pro_group"), QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"), 16, false},
                 w(bill, 22),
                 w(date, 17),
@@ -477,9 +478,12 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     double x = 0;
     for (const Col &c : cols) {
-        detail.addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width - 1, 5.5}, c.field,
-                        c.number ? kMask : QString(), ReportFont(kEucrosia, 12),
-                        c.number ? Qt::AlignRight : Qt::AlignLeft);
+        // a text longer than its column is cut at the column's edge, never run into the next one
+        detail
+            .addField(QStringLiteral("QRDBText_") + c.field, {x, 0.5, c.width - 1, 5.5}, c.field,
+                      c.number ? kMask : QString(), ReportFont(kEucrosia, 12),
+                      c.number ? Qt::AlignRight : Qt::AlignLeft)
+            .setCutToRect(!c.number);
         x += c.width;
     }
 
@@ -500,6 +504,13 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
                      shown(in.totals.quantity), ReportFont(kEucrosia, 12), Qt::AlignRight);
         sum.addLabel(QStringLiteral("QRTotalAmount"), {amountX, 2, cols.last().width - 1, 6}, shown(in.totals.amount),
                      ReportFont(kEucrosia, 12), Qt::AlignRight);
+        // The column lists each line's price before VAT; its total is of the line totals with VAT,
+        // so the figure says what it sums.
+        sum.heightMm = 14;
+        sum.addLabel(QStringLiteral("QRLabelSumAmountNote"), {amountX - 40, 7.5, 40 + cols.last().width - 1, 5},
+                     english ? QStringLiteral("(total of the line amounts incl. VAT)")
+                             : QStringLiteral("(รวมยอดเงินของรายการรวมภาษี)"),
+                     ReportFont(kEucrosia, 10), Qt::AlignRight);
     } else {
         sum.addLabel(QStringLiteral("QRLabelSum"), {amountX - 40, 2, 38, 6},
                      english ? QStringLiteral("Total") : QStringLiteral("รวมเงิน"), ReportFont(kEucrosia, 14, true),
@@ -507,7 +518,7 @@ void buildHistoryLayout(ReportForm &report, const HistoryLayoutInput &in, bool w
         sum.addLabel(QStringLiteral("QRTotalAmount"), {amountX - 10, 2, cols.last().width + 9, 6},
                      amountOrEmpty(in.totals.amount), ReportFont(kEucrosia, 12), Qt::AlignRight);
     }
-    sum.addHorLine(QStringLiteral("QRShapeSumBottom"), {0, 9, width, 0.4});
+    sum.addHorLine(QStringLiteral("QRShapeSumBottom"), {0, sum.heightMm - 1, width, 0.4});
     pageFooter(report, width);
 }
 
@@ -557,8 +568,9 @@ void buildHistoryByProductLayout(ReportForm &report, const HistoryLayoutInput &i
         foot.addExpression(
             QStringLiteral("QRExprProNo"), {xs[1], 1, cols[1].width - 1, 6}, [sums] { return sums->no; }, body);
         foot.addExpression(
-            QStringLiteral("QRExprProName"), {xs[2], 1, cols[2].width + cols[3].width - 1, 6},
-            [sums] { return sums->name; }, body);
+                QStringLiteral("QRExprProName"), {xs[2], 1, cols[2].width + cols[3].width - 1, 6},
+                [sums] { return sums->name; }, body)
+            .setCutToRect();
     } else {
         foot.addHorLine(QStringLiteral("QRShapeProTop"), {xs[5], 0, width - xs[5], 0.3}).setPen(0.2, Qt::DotLine);
         foot.addLabel(QStringLiteral("QRLabelProTotal"), {xs[4], 1, cols[4].width, 6},
@@ -574,9 +586,10 @@ void buildHistoryByProductLayout(ReportForm &report, const HistoryLayoutInput &i
 
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     for (int i = 0; i < cols.size(); ++i)
-        detail.addField(QStringLiteral("QRDBText_") + cols[i].field, {xs[i], 0.5, cols[i].width - 1, 5.5},
-                        cols[i].field, cols[i].number ? kMask : QString(), body,
-                        cols[i].number ? Qt::AlignRight : Qt::AlignLeft);
+        detail
+            .addField(QStringLiteral("QRDBText_") + cols[i].field, {xs[i], 0.5, cols[i].width - 1, 5.5}, cols[i].field,
+                      cols[i].number ? kMask : QString(), body, cols[i].number ? Qt::AlignRight : Qt::AlignLeft)
+            .setCutToRect(!cols[i].number);
     detail.beforePrint = [sums, summary](ReportBand &band, bool &printBand) {
         ReportForm &r = band.form();
         sums->qty += Money::fromVariant(r.value(QStringLiteral("pro_qty")));

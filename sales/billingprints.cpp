@@ -192,14 +192,17 @@ void TReceipt::ReceiptBeforePrint()
     head.addLabel(QStringLiteral("QRLabelDateCap"), {148, 33, 16, 6}, pick(u"วันที่", "Date"), bold);
     head.addBox(QStringLiteral("QRShapeCust"), {5, 39, 194, 29});
     head.addLabel(QStringLiteral("QRLabelCustCap"), {8, 40, 30, 6}, pick(u"นามลูกค้า", "Bill to"), bold);
-    head.addLabel(QStringLiteral("QRLabelCustName"), {38, 40, 90, 6}, m_data.customer.name, base);
-    head.addLabel(QStringLiteral("QRLabelCustTaxCap"), {130, 40, 30, 6}, pick(u"เลขประจำตัวผู้เสียภาษี", "Tax ID."), bold);
-    head.addLabel(QStringLiteral("QRLabelCustTax"), {160, 40, 38, 6}, m_data.customer.taxId, base);
+    // The name has the whole row; the tax number shares the branch row, its caption ending where
+    // the number begins, so a long name or caption never runs over the number.
+    head.addLabel(QStringLiteral("QRLabelCustName"), {38, 40, 160, 6}, m_data.customer.name, base).setCutToRect();
     head.addLabel(QStringLiteral("QRLabelAddrCap"), {8, 46, 30, 6}, pick(u"ที่อยู่", "Address"), bold);
-    head.addLabel(QStringLiteral("QRLabelCustAddr"), {38, 46, 160, 6}, m_data.customer.address, base);
+    head.addLabel(QStringLiteral("QRLabelCustAddr"), {38, 46, 160, 6}, m_data.customer.address, base).setCutToRect();
     head.addLabel(QStringLiteral("QRLabelCustAddr2"), {38, 52, 160, 6}, QString(), base);
     head.addLabel(QStringLiteral("QRLabelAttnCap"), {8, 58, 30, 6}, pick(u"สนง. / สาขา", "Branch"), bold);
-    head.addLabel(QStringLiteral("QRLabelCustAttn"), {38, 58, 90, 6}, m_data.customer.attn, base);
+    head.addLabel(QStringLiteral("QRLabelCustAttn"), {38, 58, 78, 6}, m_data.customer.attn, base).setCutToRect();
+    head.addLabel(QStringLiteral("QRLabelCustTaxCap"), {118, 58, 47, 6}, pick(u"เลขประจำตัวผู้เสียภาษี", "Tax ID."), bold,
+                  Qt::AlignRight);
+    head.addLabel(QStringLiteral("QRLabelCustTax"), {167, 58, 31, 6}, m_data.customer.taxId, base).setCutToRect();
     head.addLabel(QStringLiteral("QRLabelDesc"), {8, 69, 150, 6},
                   pick(u"ชำระเงินตามใบส่งของ / ใบกำกับภาษี  ดังนี้", "Description"), bold);
 
@@ -208,31 +211,33 @@ void TReceipt::ReceiptBeforePrint()
 
     ReportBand &sum = r.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 80);
     sum.addHorLine(QStringLiteral("QRShapeSum"), {5, 0, 194, 0.6});
-    sum.addLabel(QStringLiteral("QRLabelWords"), {8, 2, 130, 6}, BillingPrintText::amountWords(total),
-                 ReportFont(kArial, 10, false, true));
+    // The words wrap onto a second line before "รวมเงิน"; the payment part stands below them.
+    sum.addLabel(QStringLiteral("QRLabelWords"), {8, 2, 120, 10}, BillingPrintText::amountWords(total),
+                 ReportFont(kArial, 10, false, true))
+        .setWordWrap(true);
     sum.addLabel(QStringLiteral("QRLabelTotalCap"), {130, 2, 22, 6}, pick(u"รวมเงิน", "Total"), bold);
     sum.addLabel(QStringLiteral("QRLabelTotal"), {154, 2, 40, 6}, money(total, QStringLiteral("##,###,##0.00")), bold,
                  Qt::AlignRight);
     // The payment part is filled in by hand.
-    sum.addBox(QStringLiteral("QRShapePay"), {5, 10, 194, 44});
-    sum.addLabel(QStringLiteral("QRLabelCash"), {10, 12, 40, 6}, QStringLiteral("[  ] ") + pick(u"เงินสด", "Cash"),
+    sum.addBox(QStringLiteral("QRShapePay"), {5, 14, 194, 44});
+    sum.addLabel(QStringLiteral("QRLabelCash"), {10, 16, 40, 6}, QStringLiteral("[  ] ") + pick(u"เงินสด", "Cash"),
                  bold);
-    sum.addLabel(QStringLiteral("QRLabelCard"), {60, 12, 40, 6},
+    sum.addLabel(QStringLiteral("QRLabelCard"), {60, 16, 40, 6},
                  QStringLiteral("[  ] ") + pick(u"บัตรเครดิต", "Credit Card"), bold);
-    sum.addLabel(QStringLiteral("QRLabelCheque"), {10, 19, 80, 6},
+    sum.addLabel(QStringLiteral("QRLabelCheque"), {10, 23, 80, 6},
                  QStringLiteral("[  ] ") + pick(u"เช็ค / ดราฟท์     เลขที่", "Cheque / Draft   No."), bold);
-    sum.addLabel(QStringLiteral("QRLabelBank"), {100, 19, 40, 6}, pick(u"ธนาคาร", "Bank"), bold);
-    sum.addLabel(QStringLiteral("QRLabelBranch"), {10, 26, 40, 6}, pick(u"สาขา", "Branch"), bold);
-    sum.addLabel(QStringLiteral("QRLabelChqDate"), {100, 26, 40, 6}, pick(u"ลงวันที่", "Date"), bold);
-    sum.addLabel(QStringLiteral("QRLabelAmountCap"), {10, 33, 40, 6}, pick(u"จำนวนเงิน", "Amount"), bold);
-    sum.addLabel(QStringLiteral("QRLabelBaht"), {100, 33, 20, 6}, pick(u"บาท", "Bath"), bold);
-    sum.addHorLine(QStringLiteral("QRShapeSign1"), {20, 46, 60, 0.4});
-    sum.addHorLine(QStringLiteral("QRShapeSign2"), {124, 46, 60, 0.4});
-    sum.addLabel(QStringLiteral("QRLabelCollector"), {20, 47, 60, 6}, pick(u"ผู้รับเงิน", "Collecter"), bold,
+    sum.addLabel(QStringLiteral("QRLabelBank"), {100, 23, 40, 6}, pick(u"ธนาคาร", "Bank"), bold);
+    sum.addLabel(QStringLiteral("QRLabelBranch"), {10, 30, 40, 6}, pick(u"สาขา", "Branch"), bold);
+    sum.addLabel(QStringLiteral("QRLabelChqDate"), {100, 30, 40, 6}, pick(u"ลงวันที่", "Date"), bold);
+    sum.addLabel(QStringLiteral("QRLabelAmountCap"), {10, 37, 40, 6}, pick(u"จำนวนเงิน", "Amount"), bold);
+    sum.addLabel(QStringLiteral("QRLabelBaht"), {100, 37, 20, 6}, pick(u"บาท", "Bath"), bold);
+    sum.addHorLine(QStringLiteral("QRShapeSign1"), {20, 50, 60, 0.4});
+    sum.addHorLine(QStringLiteral("QRShapeSign2"), {124, 50, 60, 0.4});
+    sum.addLabel(QStringLiteral("QRLabelCollector"), {20, 51, 60, 6}, pick(u"ผู้รับเงิน", "Collecter"), bold,
                  Qt::AlignHCenter);
-    sum.addLabel(QStringLiteral("QRLabelManager"), {124, 47, 60, 6}, pick(u"ผู้จัดการ", "Manager"), bold,
+    sum.addLabel(QStringLiteral("QRLabelManager"), {124, 51, 60, 6}, pick(u"ผู้จัดการ", "Manager"), bold,
                  Qt::AlignHCenter);
-    sum.addLabel(QStringLiteral("QRLabelChequeNote"), {8, 58, 190, 6},
+    sum.addLabel(QStringLiteral("QRLabelChequeNote"), {8, 62, 190, 6},
                  english()
                      ? QStringLiteral(" ")
                      : QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว"),
@@ -282,9 +287,10 @@ void TrBillRE::rBillREBeforePrint()
     ReportBand &detail = r.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 8.2);
     detail.addDetailNumber(QStringLiteral("QRSysData1"), {8.7, 0.5, 15, 7}, base, Qt::AlignHCenter);
     detail.addField(QStringLiteral("QRDBText1"), {34.7, 0.5, 45, 7}, QStringLiteral("p_Bill"), {}, base);
-    detail.addField(QStringLiteral("QRDBText2"), {84.7, 0.5, 75, 7}, QStringLiteral("CUST_NAME"), {}, base);
+    detail.addField(QStringLiteral("QRDBText2"), {84.7, 0.5, 75, 7}, QStringLiteral("CUST_NAME"), {}, base)
+        .setCutToRect();
     detail.addField(QStringLiteral("QRDBText3"), {163.0, 0.5, 33, 7}, QStringLiteral("msum_sum_total"),
-                    QStringLiteral("###,###,#00.00"), base, Qt::AlignRight);
+                    QStringLiteral("###,###,##0.00"), base, Qt::AlignRight);
 
     ReportBand &sum = r.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 17.2);
     sum.addHorLine(QStringLiteral("QRShape3"), {8.7, 0, 190, 0.4});

@@ -71,6 +71,7 @@ class PageList
 public:
     QList<Page> pages;
     PageSetup setup; // the paper the pages were laid out on (height may be fitted)
+    QString title;   // what a saved copy is called (ReportForm::documentTitle or the page's title)
 
     int pageCount() const { return int(pages.size()); }
     bool isEmpty() const { return pages.isEmpty(); }

@@ -367,7 +367,7 @@ struct ReportForm::Layout {
             pi.penStyle = it.penStyle;
             pi.fill = it.fill;
             if (isTextKind(it.kind())) {
-                const QString &s = texts[i];
+                const QString s = texts[i];
                 pi.kind = PageItem::Text;
                 pi.text = s;
                 pi.font = it.font;
@@ -703,10 +703,20 @@ bool ReportForm::prepare()
         m_pass = 2;
         ok = Layout(*this).run();
     }
-    if (ok)
+    if (ok) {
         m_totalPages = m_pages.pageCount();
-    else
+        m_pages.title = documentTitle.trimmed();
+        if (m_pages.title.isEmpty() && !m_pages.isEmpty()) {
+            double largest = 0;
+            for (const PageItem &it : m_pages.pages.first().items)
+                if (it.kind == PageItem::Text && !it.text.trimmed().isEmpty() && it.font.pointSize > largest) {
+                    largest = it.font.pointSize;
+                    m_pages.title = it.text.simplified();
+                }
+        }
+    } else {
         m_pages.clear();
+    }
     m_row = -1;
     m_prepared = ok;
     return ok;

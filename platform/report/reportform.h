@@ -37,6 +37,9 @@ public:
     bool lastPageFooter = true;  // page footer on the last page too
     bool twoPass = false;        // lay out twice so callbacks can read totalPages()
     QDateTime printDateTime;     // for system-data items; now when not set
+    // What a saved copy is called: the document's kind and number, or the report's title. Empty:
+    // the largest text of the first page (a layout's title).
+    QString documentTitle;
 
     // Set-up before each layout pass (preview, print or prepare); printReport = false cancels.
     std::function<void(ReportForm &report, bool &printReport)> beforePrint;

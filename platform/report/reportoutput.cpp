@@ -1,13 +1,19 @@
 #include "platform/report/reportoutput.h"
 
+#include "platform/report/pdfname.h"
 #include "platform/report/pdftextlayer.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -197,7 +203,7 @@ bool writePdf(const PageList &pages, const QString &path, QString *error)
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Tandoro"));
-        writer.setTitle(pages.setup.name);
+        writer.setTitle(pages.title.isEmpty() ? pages.setup.name : pages.title);
         if (!paintAll(pages, &writer, error, true))
             return false;
     }
@@ -238,9 +244,33 @@ QPrintPreviewDialog *createPreviewDialog(const PageList &pages, QWidget *parent)
     printer->setFullPage(true);
     if (!pages.isEmpty())
         printer->setPageLayout(layoutFor(pages, pages.pages.first()));
+    printer->setDocName(pdfname::safeFileName(pages.title));
     auto *dlg = new QPrintPreviewDialog(printer, parent);
     auto copy = std::make_shared<PageList>(pages);
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [copy](QPrinter *p) { print(*copy, p); });
+    // The print button asks with the document's own file name in the last PDF folder. The name
+    // goes onto the printer only while the dialog is open, so the preview never writes a file.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *a : dlg->findChildren<QAction *>()) {
+        if (a->text() != printText)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, dlg, nullptr);
+        QObject::connect(a, &QAction::triggered, dlg, [dlg, printer, title = pages.title] {
+            pdfname::proposeOn(*printer, title);
+            QPrintDialog ask(printer, dlg);
+            if (ask.exec() != QDialog::Accepted) {
+                printer->setOutputFileName(QString());
+                return;
+            }
+            if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
+                view->print();
+            // only a file the user chose here is remembered, never one a caller prints to
+            if (printer->outputFormat() == QPrinter::PdfFormat && QFileInfo::exists(printer->outputFileName()))
+                pdfname::rememberFolderOf(printer->outputFileName());
+            dlg->accept();
+        });
+        break;
+    }
     QObject::connect(dlg, &QObject::destroyed, [printer] { delete printer; });
     return dlg;
 }

@@ -13,6 +13,7 @@
 #include "reports/history.h"
 #include "reports/registerforms.h"
 #include "reports/reportsql.h"
+#include "support/printedink.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -107,6 +108,8 @@ private slots:
     void groupPickLists();
     void productGroupLayouts();
     void layoutsOfTheMembers();
+    void printoutsHoldTheirFields_data();
+    void printoutsHoldTheirFields();
     void statementsUseTheDateIndexes();
 };
 
@@ -525,6 +528,68 @@ void TestHistory::layoutsOfTheMembers()
     const QString negTotal = firstText(neg.pages(), QStringLiteral("QRTotalAmount"));
     QVERIFY2(negTotal.isEmpty() || negTotal == QLatin1String("<none>"), qPrintable(negTotal));
     QCOMPARE(firstText(neg.pages(), QStringLiteral("QRLabelSum")), QStringLiteral("รวมเงิน"));
+}
+
+void TestHistory::printoutsHoldTheirFields_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("language");
+    for (const QString &b : TestDb::backends())
+        for (const char *w :
+             {"Trep_history_na", "Trep_history_pro", "Trep_history_supply", "Trep_history_cust", "Trep_history_group"})
+            for (const char *language : {"0", "1"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2 %3").arg(b, QLatin1String(w), QLatin1String(language))))
+                    << b << QString::fromLatin1(w) << QString::fromLatin1(language);
+}
+
+// Company names and product names longer than their columns: every printed layout of every
+// member keeps each value in its column, the customer name clear of the product name; the
+// amount total of the product-group layout says what it sums.
+void TestHistory::printoutsHoldTheirFields()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, window);
+    QFETCH(QString, language);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
+    for (const char *table : {"invoice", "order0", "customer", "supply"})
+        QVERIFY(t.exec(QStringLiteral("update %1 set cust_name = 'บริษัท สมหวังการค้าและวัสดุก่อสร้าง จำกัด (สำนักงานใหญ่)'")
+                           .arg(QLatin1String(table))));
+    for (const char *table : {"invoice1", "order1", "product"})
+        QVERIFY(t.exec(QStringLiteral("update %1 set pro_name = 'นมสด UHT รสจืด ตราหนองโพ 1000 มล. แพ็ค 12'")
+                           .arg(QLatin1String(table))));
+    QVERIFY(t.exec(QStringLiteral("update invoice1 set attrib = 'LOT-6803-000123', attrib2 = 'SN-2568-0001234'")));
+    setSession(t);
+    UiLanguage = language;
+    ScriptedPrompt prompt;
+    FormRegistry::instance().clear();
+    registerReportForms();
+    std::unique_ptr<HistoryWindow> w(qobject_cast<HistoryWindow *>(FormRegistry::instance().create(window)));
+    QVERIFY(w);
+    w->show();
+    w->ensureActivated();
+    w->Picker1()->setDate(g(2024, 2, 1));
+    w->Picker2()->setDate(g(2024, 2, 29));
+    for (int side : {0, 1}) {
+        if (w->sideItem(side) && w->sideItem(side)->isVisible())
+            w->sideItem(side)->click();
+        w->SpeedButton1()->click();
+        QVERIFY(w->result().rowCount() > 0);
+        for (int n = 1; n <= 3; ++n) {
+            if (!w->layoutButton(n) || !w->layoutButton(n)->isVisible())
+                continue;
+            ReportForm r;
+            w->buildLayout(r, n);
+            QVERIFY2(r.prepare(), qPrintable(r.errorText()));
+            const QStringList faults = printedink::problems(r.pages());
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("side %1 layout %2:\n").arg(side).arg(n) +
+                                                  faults.join(QLatin1Char('\n'))));
+            if (window == QLatin1String("Trep_history_group") && n == 1)
+                QVERIFY(!r.pages().findItem(QStringLiteral("QRLabelSumAmountNote")).isEmpty());
+            keepPdf(r, QStringLiteral("%1_%2_%3_%4.pdf").arg(window).arg(side).arg(n).arg(language));
+        }
+    }
 }
 
 void TestHistory::statementsUseTheDateIndexes()

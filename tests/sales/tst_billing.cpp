@@ -11,6 +11,7 @@
 #include "sales/cP_Bill2.h"
 #include "sales/customerbilling.h"
 #include "support/faultinjection.h"
+#include "support/printedink.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -111,6 +112,8 @@ private slots:
     void printTexts_data();
     void printTexts();
     void pdf();
+    void printsHoldTheirFields_data();
+    void printsHoldTheirFields();
 };
 
 void TestBilling::groupsAndDetail_data()
@@ -452,6 +455,63 @@ void TestBilling::pdf()
         for (const Page &p : pl.pages)
             for (const PageItem &it : p.items)
                 QVERIFY2(it.rect.bottom() <= bottom, qPrintable(QLatin1String(name) + u' ' + it.itemName));
+    }
+}
+
+void TestBilling::printsHoldTheirFields_data()
+{
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<QString>("language");
+    for (const char *print : {"note", "receipt", "report"})
+        for (const char *language : {"0", "1"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(print), QLatin1String(language))))
+                << QString::fromLatin1(print) << QString::fromLatin1(language);
+}
+
+// A company customer with a long name, a four-part address and a tax number, and a group of
+// nothing: every value stays in its field, and the empty group prints "0.00".
+void TestBilling::printsHoldTheirFields()
+{
+    QFETCH(QString, print);
+    QFETCH(QString, language);
+    ResetSharedVariables();
+    UiLanguage = language;
+    OfficeName = QStringLiteral("ห้างหุ้นส่วนจำกัด ทันโดโร่ซุปเปอร์สโตร์");
+    OfficeAddress1 = QStringLiteral("88/8 หมู่ 3 ถนนซุปเปอร์ไฮเวย์");
+    OfficeAddress2 = QStringLiteral("ตำบลช้างเผือก อำเภอเมือง");
+    OfficeAddress4 = QStringLiteral("จังหวัดเชียงใหม่");
+    OfficeZip = QStringLiteral("50300");
+    OfficeTel = QStringLiteral("053-111111, 081-9999999");
+    OfficeEmail = QStringLiteral("sales@tandoro-store.co.th");
+    OfficeTaxId = QStringLiteral("0503550001234");
+    const QString name = QStringLiteral("บริษัท สมหวังการค้าและวัสดุก่อสร้าง จำกัด (สำนักงานใหญ่)");
+    BillingPrintData d;
+    d.group = {QStringLiteral("067032C101"), QStringLiteral("C101"), name, Money::fromString("128580.30")};
+    d.customer = {name, QStringLiteral("สำนักงานใหญ่"),
+                  QStringLiteral("เลขที่ 199/45 หมู่ 7 ถนนเชียงใหม่-ลำปาง ตำบลท่าศาลา อำเภอเมืองเชียงใหม่ จังหวัดเชียงใหม่ 50000"),
+                  QStringLiteral("0505561234567")};
+    d.groups = {d.group, {QStringLiteral("067032C102"), QStringLiteral("C102"), name, Money()}};
+    d.groupsTotal = d.group.msum_sum_total;
+    for (int i = 0; i < 12; ++i)
+        d.invoices.append({QStringLiteral("IVAA20001%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("01/03/2567"),
+                           QStringLiteral("31/03/2567"), QStringLiteral("C101"), Money::fromString("10715.03"), 0});
+    std::unique_ptr<BillingPrint> p;
+    if (print == QLatin1String("note"))
+        p = std::make_unique<TprnBill1>(d);
+    else if (print == QLatin1String("receipt"))
+        p = std::make_unique<TReceipt>(d);
+    else
+        p = std::make_unique<TrBillRE>(d);
+    QVERIFY(p->QuickRep1().prepare());
+    const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
+    if (!keep.isEmpty())
+        QVERIFY(p->exportPdf(QString::fromLocal8Bit(keep) + QStringLiteral("/fit-%1-%2.pdf").arg(print, language)));
+    const QStringList faults = printedink::problems(p->QuickRep1().pages());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    if (print == QLatin1String("report")) {
+        const QStringList texts = p->QuickRep1().pages().texts(0);
+        QVERIFY2(texts.contains(QStringLiteral("0.00")) && !texts.contains(QStringLiteral("00.00")),
+                 qPrintable(texts.join(u'|')));
     }
 }
 
