@@ -592,10 +592,14 @@ bool Generator::run(ShopData *out, QString *error)
     }
     if (ok && m_plan.analyze) {
         const bool sqlServer = m_db.driverName() == QLatin1String("QODBC");
+        // PostgreSQL: vacuum too, as autovacuum soon does on a live database; without the
+        // visibility map it sets, an index-only count still reads every heap page.
+        const QString refresh = sqlServer                                     ? QStringLiteral("update statistics ")
+                                : m_db.driverName() == QLatin1String("QPSQL") ? QStringLiteral("vacuum analyze ")
+                                                                              : QStringLiteral("analyze ");
         for (const char *table : {"product", "customer", "supply", "sale", "invoice", "invoice1", "order0", "order1"}) {
             QSqlQuery q(m_db);
-            if (!q.exec((sqlServer ? QStringLiteral("update statistics ") : QStringLiteral("analyze ")) +
-                        QLatin1String(table)))
+            if (!q.exec(refresh + QLatin1String(table)))
                 qWarning("shopgen: statistics of %s not refreshed: %s", table, qPrintable(q.lastError().text()));
         }
     }
