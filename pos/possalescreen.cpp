@@ -6,6 +6,7 @@
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
 #include "pos/poslists.h"
+#include "pos/posplacement.h"
 #include "pos/posslip.h"
 #include "pos/postext.h"
 
@@ -487,6 +488,10 @@ void PosSaleScreen::FormCreate()
 void PosSaleScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_framePlaced) {
+        m_framePlaced = true;
+        PosPlacement::placeFrameAt(this, QPoint(1, 1));
+    }
     FormActivate();
 }
 

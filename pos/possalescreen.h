@@ -212,6 +212,7 @@ private:
     QSqlQueryModel *m_customers = nullptr;
     void loadCustomerList();
     bool m_activated = false;
+    bool m_framePlaced = false;
     // The cash page's values: amount received, change, and whether the last change computation
     // found enough cash.
     Money BillReceived;

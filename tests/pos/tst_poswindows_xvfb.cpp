@@ -9,6 +9,7 @@
 #include "pos/cshow_fevorite.h"
 #include "pos/cshow_product.h"
 #include "pos/cv_keyboard.h"
+#include "pos/registerforms.h"
 #include "support/builders.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
@@ -34,6 +35,9 @@ private slots:
     void everyWindowFits_data();
     void everyWindowFits();
     void printSettingsByKeyboard();
+    void windowsOpenInsideTheScreen_data();
+    void windowsOpenInsideTheScreen();
+    void startFormHandsOverTheKeyboard();
 };
 
 void TestPosWindowsXvfb::everyWindowFits_data()
@@ -206,6 +210,111 @@ void TestPosWindowsXvfb::printSettingsByKeyboard()
     QCOMPARE(row.number(QStringLiteral("PRN_TOP")), 10.5);
     QCOMPARE(row.number(QStringLiteral("PRN_LEFT")), 4.0);
     QVERIFY(!w.isVisible());
+}
+
+void TestPosWindowsXvfb::windowsOpenInsideTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"detailed", "simple", "settings"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+// The whole frame, title bar included, opens inside the screen: with a window manager the
+// title bar is not pushed above its top edge, without one the window sits at the corner.
+void TestPosWindowsXvfb::windowsOpenInsideTheScreen()
+{
+    QFETCH(QString, window);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    ScriptedPrompt prompt;
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("detailed"))
+        w = std::make_unique<Tpos_sql>();
+    else if (window == QLatin1String("simple"))
+        w = std::make_unique<Tpos_quick>();
+    else
+        w = std::make_unique<Tref_pos_sys>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::qWait(300); // a window manager frames the window after it is mapped
+    const QRect screen = w->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    QVERIFY2(screen.contains(frame.topLeft()) && frame.top() >= screen.top() && frame.left() >= screen.left(),
+             qPrintable(QStringLiteral("frame at %1,%2, client at %3,%4, screen from %5,%6")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(w->geometry().x())
+                            .arg(w->geometry().y())
+                            .arg(screen.x())
+                            .arg(screen.y())));
+    QVERIFY(frame.top() - screen.top() < 40 && frame.left() - screen.left() < 40); // at the top-left corner
+    prompt.answerYes(true);
+    w->close();
+}
+
+// A till without a window manager, worked by keyboard: the window a start-form button opens
+// takes the keyboard at once, and pressing the button again brings the open window back
+// instead of opening a second one of the same kind.
+void TestPosWindowsXvfb::startFormHandsOverTheKeyboard()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    registerPosForms();
+    ScriptedPrompt prompt;
+    TOrbelPOS form(t.folder(), false);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    QTest::keyClicks(form.Edit1, QStringLiteral("admin"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QTest::keyClicks(form.Edit2, QStringLiteral("7391"));
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.Button4));
+
+    const auto opened = [](const char *className) {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->inherits(className) && w->isVisible();
+        return n;
+    };
+    struct Press {
+        QPushButton *button;
+        const char *className;
+        int key;
+    };
+    const Press presses[] = {{form.Button4, "Tpos_quick", Qt::Key_Return},
+                             {form.Button1, "Tpos_sql", Qt::Key_Space},
+                             {form.Button2, "Tref_pos_sys", Qt::Key_Return}};
+    QList<QWidget *> windows;
+    for (const Press &p : presses) {
+        for (int round = 0; round < 2; ++round) {
+            // Back on the start form, by keyboard, as after a sale screen was left open behind it.
+            form.activateWindow();
+            QTRY_VERIFY(form.isActiveWindow());
+            p.button->setFocus();
+            QTest::keyClick(p.button, Qt::Key(p.key));
+            QWidget *w = QApplication::activeWindow();
+            QTRY_VERIFY2((w = QApplication::activeWindow()) && w->inherits(p.className),
+                         qPrintable(QStringLiteral("%1 has not the keyboard").arg(QLatin1String(p.className))));
+            QCOMPARE(opened(p.className), 1);
+            if (round == 0)
+                windows << w;
+            else
+                QCOMPARE(w, windows.last());
+        }
+    }
+    // The sale screen's own field has the keys: the customer box of the simple screen.
+    auto *simple = qobject_cast<PosSaleScreen *>(windows.first());
+    simple->activateWindow();
+    QTRY_VERIFY(simple->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(simple->Edit1));
+    saveScreenshot(simple, QStringLiteral("pos_simple_from_start_form"));
+    for (QWidget *w : windows) {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+    }
 }
 
 QTEST_MAIN(TestPosWindowsXvfb)
