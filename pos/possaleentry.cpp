@@ -374,6 +374,7 @@ void PosSaleScreen::OpenProductList()
         MaskEdit1->setText(i.isValid() ? m_productList->cell(i.row(), 1) : QString());
     }
     MaskEdit1->setFocus();
+    MaskEdit1->selectAll(); // the name shown is replaced by the first letter typed
 }
 
 void PosSaleScreen::RadioGroup1Click()

@@ -238,13 +238,31 @@ void PosSaleScreen::buildUi()
     m_lines = new QStandardItemModel(0, 7);
     DBGrid1->setModel(m_lines);
     {
-        // Fixed widths, set once: measuring every row of a long bill would slow the scanner.
-        const int widths[] = {140, 0, 70, 70, 100, 60, 110};
-        QHeaderView *header = DBGrid1->horizontalHeader();
+        // Fixed widths, set once from what a column holds at most (a 13-digit code, amounts up
+        // to 999,999.00, the longer of its Thai and English titles): measuring every row of a long
+        // bill would slow the scanner. The name takes all the width left.
+        const QFontMetrics fm(DBGrid1->font());
+        const QFontMetrics header(DBGrid1->horizontalHeader()->font());
+        const char *widest[][3] = {{"8851234000012", "รหัสสินค้า", "Product No"},
+                                   {"", "", ""},
+                                   {"9,999", "จำนวน", "Qty"},
+                                   {"", "หน่วยนับ", "Unit"},
+                                   {"99,999.00", "ราคา", "Unit Price"},
+                                   {"100", "ลด%", "Disc %"},
+                                   {"999,999.00", "เป็นเงิน", "Total"}};
+        QHeaderView *h = DBGrid1->horizontalHeader();
         for (int i = 0; i < 7; ++i) {
-            if (widths[i])
-                header->resizeSection(i, widths[i]);
-            header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
+            if (i == 1) {
+                h->setSectionResizeMode(i, QHeaderView::Stretch);
+                continue;
+            }
+            int width = fm.horizontalAdvance(QString::fromUtf8(widest[i][0]));
+            for (int t = 1; t < 3; ++t)
+                width = std::max(width, header.horizontalAdvance(QString::fromUtf8(widest[i][t])));
+            if (i == 3)
+                width = std::max(width, fm.horizontalAdvance(QStringLiteral("กิโลกรัม")));
+            h->resizeSection(i, width + 16);
+            h->setSectionResizeMode(i, QHeaderView::Interactive);
         }
     }
     DBGrid1->setItemDelegate(new CellTextDelegate(DBGrid1));
@@ -400,9 +418,15 @@ void PosSaleScreen::buildUi()
         Edit12->hide();
         Edit7->hide();
         Edit13->hide();
-        Edit9->hide();
-        for (QLabel *w : {m_addressCaption, m_discountCaption, m_secondDescriptionCaption, m_staffCaption})
+        for (QLabel *w : {m_addressCaption, m_discountCaption, m_secondDescriptionCaption})
             w->hide();
+        // The salesperson of the bill on the row the address takes on the detailed screen.
+        entry->removeWidget(m_staffCaption);
+        entry->removeWidget(Edit9);
+        top->addWidget(m_staffCaption, 3, 0);
+        top->addWidget(Edit9, 3, 1, 1, 3);
+        Edit9->setFont(f);
+        Edit9->setFocusPolicy(Qt::NoFocus);
     } else {
         Button22->hide();
     }
@@ -531,7 +555,7 @@ void PosSaleScreen::FormActivate()
     Edit9->setReadOnly(true);
     if (!m_bill->hasCustomer()) {
         Edit1->clear();
-        Edit1->setFocus();
+        focusCustomerField();
     } else if (cashPageShown()) {
         Edit6->setFocus();
     } else {
@@ -606,7 +630,7 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_Escape:
         if (PageControl1->currentWidget() == pageFindCust)
             Button17Click();
-        else
+        else if (!leaveEntryBox())
             Button14Click();
         return true;
     case Qt::Key_F5:
@@ -685,6 +709,8 @@ void PosSaleScreen::OpenQuantityEntry()
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
     Edit5->setReadOnly(false);
+    if (Edit7->isReadOnly())
+        m_lineDiscountBefore = Edit7->text();
     Edit7->setReadOnly(false);
     Edit5->setFocus();
     Edit5->selectAll();
@@ -694,6 +720,8 @@ void PosSaleScreen::EditLineDiscount()
 {
     if (m_cashLocked)
         return;
+    if (Edit7->isReadOnly())
+        m_lineDiscountBefore = Edit7->text(); // what Esc gives back
     Edit7->setReadOnly(false);
     Edit7->setFocus();
     Edit7->selectAll();
@@ -712,6 +740,14 @@ void PosSaleScreen::Edit7KeyPress()
 }
 
 // ---------------------------------------------------------------- customer and header
+
+void PosSaleScreen::focusCustomerField()
+{
+    // The text is selected, so the next customer number typed replaces the "0" left by the last
+    // bill instead of being appended to it; Enter alone still takes the walk-in customer.
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
 
 void PosSaleScreen::showCustomer(const PosCustomer &c)
 {
@@ -732,6 +768,7 @@ void PosSaleScreen::showCustomer(const PosCustomer &c)
 void PosSaleScreen::startBillFor(const PosCustomer &c)
 {
     m_bill->startBill(c, LoginStaffNo, LoginStaffName);
+    Edit9->setText(LoginStaffName); // the prompt below may name another salesperson
     BillReceived = BillChange = Money();
     BillPaid = false;
     m_drawerOpened = false;
@@ -754,7 +791,7 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
         // Refused: back to no bill, nothing stored.
         ClearSaleScreen();
         Edit1->clear();
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     }
     QString message;
@@ -764,7 +801,7 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
         const QString typed = Edit1->text();
         ClearSaleScreen();
         Edit1->setText(typed);
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     }
     Label23->setText(m_bill->billNo());
@@ -853,7 +890,7 @@ void PosSaleScreen::Edit4KeyPress()
         // The bill was deleted meanwhile: nothing was stored, the screen waits for a new bill.
         ClearSaleScreen();
         Prompt::current().warn(r.message);
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     } else if (!r.message.isEmpty()) {
         // An unknown code, short stock or a failed save: nothing was stored, the message says why.
@@ -1076,7 +1113,7 @@ void PosSaleScreen::AskPrintAndReset()
     Button1->setEnabled(true);
     ClearSaleScreen();
     PageControl1->setCurrentWidget(pageMain);
-    Edit1->setFocus();
+    focusCustomerField();
 }
 
 void PosSaleScreen::PrintSlip(const QString &billNo)
@@ -1204,15 +1241,65 @@ void PosSaleScreen::Button14Click()
 {
     if (!m_bill || !m_bill->hasCustomer())
         return;
-    QString text;
-    if (UiLanguage == QLatin1String("0"))
-        text = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
-    else if (UiLanguage == QLatin1String("1"))
-        text = QStringLiteral("Confirm delete Bill .. ");
-    else
+    const bool thai = UiLanguage == QLatin1String("0");
+    if (!thai && UiLanguage != QLatin1String("1"))
         return;
-    if (Prompt::current().askYesNo(text))
+    // The buttons say what each answer does, and keeping the bill is the default (Enter and Esc
+    // answer it), so a cashier who pressed Esc by habit loses nothing.
+    const QString bill = m_bill->hasHeader() ? m_bill->billNo() : m_bill->tempNo();
+    const int count = m_bill->hasHeader() ? m_bill->lineCount() : 0;
+    const bool yes = Prompt::current().askChoice(
+        thai ? QStringLiteral("ยืนยันการลบใบสำคัญ .. ") : QStringLiteral("Confirm delete Bill .. "),
+        thai ? QStringLiteral("ลบทั้งใบ") : QStringLiteral("Delete the whole bill"),
+        thai ? QStringLiteral("ไม่ลบ ขายต่อ") : QStringLiteral("Keep the bill"),
+        thai ? QStringLiteral("ใบสำคัญ %1 และรายการทั้งหมด %2 รายการ จะถูกลบ").arg(bill).arg(count)
+             : QStringLiteral("Bill %1 and all its %2 lines will be deleted.").arg(bill).arg(count),
+        thai ? QStringLiteral("ESC ลบใบสำคัญ") : QStringLiteral("ESC Delete Bill"));
+    if (yes)
         DeleteDocument();
+}
+
+bool PosSaleScreen::leaveEntryBox()
+{
+    // Esc in a box opened for one entry gives that entry up and goes back to the product code;
+    // only Esc with nothing being typed asks about the bill.
+    QWidget *focus = focusWidget();
+    if (PricePanel && PricePanel->isVisible()) {
+        Button26Click();
+        return true;
+    }
+    if (Panel6->isVisible()) {
+        Panel6->hide();
+        DBEdit1->setText(plainNumber(m_bill ? m_bill->billDiscount() : Money()));
+        Edit4->setFocus();
+        return true;
+    }
+    if (Panel2->isVisible()) {
+        Panel2->hide();
+        Edit4->setFocus();
+        return true;
+    }
+    if (focus == Edit5 && !Edit5->isReadOnly()) {
+        Edit5->setText(QStringLiteral("1"));
+        Edit5->setReadOnly(true);
+        Edit7->setReadOnly(true);
+        Edit4->setFocus();
+        return true;
+    }
+    if (focus == Edit7 && !Edit7->isReadOnly()) {
+        Edit7->setText(m_lineDiscountBefore);
+        Edit7->setReadOnly(true);
+        Edit4->setFocus();
+        return true;
+    }
+    for (QLineEdit *e : {Edit4, Edit6, Edit1})
+        if (focus == e && !e->isReadOnly() && !e->text().isEmpty()) {
+            e->clear();
+            if (e == Edit6)
+                Button21Click();
+            return true;
+        }
+    return false;
 }
 
 void PosSaleScreen::DeleteDocument()
@@ -1230,7 +1317,7 @@ void PosSaleScreen::DeleteDocument()
     PageControl1->setCurrentWidget(pageMain);
     ClearSaleScreen();
     Edit1->clear();
-    Edit1->setFocus();
+    focusCustomerField();
     if (m_screen == PosScreen::Detailed)
         Edit7->setText(QStringLiteral("0"));
 }
@@ -1326,7 +1413,7 @@ void PosSaleScreen::Button9Click()
 void PosSaleScreen::Button17Click()
 {
     PageControl1->setCurrentWidget(pageMain);
-    Edit1->setFocus();
+    focusCustomerField();
 }
 
 // ---------------------------------------------------------------- bill discounts and line changes

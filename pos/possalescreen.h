@@ -193,6 +193,9 @@ private:
     qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
     qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);
+    void focusCustomerField();
+    bool leaveEntryBox(); // Esc in a box of one entry: false when no such box has the focus
+    QString m_lineDiscountBefore;
     // While the cash page is shown the bill is locked: no discount, deletion, price change or
     // new line, so the change worked out there stays the change of the stored bill.
     bool cashPageShown() const;
