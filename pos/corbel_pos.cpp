@@ -9,6 +9,7 @@
 #include "platform/shell/shell.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
+#include "pos/poshelp.h"
 #include "pos/posplacement.h"
 #include "pos/posstartup.h"
 #include "printforms/cfPrnDO8new.h"
@@ -193,9 +194,7 @@ void TOrbelPOS::Button2Click()
 
 void TOrbelPOS::ShowPrintSettingsHelp()
 {
-    // The desktop opens it; the result is not examined.
-    Shell::openFileOrUrl(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
-                         QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
+    PosHelp::open(QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
 }
 
 void TOrbelPOS::Button3Click()

@@ -5,7 +5,10 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
+#include "core/windowkit.h"
+#include "pos/poshelp.h"
 #include "pos/poslists.h"
+#include "pos/pospictures.h"
 #include "pos/posplacement.h"
 #include "pos/posslip.h"
 #include "pos/postext.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -189,9 +193,20 @@ void PosSaleScreen::buildUi()
     top->addWidget(Edit8, 4, 1, 1, 3);
     top->addWidget(Button1, 5, 1);
     top->addWidget(Button14, 5, 2);
+    Image21 = Widgets::label(panel1, QStringLiteral("Image21"), QString());
+    Image21->setScaledContents(true);
+    Image21->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the total sizes the cell
+    Image500 = new ClickablePicture(panel1);
+    Image500->setObjectName(QStringLiteral("Image500"));
+    Image500->setAlignment(Qt::AlignCenter);
+    Image500->setFixedSize(48, 48);
+    Image500->setCursor(Qt::PointingHandCursor);
+    Image500->setToolTip(QStringLiteral("วิดีโอแนะนำการใช้งาน"));
     top->addWidget(Label23, 0, 4);
     top->addWidget(Label17, 1, 4);
-    top->addWidget(Label1, 2, 4, 4, 1);
+    top->addWidget(Image21, 2, 4, 4, 1);
+    top->addWidget(Label1, 2, 4, 4, 1); // over the background picture
+    top->addWidget(Image500, 0, 5, 2, 1, Qt::AlignRight | Qt::AlignTop);
     top->setColumnStretch(4, 1);
     root->addWidget(panel1);
 
@@ -274,6 +289,20 @@ void PosSaleScreen::buildUi()
     mainLayout->addWidget(DBGrid1);
     auto *mainButtons = new QHBoxLayout;
     Button10 = Widgets::button(pageMain, QStringLiteral("Button10"), QStringLiteral("F12  &จบการขาย"));
+    // The line up / down arrows under the grid, for a screen worked by touch.
+    Image23 = new QToolButton(pageMain);
+    Image23->setObjectName(QStringLiteral("Image23"));
+    Image23->setArrowType(Qt::UpArrow);
+    Image24 = new QToolButton(pageMain);
+    Image24->setObjectName(QStringLiteral("Image24"));
+    Image24->setArrowType(Qt::DownArrow);
+    for (QToolButton *arrow : {Image23, Image24}) {
+        arrow->setFixedSize(48, 36);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        mainButtons->addWidget(arrow);
+    }
+    connect(Image23, &QToolButton::clicked, this, [this] { moveLine(-1); });
+    connect(Image24, &QToolButton::clicked, this, [this] { moveLine(1); });
     mainButtons->addStretch();
     mainButtons->addWidget(Button10);
     mainLayout->addLayout(mainButtons);
@@ -445,6 +474,7 @@ void PosSaleScreen::buildUi()
             Button20Click();
     });
     connect(Button22, &QPushButton::clicked, this, &PosSaleScreen::Button22Click);
+    connect(Image500, &ClickablePicture::clicked, this, &PosSaleScreen::Image500Click);
     connect(Button10, &QPushButton::clicked, this, &PosSaleScreen::EndSale);
     connect(Button20, &QPushButton::clicked, this, &PosSaleScreen::Button20Click);
     connect(Button21, &QPushButton::clicked, this, &PosSaleScreen::Button21Click);
@@ -523,8 +553,14 @@ void PosSaleScreen::FormActivate()
 {
     QApplication::restoreOverrideCursor();
     Edit4->clear();
-    if (!m_activated) {
+    const bool first = !m_activated;
+    if (first) {
         m_activated = true;
+        // The help picture opens the help video; the background goes under the big total. A
+        // screen without their files still sells: the help shows "?", the total plain silver.
+        Image500->load(QDir(AppFolder).filePath(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+        Image21->setPixmap(
+            QPixmap::fromImage(PosPictures::readJpeg(QDir(AppFolder).filePath(QStringLiteral("bg_display.jpg")))));
         QString error;
         if (!m_database1.isOpen() || !PosScreenSettings::load(m_database1.db(), &m_settings, &error))
             Prompt::current().warn(error.isEmpty() ? m_database1.errorText() : error);
@@ -550,6 +586,8 @@ void PosSaleScreen::FormActivate()
             w->hide();
     if (UiLanguage != QLatin1String("0"))
         applyEnglishCaptions();
+    if (!first && UiLanguage == QLatin1String("1"))
+        setWindowTitle(QStringLiteral(" Point Of Sale (P.O.S)") + QStringLiteral("  Serento  Tandoro"));
     Edit5->setReadOnly(true);
     Edit7->setReadOnly(true);
     Edit9->setReadOnly(true);
@@ -641,10 +679,7 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_Down:
         if (DBGrid3->hasFocus() || DBGrid2->hasFocus() || !linesOpen || m_lines->rowCount() == 0)
             return false;
-        {
-            const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : m_lines->rowCount() - 1;
-            DBGrid1->selectRow(qBound(0, row + (key == Qt::Key_Up ? -1 : 1), m_lines->rowCount() - 1));
-        }
+        moveLine(key == Qt::Key_Up ? -1 : 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -700,6 +735,20 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     default:
         return false;
     }
+}
+
+void PosSaleScreen::moveLine(int delta)
+{
+    if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+        return;
+    const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : m_lines->rowCount() - 1;
+    DBGrid1->selectRow(qBound(0, row + delta, m_lines->rowCount() - 1));
+}
+
+void PosSaleScreen::Image500Click()
+{
+    PosHelp::open(m_screen == PosScreen::Detailed ? QStringLiteral("help_tandoro/pos_sql.mp4")
+                                                  : QStringLiteral("help_tandoro/pos_quick.mp4"));
 }
 
 void PosSaleScreen::OpenQuantityEntry()
@@ -1518,6 +1567,9 @@ void PosSaleScreen::enableBillChanges()
     for (QPushButton *b : {Button7, Button15, Button16, Button24})
         if (b)
             b->setEnabled(lines);
+    for (QToolButton *arrow : {Image23, Image24})
+        if (arrow)
+            arrow->setEnabled(m_bill && m_bill->hasHeader() && m_lines->rowCount() > 0);
 }
 
 bool PosSaleScreen::cashPageShown() const
@@ -1684,6 +1736,8 @@ void PosSaleScreen::Button24Click()
     Edit4->setText(m_lines->item(row, 0)->text());
     Edit22->setFocus();
     Edit22->selectAll();
+    if (touchMode())
+        OpenKeypad(QStringLiteral("lo_price"));
 }
 
 void PosSaleScreen::Button25Click()

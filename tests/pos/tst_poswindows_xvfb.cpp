@@ -18,12 +18,15 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 // The counter's windows on the shop's 1366 x 768 till screen: each shown whole, every visible
@@ -38,14 +41,16 @@ private slots:
     void windowsOpenInsideTheScreen_data();
     void windowsOpenInsideTheScreen();
     void startFormHandsOverTheKeyboard();
+    void keypadsOpenBesideTheirBoxes_data();
+    void keypadsOpenBesideTheirBoxes();
 };
 
 void TestPosWindowsXvfb::everyWindowFits_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("language");
-    for (const char *window :
-         {"start", "detailed", "simple", "settings", "keypad", "product search", "favourites", "salesperson"})
+    for (const char *window : {"start", "detailed", "simple", "settings", "keypad", "product search", "favourites",
+                               "salesperson", "salesperson touch"})
         for (const char *language : {"0", "1"})
             QTest::addRow("%s %s", window, *language == '1' ? "English" : "Thai")
                 << QString::fromLatin1(window) << QString::fromLatin1(language);
@@ -91,8 +96,10 @@ void TestPosWindowsXvfb::everyWindowFits()
             w = std::make_unique<Tshow_product>(opener.get());
         else if (window == QLatin1String("favourites"))
             w = std::make_unique<Tshow_fevorite>(QStringLiteral("0"), opener.get());
-        else
+        else {
+            TouchMode = window.endsWith(QLatin1String("touch")) ? QStringLiteral("1") : QStringLiteral("0");
             w = std::make_unique<Tpassword_pos>(opener.get());
+        }
     }
     w->setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -315,6 +322,87 @@ void TestPosWindowsXvfb::startFormHandsOverTheKeyboard()
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;
     }
+}
+
+void TestPosWindowsXvfb::keypadsOpenBesideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("target");
+    for (const char *window : {"detailed", "simple"})
+        for (const char *target : {"lo_cust", "lo_product", "lo_qty", "lo_discount_per", "lo_discount_bath_all",
+                                   "lo_discount_percent_all", "lo_price", "lo_cash"}) {
+            const bool detailedOnly = !strcmp(target, "lo_discount_per") || !strcmp(target, "lo_price") ||
+                                      !strcmp(target, "lo_discount_percent_all");
+            if (!strcmp(window, "simple") && detailedOnly)
+                continue; // boxes the simple screen does not show
+            QTest::addRow("%s %s", window, target) << QString::fromLatin1(window) << QString::fromLatin1(target);
+        }
+}
+
+// Each keypad of touch mode opens beside the box it types into, whole on the screen, covering
+// neither that box nor the product codes of the bill's lines.
+void TestPosWindowsXvfb::keypadsOpenBesideTheirBoxes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, target);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    QVERIFY(Build::setSettings(t.db(), QStringLiteral("HAVE_VAT = '0'")));
+    Build::Product p;
+    p.no = QStringLiteral("8851234000012");
+    p.name = QStringLiteral("ข้าวหอมมะลิ 5 กก.");
+    QVERIFY(Build::addProduct(t.db(), p));
+    ScriptedPrompt prompt;
+    prompt.answerText(std::nullopt); // the first bill number: the default
+    std::unique_ptr<PosSaleScreen> w;
+    if (window == QLatin1String("detailed"))
+        w = std::make_unique<Tpos_sql>();
+    else
+        w = std::make_unique<Tpos_quick>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (target != QLatin1String("lo_cust")) {
+        w->Edit1->setText(QStringLiteral("0"));
+        w->Edit1KeyPress();
+        w->Edit4->setText(p.no);
+        w->Edit4KeyPress();
+        QVERIFY(w->bill()->hasHeader());
+    }
+    if (target == QLatin1String("lo_discount_bath_all"))
+        w->ShowBillDiscountBaht();
+    else if (target == QLatin1String("lo_discount_percent_all"))
+        w->ShowBillDiscountPercent();
+    else if (target == QLatin1String("lo_price"))
+        w->Button24Click();
+    else if (target == QLatin1String("lo_cash")) {
+        CashPageSetting = 1;
+        prompt.answerYes(true);
+        w->EndSale();
+    }
+    QTest::qWait(50);
+    QWidget *field = w->keypadField(target);
+    QVERIFY(field);
+    Tv_keyboard k(w.get(), target);
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    QTest::qWait(50);
+    const QRect keypad = k.frameGeometry();
+    const QRect box(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QRect codes = w->keypadKeepsClear();
+    QVERIFY2(k.screen()->geometry().contains(keypad), qPrintable(QStringLiteral("keypad off the screen")));
+    QVERIFY2(!keypad.intersects(box), qPrintable(QStringLiteral("the keypad covers its box")));
+    QVERIFY2(!keypad.intersects(codes), qPrintable(QStringLiteral("the keypad covers the product codes")));
+    // Beside: touching the box's row or column, not across the screen.
+    const int gap = std::max({keypad.left() - box.right(), box.left() - keypad.right(), keypad.top() - box.bottom(),
+                              box.top() - keypad.bottom()});
+    QVERIFY2(gap < 200, qPrintable(QStringLiteral("the keypad is %1 px away from its box").arg(gap)));
+    QImage shot = k.screen()->grabWindow(0).toImage();
+    if (!qEnvironmentVariableIsEmpty("TANDORO_SHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("TANDORO_SHOT_DIR"))
+                      .filePath(QStringLiteral("pos_keypad_%1_%2.png").arg(window, target)));
+    k.reject();
+    prompt.answerYes(true);
 }
 
 QTEST_MAIN(TestPosWindowsXvfb)
