@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace
 {
@@ -47,6 +48,20 @@ Prompt::Answer QtPrompt::askYesNoCancel(const QString &text, const QString &titl
     const auto b = QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool QtPrompt::askChoice(const QString &text, const QString &yesText, const QString &noText, const QString &detail,
+                         const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtPrompt::askText(const QString &label, const QString &initial, bool secret,

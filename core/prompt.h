@@ -18,6 +18,14 @@ public:
     {
         return askYesNo(text, title) ? Answer::Yes : Answer::No;
     }
+    // A yes/no question whose buttons say what each answer does; No is the default and Esc
+    // answers No. `detail` (may be empty) stands under the question. A prompt without such
+    // buttons answers as its askYesNo does.
+    virtual bool askChoice(const QString &text, const QString &yesText, const QString &noText,
+                           const QString &detail = {}, const QString &title = {})
+    {
+        return askYesNo(text, title);
+    }
     // nullopt when the user cancels.
     virtual std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
                                            const QString &title = {}) = 0;
@@ -35,6 +43,8 @@ public:
     void warn(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
     Answer askYesNoCancel(const QString &text, const QString &title = {}) override;
+    bool askChoice(const QString &text, const QString &yesText, const QString &noText, const QString &detail = {},
+                   const QString &title = {}) override;
     std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
                                    const QString &title = {}) override;
 };

@@ -9,6 +9,8 @@
 #include "platform/shell/shell.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
+#include "pos/poshelp.h"
+#include "pos/posplacement.h"
 #include "pos/posstartup.h"
 #include "printforms/cfPrnDO8new.h"
 
@@ -50,6 +52,7 @@ TOrbelPOS::TOrbelPOS(const QString &workingDirectory, bool runStartUp, QWidget *
         b->setFont(f);
         b->setFixedWidth(369);
         b->setMinimumHeight(44);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
         return b;
     };
     Button4 = bigButton("Button4", QStringLiteral("ขายหน้าร้าน P.O.S ( แบบง่าย ) "));
@@ -157,38 +160,41 @@ void TOrbelPOS::Edit2KeyPress()
 
 void TOrbelPOS::Button1Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Button2->setEnabled(true);
-    auto *w = new Tpos_sql;
-    m_lastScreen = w;
-    w->show();
-    QApplication::restoreOverrideCursor();
+    openSaleScreen(m_detailed, [] { return new Tpos_sql; });
 }
 
 void TOrbelPOS::Button4Click()
 {
+    openSaleScreen(m_simple, [] { return new Tpos_quick; });
+}
+
+void TOrbelPOS::openSaleScreen(QPointer<QWidget> &open, const std::function<QWidget *()> &create)
+{
+    // One screen of each kind: a second press brings the open one back with its bill.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Button2->setEnabled(true);
-    auto *w = new Tpos_quick;
-    m_lastScreen = w;
-    w->show();
+    if (!open)
+        open = create();
+    m_lastScreen = open;
+    PosPlacement::bringToFront(open);
     QApplication::restoreOverrideCursor();
 }
 
 void TOrbelPOS::Button2Click()
 {
     // The point-of-sale print settings window registers itself under this key.
-    if (QWidget *w = FormRegistry::instance().create(QStringLiteral("Tref_pos_sys"), nullptr)) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
+    if (!m_settings) {
+        m_settings = FormRegistry::instance().create(QStringLiteral("Tref_pos_sys"), nullptr);
+        if (!m_settings)
+            return;
+        m_settings->setAttribute(Qt::WA_DeleteOnClose);
     }
+    PosPlacement::bringToFront(m_settings);
 }
 
 void TOrbelPOS::ShowPrintSettingsHelp()
 {
-    // The desktop opens it; the result is not examined.
-    Shell::openFileOrUrl(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
-                         QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
+    PosHelp::open(QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
 }
 
 void TOrbelPOS::Button3Click()

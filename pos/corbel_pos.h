@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 // The start form of the point of sale: configuration at start, the cashier's login, the two
 // sale screens and the print settings; closing it ends the program.
@@ -19,8 +20,9 @@ public:
     QLineEdit *Edit1, *Edit2;
     QPushButton *Button1, *Button2, *Button3, *Button4;
     QLabel *Label3, *Label4;
-    // The sale screen the last click opened.
+    // The sale screen the last click opened or brought back.
     QWidget *lastSaleScreen() const { return m_lastScreen; }
+    QWidget *printSettings() const { return m_settings; }
     bool startUpOk() const { return m_startUpOk; }
 
 public slots:
@@ -43,9 +45,11 @@ protected:
 
 private:
     void setWorkButtons(bool on);
+    void openSaleScreen(QPointer<QWidget> &open, const std::function<QWidget *()> &create);
     QString m_workingDirectory;
     bool m_runStartUp;
     bool m_startUpOk = false;
     bool m_activated = false;
     QPointer<QWidget> m_lastScreen;
+    QPointer<QWidget> m_simple, m_detailed, m_settings; // the open windows, one of each kind
 };

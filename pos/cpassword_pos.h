@@ -4,8 +4,11 @@
 #include "pos/poslookups.h"
 
 #include <QDialog>
+#include <QList>
 
 class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
 
 // The salesperson prompt at the start of a bill: a user name of market, three tries. It only
 // answers who the salesperson is; the sale screen that opened it writes the name into its own
@@ -22,6 +25,10 @@ public:
     int failures() const { return m_failures; }
 
     QLineEdit *Edit1 = nullptr;
+    // Touch mode: the keys of the user name, "Key_a" .. "Key_z", "Key_0" .. "Key_9", "Key_Shift",
+    // "Key_Backspace", "Key_Enter".
+    QList<QToolButton *> letterKeys;
+    QToolButton *letterKey(const QString &name) const;
 
 public slots:
     void FormCreate();
@@ -31,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void addLetterKeys(QVBoxLayout *root);
+    QList<QToolButton *> m_letters;
+    bool m_shift = false;
     Connection m_database1;
     PosLookups::Salesperson m_salesperson;
     bool SalespersonAccepted = false;

@@ -6,6 +6,7 @@
 #include "core/startup.h"
 #include "core/windowkit.h"
 #include "pos/corbel_pos.h"
+#include "pos/posplacement.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -127,6 +128,7 @@ void Tref_pos_sys::showEvent(QShowEvent *event)
         if (QScreen *s = screen())
             want = want.boundedTo(s->availableGeometry().size());
         resize(want);
+        PosPlacement::placeFrameAt(this, QPoint(2, 1));
     }
     FormActivate();
 }

@@ -1,10 +1,12 @@
 #include "pos/cv_keyboard.h"
 
 #include "core/sharedvars.h"
+#include "pos/posplacement.h"
 #include "pos/possalescreen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 namespace
@@ -22,6 +24,8 @@ const TargetPlace places[] = {
     {"lo_discount_per", " ส่วนลดเปอร์เซ็นต์", " Discount Percent", 200, 280},
     {"lo_discount_percent_all", " ส่วนลดรวม เปอร์เซ็นต์", " Sum Discount Percent", 100, 474},
     {"lo_discount_bath_all", " ส่วนลดรวม บาท", " Sum Discount Bath", 100, 161},
+    {"lo_price", " ราคาขายใหม่", " New Price", 100, 474},
+    {"lo_cash", " รับเงิน", " Cash", 200, 474},
 };
 } // namespace
 
@@ -85,15 +89,30 @@ void Tv_keyboard::FormCreate()
     Label1->clear();
     const bool thai = UiLanguage == QLatin1String("0");
     const bool english = UiLanguage == QLatin1String("1");
-    if (!thai && !english)
-        return; // another language keeps the design caption, hint and place
     for (const TargetPlace &p : places) {
-        if (m_target != QLatin1String(p.target))
-            continue;
+        if (m_target != QLatin1String(p.target) || (!thai && !english))
+            continue; // another language keeps the design caption and hint
         setWindowTitle(QString::fromUtf8(thai ? p.thai : p.english));
         Panel1->setText(thai ? QStringLiteral(" ESC = ปิด") : QStringLiteral(" ESC = Close"));
         move(p.left, p.top);
     }
+    placeBesideField();
+}
+
+void Tv_keyboard::placeBesideField()
+{
+    // Beside the field it types into, so the cashier sees the entry land there, and never over
+    // the codes of the bill's lines.
+    QWidget *field = m_screen ? m_screen->keypadField(m_target) : nullptr;
+    if (!field)
+        return;
+    const QScreen *s = field->screen();
+    if (!s)
+        return;
+    // The frame is not known before the dialog is shown: room for a title bar and borders.
+    const QSize frame = size() + QSize(8, 32);
+    const QRect target(field->mapToGlobal(QPoint(0, 0)), field->size());
+    move(PosPlacement::besideTarget(target, frame, s->availableGeometry(), m_screen->keypadKeepsClear()));
 }
 
 QString Tv_keyboard::display() const

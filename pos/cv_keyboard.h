@@ -35,6 +35,7 @@ protected:
 
 private:
     void typed(const QString &text);
+    void placeBesideField();
     void enter(bool dialogKey);
     QPointer<PosSaleScreen> m_screen;
     QString m_target;

@@ -280,6 +280,10 @@ bool PosSaleScreen::touchClick(QObject *watched)
         Edit5Click();
     else if (watched == Edit7 && Edit7->isEnabled())
         Edit7Click();
+    else if (Edit22 && watched == Edit22)
+        Edit22Click();
+    else if (watched == Edit6)
+        Edit6Click();
     return false; // the click still reaches the field
 }
 
@@ -305,6 +309,18 @@ void PosSaleScreen::Edit7Click()
 {
     if (touchMode())
         OpenKeypad(QStringLiteral("lo_discount_per"));
+}
+
+void PosSaleScreen::Edit22Click()
+{
+    if (touchMode() && PricePanel && PricePanel->isVisible())
+        OpenKeypad(QStringLiteral("lo_price"));
+}
+
+void PosSaleScreen::Edit6Click()
+{
+    if (touchMode() && cashPageShown())
+        OpenKeypad(QStringLiteral("lo_cash"));
 }
 
 // ---------------------------------------------------------------- salesperson and customer
@@ -374,6 +390,7 @@ void PosSaleScreen::OpenProductList()
         MaskEdit1->setText(i.isValid() ? m_productList->cell(i.row(), 1) : QString());
     }
     MaskEdit1->setFocus();
+    MaskEdit1->selectAll(); // the name shown is replaced by the first letter typed
 }
 
 void PosSaleScreen::RadioGroup1Click()
@@ -584,7 +601,44 @@ void PosSaleScreen::KeypadEnter(const QString &target, const QString &entry, boo
         emit billDiscountFromKeypad(true, entry);
     } else if (target == QLatin1String("lo_discount_bath_all")) {
         emit billDiscountFromKeypad(false, entry);
+    } else if (target == QLatin1String("lo_price")) {
+        if (Edit22 && PricePanel->isVisible()) {
+            Edit22->setText(entry);
+            Button25Click();
+        }
+    } else if (target == QLatin1String("lo_cash")) {
+        if (cashPageShown()) {
+            Edit6->setText(entry);
+            Button20Click();
+        }
     }
+}
+
+QWidget *PosSaleScreen::keypadField(const QString &target) const
+{
+    const std::pair<const char *, QWidget *> fields[] = {{"lo_cust", Edit1},
+                                                         {"lo_product", Edit4},
+                                                         {"lo_qty", Edit5},
+                                                         {"lo_discount_per", Edit7},
+                                                         {"lo_discount_percent_all", Edit11},
+                                                         {"lo_discount_bath_all", DBEdit1},
+                                                         {"lo_price", Edit22},
+                                                         {"lo_cash", Edit6}};
+    for (const auto &[name, field] : fields)
+        if (target == QLatin1String(name))
+            return field && field->isVisible() ? field : nullptr;
+    return nullptr;
+}
+
+QRect PosSaleScreen::keypadKeepsClear() const
+{
+    // The codes of the bill's lines stay in sight while a keypad is open.
+    if (!DBGrid1->isVisible())
+        return {};
+    const QHeaderView *h = DBGrid1->horizontalHeader();
+    const QPoint left = DBGrid1->viewport()->mapToGlobal(QPoint(h->sectionViewportPosition(0), 0));
+    const QPoint top = DBGrid1->mapToGlobal(QPoint(0, 0));
+    return QRect(QPoint(left.x(), top.y()), QSize(h->sectionSize(0), DBGrid1->height()));
 }
 
 void PosSaleScreen::keypadClosed()

@@ -5,7 +5,11 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
+#include "core/windowkit.h"
+#include "pos/poshelp.h"
 #include "pos/poslists.h"
+#include "pos/pospictures.h"
+#include "pos/posplacement.h"
 #include "pos/posslip.h"
 #include "pos/postext.h"
 
@@ -18,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -188,9 +193,20 @@ void PosSaleScreen::buildUi()
     top->addWidget(Edit8, 4, 1, 1, 3);
     top->addWidget(Button1, 5, 1);
     top->addWidget(Button14, 5, 2);
+    Image21 = Widgets::label(panel1, QStringLiteral("Image21"), QString());
+    Image21->setScaledContents(true);
+    Image21->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the total sizes the cell
+    Image500 = new ClickablePicture(panel1);
+    Image500->setObjectName(QStringLiteral("Image500"));
+    Image500->setAlignment(Qt::AlignCenter);
+    Image500->setFixedSize(48, 48);
+    Image500->setCursor(Qt::PointingHandCursor);
+    Image500->setToolTip(QStringLiteral("วิดีโอแนะนำการใช้งาน"));
     top->addWidget(Label23, 0, 4);
     top->addWidget(Label17, 1, 4);
-    top->addWidget(Label1, 2, 4, 4, 1);
+    top->addWidget(Image21, 2, 4, 4, 1);
+    top->addWidget(Label1, 2, 4, 4, 1); // over the background picture
+    top->addWidget(Image500, 0, 5, 2, 1, Qt::AlignRight | Qt::AlignTop);
     top->setColumnStretch(4, 1);
     root->addWidget(panel1);
 
@@ -237,13 +253,31 @@ void PosSaleScreen::buildUi()
     m_lines = new QStandardItemModel(0, 7);
     DBGrid1->setModel(m_lines);
     {
-        // Fixed widths, set once: measuring every row of a long bill would slow the scanner.
-        const int widths[] = {140, 0, 70, 70, 100, 60, 110};
-        QHeaderView *header = DBGrid1->horizontalHeader();
+        // Fixed widths, set once from what a column holds at most (a 13-digit code, amounts up
+        // to 999,999.00, the longer of its Thai and English titles): measuring every row of a long
+        // bill would slow the scanner. The name takes all the width left.
+        const QFontMetrics fm(DBGrid1->font());
+        const QFontMetrics header(DBGrid1->horizontalHeader()->font());
+        const char *widest[][3] = {{"8851234000012", "รหัสสินค้า", "Product No"},
+                                   {"", "", ""},
+                                   {"9,999", "จำนวน", "Qty"},
+                                   {"", "หน่วยนับ", "Unit"},
+                                   {"99,999.00", "ราคา", "Unit Price"},
+                                   {"100", "ลด%", "Disc %"},
+                                   {"999,999.00", "เป็นเงิน", "Total"}};
+        QHeaderView *h = DBGrid1->horizontalHeader();
         for (int i = 0; i < 7; ++i) {
-            if (widths[i])
-                header->resizeSection(i, widths[i]);
-            header->setSectionResizeMode(i, widths[i] ? QHeaderView::Interactive : QHeaderView::Stretch);
+            if (i == 1) {
+                h->setSectionResizeMode(i, QHeaderView::Stretch);
+                continue;
+            }
+            int width = fm.horizontalAdvance(QString::fromUtf8(widest[i][0]));
+            for (int t = 1; t < 3; ++t)
+                width = std::max(width, header.horizontalAdvance(QString::fromUtf8(widest[i][t])));
+            if (i == 3)
+                width = std::max(width, fm.horizontalAdvance(QStringLiteral("กิโลกรัม")));
+            h->resizeSection(i, width + 16);
+            h->setSectionResizeMode(i, QHeaderView::Interactive);
         }
     }
     DBGrid1->setItemDelegate(new CellTextDelegate(DBGrid1));
@@ -255,6 +289,20 @@ void PosSaleScreen::buildUi()
     mainLayout->addWidget(DBGrid1);
     auto *mainButtons = new QHBoxLayout;
     Button10 = Widgets::button(pageMain, QStringLiteral("Button10"), QStringLiteral("F12  &จบการขาย"));
+    // The line up / down arrows under the grid, for a screen worked by touch.
+    Image23 = new QToolButton(pageMain);
+    Image23->setObjectName(QStringLiteral("Image23"));
+    Image23->setArrowType(Qt::UpArrow);
+    Image24 = new QToolButton(pageMain);
+    Image24->setObjectName(QStringLiteral("Image24"));
+    Image24->setArrowType(Qt::DownArrow);
+    for (QToolButton *arrow : {Image23, Image24}) {
+        arrow->setFixedSize(48, 36);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        mainButtons->addWidget(arrow);
+    }
+    connect(Image23, &QToolButton::clicked, this, [this] { moveLine(-1); });
+    connect(Image24, &QToolButton::clicked, this, [this] { moveLine(1); });
     mainButtons->addStretch();
     mainButtons->addWidget(Button10);
     mainLayout->addLayout(mainButtons);
@@ -399,9 +447,15 @@ void PosSaleScreen::buildUi()
         Edit12->hide();
         Edit7->hide();
         Edit13->hide();
-        Edit9->hide();
-        for (QLabel *w : {m_addressCaption, m_discountCaption, m_secondDescriptionCaption, m_staffCaption})
+        for (QLabel *w : {m_addressCaption, m_discountCaption, m_secondDescriptionCaption})
             w->hide();
+        // The salesperson of the bill on the row the address takes on the detailed screen.
+        entry->removeWidget(m_staffCaption);
+        entry->removeWidget(Edit9);
+        top->addWidget(m_staffCaption, 3, 0);
+        top->addWidget(Edit9, 3, 1, 1, 3);
+        Edit9->setFont(f);
+        Edit9->setFocusPolicy(Qt::NoFocus);
     } else {
         Button22->hide();
     }
@@ -420,6 +474,7 @@ void PosSaleScreen::buildUi()
             Button20Click();
     });
     connect(Button22, &QPushButton::clicked, this, &PosSaleScreen::Button22Click);
+    connect(Image500, &ClickablePicture::clicked, this, &PosSaleScreen::Image500Click);
     connect(Button10, &QPushButton::clicked, this, &PosSaleScreen::EndSale);
     connect(Button20, &QPushButton::clicked, this, &PosSaleScreen::Button20Click);
     connect(Button21, &QPushButton::clicked, this, &PosSaleScreen::Button21Click);
@@ -487,6 +542,10 @@ void PosSaleScreen::FormCreate()
 void PosSaleScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_framePlaced) {
+        m_framePlaced = true;
+        PosPlacement::placeFrameAt(this, QPoint(1, 1));
+    }
     FormActivate();
 }
 
@@ -494,8 +553,14 @@ void PosSaleScreen::FormActivate()
 {
     QApplication::restoreOverrideCursor();
     Edit4->clear();
-    if (!m_activated) {
+    const bool first = !m_activated;
+    if (first) {
         m_activated = true;
+        // The help picture opens the help video; the background goes under the big total. A
+        // screen without their files still sells: the help shows "?", the total plain silver.
+        Image500->load(QDir(AppFolder).filePath(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
+        Image21->setPixmap(
+            QPixmap::fromImage(PosPictures::readJpeg(QDir(AppFolder).filePath(QStringLiteral("bg_display.jpg")))));
         QString error;
         if (!m_database1.isOpen() || !PosScreenSettings::load(m_database1.db(), &m_settings, &error))
             Prompt::current().warn(error.isEmpty() ? m_database1.errorText() : error);
@@ -521,12 +586,14 @@ void PosSaleScreen::FormActivate()
             w->hide();
     if (UiLanguage != QLatin1String("0"))
         applyEnglishCaptions();
+    if (!first && UiLanguage == QLatin1String("1"))
+        setWindowTitle(QStringLiteral(" Point Of Sale (P.O.S)") + QStringLiteral("  Serento  Tandoro"));
     Edit5->setReadOnly(true);
     Edit7->setReadOnly(true);
     Edit9->setReadOnly(true);
     if (!m_bill->hasCustomer()) {
         Edit1->clear();
-        Edit1->setFocus();
+        focusCustomerField();
     } else if (cashPageShown()) {
         Edit6->setFocus();
     } else {
@@ -601,7 +668,7 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_Escape:
         if (PageControl1->currentWidget() == pageFindCust)
             Button17Click();
-        else
+        else if (!leaveEntryBox())
             Button14Click();
         return true;
     case Qt::Key_F5:
@@ -612,10 +679,7 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_Down:
         if (DBGrid3->hasFocus() || DBGrid2->hasFocus() || !linesOpen || m_lines->rowCount() == 0)
             return false;
-        {
-            const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : m_lines->rowCount() - 1;
-            DBGrid1->selectRow(qBound(0, row + (key == Qt::Key_Up ? -1 : 1), m_lines->rowCount() - 1));
-        }
+        moveLine(key == Qt::Key_Up ? -1 : 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -673,6 +737,20 @@ bool PosSaleScreen::handleKey(int key, Qt::KeyboardModifiers mods)
     }
 }
 
+void PosSaleScreen::moveLine(int delta)
+{
+    if (!m_bill || !m_bill->hasHeader() || m_lines->rowCount() == 0)
+        return;
+    const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : m_lines->rowCount() - 1;
+    DBGrid1->selectRow(qBound(0, row + delta, m_lines->rowCount() - 1));
+}
+
+void PosSaleScreen::Image500Click()
+{
+    PosHelp::open(m_screen == PosScreen::Detailed ? QStringLiteral("help_tandoro/pos_sql.mp4")
+                                                  : QStringLiteral("help_tandoro/pos_quick.mp4"));
+}
+
 void PosSaleScreen::OpenQuantityEntry()
 {
     if (m_cashLocked)
@@ -680,6 +758,8 @@ void PosSaleScreen::OpenQuantityEntry()
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
     Edit5->setReadOnly(false);
+    if (Edit7->isReadOnly())
+        m_lineDiscountBefore = Edit7->text();
     Edit7->setReadOnly(false);
     Edit5->setFocus();
     Edit5->selectAll();
@@ -689,6 +769,8 @@ void PosSaleScreen::EditLineDiscount()
 {
     if (m_cashLocked)
         return;
+    if (Edit7->isReadOnly())
+        m_lineDiscountBefore = Edit7->text(); // what Esc gives back
     Edit7->setReadOnly(false);
     Edit7->setFocus();
     Edit7->selectAll();
@@ -707,6 +789,14 @@ void PosSaleScreen::Edit7KeyPress()
 }
 
 // ---------------------------------------------------------------- customer and header
+
+void PosSaleScreen::focusCustomerField()
+{
+    // The text is selected, so the next customer number typed replaces the "0" left by the last
+    // bill instead of being appended to it; Enter alone still takes the walk-in customer.
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
 
 void PosSaleScreen::showCustomer(const PosCustomer &c)
 {
@@ -727,6 +817,7 @@ void PosSaleScreen::showCustomer(const PosCustomer &c)
 void PosSaleScreen::startBillFor(const PosCustomer &c)
 {
     m_bill->startBill(c, LoginStaffNo, LoginStaffName);
+    Edit9->setText(LoginStaffName); // the prompt below may name another salesperson
     BillReceived = BillChange = Money();
     BillPaid = false;
     m_drawerOpened = false;
@@ -749,7 +840,7 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
         // Refused: back to no bill, nothing stored.
         ClearSaleScreen();
         Edit1->clear();
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     }
     QString message;
@@ -759,7 +850,7 @@ void PosSaleScreen::startBillFor(const PosCustomer &c)
         const QString typed = Edit1->text();
         ClearSaleScreen();
         Edit1->setText(typed);
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     }
     Label23->setText(m_bill->billNo());
@@ -848,7 +939,7 @@ void PosSaleScreen::Edit4KeyPress()
         // The bill was deleted meanwhile: nothing was stored, the screen waits for a new bill.
         ClearSaleScreen();
         Prompt::current().warn(r.message);
-        Edit1->setFocus();
+        focusCustomerField();
         return;
     } else if (!r.message.isEmpty()) {
         // An unknown code, short stock or a failed save: nothing was stored, the message says why.
@@ -1071,7 +1162,7 @@ void PosSaleScreen::AskPrintAndReset()
     Button1->setEnabled(true);
     ClearSaleScreen();
     PageControl1->setCurrentWidget(pageMain);
-    Edit1->setFocus();
+    focusCustomerField();
 }
 
 void PosSaleScreen::PrintSlip(const QString &billNo)
@@ -1199,15 +1290,65 @@ void PosSaleScreen::Button14Click()
 {
     if (!m_bill || !m_bill->hasCustomer())
         return;
-    QString text;
-    if (UiLanguage == QLatin1String("0"))
-        text = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
-    else if (UiLanguage == QLatin1String("1"))
-        text = QStringLiteral("Confirm delete Bill .. ");
-    else
+    const bool thai = UiLanguage == QLatin1String("0");
+    if (!thai && UiLanguage != QLatin1String("1"))
         return;
-    if (Prompt::current().askYesNo(text))
+    // The buttons say what each answer does, and keeping the bill is the default (Enter and Esc
+    // answer it), so a cashier who pressed Esc by habit loses nothing.
+    const QString bill = m_bill->hasHeader() ? m_bill->billNo() : m_bill->tempNo();
+    const int count = m_bill->hasHeader() ? m_bill->lineCount() : 0;
+    const bool yes = Prompt::current().askChoice(
+        thai ? QStringLiteral("ยืนยันการลบใบสำคัญ .. ") : QStringLiteral("Confirm delete Bill .. "),
+        thai ? QStringLiteral("ลบทั้งใบ") : QStringLiteral("Delete the whole bill"),
+        thai ? QStringLiteral("ไม่ลบ ขายต่อ") : QStringLiteral("Keep the bill"),
+        thai ? QStringLiteral("ใบสำคัญ %1 และรายการทั้งหมด %2 รายการ จะถูกลบ").arg(bill).arg(count)
+             : QStringLiteral("Bill %1 and all its %2 lines will be deleted.").arg(bill).arg(count),
+        thai ? QStringLiteral("ESC ลบใบสำคัญ") : QStringLiteral("ESC Delete Bill"));
+    if (yes)
         DeleteDocument();
+}
+
+bool PosSaleScreen::leaveEntryBox()
+{
+    // Esc in a box opened for one entry gives that entry up and goes back to the product code;
+    // only Esc with nothing being typed asks about the bill.
+    QWidget *focus = focusWidget();
+    if (PricePanel && PricePanel->isVisible()) {
+        Button26Click();
+        return true;
+    }
+    if (Panel6->isVisible()) {
+        Panel6->hide();
+        DBEdit1->setText(plainNumber(m_bill ? m_bill->billDiscount() : Money()));
+        Edit4->setFocus();
+        return true;
+    }
+    if (Panel2->isVisible()) {
+        Panel2->hide();
+        Edit4->setFocus();
+        return true;
+    }
+    if (focus == Edit5 && !Edit5->isReadOnly()) {
+        Edit5->setText(QStringLiteral("1"));
+        Edit5->setReadOnly(true);
+        Edit7->setReadOnly(true);
+        Edit4->setFocus();
+        return true;
+    }
+    if (focus == Edit7 && !Edit7->isReadOnly()) {
+        Edit7->setText(m_lineDiscountBefore);
+        Edit7->setReadOnly(true);
+        Edit4->setFocus();
+        return true;
+    }
+    for (QLineEdit *e : {Edit4, Edit6, Edit1})
+        if (focus == e && !e->isReadOnly() && !e->text().isEmpty()) {
+            e->clear();
+            if (e == Edit6)
+                Button21Click();
+            return true;
+        }
+    return false;
 }
 
 void PosSaleScreen::DeleteDocument()
@@ -1225,7 +1366,7 @@ void PosSaleScreen::DeleteDocument()
     PageControl1->setCurrentWidget(pageMain);
     ClearSaleScreen();
     Edit1->clear();
-    Edit1->setFocus();
+    focusCustomerField();
     if (m_screen == PosScreen::Detailed)
         Edit7->setText(QStringLiteral("0"));
 }
@@ -1321,7 +1462,7 @@ void PosSaleScreen::Button9Click()
 void PosSaleScreen::Button17Click()
 {
     PageControl1->setCurrentWidget(pageMain);
-    Edit1->setFocus();
+    focusCustomerField();
 }
 
 // ---------------------------------------------------------------- bill discounts and line changes
@@ -1426,6 +1567,9 @@ void PosSaleScreen::enableBillChanges()
     for (QPushButton *b : {Button7, Button15, Button16, Button24})
         if (b)
             b->setEnabled(lines);
+    for (QToolButton *arrow : {Image23, Image24})
+        if (arrow)
+            arrow->setEnabled(m_bill && m_bill->hasHeader() && m_lines->rowCount() > 0);
 }
 
 bool PosSaleScreen::cashPageShown() const
@@ -1592,6 +1736,8 @@ void PosSaleScreen::Button24Click()
     Edit4->setText(m_lines->item(row, 0)->text());
     Edit22->setFocus();
     Edit22->selectAll();
+    if (touchMode())
+        OpenKeypad(QStringLiteral("lo_price"));
 }
 
 void PosSaleScreen::Button25Click()

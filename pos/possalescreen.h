@@ -19,6 +19,7 @@ class QSqlQueryModel;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class ClickablePicture;
 class QRadioButton;
 
 // The frame shared by the detailed (Tpos_sql) and the simple (Tpos_quick) sale screens: one
@@ -41,7 +42,10 @@ public:
     QLabel *Label1, *Label11, *Label14, *Label15, *Label17, *Label23, *Label30, *Label33, *Label37, *Label39;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button10, *Button11, *Button12, *Button14, *Button20,
         *Button21, *Button22;
-    QList<QToolButton *> noteKeys; // Image25 .. Image34, Image36
+    QList<QToolButton *> noteKeys;                      // Image25 .. Image34, Image36
+    QLabel *Image21 = nullptr;                          // the background picture under the big total
+    ClickablePicture *Image500 = nullptr;               // the help picture
+    QToolButton *Image23 = nullptr, *Image24 = nullptr; // line up / down under the grid
     QStackedWidget *PageControl1 = nullptr;
     QWidget *pageMain = nullptr, *pageCash = nullptr, *pagePrint = nullptr, *pageFindCust = nullptr;
     QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
@@ -75,9 +79,11 @@ public:
 public slots:
     void FormCreate();
     void FormActivate();
-    void Edit1KeyPress(); // Enter in the customer field
-    void Button22Click(); // the walk-in customer "0"
-    void Edit4KeyPress(); // Enter in the product field: typed or scanned
+    void Edit1KeyPress();     // Enter in the customer field
+    void Image500Click();     // the help video of the sale screen
+    void moveLine(int delta); // the previous (-1) or next (1) line of the bill
+    void Button22Click();     // the walk-in customer "0"
+    void Edit4KeyPress();     // Enter in the product field: typed or scanned
     void Edit5KeyPress();
     void Edit7KeyPress();
     void OpenQuantityEntry();
@@ -121,12 +127,18 @@ public slots:
     void Edit4Click();
     void Edit5Click();
     void Edit7Click();
+    void Edit22Click();       // touch mode: the new price of the price change
+    void Edit6Click();        // touch mode: the amount received on the cash page
     void ShowProductSearch(); // F1
     void ShowFavourites();    // F2
     // The keypad of this screen: opened here, its Enter comes back here.
     void OpenKeypad(const QString &target);
     void KeypadEnter(const QString &target, const QString &entry, bool dialogKey);
     void keypadClosed();
+    // The field a keypad target writes into, when it is on screen, and what a keypad must not
+    // cover (the code column of the line grid).
+    QWidget *keypadField(const QString &target) const;
+    QRect keypadKeepsClear() const;
     // Bill discounts, line deletion and the price change.
     void ShowBillDiscountBaht();
     void ApplyBillDiscountBaht();
@@ -193,6 +205,9 @@ private:
     qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
     qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);
+    void focusCustomerField();
+    bool leaveEntryBox(); // Esc in a box of one entry: false when no such box has the focus
+    QString m_lineDiscountBefore;
     // While the cash page is shown the bill is locked: no discount, deletion, price change or
     // new line, so the change worked out there stays the change of the stored bill.
     bool cashPageShown() const;
@@ -212,6 +227,7 @@ private:
     QSqlQueryModel *m_customers = nullptr;
     void loadCustomerList();
     bool m_activated = false;
+    bool m_framePlaced = false;
     // The cash page's values: amount received, change, and whether the last change computation
     // found enough cash.
     Money BillReceived;

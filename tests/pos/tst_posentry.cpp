@@ -1,4 +1,6 @@
 #include "core/sharedvars.h"
+#include "core/windowkit.h"
+#include "pos/corbel_pos.h"
 #include "pos/cpassword_pos.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
@@ -14,8 +16,10 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -185,6 +189,15 @@ private slots:
     void keypadCaption();
     void twoScreens_data() { addBackendRows(); }
     void twoScreens();
+    void nextCustomerReplacesTheLast_data();
+    void nextCustomerReplacesTheLast();
+    void escLeavesTheBox_data();
+    void escLeavesTheBox();
+    void deleteQuestionKeepsTheBill();
+    void touchPriceAndCash_data() { addBackendRows(); }
+    void touchPriceAndCash();
+    void touchSalesperson();
+    void helpArrowsAndPictures();
 };
 
 // ---------------------------------------------------------------- keys
@@ -764,41 +777,48 @@ void TestPosEntry::keypadCaption_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::addColumn<QPoint>("place");
     QTest::newRow("Thai quantity") << "0"
                                    << "lo_qty"
                                    << " จำนวน"
-                                   << " ESC = ปิด" << QPoint(200, 200);
+                                   << " ESC = ปิด";
     QTest::newRow("English customer") << "1"
                                       << "lo_cust"
                                       << " Customer No"
-                                      << " ESC = Close" << QPoint(160, 80);
+                                      << " ESC = Close";
     QTest::newRow("English sum per cent") << "1"
                                           << "lo_discount_percent_all"
                                           << " Sum Discount Percent"
-                                          << " ESC = Close" << QPoint(474, 100);
+                                          << " ESC = Close";
     QTest::newRow("Thai sum baht") << "0"
                                    << "lo_discount_bath_all"
                                    << " ส่วนลดรวม บาท"
-                                   << " ESC = ปิด" << QPoint(161, 100);
+                                   << " ESC = ปิด";
+    QTest::newRow("Thai new price") << "0"
+                                    << "lo_price"
+                                    << " ราคาขายใหม่"
+                                    << " ESC = ปิด";
+    QTest::newRow("English cash") << "1"
+                                  << "lo_cash"
+                                  << " Cash"
+                                  << " ESC = Close";
     QTest::newRow("language 2") << "2"
                                 << "lo_qty"
                                 << " คีย์บอร์ด"
-                                << " ESC = ปิด" << QPoint(-1, -1);
+                                << " ESC = ปิด";
     QTest::newRow("unknown target") << "0"
                                     << "lo_other"
                                     << " คีย์บอร์ด"
-                                    << " ESC = ปิด" << QPoint(-1, -1);
+                                    << " ESC = ปิด";
 }
 
-// The keypad's caption, hint and place by its target and the language.
+// The keypad's caption and hint by its target and the language (where it opens: beside its
+// field, tested on a real screen).
 void TestPosEntry::keypadCaption()
 {
     QFETCH(QString, language);
     QFETCH(QString, target);
     QFETCH(QString, caption);
     QFETCH(QString, hint);
-    QFETCH(QPoint, place);
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     shop(t);
     UiLanguage = language;
@@ -808,8 +828,6 @@ void TestPosEntry::keypadCaption()
     k.show();
     QCOMPARE(k.windowTitle(), caption);
     QCOMPARE(k.Panel1->text(), hint);
-    if (place.x() >= 0)
-        QCOMPARE(k.pos(), place);
     // "*" outside touch mode and "%" do nothing; a letter typed on a keyboard is taken.
     press(&k, QStringLiteral("7*%a"));
     QCOMPARE(k.display(), QStringLiteral("7a"));
@@ -862,6 +880,331 @@ void TestPosEntry::twoScreens()
     QCOMPARE(shownA, QStringLiteral("คุณสมชาย|กาแฟดำ ไม่หวาน"));
     QCOMPARE(shownB, QStringLiteral("ลูกค้าทั่วไป"));
     QVERIFY(a->bill()->hasHeader() && b->bill()->hasHeader());
+}
+
+// ---------------------------------------------------------------- by keyboard, bill after bill
+
+void TestPosEntry::nextCustomerReplacesTheLast_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("window");
+    for (const QString &b : TestDb::backends())
+        for (const char *window : {"detailed", "simple"})
+            backendRow(b, window) << b << QString::fromLatin1(window);
+}
+
+// After a sale the customer box holds "0", selected: the next customer number typed replaces it
+// (and is not looked up as "000000007", a telephone number), Enter alone takes the walk-in
+// customer. The simple screen's product list offers the first name, which typing replaces too.
+void TestPosEntry::nextCustomerReplacesTheLast()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, window);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    CashPageSetting = 0;
+    ScriptedPrompt prompt;
+    auto w = screen(window);
+    QApplication::setActiveWindow(w.get());
+    for (const QString &customer : {QStringLiteral("0"), QStringLiteral("00000007"), QString()}) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Edit1));
+        QTest::keyClicks(w->Edit1, customer);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QVERIFY2(w->bill()->hasHeader(), qPrintable(prompt.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(w->bill()->customer().no, customer.isEmpty() ? QStringLiteral("0") : customer);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Edit4));
+        QTest::keyClicks(w->Edit4, QStringLiteral("8851234000012"));
+        QTest::keyClick(w->Edit4, Qt::Key_Return);
+        prompt.answerYes(true).answerYes(false); // end the sale, no slip
+        QTest::keyClick(w->Edit4, Qt::Key_F12);
+        QVERIFY(!w->bill()->hasCustomer());
+        QCOMPARE(w->Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(w->Edit1->selectedText(), QStringLiteral("0"));
+    }
+    QVERIFY(prompt.messages().isEmpty());
+
+    if (window == QLatin1String("simple")) {
+        QTest::keyClick(w->Edit1, Qt::Key_F8);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->MaskEdit1));
+        QCOMPARE(w->MaskEdit1->selectedText(), w->MaskEdit1->text());
+        QVERIFY(!w->MaskEdit1->text().isEmpty());
+        QTest::keyClicks(w->MaskEdit1, QStringLiteral("Som"));
+        QCOMPARE(w->MaskEdit1->text(), QStringLiteral("Som"));
+        QCOMPARE(w->productList()->cell(w->DBGrid5->currentIndex().row(), 0), QStringLiteral("8851234000036"));
+    }
+}
+
+void TestPosEntry::escLeavesTheBox_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("box");
+    for (const QString &b : TestDb::backends())
+        for (const char *box : {"quantity", "line discount", "baht discount", "per cent discount", "new price",
+                                "typed code", "cash typed"})
+            backendRow(b, box) << b << QString::fromLatin1(box);
+}
+
+// Esc in a box opened for one entry gives up that entry and goes back to the product code; the
+// bill stays and nothing is asked. Esc once more, with nothing typed, asks about the bill.
+void TestPosEntry::escLeavesTheBox()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, box);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("HAVE_VAT"), QStringLiteral("0"))); // the baht discount is offered
+    CashPageSetting = 1;
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    QApplication::setActiveWindow(w.get());
+    startBill(w.get(), QStringLiteral("00000007"));
+    scan(w.get(), QStringLiteral("8851234000012"));
+    QVERIFY(w->bill()->hasHeader());
+    const QString bill = w->bill()->billNo();
+    const QString storedLine =
+        QStringLiteral("select unit_price, discount, price from invoice1 where inv_no = '%1'").arg(bill);
+    const auto line = [&] {
+        QSqlQuery q(t.db());
+        q.exec(storedLine);
+        return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}
+                        : QStringList();
+    };
+    const QStringList before = line();
+    QVERIFY(!before.isEmpty());
+    QLineEdit *field = nullptr;
+    QWidget *panel = nullptr;
+    if (box == QLatin1String("quantity")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F9);
+        field = w->Edit5;
+    } else if (box == QLatin1String("line discount")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F11);
+        field = w->Edit7;
+    } else if (box == QLatin1String("baht discount")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F3);
+        field = w->DBEdit1;
+        panel = w->Panel6;
+    } else if (box == QLatin1String("per cent discount")) {
+        QTest::keyClick(w->Edit4, Qt::Key_F4);
+        field = w->Edit11;
+        panel = w->Panel2;
+    } else if (box == QLatin1String("new price")) {
+        QTest::mouseClick(w->Button24, Qt::LeftButton);
+        field = w->Edit22;
+        panel = w->PricePanel;
+    } else if (box == QLatin1String("typed code")) {
+        field = w->Edit4;
+    } else {
+        prompt.answerYes(true);
+        QTest::keyClick(w->Edit4, Qt::Key_F12);
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+        field = w->Edit6;
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("55"));
+    prompt.clear();
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(prompt.questions().isEmpty());
+    QVERIFY(w->bill()->hasHeader());
+    if (panel)
+        QVERIFY(!panel->isVisible());
+    if (field == w->Edit6) {
+        QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+        QVERIFY(w->Edit6->text().isEmpty());
+    } else {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Edit4));
+        QVERIFY(w->Edit4->text().isEmpty());
+    }
+    // What was typed is not taken: quantity 1, the customer's discount, the stored price and discounts.
+    QCOMPARE(w->Edit5->text(), QStringLiteral("1"));
+    QVERIFY(w->Edit5->isReadOnly() && w->Edit7->isReadOnly());
+    QCOMPARE(w->Edit7->text(), QStringLiteral("0"));
+    QCOMPARE(line(), before);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select discount from invoice where inv_no = '%1'").arg(bill)).toDouble(),
+             0.0);
+
+    // Nothing typed: Esc asks whether to delete the bill; No keeps it.
+    prompt.answerYes(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(prompt.questions(), QStringList{QStringLiteral("ยืนยันการลบใบสำคัญ .. ")});
+    QVERIFY(w->bill()->hasHeader());
+    QCOMPARE(lines(t.db(), bill), 1);
+}
+
+// The bill-deletion question on screen: its buttons say what they do, and Enter or Esc (a
+// cashier's habit) answer "keep the bill"; only the delete button deletes.
+void TestPosEntry::deleteQuestionKeepsTheBill()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    shop(t);
+    auto w = screen(QStringLiteral("detailed"));
+    {
+        ScriptedPrompt prompt;
+        startBill(w.get());
+        scan(w.get(), QStringLiteral("8851234000012"));
+    }
+    QVERIFY(w->bill()->hasHeader());
+    const QString bill = w->bill()->billNo();
+    QStringList seen;
+    QString press; // "Return", "Escape" or "delete"
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->text() != QStringLiteral("ยืนยันการลบใบสำคัญ .. ")) {
+            seen << box->text();
+            box->close(); // the message after the deletion
+            return;
+        }
+        QStringList buttons;
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        buttons.sort();
+        seen << buttons.join(QStringLiteral(", ")) + QStringLiteral(" / default ") + box->defaultButton()->text() +
+                    QStringLiteral(" / ") + box->informativeText();
+        if (press == QLatin1String("delete")) {
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QStringLiteral("ลบทั้งใบ"))
+                    b->click();
+        } else {
+            QTest::keyClick(box, press == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        }
+    });
+    watch.start(20);
+    const QString question = QStringLiteral("ลบทั้งใบ, ไม่ลบ ขายต่อ / default ไม่ลบ ขายต่อ / ใบสำคัญ ") + bill +
+                             QStringLiteral(" และรายการทั้งหมด 1 รายการ จะถูกลบ");
+    for (const char *key : {"Return", "Escape"}) {
+        press = QLatin1String(key);
+        seen.clear();
+        QTest::keyClick(w->Edit4, Qt::Key_Escape);
+        QCOMPARE(seen, QStringList{question});
+        QVERIFY(w->bill()->hasHeader());
+        QCOMPARE(lines(t.db(), bill), 1);
+    }
+    press = QStringLiteral("delete");
+    seen.clear();
+    QTest::keyClick(w->Edit4, Qt::Key_Escape);
+    QCOMPARE(seen.value(0), question);
+    QVERIFY(!w->bill()->hasCustomer());
+    QCOMPARE(lines(t.db(), bill), 0);
+}
+
+// ---------------------------------------------------------------- touch: price, cash, salesperson
+
+// In touch mode the new price of the price change and the cash received come from the keypad,
+// which opens beside its box; its Enter takes the value as the box's button would.
+void TestPosEntry::touchPriceAndCash()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("TOUCH"), QStringLiteral("1")));
+    CashPageSetting = 1;
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    {
+        ModalScript start; // the product keypads of a touch bill: closed
+        startBill(w.get());
+        scan(w.get(), QStringLiteral("8851234000012"));
+    }
+    const QString bill = w->bill()->billNo();
+    {
+        ModalScript modal;
+        modal.then(keypad(QStringLiteral("12.5E")));
+        QTest::mouseClick(w->Button24, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(modal.opened, QStringList{QStringLiteral("Tv_keyboard: ราคาขายใหม่")});
+    }
+    QCOMPARE(scalar(t.db(), QStringLiteral("select unit_price from invoice1 where inv_no = '%1'").arg(bill)).toDouble(),
+             12.5);
+    QVERIFY(!w->PricePanel->isVisible());
+
+    prompt.answerYes(true);
+    QTest::keyClick(w->Edit4, Qt::Key_F12);
+    QCOMPARE(w->PageControl1->currentWidget(), w->pageCash);
+    ModalScript cash;
+    cash.then(keypad(QStringLiteral("100E")));
+    QTest::mouseClick(w->Edit6, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(cash.opened, QStringList{QStringLiteral("Tv_keyboard: รับเงิน")});
+    QCOMPARE(w->billReceived(), Money::fromString(QStringLiteral("100")));
+    QVERIFY(w->billPaid());
+    QVERIFY(w->Button12->isEnabled());
+}
+
+// A touch till has no keyboard: the salesperson prompt shows the keys of a user name under its
+// field, upper case by the shift key, and its Enter key asks as Enter does.
+void TestPosEntry::touchSalesperson()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    shop(t);
+    QVERIFY(t.exec(QStringLiteral("insert into market (usrname, passwd, name, per_no, type_user) values "
+                                  "('Nid2', 'x', 'น้อง นิด', '00000042', '2')")));
+    ScriptedPrompt prompt;
+    TouchMode = QStringLiteral("0");
+    {
+        Tpassword_pos keyboardTill;
+        QVERIFY(keyboardTill.letterKeys.isEmpty());
+    }
+    TouchMode = QStringLiteral("1");
+    Tpassword_pos d;
+    d.show();
+    QVERIFY(!d.letterKeys.isEmpty());
+    for (const char *key : {"Shift", "n", "Shift", "i", "d", "2", "x", "Backspace"})
+        QTest::mouseClick(d.letterKey(QLatin1String(key)), Qt::LeftButton);
+    QCOMPARE(d.Edit1->text(), QStringLiteral("Nid2"));
+    // The keys lie under the field, inside the dialog.
+    QVERIFY(d.letterKey(QStringLiteral("q"))->y() > d.Edit1->y() + d.Edit1->height() - 1);
+    QTest::mouseClick(d.letterKey(QStringLiteral("Enter")), Qt::LeftButton);
+    QVERIFY(d.accepted());
+    QCOMPARE(d.salesperson().per_no, QStringLiteral("00000042"));
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+// ---------------------------------------------------------------- help, arrows, pictures, caption
+
+// The help picture opens the sale screen's help video and says which file is missing, by its name
+// in the program folder only; the arrows under the grid move through the lines while there are
+// some; the background picture lies under the total; English screens take their caption at
+// the next activation.
+void TestPosEntry::helpArrowsAndPictures()
+{
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    shop(t);
+    QVERIFY(jpeg(QDir(AppFolder).filePath(QStringLiteral("bg_display.jpg")), Qt::blue));
+    QVERIFY(jpeg(QDir(AppFolder).filePath(QStringLiteral("pict_help.jpg")), Qt::yellow));
+    UiLanguage = QStringLiteral("1");
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("simple"));
+    QVERIFY(!w->Image21->pixmap().isNull());
+    QVERIFY(!w->Image500->pixmap().isNull());
+    QVERIFY(w->Image21->geometry().contains(w->Label1->geometry().center()));
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("ขายโดยภาษีมูลค่าเพิ่ม"))); // the first activation
+
+    QTest::mouseClick(w->Image500, Qt::LeftButton);
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("file not found : help_tandoro/pos_quick.mp4")});
+    QVERIFY(!prompt.messages().value(0).contains(QDir(AppFolder).absolutePath()));
+    prompt.clear();
+    TOrbelPOS::ShowPrintSettingsHelp(); // the print settings' help says it the same way
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("file not found : help_tandoro/ref_pos_sys.mp4")});
+
+    QVERIFY(!w->Image23->isEnabled() && !w->Image24->isEnabled());
+    startBill(w.get());
+    QVERIFY(!w->Image23->isEnabled());
+    scan(w.get(), QStringLiteral("8851234000012"));
+    scan(w.get(), QStringLiteral("8851234000029"));
+    QVERIFY(w->Image23->isEnabled() && w->Image24->isEnabled());
+    QCOMPARE(w->DBGrid1->currentIndex().row(), 1);
+    QTest::mouseClick(w->Image23, Qt::LeftButton);
+    QCOMPARE(w->DBGrid1->currentIndex().row(), 0);
+    QTest::mouseClick(w->Image23, Qt::LeftButton);
+    QCOMPARE(w->DBGrid1->currentIndex().row(), 0);
+    QTest::mouseClick(w->Image24, Qt::LeftButton);
+    QCOMPARE(w->DBGrid1->currentIndex().row(), 1);
+
+    w->FormActivate(); // as after a dialog
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Point Of Sale (P.O.S)  Serento  Tandoro"));
 }
 
 QTEST_MAIN(TestPosEntry)
