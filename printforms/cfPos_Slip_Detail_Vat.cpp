@@ -240,15 +240,10 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
 
     // 3 + 7. the logo is read only when it is printed; one that is asked for but cannot be read
     // stops the slip with a message naming the file
-    ReportItem *logo = report.item(QStringLiteral("QRImage1"));
-    logo->image = QImage();
-    const bool logoShown = of("LINE4").trimmed() == QLatin1String("1");
-    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
-        report.cancel(logoError);
+    if (!PrepareLogo(report.item(QStringLiteral("QRImage1")), of("LINE4").trimmed() == QLatin1String("1"), report)) {
         printReport = false;
         return;
     }
-    logo->visible = logoShown;
 
     // 8. title by kind, purpose and language
     // A goods receipt prints as the sale of the same VAT-ness.

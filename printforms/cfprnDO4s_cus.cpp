@@ -316,15 +316,11 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     item("INV_DATE")->rect.setLeft(english ? 171.5 : 169.1);
     set("QRLabel13", address.trimmed() + QStringLiteral("  (") + m_data.customerText(QStringLiteral("CUST_ATTN")) +
                          QLatin1Char(')'));
-    ReportItem *logo = item("QRImage1");
-    logo->image = QImage();
     const bool logoShown = of("LINE4").trimmed() != QLatin1String("0");
-    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
-        report.cancel(logoError);
+    if (!PrepareLogo(item("QRImage1"), logoShown, report)) {
         printReport = false;
         return;
     }
-    logo->visible = logoShown;
     for (const char *n : {"QRLabel20", "QRLabel22", "QRLabel21"})
         item(n)->rect.moveLeft(logoShown ? px(63) : px(11));
 

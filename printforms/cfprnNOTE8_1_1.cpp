@@ -322,15 +322,11 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
         address2 += QStringLiteral(" Fax. ") + cu("CUST_FAX");
     set("QRLabel30", address1);
     set("QRLabel31", address2);
-    ReportItem *logo = item("QRImage1");
-    logo->image = QImage();
     const bool logoShown = of("LINE4").trimmed() != QLatin1String("0");
-    if (QString logoError; logoShown && !LoadLogo(&logo->image, &logoError)) {
-        report.cancel(logoError);
+    if (!PrepareLogo(item("QRImage1"), logoShown, report)) {
         printReport = false;
         return;
     }
-    logo->visible = logoShown;
     item("QRLabel20")->rect.moveLeft(logoShown ? 22.2 : 2.6);
 
     // header values

@@ -4,6 +4,8 @@
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
+#include "platform/report/reportform.h"
+#include "platform/report/reportitem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +74,17 @@ bool LoadLogo(QImage *logo, QString *error)
                                           "was printed.\nPut the file in the program folder, or set Print Logo "
                                           "to \"No\"."));
     return false;
+}
+
+bool PrepareLogo(ReportItem *logo, bool shown, ReportForm &report)
+{
+    logo->image = QImage();
+    if (QString error; shown && !LoadLogo(&logo->image, &error)) {
+        report.cancel(error);
+        return false;
+    }
+    logo->visible = shown;
+    return true;
 }
 
 namespace

@@ -2,6 +2,9 @@
 
 #include "core/money.h"
 
+class ReportForm;
+class ReportItem;
+
 #include <QImage>
 #include <QString>
 
@@ -21,6 +24,10 @@ QString OfficeContactLine(const QString &tel, const QString &fax, const QString 
 // when the file is missing or is no picture, with the user's message in *error (it names the
 // file): the printout then stops rather than going out without the logo the settings ask for.
 bool LoadLogo(QImage *logo, QString *error);
+// The logo item of a form set up for the settings: shown or hidden, its picture read only when
+// shown. A logo that is shown but cannot be read cancels the report with LoadLogo's message
+// (false): nothing is printed.
+bool PrepareLogo(ReportItem *logo, bool shown, ReportForm &report);
 
 // Whether the installation's CustomerLayouts option words hold the option.
 bool HasLayoutOption(const QString &option);

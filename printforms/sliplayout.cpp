@@ -273,13 +273,8 @@ bool SlipForm::fillHeader(ReportForm &report)
         case SlipRole::Logo: {
             // Read only when it is printed: without a logo the file need not exist. One that is
             // asked for but cannot be read stops the slip with a message naming the file.
-            it->image = QImage();
-            const bool shown = of("LINE4").trimmed() == QLatin1String("1");
-            if (QString logoError; shown && !LoadLogo(&it->image, &logoError)) {
-                report.cancel(logoError);
+            if (!PrepareLogo(it, of("LINE4").trimmed() == QLatin1String("1"), report))
                 return false;
-            }
-            it->visible = shown;
             break;
         }
         case SlipRole::Number:
