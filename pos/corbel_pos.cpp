@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/formregistry.h"
+#include "core/helpfiles.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -186,9 +187,9 @@ void TOrbelPOS::Button2Click()
 
 void TOrbelPOS::ShowPrintSettingsHelp()
 {
-    // The desktop opens it; the result is not examined.
-    Shell::openFileOrUrl(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
-                         QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
+    // The desktop opens it; a missing file is said.
+    HelpFiles::open(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
+                    QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
 }
 
 void TOrbelPOS::Button3Click()

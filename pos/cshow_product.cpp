@@ -192,10 +192,6 @@ void Tshow_product::rowChanged(int row)
         Edit1->setText(m_model->cell(row, order()));
     const PosPictures::Shown s = PosPictures::showProductPicture(Image1, m_model->cell(row, 0));
     Label2->setText(s.label);
-    if (!s.shown && !m_standbyMissingShown) {
-        m_standbyMissingShown = true; // said once, not at every row
-        Prompt::current().warn(QStringLiteral("ไม่พบรูป ... ") + PosPictures::standbyFile());
-    }
 }
 
 void Tshow_product::Edit1KeyPress()

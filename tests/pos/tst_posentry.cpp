@@ -6,6 +6,7 @@
 #include "pos/cshow_product.h"
 #include "pos/cv_keyboard.h"
 #include "pos/poslookups.h"
+#include "pos/pospictures.h"
 #include "support/builders.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -434,17 +435,31 @@ void TestPosEntry::productSearchPicture()
     }
     if (standby)
         QVERIFY(jpeg(folder + QStringLiteral("/temp.jpg"), Qt::blue));
+    PosPictures::forgetStandbyMissingSaid();
     ScriptedPrompt prompt;
     Tshow_product d;
     d.show();
     QCOMPARE(d.Label2->text(), label);
-    QCOMPARE(d.Image1->pixmap().isNull(), !standby && file != QLatin1String("jpeg"));
-    if (!d.Image1->pixmap().isNull())
-        QCOMPARE(d.Image1->pixmap().toImage().pixelColor(8, 8).red() > 200,
-                 file == QLatin1String("jpeg")); // red: its own, blue: the stand-by
-    // The next row with the same failure does not say it again.
+    QVERIFY(!d.Image1->pixmap().isNull());
+    // red: its own, blue: the stand-by, white: a blank picture when neither can be read
+    const QColor seen = d.Image1->pixmap().toImage().pixelColor(8, 8);
+    const QColor expected = file == QLatin1String("jpeg") ? QColor(Qt::red)
+                            : standby                     ? QColor(Qt::blue)
+                                                          : QColor(Qt::white);
+    QVERIFY2(qAbs(seen.red() - expected.red()) < 40 && qAbs(seen.blue() - expected.blue()) < 40,
+             qPrintable(seen.name()));
+    // The next row with the same failure does not say it again, nor does the next look-up.
     QTest::keyClick(d.DBGrid1, Qt::Key_Down);
+    {
+        Tshow_product again;
+        again.show();
+    }
     QCOMPARE(prompt.messages().size(), messages);
+    if (messages) {
+        // Said by the file's place in the program folder, not by the machine's path.
+        QCOMPARE(prompt.messages().constFirst(), QStringLiteral("ไม่พบรูป ... picture/temp.jpg"));
+        QVERIFY(!prompt.messages().constFirst().contains(QDir(AppFolder).absolutePath()));
+    }
 }
 
 // ---------------------------------------------------------------- product list page

@@ -218,9 +218,14 @@ void TestSalesReports::serialWindowAndLayouts()
 
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     w->csvButton()->click();
-    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย.csv")));
+    // Its own file: the plain sales listing's "รายการขาย.csv" is not written over.
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย โดย SN.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readLine().endsWith("'ATTRIB','ATTRIB2','S_PRICE'\r\n"));
+    QVERIFY(!QFileInfo::exists(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย.csv"))));
+    UiLanguage = QStringLiteral("1");
+    QCOMPARE(w->csvFileName(), QStringLiteral("Report_Sale_SN.csv"));
+    UiLanguage = QStringLiteral("0");
 }
 
 // ---- sales by date, time and salesperson
