@@ -29,7 +29,7 @@ Tshow_product::Tshow_product(QWidget *parent) : QDialog(parent)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     Label3->setFont(f);
-    root->addWidget(Label3, 0, 0, 1, 2);
+    root->addWidget(Label3, 0, 0); // the picture takes the right-hand column from the top
 
     auto *radios = new QHBoxLayout;
     m_radioCaption = Widgets::label(this, QStringLiteral("RadioGroup1"), QStringLiteral("  ค้นหาโดย  "));

@@ -27,7 +27,9 @@ bool g_standbyMissingSaid = false;
 
 void showBlank(QLabel *image)
 {
-    QPixmap blank(image->size().expandedTo(QSize(1, 1)));
+    // One white pixel stretched over the label: it fills the picture's place without asking the
+    // layout for room of its own.
+    QPixmap blank(1, 1);
     blank.fill(Qt::white);
     image->setScaledContents(true);
     image->setPixmap(blank);

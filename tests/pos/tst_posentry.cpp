@@ -442,7 +442,8 @@ void TestPosEntry::productSearchPicture()
     QCOMPARE(d.Label2->text(), label);
     QVERIFY(!d.Image1->pixmap().isNull());
     // red: its own, blue: the stand-by, white: a blank picture when neither can be read
-    const QColor seen = d.Image1->pixmap().toImage().pixelColor(8, 8);
+    const QImage shown = d.Image1->pixmap().toImage();
+    const QColor seen = shown.pixelColor(shown.width() / 2, shown.height() / 2);
     const QColor expected = file == QLatin1String("jpeg") ? QColor(Qt::red)
                             : standby                     ? QColor(Qt::blue)
                                                           : QColor(Qt::white);
