@@ -3,11 +3,11 @@
 #include "core/clock.h"
 #include "core/cpassword_advance.h"
 #include "core/formregistry.h"
+#include "core/helpfiles.h"
 #include "core/menurights.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
-#include "platform/shell/shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,11 +327,8 @@ void TMAIN::ShowHelpVideo(const QString &topic)
 
 void TMAIN::openLocalPage(const QString &relative)
 {
-    // Help files live in the program folder; the desktop opens them, the result is not examined.
-    const QString folder = AppFolder.isEmpty() ? m_workingDirectory : AppFolder;
-    QString path = relative;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    Shell::openFileOrUrl(folder, path);
+    // Help files live in the program folder; the desktop opens them, a missing one is said.
+    HelpFiles::open(AppFolder.isEmpty() ? m_workingDirectory : AppFolder, relative);
 }
 
 QWidget *TMAIN::openForm(const QString &key, bool modal)

@@ -77,6 +77,8 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
     connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton6Click);
     connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton8Click);
     connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton2Click);
+    // Esc closes the window as it closes a dialog; with edits not saved closeEvent asks first.
+    WindowKit::closeOnEscape(this);
     connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Office_Sql::Image3Click);
     FormCreate();
 }
@@ -227,6 +229,10 @@ void TRef_Office_Sql::Image3Click()
 
 void TRef_Office_Sql::closeEvent(QCloseEvent *event)
 {
+    if (m_state == QLatin1String("edit") && !Prompt::current().askYesNo(WindowKit::discardEditsQuestion())) {
+        event->ignore();
+        return;
+    }
     m_database1.close();
     event->accept();
 }

@@ -92,6 +92,8 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
     connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Print::SpeedButton6Click);
     connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Print::SpeedButton8Click);
     connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Print::SpeedButton2Click);
+    // Esc closes the window as it closes a dialog; with edits not saved closeEvent asks first.
+    WindowKit::closeOnEscape(this);
     connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Print::Image3Click);
     FormCreate();
 }
@@ -248,6 +250,10 @@ void TRef_Print::Image3Click()
 
 void TRef_Print::closeEvent(QCloseEvent *event)
 {
+    if (m_state == QLatin1String("edit") && !Prompt::current().askYesNo(WindowKit::discardEditsQuestion())) {
+        event->ignore();
+        return;
+    }
     m_database1.close();
     event->accept();
 }

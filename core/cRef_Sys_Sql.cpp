@@ -123,6 +123,8 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent) : QWidget(parent)
     connect(m_toolbar.cancel, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton6Click);
     connect(m_toolbar.save, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton8Click);
     connect(m_toolbar.exit, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton2Click);
+    // Esc closes the window as it closes a dialog; with edits not saved closeEvent asks first.
+    WindowKit::closeOnEscape(this);
     connect(m_vatRateBox, &QLineEdit::textEdited, this, &TRef_Sys_Sql::Edit12KeyPress);
     connect(m_toolbar.help, &ClickablePicture::clicked, this, &TRef_Sys_Sql::Image3Click);
     FormCreate();
@@ -342,6 +344,10 @@ void TRef_Sys_Sql::Image3Click()
 
 void TRef_Sys_Sql::closeEvent(QCloseEvent *event)
 {
+    if (m_state == QLatin1String("edit") && !Prompt::current().askYesNo(WindowKit::discardEditsQuestion())) {
+        event->ignore();
+        return;
+    }
     m_database1.close();
     event->accept();
 }

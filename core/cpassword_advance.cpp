@@ -275,6 +275,8 @@ void Tpassword_advance::FormActivate()
     m_labelHello->clear();
     m_labelStaff->clear();
     m_buttonGo->hide();
+    // Logout means nothing while nobody is logged in; Enter on it would only close the window.
+    m_buttonLogout->setEnabled(UserType.trimmed() != QLatin1String("0") && !UserType.trimmed().isEmpty());
     setBrowseButtons();
     m_editUser->setFocus();
 }
@@ -373,6 +375,7 @@ void Tpassword_advance::ButtonLoginClick()
         m_labelHello->clear();
         m_labelStaff->clear();
         m_buttonGo->hide();
+        m_buttonLogout->setEnabled(false);
         m_editUser->setFocus();
         UserType = QStringLiteral("0");
         return;

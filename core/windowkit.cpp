@@ -1,6 +1,8 @@
 #include "core/windowkit.h"
 
 #include "core/cMAIN.h"
+#include "core/lang.h"
+#include "core/prompt.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 RadioGroup::RadioGroup(const QString &objectName, const QString &title, const QStringList &items, QWidget *parent,
@@ -186,6 +189,29 @@ void showHelpVideo(QWidget *window, const QString &topic)
             main->ShowHelpVideo(topic);
             return;
         }
+    // A dialog of its own (no parent inside the main window) still has its help.
+    if (MAIN)
+        MAIN->ShowHelpVideo(topic);
+}
+
+QString discardEditsQuestion()
+{
+    return tr2(QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างโดยไม่บันทึก หรือไม่ ?"),
+               QStringLiteral("The changes are not saved. Close the window without saving?"));
+}
+
+void closeOnEscape(QWidget *window, std::function<bool()> unsaved, std::function<bool()> applies)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    // Only while the focus is inside this window, so another window's Esc stays its own.
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window, unsaved, applies] {
+        if (applies && !applies())
+            return;
+        if (unsaved && unsaved() && !Prompt::current().askYesNo(discardEditsQuestion()))
+            return;
+        closeOwnWindow(window);
+    });
 }
 
 } // namespace WindowKit

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -79,4 +81,11 @@ void closeOwnWindow(QWidget *window);
 void fitIntoMdi(QWidget *window, QWidget *contents);
 // The main window's help video of a topic, when the window sits in the main window.
 void showHelpVideo(QWidget *window, const QString &topic);
+// Esc closes the window (its own frame, as closeOwnWindow) while the keyboard is inside it, as a
+// Qt dialog closes. `applies` (when given) says whether Esc closes it now, e.g. only while it is
+// a modal pick list; `unsaved` (when given) says whether it holds edits not yet saved: then the
+// user is asked first and No (the default) keeps the window and the edits.
+void closeOnEscape(QWidget *window, std::function<bool()> unsaved = {}, std::function<bool()> applies = {});
+// The question closeOnEscape asks before unsaved edits are dropped.
+QString discardEditsQuestion();
 } // namespace WindowKit

@@ -174,6 +174,14 @@ Tfsuit_product::Tfsuit_product(QWidget *parent) : QWidget(parent)
     connect(Edit6, &QLineEdit::editingFinished, this, &Tfsuit_product::Edit6Exit);
     connect(RadioGroup1, &RadioGroup::clicked, this, &Tfsuit_product::RadioGroup1Click);
     connect(DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid2CellClick(i.row()); });
+    // A modal window: Esc closes it as it closes a dialog, asking first about a set or a line
+    // being added or changed.
+    WindowKit::closeOnEscape(this, [this] {
+        for (const QString &state : {ProductSetEditState, ProductSetLineEditState})
+            if (state == QLatin1String("add") || state == QLatin1String("edit"))
+                return true;
+        return false;
+    });
     resize(900, 560);
 
     m_conn.open(DatabaseKind, ConnectionString);

@@ -7,6 +7,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
+#include "core/windowkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,13 @@ TRegisterForm::TRegisterForm(const RegisterSpec &definition, const Words &words,
     m_cursor = std::make_unique<KeyCursor>(m_conn.db(), m_conn.dialect(), definition.table, definition.keyColumn);
     m_store = std::make_unique<RegisterStore>(m_conn.db(), definition);
     buildUi();
+    // Opened as a pick list (a modal window) Esc closes it as it closes a dialog, handing back
+    // the current row as closing does; an add or edit not saved is asked about first. From the
+    // menu it is a work window and keeps its own keys.
+    WindowKit::closeOnEscape(
+        this,
+        [this] { return RegisterEditState == QLatin1String("add") || RegisterEditState == QLatin1String("edit"); },
+        [this] { return isPickList() && window()->isModal(); });
 }
 
 TRegisterForm::~TRegisterForm()

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/formregistry.h"
+#include "core/helpfiles.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -9,7 +10,6 @@
 #include "platform/shell/shell.h"
 #include "pos/cpos_quick.h"
 #include "pos/cpos_sql.h"
-#include "pos/poshelp.h"
 #include "pos/posplacement.h"
 #include "pos/posstartup.h"
 #include "printforms/cfPrnDO8new.h"
@@ -194,7 +194,9 @@ void TOrbelPOS::Button2Click()
 
 void TOrbelPOS::ShowPrintSettingsHelp()
 {
-    PosHelp::open(QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
+    // The desktop opens it; a missing file is said.
+    HelpFiles::open(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
+                    QStringLiteral("help_tandoro/ref_pos_sys.mp4"));
 }
 
 void TOrbelPOS::Button3Click()

@@ -29,7 +29,7 @@ Tshow_product::Tshow_product(QWidget *parent) : QDialog(parent)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     Label3->setFont(f);
-    root->addWidget(Label3, 0, 0, 1, 2);
+    root->addWidget(Label3, 0, 0); // the picture takes the right-hand column from the top
 
     auto *radios = new QHBoxLayout;
     m_radioCaption = Widgets::label(this, QStringLiteral("RadioGroup1"), QStringLiteral("  ค้นหาโดย  "));
@@ -192,10 +192,6 @@ void Tshow_product::rowChanged(int row)
         Edit1->setText(m_model->cell(row, order()));
     const PosPictures::Shown s = PosPictures::showProductPicture(Image1, m_model->cell(row, 0));
     Label2->setText(s.label);
-    if (!s.shown && !m_standbyMissingShown) {
-        m_standbyMissingShown = true; // said once, not at every row
-        Prompt::current().warn(QStringLiteral("ไม่พบรูป ... ") + PosPictures::standbyFile());
-    }
 }
 
 void Tshow_product::Edit1KeyPress()

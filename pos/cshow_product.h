@@ -47,5 +47,4 @@ private:
     ProductSearchModel *m_model = nullptr;
     QLabel *m_radioCaption = nullptr;
     bool m_typing = false;
-    bool m_standbyMissingShown = false;
 };

@@ -1,5 +1,7 @@
 #include "pos/pospictures.h"
 
+#include "core/lang.h"
+#include "core/prompt.h"
 #include "core/sharedvars.h"
 
 #include <QDir>
@@ -20,7 +22,29 @@ QString inFolder(const QString &folder, const QString &name)
         return QString();
     return QDir(QDir(AppFolder).filePath(folder)).filePath(base);
 }
+
+bool g_standbyMissingSaid = false;
+
+void showBlank(QLabel *image)
+{
+    // One white pixel stretched over the label: it fills the picture's place without asking the
+    // layout for room of its own.
+    QPixmap blank(1, 1);
+    blank.fill(Qt::white);
+    image->setScaledContents(true);
+    image->setPixmap(blank);
+}
 } // namespace
+
+QString standbyMissingMessage()
+{
+    return tr2(QStringLiteral("ไม่พบรูป ... picture/temp.jpg"), QStringLiteral("Picture not found ... picture/temp.jpg"));
+}
+
+void forgetStandbyMissingSaid()
+{
+    g_standbyMissingSaid = false;
+}
 
 QString productFile(const QString &proNo)
 {
@@ -65,6 +89,14 @@ Shown showProductPicture(QLabel *image, const QString &proNo)
     s.label = QStringLiteral("ไม่พบรูป ...");
     s.standby = true;
     s.shown = loadJpeg(image, standbyFile());
+    if (!s.shown) {
+        // The previous product's picture must not stay under this product's name.
+        showBlank(image);
+        if (!g_standbyMissingSaid) {
+            g_standbyMissingSaid = true;
+            Prompt::current().warn(standbyMissingMessage());
+        }
+    }
     return s;
 }
 

@@ -19,10 +19,16 @@ QString quickKeyFile(const QString &pictureName);
 struct Shown {
     QString label;        // "<code>.jpg", or "ไม่พบรูป ..." when the stand-by picture is shown
     bool standby = false; // the product's own picture could not be read
-    bool shown = true;    // false: neither picture could be read, the picture stays as it was
+    bool shown = true;    // false: neither picture could be read, a blank picture is shown
 };
-// The product's picture stretched into `image`, else the stand-by picture.
+// The product's picture stretched into `image`, else the stand-by picture, else a blank picture.
+// When neither file can be read this is said once in the program's run, by the file's name in
+// the program folder (the machine's path is nobody's business at the counter).
 Shown showProductPicture(QLabel *image, const QString &proNo);
+// What the cashier is told once when the stand-by picture is missing too.
+QString standbyMissingMessage();
+// Lets the next missing stand-by picture be said again (a new run; tests).
+void forgetStandbyMissingSaid();
 // A JPEG file; a null image when it is missing or not a JPEG.
 QImage readJpeg(const QString &file);
 // A JPEG file read into `image`, stretched; false (nothing changed) when it is missing or not a JPEG.

@@ -447,10 +447,6 @@ void PosSaleScreen::ShowProductPicture(int row)
 {
     const PosPictures::Shown s = PosPictures::showProductPicture(Image35, m_productList->cell(row, 0));
     Label21->setText(s.label);
-    if (!s.shown && !m_standbyMissingShown) {
-        m_standbyMissingShown = true; // said once per screen, not at every row
-        Prompt::current().warn(QStringLiteral("ไม่พบรูป ... ") + PosPictures::standbyFile());
-    }
 }
 
 void PosSaleScreen::Button5Click()

@@ -1,12 +1,12 @@
 #include "pos/possalescreen.h"
 
 #include "core/cashdrawer.h"
+#include "core/helpfiles.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
 #include "core/windowkit.h"
-#include "pos/poshelp.h"
 #include "pos/poslists.h"
 #include "pos/pospictures.h"
 #include "pos/posplacement.h"
@@ -747,8 +747,9 @@ void PosSaleScreen::moveLine(int delta)
 
 void PosSaleScreen::Image500Click()
 {
-    PosHelp::open(m_screen == PosScreen::Detailed ? QStringLiteral("help_tandoro/pos_sql.mp4")
-                                                  : QStringLiteral("help_tandoro/pos_quick.mp4"));
+    HelpFiles::open(AppFolder.isEmpty() ? QDir::currentPath() : AppFolder,
+                    m_screen == PosScreen::Detailed ? QStringLiteral("help_tandoro/pos_sql.mp4")
+                                                    : QStringLiteral("help_tandoro/pos_quick.mp4"));
 }
 
 void PosSaleScreen::OpenQuantityEntry()

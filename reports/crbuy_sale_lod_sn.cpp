@@ -264,9 +264,10 @@ void Trbuy_sale_lod_sn::ReportClick(int button)
 
 QString Trbuy_sale_lod_sn::csvFileName() const
 {
+    // Named after this listing, so it never writes over the plain line listing's file.
     if (UiLanguage == QLatin1String("1"))
-        return m_sales ? QStringLiteral("Report_Sale.csv") : QStringLiteral("Report_Buy.csv");
-    return m_sales ? QStringLiteral("รายการขาย.csv") : QStringLiteral("รายการซื้อ.csv");
+        return m_sales ? QStringLiteral("Report_Sale_SN.csv") : QStringLiteral("Report_Buy_SN.csv");
+    return m_sales ? QStringLiteral("รายการขาย โดย SN.csv") : QStringLiteral("รายการซื้อ โดย SN.csv");
 }
 
 void Trbuy_sale_lod_sn::ExportCsvClick()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -130,7 +131,19 @@ bool ReportWindow::printReport(ReportForm &report)
 
 bool ReportWindow::exportCsv(const QString &fileName, const ResultTable &table)
 {
+    // Every field in its order, as the file has always had them; a field the window shows in a
+    // grid is headed by the grid's caption (in the window's language), the others by their names.
+    QHash<QString, QString> captions;
+    for (const ResultModel *grid : findChildren<ResultModel *>())
+        if (grid->table() == &table)
+            for (const GridColumn &c : grid->columns())
+                if (!c.hidden && !c.title.trimmed().isEmpty() && !captions.contains(c.field.toLower()))
+                    captions.insert(c.field.toLower(), c.title.trimmed());
+    QList<GridColumn> columns;
+    for (const QString &field : table.fields())
+        columns.append({field, captions.value(field.toLower(), field), QString()});
     ResultModel model(&table);
+    model.setColumns(columns);
     model.reload();
     return ExportDataSetToCsv(CsvExportPath(fileName), model);
 }

@@ -47,8 +47,10 @@ protected:
     // Preview (the user prints from there) or print at once. False when nothing was shown.
     bool previewReport(ReportForm &report);
     bool printReport(ReportForm &report);
-    // Writes every field of the table in its order to AppFolder/CSV/<fileName>; the messages are
-    // those of ExportDataSetToCsv. True when the file was written.
+    // Writes every field of the table in its order to AppFolder/CSV/<fileName>, in code page 874;
+    // the header row carries the captions of the window's grid columns over the table, the field
+    // names where no grid shows a field. The messages are those of ExportDataSetToCsv. True when
+    // the file was written.
     bool exportCsv(const QString &fileName, const ResultTable &table);
     // A database error in the standard error box, with the database's own text.
     void showDbError(const QString &text);

@@ -62,9 +62,9 @@ struct GridColumn {
     bool hidden = false;
 };
 
-// A result table seen by a QTableView (the given columns, titles and masks) or, without columns,
-// by the CSV export (every field in its order, headed by the field names, values in the plain
-// general form). The table must outlive the model; call reload() after a run.
+// A result table seen by a QTableView (the given columns, titles and masks) or by the CSV export
+// (every field in its order, values in the plain general form, headed by the field names or the
+// titles given). The table must outlive the model; call reload() after a run.
 class ResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -74,6 +74,7 @@ public:
     void setColumns(const QList<GridColumn> &columns);
     void setTitle(const QString &field, const QString &title);
     const QList<GridColumn> &columns() const { return m_columns; }
+    const ResultTable *table() const { return m_table; }
     void reload();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

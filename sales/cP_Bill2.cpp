@@ -244,6 +244,13 @@ void TP_Bill2::Picker1CloseUp()
 
 void TP_Bill2::SpeedButton2Click()
 {
+    if (filterStatus() < 0) {
+        // The window opens with no status chosen; processing then could only find nothing.
+        Prompt::current().inform(tr2(QStringLiteral("กรุณาเลือกสถานะใน \" กรองข้อมูลเฉพาะที่ \" ก่อนประมวลผล"),
+                                     QStringLiteral("Choose a status to filter by before Process")));
+        m_filter->button(0)->setFocus();
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProcessBillingGroups();
     QApplication::restoreOverrideCursor();

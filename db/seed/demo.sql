@@ -1,6 +1,8 @@
 -- Demo shop for scripts/demo: a small Thai grocery. Products with five price levels (by quantity,
 -- the coffee by the customer's grade), customers of grades A to D, two goods receipts so stock
--- exists, the milk and the eggs in lots, and the counter's cash-and-change page on.
+-- exists, the milk and the eggs in lots, the counter's cash-and-change page on, eight quick-sale
+-- keys, one mixed-item group with three tiers, and two salespeople who may sell at the counter,
+-- asked for at every new bill. The pictures are drawn by tandoro_demo_pictures (scripts/demo).
 -- Plain INSERTs and UPDATEs, run after schema and seed.sql.
 
 -- Office data of the demo shop.
@@ -10,6 +12,8 @@ UPDATE kelvosys SET OF_NAME = 'ร้านสุขใจพาณิชย์'
 WHERE OF_ID = 1;
 -- The counter asks for the cash received and shows the change before it ends a bill.
 UPDATE kelvosys SET SKIN_BUSINESS = '1' WHERE OF_ID = 1;
+-- Mixed-item selling on; the counter asks who the salesperson is when a bill starts.
+UPDATE kelvosys SET AUTO_MIX = '1', POS_PASS = '1' WHERE OF_ID = 1;
 
 -- Products: the code is an EAN-13 barcode, five sale prices by quantity level.
 INSERT INTO product (PRO_NO, PRO_NAME, ATTRIB, PRO_GROUP, PRO_BPRICE, PRO_SPRICE, PRO_RPRICE, EARN, FINE, F_VAT, WARN_TERM, PRO_TOTAL, PRO_UNIT, PRO_PACK, PRO_RORDER, LAST_BUY, LAST_SALE, INV_NO, FP, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, CUT_STOCK, TAX_RATE, PRO_BRAND, PRO_TYPE, PRO_FUNCTION, PRO_SEARCH, lot_default, scale1, scale2, scale3, scale4, scale5, pro_mix, scale1_mix, scale2_mix, scale3_mix, scale4_mix, scale5_mix, price1_mix, price2_mix, price3_mix, price4_mix, price5_mix, how_no, TYPE_PRICE, INVEN_NO)
@@ -99,3 +103,28 @@ VALUES ('RCAA4000002', '000', '20/01/2568', '09:40:00', '00000002', '88512340000
 INSERT INTO order1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, type_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, earn, warn_date, exp_date, discount, v_status, price, s_price, fg_bill, p_bill, tax_rate, tax, total, cut_stock, stk_post)
 VALUES ('RCAA4000002', '000', '20/01/2568', '09:40:00', '00000002', '8851234000050', 'ไข่ไก่ เบอร์ 2 แผง 30 ฟอง', 'E680120', '', 10, 'แผง', 96, '0', 118, 114.46, 112.10, 109.74, 106.20, 1, '', '10/02/2568', 0, '0', 960, 0, 0, '', 7, 67.2, 1027.2, '1', 2);
 UPDATE que SET QUE_ORD_V = 'RCAA4000002' WHERE QUE_ID = 1;
+
+-- Mixed-item group M01: water, milk and noodles counted together; from 3, 6 and 12 pieces of the
+-- group on one bill every line of it takes its product's tier price.
+INSERT INTO scale_mix (pro_mix, attrib, pro_qty1, pro_qty2, pro_qty3, pro_price1, pro_price2, pro_price3, pro_qty4, pro_price4, pro_qty5, pro_price5)
+VALUES ('M01', 'น้ำดื่ม นม บะหมี่ คละได้', 3, 6, 12, 0, 0, 0, 0, 0, 0, 0);
+UPDATE product SET pro_mix = 'M01', price1_mix = 6.5, price2_mix = 6.25, price3_mix = 6 WHERE PRO_NO = '8851234000012';
+UPDATE product SET pro_mix = 'M01', price1_mix = 11.5, price2_mix = 11, price3_mix = 10.5 WHERE PRO_NO = '8851234000074';
+UPDATE product SET pro_mix = 'M01', price1_mix = 6.5, price2_mix = 6.25, price3_mix = 6 WHERE PRO_NO = '8851234000067';
+
+-- Quick-sale keys 1 to 8 sell the everyday products; the key pictures carry the product names.
+UPDATE declare_product SET DE_ALIASE = 'น้ำดื่ม', DE_PRO_NO = '8851234000012', DE_PRO_NAME = 'น้ำดื่ม 600 มล.' WHERE DE_NO = '001';
+UPDATE declare_product SET DE_ALIASE = 'นมสด', DE_PRO_NO = '8851234000074', DE_PRO_NAME = 'นมสด UHT รสจืด 200 มล.' WHERE DE_NO = '002';
+UPDATE declare_product SET DE_ALIASE = 'บะหมี่', DE_PRO_NO = '8851234000067', DE_PRO_NAME = 'บะหมี่กึ่งสำเร็จรูป รสต้มยำกุ้ง' WHERE DE_NO = '003';
+UPDATE declare_product SET DE_ALIASE = 'ไข่ไก่', DE_PRO_NO = '8851234000050', DE_PRO_NAME = 'ไข่ไก่ เบอร์ 2 แผง 30 ฟอง' WHERE DE_NO = '004';
+UPDATE declare_product SET DE_ALIASE = 'ข้าวหอมมะลิ', DE_PRO_NO = '8851234000029', DE_PRO_NAME = 'ข้าวหอมมะลิ 5 กก.' WHERE DE_NO = '005';
+UPDATE declare_product SET DE_ALIASE = 'น้ำตาล', DE_PRO_NO = '8851234000043', DE_PRO_NAME = 'น้ำตาลทราย 1 กก.' WHERE DE_NO = '006';
+UPDATE declare_product SET DE_ALIASE = 'น้ำปลา', DE_PRO_NO = '8851234000036', DE_PRO_NAME = 'น้ำปลาแท้ 700 มล.' WHERE DE_NO = '007';
+UPDATE declare_product SET DE_ALIASE = 'กาแฟ', DE_PRO_NO = '8851234000081', DE_PRO_NAME = 'กาแฟผงสำเร็จรูป 200 กรัม' WHERE DE_NO = '008';
+
+-- The two salespeople as users with the right to sell at the counter (ac15) and nothing else;
+-- the salesperson prompt takes their user names. First passwords in clear, hashed at first login.
+INSERT INTO market (usrname, passwd, name, position, per_no, type_user, ac1, ac2, ac3, ac4, ac5, ac6, ac7, ac8, ac9, ac10, ac11, ac12, ac13, ac14, ac15, ac16, ac17, ac18, ac19, ac20, ac21, ac22, ac23, ac24, ac25, ac26, ac27, ac28, ac29, ac30)
+VALUES ('somsri', '1111', 'สมศรี ขายดี', 'พนักงานขาย', '00000001', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO market (usrname, passwd, name, position, per_no, type_user, ac1, ac2, ac3, ac4, ac5, ac6, ac7, ac8, ac9, ac10, ac11, ac12, ac13, ac14, ac15, ac16, ac17, ac18, ac19, ac20, ac21, ac22, ac23, ac24, ac25, ac26, ac27, ac28, ac29, ac30)
+VALUES ('wichai', '2222', 'วิชัย รักงาน', 'พนักงานขาย', '00000002', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -444,6 +444,7 @@ void TestLogin::logoutAndFailedLoginRevoke()
         QCOMPARE(UserType, QStringLiteral("0"));
         QVERIFY(!CanEditSale);
         QVERIFY(!w.editorVisible());
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("ButtonLogout"))->isEnabled());
         QVERIFY(!main->menuItem(QStringLiteral("mmoutstock"))->isEnabled());
         QVERIFY(main->menuItem(QStringLiteral("mmlan"))->isEnabled()); // keeps what the last login gave it
     }
@@ -453,6 +454,12 @@ void TestLogin::logoutAndFailedLoginRevoke()
         w.show();
         logIn(w, QStringLiteral("somchai"), QStringLiteral("Secret1"));
         QVERIFY(CanEditSale);
+        {
+            // Opened again while somebody is logged in: Logout is there from the start.
+            Tpassword_advance again;
+            again.show();
+            QVERIFY(again.findChild<QPushButton *>(QStringLiteral("ButtonLogout"))->isEnabled());
+        }
         QVERIFY(main->menuItem(QStringLiteral("mmoutstock"))->isEnabled());
         QVERIFY(!main->menuItem(QStringLiteral("mmlan"))->isEnabled());
         w.findChild<QPushButton *>(QStringLiteral("ButtonLogout"))->click();
@@ -572,8 +579,10 @@ void TestLogin::enterWalksToLogin()
     auto *userBox = w.findChild<QLineEdit *>(QStringLiteral("EditUser"));
     auto *passwordBox = w.findChild<QLineEdit *>(QStringLiteral("EditPassword"));
     auto *loginButton = w.findChild<QPushButton *>(QStringLiteral("ButtonLogin"));
+    auto *logoutButton = w.findChild<QPushButton *>(QStringLiteral("ButtonLogout"));
     QSignalSpy pressed(loginButton, &QPushButton::clicked);
     QVERIFY(userBox->hasFocus());
+    QVERIFY(!logoutButton->isEnabled()); // nobody is logged in yet
     QTest::keyClicks(userBox, QStringLiteral("somchai"));
     QTest::keyClick(userBox, Qt::Key_Return);
     QVERIFY(passwordBox->hasFocus());
@@ -585,6 +594,7 @@ void TestLogin::enterWalksToLogin()
     QCOMPARE(pressed.size(), 1);
     QCOMPARE(UserType, QStringLiteral("2"));
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("LabelHello"))->text(), QStringLiteral("Hello Somchai"));
+    QVERIFY(logoutButton->isEnabled());
 }
 
 void TestLogin::loginWithoutDatabaseSaysSo_data()

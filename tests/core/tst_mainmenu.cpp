@@ -445,6 +445,15 @@ void TestMainMenu::helpFilesOpenUnderProgramFolder()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     const QString folder = AppFolder;
+    // Present: the overview video, the book, one paper page, the LAN page, the product page and
+    // one window's video. Missing: the backup video and the other paper pages.
+    for (const char *file : {"help_tandoro/over_all.mp4", "tandoro_book/index.html", "paper/paper_short_3.html",
+                             "ODBC_SQLite/index.html", "Product/product.html", "help_tandoro/in_stock.mp4"}) {
+        const QString path = folder + QString::fromLatin1(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     main->menuItem(QStringLiteral("N17"))->trigger();
     main->menuItem(QStringLiteral("mmbook"))->trigger();
     main->menuItem(QStringLiteral("N88553A41"))->trigger();
@@ -452,6 +461,13 @@ void TestMainMenu::helpFilesOpenUnderProgramFolder()
     main->menuItem(QStringLiteral("Serv"))->trigger();
     main->ShowHelpVideo(QStringLiteral("in_stock"));
     main->ShowHelpVideo(QStringLiteral("../../etc/passwd")); // not a topic: nothing opens
+    QCOMPARE(prompt.messages(), QStringList());
+    // A missing file is said by its name in the program folder, once per click, and not opened.
+    main->menuItem(QStringLiteral("BackupRestore1"))->trigger();
+    main->menuItem(QStringLiteral("N881161"))->trigger();
+    UiLanguage = QStringLiteral("1");
+    main->ShowHelpVideo(QStringLiteral("ref_sys"));
+    UiLanguage = QStringLiteral("0");
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QStringList paths;
     for (const QUrl &u : catcher.urls)
@@ -459,6 +475,10 @@ void TestMainMenu::helpFilesOpenUnderProgramFolder()
     QCOMPARE(paths, (QStringList{folder + "help_tandoro/over_all.mp4", folder + "tandoro_book/index.html",
                                  folder + "paper/paper_short_3.html", folder + "ODBC_SQLite/index.html",
                                  folder + "Product/product.html", folder + "help_tandoro/in_stock.mp4"}));
+    QCOMPARE(prompt.messages(), (QStringList{QStringLiteral("ไม่พบแฟ้มช่วยเหลือ help_tandoro/backup.mp4"),
+                                             QStringLiteral("ไม่พบแฟ้มช่วยเหลือ paper/paper_long_6.html"),
+                                             QStringLiteral("Help file not found: help_tandoro/ref_sys.mp4")}));
+    prompt.clear();
     main->menuItem(QStringLiteral("CannotReadThai1"))->trigger();
     QCOMPARE(prompt.messages().size(), 1);
     QVERIFY(prompt.messages()[0].startsWith(QStringLiteral("Read help on Menu Technic at http")));

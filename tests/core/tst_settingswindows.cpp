@@ -125,6 +125,8 @@ private slots:
     void aboutBox();
     void windowsFitAndClose_data();
     void windowsFitAndClose();
+    void escapeClosesUnlessEditsAreKept_data();
+    void escapeClosesUnlessEditsAreKept();
 };
 
 void TestSettingsWindows::init()
@@ -599,6 +601,75 @@ void TestSettingsWindows::windowsFitAndClose()
         static_cast<ClickablePicture *>(exit)->clicked();
     QTRY_VERIFY(sub.isNull());
     QVERIFY(prompt.messages().isEmpty());
+    FormRegistry::instance().clear();
+}
+
+void TestSettingsWindows::escapeClosesUnlessEditsAreKept_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("system settings") << "TRef_Sys_Sql";
+    QTest::newRow("office") << "TRef_Office_Sql";
+    QTest::newRow("print settings") << "TRef_Print";
+}
+
+// By keyboard: Esc closes a settings window that is not editing, as a dialog closes; while editing
+// it asks first, and No (the default) keeps the window in its edit.
+void TestSettingsWindows::escapeClosesUnlessEditsAreKept()
+{
+    QFETCH(QString, key);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    pointAt(t);
+    FormRegistry::instance().clear();
+    registerSettingsForms();
+    ScriptedPrompt prompt;
+    QMdiArea area;
+    area.resize(1366, 768 - 90);
+    area.show();
+    area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    auto open = [&] {
+        QWidget *w = FormRegistry::instance().create(key);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow *sub = area.addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        area.setActiveSubWindow(sub);
+        QCoreApplication::processEvents();
+        return QPointer<QMdiSubWindow>(sub);
+    };
+    // Esc where the keyboard is: a box of the window.
+    auto escape = [&](QMdiSubWindow *sub) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !sub->isAncestorOf(focus)) {
+            for (QWidget *c : sub->widget()->findChildren<QWidget *>())
+                if (c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus) {
+                    c->setFocus();
+                    break;
+                }
+            focus = QApplication::focusWidget();
+        }
+        QVERIFY(focus && sub->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    QPointer<QMdiSubWindow> sub = open();
+    escape(sub);
+    QTRY_VERIFY(sub.isNull());
+    QVERIFY(prompt.questions().isEmpty());
+
+    sub = open();
+    auto *edit = sub->widget()->findChild<QPushButton *>(QStringLiteral("SpeedButton3"));
+    QVERIFY(edit);
+    edit->click();
+    QVERIFY(!edit->isEnabled()); // editing
+    escape(sub);
+    QVERIFY(!sub.isNull());
+    QCOMPARE(prompt.questions(), QStringList{WindowKit::discardEditsQuestion()});
+    QVERIFY(!edit->isEnabled()); // still editing
+    prompt.answerYes();
+    escape(sub);
+    QTRY_VERIFY(sub.isNull());
+    QCOMPARE(prompt.questions().size(), 2);
     FormRegistry::instance().clear();
 }
 

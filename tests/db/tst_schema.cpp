@@ -191,6 +191,30 @@ void TstSchema::demoData()
     QCOMPARE(scalar(db, QStringLiteral("select count(distinct attrib) from order1 where attrib <> ''")).toInt(), 3);
     QCOMPARE(scalar(db, QStringLiteral("select count(distinct cust_group) from customer")).toInt(), 4);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from product where type_price = '1'")).toInt(), 1);
+    // Quick-sale keys that sell existing products under their own names, one mixed-item group with
+    // ascending tiers and a tier price below the ordinary price, mixed selling and the salesperson
+    // prompt on, and salespeople among the users with the counter's right.
+    QCOMPARE(
+        scalar(db, QStringLiteral("select count(*) from declare_product d join product p on p.pro_no = d.de_pro_no "
+                                  "where d.de_pro_name = p.pro_name and d.de_pict <> ''"))
+            .toInt(),
+        8);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from declare_product where de_pro_no <> ''")).toInt(), 8);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from scale_mix where pro_mix = 'M01' "
+                                       "and pro_qty1 > 0 and pro_qty1 < pro_qty2 and pro_qty2 < pro_qty3"))
+                 .toInt(),
+             1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from product where pro_mix = 'M01' "
+                                       "and price3_mix < price2_mix and price2_mix < price1_mix "
+                                       "and price1_mix < pro_sprice"))
+                 .toInt(),
+             3);
+    QCOMPARE(scalar(db, QStringLiteral("select auto_mix from kelvosys")).toString(), QStringLiteral("1"));
+    QCOMPARE(scalar(db, QStringLiteral("select pos_pass from kelvosys")).toString(), QStringLiteral("1"));
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from market m join sale s on s.sale_no = m.per_no "
+                                       "where m.ac15 = 1 and m.usrname <> 'admin'"))
+                 .toInt(),
+             2);
     // The number series continues after the demo receipts.
     QCOMPARE(scalar(db, QStringLiteral("select que_ord_v from que")).toString(),
              scalar(db, QStringLiteral("select max(inv_no) from order0")).toString());

@@ -25,6 +25,8 @@ private slots:
     void cases_data();
     void cases();
     void reportPdf();
+    void escapeCloses_data();
+    void escapeCloses();
 };
 
 namespace
@@ -214,6 +216,41 @@ void TestProductSets::reportPdf()
                                                        QStringLiteral("60"), QStringLiteral("-singlefile"), pdf, png}),
         0);
     QVERIFY(QFile::exists(png + QStringLiteral(".png")));
+}
+
+void TestProductSets::escapeCloses_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : TestDb::backends())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// By keyboard, as a dialog: Esc closes the window; while a set is being added it asks first and
+// No keeps the window and the set being added.
+void TestProductSets::escapeCloses()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    ConnectionString = t.connectionString();
+    DatabaseKind = t.databaseKind();
+    ScriptedPrompt prompt;
+    Tfsuit_product w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Button2Click(); // add
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, QStringLiteral("A1"));
+    QTest::keyClick(w.Edit1, Qt::Key_Escape);
+    QCOMPARE(prompt.questions().size(), 1);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.ProductSetEditState, QStringLiteral("add"));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("A1"));
+    w.Button6Click(); // cancel
+    w.DBGrid1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(prompt.questions().size(), 1);
 }
 
 QTEST_MAIN(TestProductSets)

@@ -117,6 +117,8 @@ private slots:
     void staffNumbers();
     void pickListHandBack_data();
     void pickListHandBack();
+    void escapeClosesPickList_data();
+    void escapeClosesPickList();
     void cancelAndPickList_data();
     void cancelAndPickList();
     void searchWithQuotes_data();
@@ -499,6 +501,60 @@ void TestRegisters::pickListHandBack()
     }
     QCOMPARE(cell(t, QStringLiteral("select count(*) from %1 where %2 = 'NEW'").arg(table(reg), key(reg))),
              QStringLiteral("0"));
+}
+
+void TestRegisters::escapeClosesPickList_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("modal");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": pick list")) << b << "1" << true;
+        QTest::newRow(qPrintable(b + ": work window from the menu")) << b << "0" << false;
+    }
+}
+
+// By keyboard: Esc closes a register opened as a modal pick list, as a dialog closes (handing back
+// the current row, as its close box does), and asks first while a row is being added, No keeping
+// the add; opened from the menu the register is a work window and Esc leaves it open.
+void TestRegisters::escapeClosesPickList()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, mode);
+    QFETCH(bool, modal);
+    TANDORO_OPEN_DB(t, backend);
+    open(t);
+    insertRow(t, "customer", "P1", "แรก");
+    RecordingTarget target;
+    PickListTarget::setActive(&target);
+    CustomerRegisterMode = mode;
+    ScriptedPrompt prompt;
+    QPointer<TRegisterForm> w = make("customer");
+    if (modal)
+        w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString before = w->currentKey();
+    w->SpeedButton1Click(); // add
+    QWidget *box = QApplication::focusWidget();
+    if (!box || !w->isAncestorOf(box)) {
+        box = w->findChild<QLineEdit *>();
+        box->setFocus();
+    }
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!w.isNull() && w->isVisible());
+    QCOMPARE(prompt.questions().size(), modal ? 1 : 0);
+    QCOMPARE(w->RegisterEditState, QStringLiteral("add"));
+    prompt.answerYes(); // now drop the row being added
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(w.isNull() || !w->isVisible(), modal);
+    QCOMPARE(prompt.questions().size(), modal ? 2 : 0);
+    QCOMPARE(target.picks.size(), modal ? 1 : 0);
+    if (modal) // the row current before Add, never the boxes
+        QCOMPARE(target.picks.first().row.value(QStringLiteral("cust_no")).toString(), before);
+    if (w && w->isVisible())
+        w->close();
 }
 
 void TestRegisters::cancelAndPickList_data()

@@ -8,6 +8,7 @@
 #include "pos/cshow_product.h"
 #include "pos/cv_keyboard.h"
 #include "pos/poslookups.h"
+#include "pos/pospictures.h"
 #include "support/builders.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -447,17 +448,32 @@ void TestPosEntry::productSearchPicture()
     }
     if (standby)
         QVERIFY(jpeg(folder + QStringLiteral("/temp.jpg"), Qt::blue));
+    PosPictures::forgetStandbyMissingSaid();
     ScriptedPrompt prompt;
     Tshow_product d;
     d.show();
     QCOMPARE(d.Label2->text(), label);
-    QCOMPARE(d.Image1->pixmap().isNull(), !standby && file != QLatin1String("jpeg"));
-    if (!d.Image1->pixmap().isNull())
-        QCOMPARE(d.Image1->pixmap().toImage().pixelColor(8, 8).red() > 200,
-                 file == QLatin1String("jpeg")); // red: its own, blue: the stand-by
-    // The next row with the same failure does not say it again.
+    QVERIFY(!d.Image1->pixmap().isNull());
+    // red: its own, blue: the stand-by, white: a blank picture when neither can be read
+    const QImage shown = d.Image1->pixmap().toImage();
+    const QColor seen = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    const QColor expected = file == QLatin1String("jpeg") ? QColor(Qt::red)
+                            : standby                     ? QColor(Qt::blue)
+                                                          : QColor(Qt::white);
+    QVERIFY2(qAbs(seen.red() - expected.red()) < 40 && qAbs(seen.blue() - expected.blue()) < 40,
+             qPrintable(seen.name()));
+    // The next row with the same failure does not say it again, nor does the next look-up.
     QTest::keyClick(d.DBGrid1, Qt::Key_Down);
+    {
+        Tshow_product again;
+        again.show();
+    }
     QCOMPARE(prompt.messages().size(), messages);
+    if (messages) {
+        // Said by the file's place in the program folder, not by the machine's path.
+        QCOMPARE(prompt.messages().constFirst(), QStringLiteral("ไม่พบรูป ... picture/temp.jpg"));
+        QVERIFY(!prompt.messages().constFirst().contains(QDir(AppFolder).absolutePath()));
+    }
 }
 
 // ---------------------------------------------------------------- product list page
@@ -1183,11 +1199,11 @@ void TestPosEntry::helpArrowsAndPictures()
     QVERIFY(w->windowTitle().startsWith(QStringLiteral("ขายโดยภาษีมูลค่าเพิ่ม"))); // the first activation
 
     QTest::mouseClick(w->Image500, Qt::LeftButton);
-    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("file not found : help_tandoro/pos_quick.mp4")});
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("Help file not found: help_tandoro/pos_quick.mp4")});
     QVERIFY(!prompt.messages().value(0).contains(QDir(AppFolder).absolutePath()));
     prompt.clear();
     TOrbelPOS::ShowPrintSettingsHelp(); // the print settings' help says it the same way
-    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("file not found : help_tandoro/ref_pos_sys.mp4")});
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("Help file not found: help_tandoro/ref_pos_sys.mp4")});
 
     QVERIFY(!w->Image23->isEnabled() && !w->Image24->isEnabled());
     startBill(w.get());

@@ -184,7 +184,9 @@ void TestBestRanking::windowsOfBothKinds()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.at(0), QByteArray("'pro_no','pro_name','sqty','st','mcount_pro_no','msum_pro_qty','msum_total'\r"));
+    QCOMPARE(lines.at(0), EncodeCp874(QStringLiteral("'รหัสสินค้า','ชื่อสินค้า','จำนวน','เป็นเงิน','mcount_pro_no',"
+                                                     "'msum_pro_qty','msum_total'")) +
+                              "\r"); // the grid's captions, field names for the rest
     QVERIFY(lines.at(1).endsWith("'7','70.005','','107','1070.005'\r"));
 
     // A failing ranking shows the database's text, not an empty list.

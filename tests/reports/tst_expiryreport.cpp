@@ -182,7 +182,9 @@ void TestExpiryReport::window()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.at(0), QByteArray("'pro_no','pro_name','ATTRIB','pro_unit','EXP_DATE','mtotal','INV_NO'\r"));
+    QCOMPARE(lines.at(0), EncodeCp874(QStringLiteral("'รหัสสินค้า','ชื่อสินค้า','Lot No - S/N','หน่วยนับ','วันหมดอายุ',"
+                                                     "'จำนวนคงเหลือ','ใบสำคัญ'")) +
+                              "\r");
     QVERIFY(lines.at(3).endsWith("'10/03/2567','-2','RCAA3000002'\r"));
 
     // A failing query shows the database's text.

@@ -279,10 +279,11 @@ void TestHistory::twoWindowsAndTheCsvSide()
     QCOMPARE(prompt.messages().last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(
-        f.readLine(),
-        QByteArray("'pro_no','pro_name','attrib','of_no','pro_qty','price','total','inv_no','tax_rate','inv_no_1',"
-                   "'inv_date','cust_name','cust_no','cust_disc','m_price','REF_ORDER','SALE_NAME','TOTAL_1'\r\n"));
+    QCOMPARE(f.readLine(),
+             EncodeCp874(QStringLiteral("'pro_no','ชื่อสินค้า','Lot No. - S/N','สนง.','จำนวน','price','total',"
+                                        "'เลขที่ใบสำคัญ','tax_rate','inv_no_1','วันที่','ชื่อลูกค้า','cust_no',"
+                                        "'cust_disc','ราคา','อ้างถึง','พนักงาน','TOTAL_1'")) +
+                 "\r\n");
     // After the next run the file follows the new side.
     buy->SpeedButton1()->click();
     QCOMPARE(buy->csvFileName(), QStringLiteral("ประวัติการขายโดยชื่อลูกค้า.csv"));

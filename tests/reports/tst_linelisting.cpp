@@ -338,7 +338,8 @@ void TestLineListing::windowRunsAndExports()
     QCOMPARE(sale->result().rowCount(), 1);
     QCOMPARE(buy->result().rowCount(), 5);
 
-    // CSV: fixed Thai name in AppFolder/CSV, fields in order, Thai text in code page 874, quotes doubled.
+    // CSV: fixed Thai name in AppFolder/CSV, fields in order headed by the grid's captions (field
+    // names where the grid does not show a field), Thai text in code page 874, quotes doubled.
     prompt.clear();
     buy->csvButton()->click();
     const QString path = QDir(t.folder()).filePath(QStringLiteral("CSV/รายการซื้อ.csv"));
@@ -346,10 +347,11 @@ void TestLineListing::windowRunsAndExports()
     const QByteArray bytes = readFile(path);
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), 7); // header, five rows, nothing after the last CR LF
-    QCOMPARE(lines.at(0),
-             QByteArray("'inv_no','inv_date','of_no','cust_disc','AUTO','CUST_NO','PRO_NO','PRO_NAME','ATTRIB',"
-                        "'ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','price','DISCOUNT','tt_price','Total_price',"
-                        "'tax','total','REF_ORDER','mvat','Total_rate_vat'\r"));
+    QCOMPARE(lines.at(0), EncodeCp874(QStringLiteral("'เลขใบสำคัญ','วันที่','สนง','cust_disc','AUTO','ผู้ขาย','PRO_NO',"
+                                                     "'รายการสินค้า','ATTRIB','ATTRIB2','จำนวน','PRO_UNIT','UNIT_PRICE',"
+                                                     "'price','ลด%','เป็นเงิน','รวม','tax','รวมสุทธิ','อ้างถึง','mvat',"
+                                                     "'มูลค่าภาษี'")) +
+                              "\r");
     QVERIFY(lines.at(1).startsWith("'RCAA4000001','31/01/2567','000','0','1','S01','A','" +
                                    EncodeCp874(QStringLiteral("น้ำปลา, ขวดใหญ่")) + "','L1','','3','" +
                                    EncodeCp874(QStringLiteral("ขวด")) +

@@ -192,7 +192,8 @@ void TestProductList::window()
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(0).count(','), 50);
-    QVERIFY(lines.at(0).startsWith("'m_pro_total','m_price_in','PRO_NO','PRO_NAME','ATTRIB','PRO_BRAND'"));
+    QVERIFY(lines.at(0).startsWith(
+        EncodeCp874(QStringLiteral("'จำนวนที่มี','m_price_in','รหัสสินค้า','ชื่อสินค้า','ATTRIB','PRO_BRAND'"))));
     QVERIFY(lines.at(1).startsWith("'16','','A100','abc soap'"));
     // The barcode list of the same choice: names that begin with the text, three columns.
     w.Button2->click();

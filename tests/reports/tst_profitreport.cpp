@@ -237,11 +237,12 @@ void TestProfitReport::windowPrintoutAndCsv()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines.at(0),
-             QByteArray("'auto','of_no','inv_no','inv_date','inv_time','cust_no','sale_no','sale_name','pro_no',"
-                        "'pro_name','attrib','attrib2','pro_qty','pro_unit','unit_price','discount','v_status',"
-                        "'price','s_price','munit_price','msum_aver_price_in','tax_rate','tax','total','msum_total',"
-                        "'mbalance','min_price','bprice'\r"));
+    QCOMPARE(lines.at(0), EncodeCp874(QStringLiteral("'auto','of_no','เลขใบสำคัญ','วันที่','inv_time','cust_no','sale_no',"
+                                                     "'sale_name','รหัสสินค้า','ชื่อสินค้า','Lot - S/N','attrib2','จำนวนขาย',"
+                                                     "'pro_unit','unit_price','discount','v_status','price','s_price',"
+                                                     "'ราคาขาย/หน่วย','รวมเงินซื้อ','tax_rate','tax','total','รวมเงินขาย',"
+                                                     "'ส่วนต่าง','ราคาซื้อ/หน่วย','bprice'")) +
+                              "\r");
     QVERIFY(lines.at(1).endsWith("'15','0','','','','15','20.8','','','','30','9.2','10.4',''\r"));
 
     // "ที่กำหนด" with a name: only names that begin with it.

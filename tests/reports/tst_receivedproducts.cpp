@@ -193,7 +193,7 @@ void TestReceivedProducts::window()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines.at(0), QByteArray("'pro_no','pro_name','pro_unit','mtotal'\r"));
+    QCOMPARE(lines.at(0), EncodeCp874(QStringLiteral("'รหัสสินค้า','ชื่อสินค้า','หน่วยนับ','จำนวนคงเหลือ'")) + "\r");
 
     prompt.clear();
     Query::failAfter(1);

@@ -199,11 +199,15 @@ void TestRegisterReport::windows()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(
-        lines.at(0),
-        QByteArray("'CUST_NO','CUST_NAME','CUST_CARD','CUST_BIRTH','CUST_ADD1','CUST_ADD2','CUST_ADD3','CUST_ADD4',"
-                   "'CUST_ADD5','CUST_ZIP','CUST_TEL','CUST_FAX','cust_email','cust_favorite','CUST_GROUP',"
-                   "'CUST_CRE','CUST_DISC'\r"));
+    QCOMPARE(lines.at(0),
+             en ? EncodeCp874(QStringLiteral("'Customer No.','Customer Name','CUST_CARD','CUST_BIRTH','Address',"
+                                             "'Address 1','CUST_ADD3','Province','CUST_ADD5','Zip','Tel','Fax',"
+                                             "'Email','cust_favorite','Group','Credit','Discount %'")) +
+                      "\r"
+                : EncodeCp874(QStringLiteral("'รหัสลูกค้า','ชื่อลูกค้า','CUST_CARD','CUST_BIRTH','ที่อยู่',"
+                                             "'ตำบล  / อำเภอ','CUST_ADD3','จังหวัด','CUST_ADD5','รหัสไปรษณีย์',"
+                                             "'โทร.','แฟกซ์','E-mail','cust_favorite','กลุ่ม','เครดิต','ส่วนลด %'")) +
+                      "\r");
 
     // The supplier member: nine grid columns, no note, its own texts and file.
     Trepsupply s;

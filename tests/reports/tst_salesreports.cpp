@@ -218,9 +218,14 @@ void TestSalesReports::serialWindowAndLayouts()
 
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     w->csvButton()->click();
-    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย.csv")));
+    // Its own file: the plain sales listing's "รายการขาย.csv" is not written over.
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย โดย SN.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readLine().endsWith("'ATTRIB','ATTRIB2','S_PRICE'\r\n"));
+    QVERIFY(f.readLine().endsWith(EncodeCp874(QStringLiteral("'S/N 1','S/N2','ราคาขาย'")) + "\r\n"));
+    QVERIFY(!QFileInfo::exists(QDir(t.folder()).filePath(QStringLiteral("CSV/รายการขาย.csv"))));
+    UiLanguage = QStringLiteral("1");
+    QCOMPARE(w->csvFileName(), QStringLiteral("Report_Sale_SN.csv"));
+    UiLanguage = QStringLiteral("0");
 }
 
 // ---- sales by date, time and salesperson
@@ -437,13 +442,13 @@ void TestSalesReports::salesByTimeWindow()
     w->csvButton()->click();
     QFile f(QDir(t.folder()).filePath(QStringLiteral("CSV/สรุปการขายตามวันที่-เวลา และพนักงาน.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(
-        f.readLine(),
-        QByteArray(
-            "'AUTO','OF_NO','inv_no','inv_date','inv_time','cust_no','cust_name','cust_disc','sale_no','sale_name',"
-            "'PRO_NO','PRO_NAME','ATTRIB','ATTRIB2','PRO_QTY','PRO_UNIT','UNIT_PRICE','PRICE','DISCOUNT',"
-            "'Tt_price','Total_price','Commission','V_STATUS','TAX_RATE','TAX','TOTAL','Total_rate_vat',"
-            "'total_all'\r\n"));
+    QCOMPARE(f.readLine(),
+             EncodeCp874(QStringLiteral("'AUTO','OF_NO','เลขใบสำคัญ','วันที่','เวลา','cust_no','ชื่อลูกค้า',"
+                                        "'cust_disc','sale_no','ชื่อพนักงาน','PRO_NO','รายการสินค้า','ATTRIB',"
+                                        "'ATTRIB2','จำนวน','PRO_UNIT','UNIT_PRICE','PRICE','ลด%','เป็นเงิน',"
+                                        "'รวม','Commission','V_STATUS','TAX_RATE','TAX','TOTAL','ภาษี',"
+                                        "'รวมสุทธิ'")) +
+                 "\r\n");
     QCOMPARE(prompt.messages().size(), 1); // only the export's own message
 }
 

@@ -201,10 +201,13 @@ void TestVatReport::window()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 62);
-    QCOMPARE(
-        lines.at(0),
-        QByteArray(
-            "'inv_date','inv_no','REF_ORDER','cust_name','total','tax','mcust_attn','CUST_NO','mcust_card','mtax'\r"));
+    QCOMPARE(lines.at(0),
+             en ? EncodeCp874(QStringLiteral("'Date','Bill No','Reference','Supply','Value','tax','Branch','CUST_NO',"
+                                             "'Tax id.','Vat'")) +
+                      "\r"
+                : EncodeCp874(QStringLiteral("'วันที่','เลขบิล','รายละเอียด','ชื่อผู้ขาย','มูลค่าสินค้า','tax',"
+                                             "'สนง./สาขา','CUST_NO','เลขภาษี','Vat'")) +
+                      "\r");
     QCOMPARE(prompt.messages().size(), en ? 1 : 2);
 
     // A later empty month keeps both buttons; a failing statement shows its error.

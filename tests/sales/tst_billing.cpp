@@ -210,6 +210,12 @@ void TestBilling::statusSavedWhole()
     w.show();
     QCOMPARE(FormatThaiDate(w.Picker1->date()), QStringLiteral("01/03/2567"));
     QCOMPARE(FormatThaiDate(w.Picker2->date()), QStringLiteral("31/03/2567"));
+    // No status chosen yet: Process says that one must be chosen and finds nothing.
+    QCOMPARE(w.m_filter->checkedId(), -1);
+    w.SpeedButton2->click();
+    QCOMPARE(prompt.messages(), QStringList{QStringLiteral("กรุณาเลือกสถานะใน \" กรองข้อมูลเฉพาะที่ \" ก่อนประมวลผล")});
+    QVERIFY(w.groups().isEmpty());
+    prompt.clear();
     w.m_filter->button(0)->setChecked(true);
     w.SpeedButton2->click();
     QCOMPARE(groups(w.groups()), (QStringList{QStringLiteral("067032C001=300.35"), QStringLiteral("067032C002=0.00")}));
