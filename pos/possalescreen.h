@@ -244,5 +244,4 @@ private:
     QLabel *m_productListOrder = nullptr;     // the order "Refresh" wrote
     bool m_keypadOpen = false;
     QString m_nextKeypad;
-    bool m_standbyMissingShown = false;
 };
