@@ -3,6 +3,7 @@
 #include "core/editmode.h"
 #include "core/picklist.h"
 #include "core/pricelevels.h"
+#include "masterdata/productpick.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "sales/documentheader.h"
@@ -173,6 +174,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // RecalculateDocumentTotals with totals already known (a line save returns them).
+    void showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known);
+    // PickProductForLine for a product row just read for the typed code.
+    bool pickProductForLine(const std::optional<ProductRow> &known);
     void buildUi();
     void buildQuotationList(QBoxLayout *page);
     void releaseQuotationList();
@@ -222,6 +227,7 @@ private:
     EditMode m_editMode = EditMode::Normal;
     EditMode m_lineMode = EditMode::Normal;
     bool m_quotationTransfer = false;
+    bool m_skipLineRead = false; // the grid moves to a line just saved: its row is not read back
     std::optional<DocumentHeaderRecord> m_transferQuotation; // the quotation being copied
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
     QString m_docNextNumber;

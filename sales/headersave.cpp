@@ -135,7 +135,7 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     if (!msgs.isEmpty())
         return msgs;
     // A name that no staff row has is refused rather than stored with somebody else's number.
-    const auto no = StaffNoByName(db, in.salesName);
+    const auto no = in.staffNo ? in.staffNo : StaffNoByName(db, in.salesName);
     if (!no)
         return {SalesMsg::badSales()};
     if (staffNo)
@@ -263,6 +263,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         if (!n.ok) {
             res.status = Status::Failed;
             res.error = n.error;
+            res.seriesUnreadable = true;
             res.messages << locked;
             return res;
         }

@@ -103,7 +103,8 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         l.cut_stock.clear();
     } else {
         // The product row, locked so that two users selling the last unit wait for each other.
-        Query p(db, QStringLiteral(" select pro_no, CUT_STOCK, pro_mix from product%1 where pro_no = :mPro_No%2 ")
+        Query p(db, QStringLiteral(
+                        " select pro_no, CUT_STOCK, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2 ")
                         .arg(d.lockHint(), d.forUpdate()));
         p.bind(QStringLiteral(":mPro_No"), l.pro_no);
         if (!p.exec())
@@ -116,10 +117,11 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         l.pro_no = p.text(0);
         const QString cut = p.text(1).trimmed();
         l.cut_stock = cut == QLatin1String("1") ? cut : QStringLiteral("0");
+        const Money opening = Money::fromVariant(p.value(3));
         p.finish();
         if (sale && l.cut_stock == QLatin1String("1")) {
             QString err;
-            const auto rem = StockBalance::remainingWithOpening(db, l.pro_no, l.attrib, &err);
+            const auto rem = StockBalance::remainingWithOpening(db, l.pro_no, l.attrib, opening, &err);
             if (!rem)
                 return fail(err);
             if (*rem + oldQty < l.pro_qty) {
