@@ -246,22 +246,20 @@ HeaderSaveInput headerInput(const Shop *s)
     return in;
 }
 
-// The save button's logic without widgets (Button88Click): the checks, the series read for the
-// first-number prompt, then HeaderSave::save (checks again, number under lock, totals of the stored
-// lines, header insert, que update, one transaction).
-bool saveHeaderAsWindow(const QSqlDatabase &db, const HeaderSaveInput &in, QString *number, QString *error)
+// The save button's logic without widgets (Button88Click): the checks with the salesperson's
+// number, then HeaderSave::save with that number (series read under its lock, totals of the stored
+// lines, header insert, que update, one transaction); a series without a number of its head
+// comes back for the first-number prompt.
+bool saveHeaderAsWindow(const QSqlDatabase &db, HeaderSaveInput in, QString *number, QString *error)
 {
     bool focusTerm = false;
-    const QStringList refusals = HeaderSave::validate(db, in, &focusTerm);
+    QString staffNo;
+    const QStringList refusals = HeaderSave::validate(db, in, &focusTerm, &staffNo);
     if (!refusals.isEmpty()) {
         *error = refusals.join(QLatin1Char('|'));
         return false;
     }
-    const SeriesState st = HeaderSave::ReadNumberSeries(db, in.kind);
-    if (!st.ok || !st.usable) {
-        *error = QStringLiteral("series not usable: ") + st.error;
-        return false;
-    }
+    in.staffNo = staffNo;
     const HeaderSave::Result r = HeaderSave::save(db, in);
     if (r.status != HeaderSave::Status::Ok) {
         *error = r.messages.join(QLatin1Char('|')) + QLatin1Char(' ') + r.error;

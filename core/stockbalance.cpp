@@ -51,7 +51,7 @@ std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &pro
     Query q(db, QStringLiteral("select (%1), (%2)")
                     .arg(part(QStringLiteral("order1"), QStringLiteral("2"), QStringLiteral("In")),
                          part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out"))));
-    for (const QString suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {
+    for (const QString &suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {
         q.bind(QStringLiteral(":mPro_No") + suffix, proNo);
         if (lotFilter && !lot.isEmpty())
             q.bind(QStringLiteral(":mLot") + suffix, lot);

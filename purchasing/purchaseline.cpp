@@ -70,10 +70,8 @@ QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
         m_error = q.errorText();
         return out;
     }
-    while (q.next()) {
-        PurchaseLine l = TradeLineRecord::fromRow(Row(q.raw().record()));
-        out << l;
-    }
+    for (const TradeLineRecord &l : TradeLineRecord::readAll(q))
+        out << PurchaseLine(l);
     return out;
 }
 
