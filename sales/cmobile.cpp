@@ -812,10 +812,13 @@ void Tmobile::UnlockHeaderFields()
     m_dueDateBox->setReadOnly(true);
 }
 
-void Tmobile::OpenDocumentList()
+void Tmobile::OpenDocumentList(const QString &at)
 {
     const QString keep = m_list.current();
     m_list = DocumentList(db(), m_kind, m_head);
+    // The shown document stays current only when the one asked for is not stored.
+    if (!at.isEmpty() && m_list.locate(at))
+        return;
     if (!keep.isEmpty())
         m_list.locate(keep);
 }
@@ -1475,8 +1478,7 @@ void Tmobile::Button88Click()
         n->show();
     LockHeaderFields();
     setLinesEditable(false);
-    OpenDocumentList();
-    m_list.locate(r.saved.inv_no);
+    OpenDocumentList(r.saved.inv_no);
     CurrentDocumentNo = r.saved.inv_no;
     Data_MasterDataChange();
     m_bigTotal->setText(m_labelDue->text());

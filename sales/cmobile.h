@@ -76,7 +76,7 @@ public slots:
     void ApplyEnglishCaptions();
     void LockHeaderFields();
     void UnlockHeaderFields();
-    void OpenDocumentList();
+    void OpenDocumentList(const QString &at = {}); // at: the number to show, when it is stored
     void Data_MasterDataChange();
     void ShowDocumentHeader();
     void RecalculateDocumentTotals(const QString &number = {});
