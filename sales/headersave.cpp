@@ -161,8 +161,8 @@ SeriesState HeaderSave::ReadNumberSeries(const QSqlDatabase &db, int kind)
 NextNumber HeaderSave::NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
 {
     NextNumber n;
-    const QString head = DocumentNumbering::seriesHead(db, kind, &n.error);
-    const auto last = head.isEmpty() ? std::nullopt : DocumentNumbering::readLast(db, kind, &n.error);
+    QString head;
+    const auto last = DocumentNumbering::readHeadAndLast(db, kind, &head, &n.error);
     if (!last)
         return n;
     n.ok = true;
