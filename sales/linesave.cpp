@@ -146,14 +146,22 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.cust_no = in.customerNo;
     // An update keeps the line's document: every column but inv_no.
     const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
+    const QString key = adding ? d.returning(QStringLiteral("auto")) : QString();
     Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(),
-                                          QStringLiteral("auto = :mAuto")));
+                                          QStringLiteral("auto = :mAuto")) +
+                    key);
     l.bind(w, cols, QStringLiteral(":p"));
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
     if (!w.exec())
         return fail(w.errorText());
-    res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;
+    if (!adding)
+        res.autoId = l.autoId;
+    else if (key.isEmpty())
+        res.autoId = w.lastInsertId().toLongLong();
+    else
+        res.autoId = w.next() ? w.value(0).toLongLong() : 0;
+    w.finish();
 
     QString err;
     if (in.autoMix == QLatin1String("1")) {
