@@ -12,6 +12,7 @@
 
 #include "core/pricelevels.h"
 #include "core/stockbalance.h"
+#include "masterdata/productpick.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -245,22 +246,20 @@ HeaderSaveInput headerInput(const Shop *s)
     return in;
 }
 
-// The save button's logic without widgets (Button88Click): the checks, the series read for the
-// first-number prompt, then HeaderSave::save (checks again, number under lock, totals of the stored
-// lines, header insert, que update, one transaction).
-bool saveHeaderAsWindow(const QSqlDatabase &db, const HeaderSaveInput &in, QString *number, QString *error)
+// The save button's logic without widgets (Button88Click): the checks with the salesperson's
+// number, then HeaderSave::save with that number (series read under its lock, totals of the stored
+// lines, header insert, que update, one transaction); a series without a number of its head
+// comes back for the first-number prompt.
+bool saveHeaderAsWindow(const QSqlDatabase &db, HeaderSaveInput in, QString *number, QString *error)
 {
     bool focusTerm = false;
-    const QStringList refusals = HeaderSave::validate(db, in, &focusTerm);
+    QString staffNo;
+    const QStringList refusals = HeaderSave::validate(db, in, &focusTerm, &staffNo);
     if (!refusals.isEmpty()) {
         *error = refusals.join(QLatin1Char('|'));
         return false;
     }
-    const SeriesState st = HeaderSave::ReadNumberSeries(db, in.kind);
-    if (!st.ok || !st.usable) {
-        *error = QStringLiteral("series not usable: ") + st.error;
-        return false;
-    }
+    in.staffNo = staffNo;
     const HeaderSave::Result r = HeaderSave::save(db, in);
     if (r.status != HeaderSave::Status::Ok) {
         *error = r.messages.join(QLatin1Char('|')) + QLatin1Char(' ') + r.error;
@@ -433,55 +432,47 @@ struct LineContext {
 };
 
 // What the line panel does from the typed product code to the saved line and the refreshed totals:
-// MaskEdit1KeyPress (the code looked up exactly), PickProductForLine (the product row, the price
-// for quantity 1, the stock shown), Button2Click (LineSave::save: product locked, stock checked
-// again, line inserted, header totals rewritten, one transaction) and the window's refresh after
-// it (the lines grid query, DocumentTotalsStore::compute).
+// MaskEdit1KeyPress (the code looked up exactly), PickProductForLine (ProductPick::forSale: the
+// product row, the price for quantity 1, the stock shown), Button2Click (LineSave::save: product
+// locked, stock checked again, line inserted, header totals rewritten, one transaction) and the
+// window's refresh after it (the lines grid query; the totals shown are the ones the save returned).
 // part: 0 all, 1 the pick only (up to the stock shown), 2 LineSave::save only (pick untimed).
 bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docNumber, const QString &customerNo,
                const QString &typed, int part, qint64 *nanos, QString *error)
 {
-    const Dialect d = Dialect::of(db);
     QElapsedTimer t;
     t.start();
     qint64 untimed = 0;
 
-    Query look(db, d.limitSelect(QStringLiteral(" pro_no from product where pro_no = :mCode "), 1));
-    look.bind(QStringLiteral(":mCode"), typed);
-    if (!look.exec() || !look.next()) {
-        *error = QStringLiteral("product not found: ") + typed;
+    const auto found = ProductPick::resolveProduct(db, typed, error);
+    if (!found || found->proNo.isEmpty()) {
+        if (error->isEmpty())
+            *error = QStringLiteral("product not found: ") + typed;
         return false;
     }
-    const QString code = look.text(0);
-    look.finish();
-
+    const QString code = found->proNo;
+    SalePickInput pin;
+    pin.kind = 1;
+    pin.code = code;
+    pin.known = found;
+    pin.grade = c.custGroup;
+    pin.thresholds = c.thresholds;
+    const SalePick pick = ProductPick::forSale(db, pin);
+    if (!pick.ok) {
+        *error = pick.error;
+        return false;
+    }
     DocumentLine line;
-    Query q(db, QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "));
-    q.bind(QStringLiteral(":m_Pro_No"), code);
-    if (!q.exec() || !q.next()) {
-        *error = q.errorText();
-        return false;
-    }
-    line.pro_no = q.text(QStringLiteral("pro_no"));
-    line.pro_name = q.text(QStringLiteral("pro_name"));
-    line.pro_mix = q.text(QStringLiteral("pro_mix"));
-    line.attrib = q.text(QStringLiteral("lot_default"));
-    line.tax_rate = Money::fromVariant(q.value(QStringLiteral("TAX_RATE")));
-    line.pro_unit = q.text(QStringLiteral("PRO_UNIT"));
-    line.s_price = Money::fromVariant(q.value(QStringLiteral("PRO_BPRICE")));
-    q.finish();
+    line.pro_no = pick.product.proNo;
+    line.pro_name = pick.product.proName;
+    line.pro_mix = pick.product.proMix;
+    line.attrib = pick.lot;
+    line.tax_rate = pick.product.taxRate;
+    line.pro_unit = pick.product.proUnit;
+    line.s_price = pick.cost;
+    line.unit_price = pick.unitPrice;
     const Money qty = Money::fromInt(1);
-    const auto price =
-        PriceLevels::PriceForQuantity(db, line.pro_no, line.attrib, qty.toString(4), c.thresholds, c.custGroup);
-    if (!price.ok) {
-        *error = price.error;
-        return false;
-    }
-    line.unit_price = price.price.value_or(Money());
-    const auto shown = StockBalance::remainingWithOpening(db, line.pro_no, line.attrib, error);
-    if (!shown)
-        return false;
-    if (*shown < qty) {
+    if (pick.remaining < qty) {
         *error = QStringLiteral("no stock for ") + code;
         return false;
     }
@@ -524,9 +515,7 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
     }
     while (grid.next()) {
     }
-    const auto totals = DocumentTotalsStore::compute(db, 1, docNumber, QStringLiteral("0"), Money(), Money(), error);
-    if (!totals)
-        return false;
+    // The totals shown are the ones the save returned.
     *nanos = t.nsecsElapsed();
     return true;
 }

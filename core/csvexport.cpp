@@ -6,7 +6,6 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -33,12 +32,37 @@ bool isFloatType(QMetaType t)
     return t.id() == QMetaType::Double || t.id() == QMetaType::Float;
 }
 
+// Digits, a point and digits again when fraction says so (else optionally), with an optional
+// leading sign from signs; as a regular expression's "$" does, one final line feed may follow.
+bool isPlainDecimal(const QString &s, QLatin1StringView signs, bool fraction)
+{
+    qsizetype end = s.size();
+    if (end > 0 && s.at(end - 1) == u'\n')
+        --end;
+    qsizetype i = 0;
+    if (i < end && signs.contains(s.at(i)))
+        ++i;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < end && s.at(i) >= u'0' && s.at(i) <= u'9')
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i == end)
+        return !fraction;
+    if (s.at(i) != u'.')
+        return false;
+    ++i;
+    return digits() && i == end;
+}
+
 // Exact numeric text from the driver ("12.5000") in the plain general form a double gives ("12.5"),
 // so a file reads the same whichever backend produced it.
 QString trimNumericText(const QString &s)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
-    if (!plain.match(s).hasMatch())
+    if (!isPlainDecimal(s, QLatin1StringView("-"), true))
         return s;
     QString t = withoutTrailingZeros(s);
     if (t == QLatin1String("-0"))
@@ -86,11 +110,10 @@ QString cellText(const QVariant &v, QMetaType fieldType)
     const QString text = valueText(v, fieldType);
     if (text.isEmpty() || isNumberType(v.typeId()) || isNumberType(fieldType.id()))
         return text;
-    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     const QChar first = text.front();
     const bool formula =
         first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
-    if (formula && !plainNumber.match(text).hasMatch())
+    if (formula && !isPlainDecimal(text, QLatin1StringView("+-"), false))
         return u'\'' + text;
     return text;
 }
@@ -195,10 +218,13 @@ bool ExportDataSetToCsv(const QString &path, QSqlQuery &query)
     for (int i = 0; i < record.count(); ++i)
         cells << quoted(record.fieldName(i));
     lines << cells.join(u',');
+    QList<QMetaType> types;
+    for (int i = 0; i < record.count(); ++i)
+        types << record.field(i).metaType();
     do {
         cells.clear();
         for (int i = 0; i < record.count(); ++i)
-            cells << quoted(cellText(query.value(i), record.field(i).metaType()));
+            cells << quoted(cellText(query.value(i), types.at(i)));
         lines << cells.join(u',');
     } while (query.next());
     return save(path, lines);

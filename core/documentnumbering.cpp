@@ -66,6 +66,43 @@ std::optional<QString> DocumentNumbering::readLast(const QSqlDatabase &db, int k
     return last;
 }
 
+std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db, int kind, QString *head,
+                                                          QString *error)
+{
+    head->clear();
+    const DocumentSeries s = series(kind);
+    if (!s.valid()) {
+        if (error)
+            *error = QStringLiteral("unknown document kind");
+        return std::nullopt;
+    }
+    const Dialect d = Dialect::of(db);
+    // The prefix of the first settings row, and whether there is one, beside the locked counter.
+    const QString prefix = d.limitSelect(QStringLiteral(" %1 from kelvosys ").arg(s.prefixColumn), 1);
+    Query q(db);
+    if (!q.exec(QStringLiteral("select (%1), (select count(*) from kelvosys), %2 from que%3 where que_id = 1%4")
+                    .arg(prefix.trimmed(), s.queColumn, d.lockHint(), d.forUpdate()))) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        // No counter row: the series has no last number yet.
+        q.finish();
+        *head = seriesHead(db, kind, error);
+        return head->isEmpty() ? std::nullopt : std::optional<QString>(QString());
+    }
+    if (q.value(1).toLongLong() == 0) {
+        if (error)
+            *error = QStringLiteral("kelvosys has no row");
+        return std::nullopt;
+    }
+    *head = q.text(0) + s.digit;
+    const QString last = q.text(2);
+    q.finish();
+    return last;
+}
+
 bool DocumentNumbering::isUsable(const QString &head, const QString &lastNumber)
 {
     return head.size() == 5 && lastNumber.size() >= 5 && lastNumber.left(5) == head;

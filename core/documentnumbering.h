@@ -28,6 +28,10 @@ public:
     // (PostgreSQL FOR UPDATE, SQL Server UPDLOCK, SQLite's BEGIN IMMEDIATE) so two tills cannot
     // read the same last number.
     static std::optional<QString> readLast(const QSqlDatabase &db, int kind, QString *error = nullptr);
+    // seriesHead() and readLast() in one statement, the que row locked as readLast() locks it:
+    // nullopt when either cannot be read (*head then empty when the prefix is missing).
+    static std::optional<QString> readHeadAndLast(const QSqlDatabase &db, int kind, QString *head,
+                                                  QString *error = nullptr);
     // A last number belongs to the series when its first five characters are the head.
     static bool isUsable(const QString &head, const QString &lastNumber);
     // head + counter + 1, six digits; empty when the last number is unusable or the counter is

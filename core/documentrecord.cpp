@@ -4,6 +4,7 @@
 #include "platform/db/row.h"
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -247,4 +248,23 @@ TradeLineRecord TradeLineRecord::fromRow(const Row &row)
             f.set(l, row.value(name));
     }
     return l;
+}
+
+QList<TradeLineRecord> TradeLineRecord::readAll(Query &q)
+{
+    std::vector<std::pair<const LineField *, int>> columns;
+    const int autoAt = q.indexOf(QStringLiteral("auto"));
+    for (const LineField &f : lineFields())
+        if (const int i = q.indexOf(QString::fromLatin1(f.name)); i >= 0)
+            columns.emplace_back(&f, i);
+    QList<L> out;
+    while (q.next()) {
+        L l;
+        if (autoAt >= 0)
+            l.autoId = q.value(autoAt).toLongLong();
+        for (const auto &[f, i] : columns)
+            f->set(l, q.value(i));
+        out << l;
+    }
+    return out;
 }

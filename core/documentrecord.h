@@ -71,4 +71,6 @@ struct TradeLineRecord {
     QVariant value(const QString &column) const;
     void bind(Query &q, const QStringList &columns, const QString &prefix) const;
     static TradeLineRecord fromRow(const Row &row);
+    // fromRow() of every row of an executed statement, its columns matched by name once.
+    static QList<TradeLineRecord> readAll(Query &q);
 };

@@ -109,6 +109,33 @@ std::optional<PriceLevels::Prices> sourcePrices(const QSqlDatabase &db, const QS
     return pricesOf(q, 0);
 }
 
+// The price of a found product row for the quantity or the grade.
+PriceLevels::Result priceOf(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                            const QString &quantityText, const PriceLevels::Thresholds &thresholds,
+                            const QString &grade, const ProductPrices &p)
+{
+    PriceLevels::Result r;
+    int level = 0;
+    if (p.priceType == QLatin1String("0")) {
+        const auto q = Money::parse(quantityText);
+        if (!q) {
+            r.ok = false;
+            r.error = QStringLiteral("not a number");
+            return r;
+        }
+        level = PriceLevels::levelForQuantity(thresholds, *q);
+    } else if (p.priceType == QLatin1String("1")) {
+        level = PriceLevels::levelForGrade(grade);
+    }
+    const auto prices = sourcePrices(db, proNo, lot, p, &r.error);
+    if (!prices) {
+        r.ok = false;
+        return r;
+    }
+    r.price = (*prices)[qMax(level, 1) - 1];
+    return r;
+}
+
 } // namespace
 
 std::optional<PriceLevels::Prices> PriceLevels::levelPrices(const QSqlDatabase &db, const QString &proNo,
@@ -136,24 +163,17 @@ PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const 
     }
     if (!p.found)
         return r; // unknown product: no price
+    return priceOf(db, proNo, lot, quantityText, thresholds, grade, p);
+}
 
-    int level = 0;
-    if (p.priceType == QLatin1String("0")) {
-        const auto q = Money::parse(quantityText);
-        if (!q) {
-            r.ok = false;
-            r.error = QStringLiteral("not a number");
-            return r;
-        }
-        level = levelForQuantity(thresholds, *q);
-    } else if (p.priceType == QLatin1String("1")) {
-        level = levelForGrade(grade);
-    }
-    const auto prices = sourcePrices(db, proNo, lot, p, &r.error);
-    if (!prices) {
-        r.ok = false;
-        return r;
-    }
-    r.price = (*prices)[qMax(level, 1) - 1];
-    return r;
+PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                                  const QString &quantityText, const Thresholds &thresholds,
+                                                  const QString &grade, const ProductSide &product)
+{
+    ProductPrices p;
+    p.ok = p.found = true;
+    p.cutStock = product.cutStock;
+    p.priceType = product.typePrice.trimmed();
+    p.own = product.own;
+    return priceOf(db, proNo, lot, quantityText, thresholds, grade, p);
 }

@@ -40,4 +40,15 @@ public:
     // no caller ever offers 0.00 for a priced product.
     static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                    const QString &quantityText, const Thresholds &thresholds, const QString &grade);
+
+    // The product row's side of a price, as the caller already read it: CUT_STOCK as stored,
+    // TYPE_PRICE and PRO_SPRICE .. PRO_SP5.
+    struct ProductSide {
+        QString cutStock, typePrice;
+        Prices own{};
+    };
+    // PriceForQuantity() for a product row the caller holds: only the receipt's prices are read.
+    static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                   const QString &quantityText, const Thresholds &thresholds, const QString &grade,
+                                   const ProductSide &product);
 };

@@ -18,34 +18,41 @@ std::optional<Money> firstAmount(Query &q, QString *error)
     return m;
 }
 
-// sum(pro_qty) of one line table; lotFilter false sums every lot.
-std::optional<Money> sumLines(const QSqlDatabase &db, const QString &table, const QString &stkPost,
-                              const QString &proNo, bool lotFilter, const QString &lot, QString *error)
-{
-    QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No").arg(table);
-    if (!stkPost.isEmpty())
-        sql += QStringLiteral(" and stk_post = ") + stkPost;
-    if (lotFilter)
-        sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
-                             : QStringLiteral(" and attrib = :mLot");
-    Query q(db, sql);
-    q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (lotFilter && !lot.isEmpty())
-        q.bind(QStringLiteral(":mLot"), lot);
-    return firstAmount(q, error);
-}
-
-// Received (order1, stk_post 2) less sold (invoice1, stk_post 1).
+// Received (order1) less sold (invoice1); withPost counts only stock-moving lines (stk_post 2 and
+// 1). Both sums run in one statement, each from its own index, and are subtracted here as two
+// separate sums would be.
 std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &proNo, bool lotFilter, const QString &lot,
-                                      QString *error)
+                                      QString *error, bool withPost = true)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), QStringLiteral("2"), proNo, lotFilter, lot, error);
-    if (!in)
+    auto part = [&](const QString &table, const QString &post, const QString &suffix) {
+        QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No%2").arg(table, suffix);
+        if (withPost)
+            sql += QStringLiteral(" and stk_post = ") + post;
+        if (lotFilter)
+            sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
+                                 : QStringLiteral(" and attrib = :mLot") + suffix;
+        return sql;
+    };
+    Query q(db, QStringLiteral("select (%1), (%2)")
+                    .arg(part(QStringLiteral("order1"), QStringLiteral("2"), QStringLiteral("In")),
+                         part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out"))));
+    for (const QString &suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {
+        q.bind(QStringLiteral(":mPro_No") + suffix, proNo);
+        if (lotFilter && !lot.isEmpty())
+            q.bind(QStringLiteral(":mLot") + suffix, lot);
+    }
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
         return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), QStringLiteral("1"), proNo, lotFilter, lot, error);
-    if (!out)
-        return std::nullopt;
-    return *in - *out;
+    }
+    Money in, out;
+    if (q.next()) {
+        in = Money::fromVariant(q.value(0));
+        out = Money::fromVariant(q.value(1));
+    }
+    q.finish();
+    return in - out;
 }
 
 } // namespace
@@ -80,43 +87,40 @@ std::optional<Money> StockBalance::remainingWithOpening(const QSqlDatabase &db, 
     return *r + *o;
 }
 
+std::optional<Money> StockBalance::remainingWithOpening(const QSqlDatabase &db, const QString &proNo,
+                                                        const QString &lot, Money opening, QString *error)
+{
+    const auto r = remaining(db, proNo, lot, error);
+    if (!r)
+        return std::nullopt;
+    return *r + opening;
+}
+
 std::optional<Money> StockBalance::registerBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, false, {}, error);
-    if (!in)
-        return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, false, {}, error);
-    if (!out)
+    const auto r = receivedLessSold(db, proNo, false, {}, error, false);
+    if (!r)
         return std::nullopt;
     const auto o = openingQuantity(db, proNo, error);
     if (!o)
         return std::nullopt;
-    return *in - *out + *o;
+    return *r + *o;
 }
 
 std::optional<Money> StockBalance::everyLine(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                              QString *error)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, true, lot, error);
-    if (!in)
-        return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, true, lot, error);
-    if (!out)
-        return std::nullopt;
-    return *in - *out;
+    return receivedLessSold(db, proNo, true, lot, error, false);
 }
 
 std::optional<Money> StockBalance::registerLotBalance(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                       QString *error)
 {
-    const auto in = sumLines(db, QStringLiteral("order1"), {}, proNo, true, lot, error);
-    if (!in)
-        return std::nullopt;
-    const auto out = sumLines(db, QStringLiteral("invoice1"), {}, proNo, true, lot, error);
-    if (!out)
+    const auto r = receivedLessSold(db, proNo, true, lot, error, false);
+    if (!r)
         return std::nullopt;
     const auto o = openingQuantity(db, proNo, error);
     if (!o)
         return std::nullopt;
-    return *in - *out + *o;
+    return *r + *o;
 }

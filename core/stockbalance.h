@@ -29,6 +29,10 @@ public:
     // sale show.
     static std::optional<Money> remainingWithOpening(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                      QString *error = nullptr);
+    // The same with the opening quantity the caller read with the product row (pro_total as
+    // Money::fromVariant reads it, 0 for NULL).
+    static std::optional<Money> remainingWithOpening(const QSqlDatabase &db, const QString &proNo, const QString &lot,
+                                                     Money opening, QString *error = nullptr);
     // The simple counter screen's figure of one product and lot: every goods-received line less
     // every sale line, whatever their stk_post; no opening quantity.
     static std::optional<Money> everyLine(const QSqlDatabase &db, const QString &proNo, const QString &lot,

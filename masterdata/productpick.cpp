@@ -72,10 +72,24 @@ std::optional<ProductRow> ProductPick::product(const QSqlDatabase &db, const QSt
     return p;
 }
 
+std::optional<ProductRow> ProductPick::resolveProduct(const QSqlDatabase &db, const QString &typed, QString *error)
+{
+    QString err;
+    if (auto p = product(db, typed, &err))
+        return p;
+    if (!err.isEmpty()) {
+        if (error)
+            *error = err;
+        return std::nullopt;
+    }
+    const auto code = resolveCode(db, typed, error);
+    return code && !code->isEmpty() ? product(db, *code, error) : std::nullopt;
+}
+
 SalePick ProductPick::forSale(const QSqlDatabase &db, const SalePickInput &in)
 {
     SalePick r;
-    const auto p = product(db, in.code, &r.error);
+    const auto p = in.known && in.known->proNo == in.code ? in.known : product(db, in.code, &r.error);
     if (!p)
         return r;
     r.product = *p;
@@ -89,14 +103,16 @@ SalePick ProductPick::forSale(const QSqlDatabase &db, const SalePickInput &in)
     r.unitPrice = p->salePrices[0];
     if (docKindInfo(in.kind).isStockSale()) {
         // A quantity that is not a number offers 0; otherwise the price always has a level.
+        // The product row just read serves the price's product side and the opening quantity.
+        const PriceLevels::ProductSide side{p->cutStock, p->typePrice, p->salePrices};
         const auto pr =
-            PriceLevels::PriceForQuantity(db, p->proNo, r.lot, r.quantity.toString(4), in.thresholds, in.grade);
+            PriceLevels::PriceForQuantity(db, p->proNo, r.lot, r.quantity.toString(4), in.thresholds, in.grade, side);
         r.unitPrice = pr.ok && pr.price ? *pr.price : Money();
     }
     if (in.editing)
         r.unitPrice = in.editUnitPrice;
     r.discount = in.editing ? in.editDiscount : in.customerDiscount;
-    r.remaining = StockBalance::remainingWithOpening(db, p->proNo, r.lot).value_or(Money());
+    r.remaining = StockBalance::remainingWithOpening(db, p->proNo, r.lot, p->proTotal).value_or(Money());
     r.ok = true;
     return r;
 }

@@ -25,6 +25,7 @@ struct SalePickInput {
     Money customerDiscount; // a new line starts with the customer's discount
     QString grade;          // the customer's price grade
     PriceLevels::Thresholds thresholds{};
+    std::optional<ProductRow> known; // the row of code, when the caller has just read it
 };
 
 struct SalePick {
@@ -60,6 +61,9 @@ public:
     // The product by its code only (two products may share a name or group); nullopt when it is
     // not stored (error set on a database error).
     static std::optional<ProductRow> product(const QSqlDatabase &db, const QString &code, QString *error = nullptr);
+    // resolveCode() and product() together: a typed code that is stored as typed is read once.
+    static std::optional<ProductRow> resolveProduct(const QSqlDatabase &db, const QString &typed,
+                                                    QString *error = nullptr);
 
     // The sale form's pick: quotations offer the level-1 price, sale documents (kinds 1, 2) the
     // level of the quantity or the customer's grade; an edited line keeps its own values.

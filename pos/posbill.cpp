@@ -472,7 +472,8 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
             "tax_rate, "
             "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
             ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
-            ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)"));
+            ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)") +
+            d.returning(QStringLiteral("auto")));
     ins.bind(QStringLiteral(":mInv_No"), m_billNo)
         .bind(QStringLiteral(":mOf_No"), OfficeCode)
         .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(Clock::today()))
@@ -496,7 +497,11 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mCut_Stock"), cutStock);
     if (!ins.exec())
         return failed();
-    const qint64 newLine = ins.lastInsertId().toLongLong(); // 0 where the driver does not say
+    // 0 where the driver does not say
+    const qint64 newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
+                           : ins.next()                                  ? ins.value(0).toLongLong()
+                                                                         : 0;
+    ins.finish();
     // The line's group is repriced before the totals are taken, in the same transaction: a
     // line never stands on the bill with its group at the old price.
     const MixPricing::Outcome mix = repriceGroup(proMix);

@@ -164,16 +164,16 @@ bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
 
 PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveNew(PurchaseHeader &header, const QString &firstCounter)
 {
-    const QString head = seriesHead();
-    if (head.size() != 5)
-        return SaveResult::Failed;
     Transaction tx(m_db);
     if (!tx.isActive()) {
         m_error = tx.errorText();
         return SaveResult::Failed;
     }
-    const std::optional<QString> last = DocumentNumbering::readLast(m_db, m_kind, &m_error);
-    if (!last)
+    QString head;
+    const std::optional<QString> last = DocumentNumbering::readHeadAndLast(m_db, m_kind, &head, &m_error);
+    if (!head.isEmpty())
+        m_head = head;
+    if (!last || head.size() != 5)
         return SaveResult::Failed;
     QString number;
     if (DocumentNumbering::isUsable(head, *last)) {

@@ -5,6 +5,7 @@
 #include "core/stockbalance.h"
 #include "masterdata/earlierprices.h"
 #include "masterdata/lotlistmodel.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 #include "platform/db/transaction.h"
@@ -70,10 +71,8 @@ QList<PurchaseLine> PurchaseLineStore::lines(const QString &invNo)
         m_error = q.errorText();
         return out;
     }
-    while (q.next()) {
-        PurchaseLine l = TradeLineRecord::fromRow(Row(q.raw().record()));
-        out << l;
-    }
+    for (const TradeLineRecord &l : TradeLineRecord::readAll(q))
+        out << PurchaseLine(l);
     return out;
 }
 
@@ -134,9 +133,11 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
     }
     const QStringList &cols = PurchaseLine::purchaseColumns();
     const QString prefix = QStringLiteral(":m_");
+    const QString key = adding ? Dialect::of(m_db).returning(QStringLiteral("auto")) : QString();
     Query w(m_db,
             ColumnSql::insertOrUpdate(adding, docKindInfo(m_kind).lineTable, cols, prefix, QStringLiteral("inv_no"),
-                                      QStringLiteral("auto = :mAuto and inv_no = :m_inv_no")));
+                                      QStringLiteral("auto = :mAuto and inv_no = :m_inv_no")) +
+                key);
     l.bind(w, cols, prefix);
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
@@ -149,7 +150,8 @@ bool PurchaseLineStore::save(bool adding, PurchaseLine &line, const QString &new
         return false;
     }
     if (adding) {
-        const QVariant id = w.lastInsertId();
+        const QVariant id = key.isEmpty() ? w.lastInsertId() : w.next() ? w.value(0) : QVariant();
+        w.finish();
         l.autoId = id.isValid() ? id.toInt() : 0;
         if (l.autoId == 0) {
             Query last(

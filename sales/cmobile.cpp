@@ -839,10 +839,13 @@ void Tmobile::UnlockHeaderFields()
     m_dueDateBox->setReadOnly(true);
 }
 
-void Tmobile::OpenDocumentList()
+void Tmobile::OpenDocumentList(const QString &at)
 {
     const QString keep = m_list.current();
     m_list = DocumentList(db(), m_kind, m_head);
+    // The shown document stays current only when the one asked for is not stored.
+    if (!at.isEmpty() && m_list.locate(at))
+        return;
     if (!keep.isEmpty())
         m_list.locate(keep);
 }
@@ -1183,11 +1186,18 @@ void Tmobile::ShowDocumentHeader()
 
 void Tmobile::RecalculateDocumentTotals(const QString &number)
 {
+    showDocumentLines(number, std::nullopt);
+}
+
+void Tmobile::showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known)
+{
     m_docNumber = m_numberBox->text();
     if (m_docNumber.isEmpty())
         m_docNumber = number;
     ReloadDocumentLines();
-    const auto t = DocumentTotalsStore::compute(db(), m_kind, m_docNumber, m_typeVat, m_typedBillDiscount, m_deposit);
+    const auto t =
+        known ? known
+              : DocumentTotalsStore::compute(db(), m_kind, m_docNumber, m_typeVat, m_typedBillDiscount, m_deposit);
     if (t) {
         const Money keepDue = m_amountDue;
         m_totals = *t;
@@ -1229,7 +1239,7 @@ void Tmobile::DataSource4DataChange()
 {
     m_line = DocumentLine();
     const int row = m_linesGrid->currentIndex().row();
-    if (row < 0 || row >= m_linesModel->rowCount())
+    if (row < 0 || row >= m_linesModel->rowCount() || m_skipLineRead)
         return;
     const qint64 id = m_linesModel->index(row, 8).data().toLongLong();
     if (auto line = SaleFormReads::lineById(db(), m_kind, id))
@@ -1511,7 +1521,8 @@ void Tmobile::Button88Click()
     // A quotation being copied saves header, number and lines in one transaction.
     const bool transferring = m_quotationTransfer && m_transferQuotation && m_editMode == EditMode::Add;
     bool focusTerm = false;
-    const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm);
+    QString staffNo;
+    const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm, &staffNo);
     if (!refusals.isEmpty()) {
         if (refusals.first() != SalesMsg::badDate() && refusals.first() != SalesMsg::emptyTerm())
             showMainPage();
@@ -1524,29 +1535,27 @@ void Tmobile::Button88Click()
         return;
     }
     showMainPage();
+    in.staffNo = staffNo;
     HeaderSave::Result r;
+    // The series is read once, under its lock inside the save; a series without a number of its
+    // head comes back for the first counter, asked once.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (in.mode == EditMode::Add && !in.firstCounter) {
-            const SeriesState s = HeaderSave::ReadNumberSeries(db(), m_kind);
-            if (!s.ok) {
-                m_docNumberValid = false;
-                if (!SalesMsg::numberingFailed().isEmpty())
-                    p.warn(SalesMsg::numberingFailed());
-                p.warn(SalesMsg::numberUnusable());
-                return;
-            }
-            if (!s.usable) {
-                const auto answer = p.askText(SalesMsg::firstNumberText(), QStringLiteral("000001"), false,
-                                              SalesMsg::firstNumberTitle());
-                in.firstCounter = answer.value_or(QStringLiteral("000001"));
-                for (const QString &m : HeaderSave::checkFirstNumber(*in.firstCounter))
-                    p.warn(m);
-            }
-        }
         r = transferring ? QuotationTransfer::save(db(), in, *m_transferQuotation, m_branch)
                          : HeaderSave::save(db(), in);
-        if (r.status != HeaderSave::Status::NeedsFirstNumber)
+        if (in.mode == EditMode::Add && r.seriesUnreadable) {
+            m_docNumberValid = false;
+            if (!SalesMsg::numberingFailed().isEmpty())
+                p.warn(SalesMsg::numberingFailed());
+            p.warn(SalesMsg::numberUnusable());
+            return;
+        }
+        if (r.status != HeaderSave::Status::NeedsFirstNumber || in.firstCounter)
             break;
+        const auto answer =
+            p.askText(SalesMsg::firstNumberText(), QStringLiteral("000001"), false, SalesMsg::firstNumberTitle());
+        in.firstCounter = answer.value_or(QStringLiteral("000001"));
+        for (const QString &m : HeaderSave::checkFirstNumber(*in.firstCounter))
+            p.warn(m);
     }
     if (in.mode == EditMode::Add) {
         m_docNextNumber = r.nextNumber;
@@ -1568,8 +1577,7 @@ void Tmobile::Button88Click()
         n->show();
     LockHeaderFields();
     setLinesEditable(false);
-    OpenDocumentList();
-    m_list.locate(r.saved.inv_no);
+    OpenDocumentList(r.saved.inv_no);
     CurrentDocumentNo = r.saved.inv_no;
     Data_MasterDataChange();
     m_bigTotal->setText(m_labelDue->text());
@@ -2058,14 +2066,15 @@ void Tmobile::MaskEdit1KeyPress()
     }
     const int mode = m_productSearchBy->checkedId();
     if (mode == 0) {
-        const QString code = ProductPick::resolveCode(db(), text).value_or(QString());
-        if (code.isEmpty()) {
+        // The row found for the typed code is the one the pick fills the panel from.
+        const auto product = ProductPick::resolveProduct(db(), text);
+        if (!product || product->proNo.isEmpty()) {
             Prompt::current().warn(SalesMsg::productNotFound());
             box->selectAll();
             return;
         }
-        box->setText(code);
-        PickProductForLine();
+        box->setText(product->proNo);
+        pickProductForLine(product);
         m_quantityBox->setFocus();
         return;
     }
@@ -2125,6 +2134,11 @@ void Tmobile::RadioGroup1Click()
 
 bool Tmobile::PickProductForLine()
 {
+    return pickProductForLine(std::nullopt);
+}
+
+bool Tmobile::pickProductForLine(const std::optional<ProductRow> &known)
+{
     m_custGroup = m_gradeBox->text().trimmed();
     const QString code = m_productCodeBox->text().trimmed();
     if (m_lineMode == EditMode::Edit && code != m_editedProNo) {
@@ -2145,6 +2159,7 @@ bool Tmobile::PickProductForLine()
     in.customerDiscount = m_custDiscount;
     in.grade = m_custGroup;
     in.thresholds = m_thresholds;
+    in.known = known;
     const SalePick pick = ProductPick::forSale(db(), in);
     if (!pick.ok)
         return false;
@@ -2317,9 +2332,16 @@ void Tmobile::Button2Click()
     m_savedNotice->raise();
     m_timer1->start();
     showLineCodeBoxes();
-    RecalculateDocumentTotals(m_numberBox->text());
-    if (m_lineMode == EditMode::Add && m_linesModel->rowCount() > 0)
+    // The save returned the totals of the document it wrote; the grid alone is read again.
+    const QString shown = m_numberBox->text();
+    showDocumentLines(shown, shown == in.docNumber ? std::optional(r.totals) : std::nullopt);
+    if (m_lineMode == EditMode::Add && m_linesModel->rowCount() > 0) {
+        // The new line is only shown: a line is read when it is edited or deleted (BitBtn3Click,
+        // BitBtn2Click), and the next line starts empty.
+        m_skipLineRead = true;
         m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
+        m_skipLineRead = false;
+    }
     if (SkinRent == QLatin1String("1") && m_lineMode == EditMode::Add) {
         ResetLineVariables();
         OpenLineEntryPanel(2);

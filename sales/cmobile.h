@@ -3,6 +3,7 @@
 #include "core/editmode.h"
 #include "core/picklist.h"
 #include "core/pricelevels.h"
+#include "masterdata/productpick.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "sales/documentheader.h"
@@ -75,7 +76,7 @@ public slots:
     void ApplyEnglishCaptions();
     void LockHeaderFields();
     void UnlockHeaderFields();
-    void OpenDocumentList();
+    void OpenDocumentList(const QString &at = {}); // at: the number to show, when it is stored
     void Data_MasterDataChange();
     void ShowDocumentHeader();
     void RecalculateDocumentTotals(const QString &number = {});
@@ -176,6 +177,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // RecalculateDocumentTotals with totals already known (a line save returns them).
+    void showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known);
+    // PickProductForLine for a product row just read for the typed code.
+    bool pickProductForLine(const std::optional<ProductRow> &known);
     void buildUi();
     void buildQuotationList(QBoxLayout *page);
     void releaseQuotationList();
@@ -232,6 +237,7 @@ private:
     EditMode m_editMode = EditMode::Normal;
     EditMode m_lineMode = EditMode::Normal;
     bool m_quotationTransfer = false;
+    bool m_skipLineRead = false; // the grid moves to a line just saved: its row is not read back
     std::optional<DocumentHeaderRecord> m_transferQuotation; // the quotation being copied
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
     QString m_docNextNumber;

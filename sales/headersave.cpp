@@ -135,7 +135,7 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     if (!msgs.isEmpty())
         return msgs;
     // A name that no staff row has is refused rather than stored with somebody else's number.
-    const auto no = StaffNoByName(db, in.salesName);
+    const auto no = in.staffNo ? in.staffNo : StaffNoByName(db, in.salesName);
     if (!no)
         return {SalesMsg::badSales()};
     if (staffNo)
@@ -161,8 +161,8 @@ SeriesState HeaderSave::ReadNumberSeries(const QSqlDatabase &db, int kind)
 NextNumber HeaderSave::NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
 {
     NextNumber n;
-    const QString head = DocumentNumbering::seriesHead(db, kind, &n.error);
-    const auto last = head.isEmpty() ? std::nullopt : DocumentNumbering::readLast(db, kind, &n.error);
+    QString head;
+    const auto last = DocumentNumbering::readHeadAndLast(db, kind, &head, &n.error);
     if (!last)
         return n;
     n.ok = true;
@@ -263,6 +263,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         if (!n.ok) {
             res.status = Status::Failed;
             res.error = n.error;
+            res.seriesUnreadable = true;
             res.messages << locked;
             return res;
         }

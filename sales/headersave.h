@@ -28,6 +28,9 @@ struct HeaderSaveInput {
     QString officeCode;
     QString vatRateText;
     std::optional<QString> firstCounter; // the answer of the first-number prompt
+    // The salesperson's number validate() already found for salesName: save() then does not look
+    // the name up again.
+    std::optional<QString> staffNo;
 
     // A quotation being turned into this new document: the header takes the quotation's totals in
     // place of the lines' (there are none yet), and writeLines stores the copied lines under the
@@ -69,12 +72,13 @@ public:
     enum class Status { Ok, Refused, NeedsFirstNumber, NumberUnusable, Failed };
     struct Result {
         Status status = Status::Refused;
-        QStringList messages;       // to show, in order
-        bool focusTerm = false;     // the term check failed
-        DocumentHeaderRecord saved; // after Ok
-        QString error;              // database text after Failed
-        QString nextNumber;         // mode "add": the number computed for the document
-        bool numberValid = false;   // mode "add": that number could be stored
+        QStringList messages;          // to show, in order
+        bool focusTerm = false;        // the term check failed
+        DocumentHeaderRecord saved;    // after Ok
+        QString error;                 // database text after Failed
+        QString nextNumber;            // mode "add": the number computed for the document
+        bool numberValid = false;      // mode "add": that number could be stored
+        bool seriesUnreadable = false; // mode "add": the prefix or the last number could not be read
     };
 
     // Steps 1-4 of the save and the salesperson look-up; empty when the header may be saved.

@@ -103,7 +103,8 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         l.cut_stock.clear();
     } else {
         // The product row, locked so that two users selling the last unit wait for each other.
-        Query p(db, QStringLiteral(" select pro_no, CUT_STOCK, pro_mix from product%1 where pro_no = :mPro_No%2 ")
+        Query p(db, QStringLiteral(
+                        " select pro_no, CUT_STOCK, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2 ")
                         .arg(d.lockHint(), d.forUpdate()));
         p.bind(QStringLiteral(":mPro_No"), l.pro_no);
         if (!p.exec())
@@ -116,10 +117,11 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         l.pro_no = p.text(0);
         const QString cut = p.text(1).trimmed();
         l.cut_stock = cut == QLatin1String("1") ? cut : QStringLiteral("0");
+        const Money opening = Money::fromVariant(p.value(3));
         p.finish();
         if (sale && l.cut_stock == QLatin1String("1")) {
             QString err;
-            const auto rem = StockBalance::remainingWithOpening(db, l.pro_no, l.attrib, &err);
+            const auto rem = StockBalance::remainingWithOpening(db, l.pro_no, l.attrib, opening, &err);
             if (!rem)
                 return fail(err);
             if (*rem + oldQty < l.pro_qty) {
@@ -144,14 +146,22 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.cust_no = in.customerNo;
     // An update keeps the line's document: every column but inv_no.
     const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
+    const QString key = adding ? d.returning(QStringLiteral("auto")) : QString();
     Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(),
-                                          QStringLiteral("auto = :mAuto")));
+                                          QStringLiteral("auto = :mAuto")) +
+                    key);
     l.bind(w, cols, QStringLiteral(":p"));
     if (!adding)
         w.bind(QStringLiteral(":mAuto"), l.autoId);
     if (!w.exec())
         return fail(w.errorText());
-    res.autoId = adding ? w.lastInsertId().toLongLong() : l.autoId;
+    if (!adding)
+        res.autoId = l.autoId;
+    else if (key.isEmpty())
+        res.autoId = w.lastInsertId().toLongLong();
+    else
+        res.autoId = w.next() ? w.value(0).toLongLong() : 0;
+    w.finish();
 
     QString err;
     if (in.autoMix == QLatin1String("1")) {

@@ -75,6 +75,11 @@ QString Dialect::forUpdate() const
     return m_kind == DbKind::PostgreSQL ? QStringLiteral(" for update") : QString();
 }
 
+QString Dialect::returning(const QString &column) const
+{
+    return m_kind == DbKind::PostgreSQL ? QStringLiteral(" returning ") + column : QString();
+}
+
 QString Dialect::castToText(const QString &expr) const
 {
     switch (m_kind) {

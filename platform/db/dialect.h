@@ -31,6 +31,9 @@ public:
     // Row lock on a read inside a transaction: table hint (SQL Server) and trailing clause (PostgreSQL).
     QString lockHint() const;
     QString forUpdate() const;
+    // " returning <column>" where an insert hands back its new row's key in the same round trip
+    // (PostgreSQL, whose driver otherwise asks lastval() in a statement of its own); empty elsewhere.
+    QString returning(const QString &column) const;
     QString castToText(const QString &expr) const;
     // `expr` LIKE `pattern` with upper and lower case alike on every database (PostgreSQL's LIKE
     // tells them apart; SQLite's and SQL Server's default collation do not).

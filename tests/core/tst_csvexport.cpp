@@ -204,6 +204,9 @@ void TestCsvExport::formulaTexts_data()
             row("carriage return", QStringLiteral("\r=1"), "1", QStringLiteral("'\r=1"), "1");
             row("plain text", QStringLiteral("A=1"), "1", QStringLiteral("A=1"), "1");
             row("negative number as text", QStringLiteral("-5"), "-1", QStringLiteral("-5"), "-1");
+            row("signed decimal as text", QStringLiteral("+1.50"), "2.5000", QStringLiteral("+1.50"), "2.5");
+            row("point without digits", QStringLiteral("-5."), "-0.5", QStringLiteral("'-5."), "-0.5");
+            row("number and a line feed", QStringLiteral("-5\n"), "1", QStringLiteral("-5\n"), "1");
         }
     }
 }

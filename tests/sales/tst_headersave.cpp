@@ -12,6 +12,7 @@
 #include "support/testdb.h"
 
 #include <QSet>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 #include <atomic>
@@ -23,6 +24,8 @@ private slots:
     void init();
     void numbering_data();
     void numbering();
+    void seriesMissing_data();
+    void seriesMissing();
     void refusals_data();
     void refusals();
     void roundTrip_data();
@@ -123,6 +126,38 @@ void TestHeaderSave::numbering()
     if (!number.isEmpty())
         QCOMPARE(r.nextNumber, number);
     QCOMPARE(que(t.db(), kind), number.isEmpty() ? stored : number);
+}
+
+void TestHeaderSave::seriesMissing_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("unreadable");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": no settings row"))
+            << b << "delete from kelvosys" << int(HeaderSave::Status::Failed) << true;
+        QTest::newRow(qPrintable(b + ": no counter row"))
+            << b << "delete from que" << int(HeaderSave::Status::NeedsFirstNumber) << false;
+    }
+}
+
+// Without the settings row there is no series head: the save says the series could not be read.
+// Without the counter row the series has no number yet and asks for the first one. Nothing is
+// stored either way.
+void TestHeaderSave::seriesMissing()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, damage);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(t.exec(damage));
+    const HeaderSave::Result r = HeaderSave::save(t.db(), SalesFixture::headerInput(1));
+    QTEST(int(r.status), "status");
+    QTEST(r.seriesUnreadable, "unreadable");
+    QSqlQuery q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from invoice")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TestHeaderSave::refusals_data()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QtTest>
@@ -28,6 +29,8 @@ private slots:
     void opensInKind();
     void saleEndToEnd_data();
     void saleEndToEnd();
+    void headerSaveSeriesUnreadable_data();
+    void headerSaveSeriesUnreadable();
     void lineSaveKeepsBillDiscount_data();
     void lineSaveKeepsBillDiscount();
     void pickOffersLevelOnePrice_data();
@@ -106,6 +109,42 @@ void TestMobile::opensInKind()
     QVERIFY(w<QPushButton>(f, "SpeedButton9")->isEnabled());
     f->close();
     QVERIFY(!DocumentFormIsOpen);
+}
+
+void TestMobile::headerSaveSeriesUnreadable_data()
+{
+    addBackendRows();
+}
+
+// The number series cannot be read when the header is saved: the numbering messages, no question
+// for a first number, nothing stored, the form stays in add mode.
+void TestMobile::headerSaveSeriesUnreadable()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    w<QPushButton>(f, "SpeedButton1")->click();
+    enter(f, "Edit2", QStringLiteral("00012"));
+    QVERIFY(t.exec(QStringLiteral("alter table que rename to que_away")));
+    const int shown = prompt.messages().size();
+    w<QPushButton>(f, "Button88")->click();
+    QVERIFY(prompt.questions().isEmpty());
+    const QStringList said = prompt.messages().mid(shown);
+    QVERIFY2(!said.isEmpty() && said.last() == SalesMsg::numberUnusable(), qPrintable(said.join(u'|')));
+    QVERIFY(!said.contains(SalesMsg::saveLocked()));
+    QCOMPARE(f->DocumentEditMode(), QStringLiteral("add"));
+    QVERIFY(!f->DocNumberValid());
+    QSqlQuery count(t.db());
+    QVERIFY(count.exec(QStringLiteral("select count(*) from invoice")) && count.next());
+    QCOMPARE(count.value(0).toInt(), 0);
+    f->close();
+    delete f;
 }
 
 void TestMobile::saleEndToEnd_data()
