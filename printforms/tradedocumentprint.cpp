@@ -133,6 +133,54 @@ PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
     return nullptr;
 }
 
+QStringList PrintFormNames()
+{
+    static const QStringList names = {
+        QStringLiteral("TfPrnDO8"),
+        QStringLiteral("TfPrn_Loan"),
+        QStringLiteral("TfprnDO4s_cus"),
+        QStringLiteral("TfPos_Slip_Detail_Vat"),
+        QStringLiteral("TfprnDO4s"),
+        QStringLiteral("TfPrnDO9"),
+        QStringLiteral("TfPrnDO8b"),
+        QStringLiteral("TfPrnDO8_Rukka"),
+        QStringLiteral("TfPrnDO8Xnew_page"),
+        QStringLiteral("TfprnDO4sf_page"),
+        QStringLiteral("TfprnDO4sf"),
+        QStringLiteral("TfPrnNalvo8new"),
+        QStringLiteral("TfPrnEARN8"),
+        QStringLiteral("TfPrnDO8new_Wendrik"),
+        QStringLiteral("TfPrnDO8new"),
+        QStringLiteral("TfPrnDO8Xnew"),
+        QStringLiteral("TfPrnDO89_Taluga"),
+        QStringLiteral("TfPrnDODunmoor8Xnew"),
+        QStringLiteral("TfPrnSTORE9s"),
+        QStringLiteral("TfPrnSTORE8"),
+        QStringLiteral("Tfprncover4s"),
+        QStringLiteral("Tfprncover8"),
+        QStringLiteral("TfPrnORD3"),
+        QStringLiteral("TfPrnIN3"),
+        QStringLiteral("TfPrnQUO3"),
+        QStringLiteral("TPrnORD3"),
+        QStringLiteral("TPrnQUO3"),
+        QStringLiteral("TPrnDO8"),
+        QStringLiteral("TPrnDO9"),
+        QStringLiteral("TPrnDO4s"),
+        QStringLiteral("TPrnDO9s"),
+        QStringLiteral("TPrnDO2"),
+        QStringLiteral("TPrnDO1"),
+        QStringLiteral("TfprnNOTE8_1_1"),
+        QStringLiteral("Tfpos_slip_tax_sum"),
+        QStringLiteral("TfprnDO4sf_Zellko"),
+        QStringLiteral("TfPos_Slip_Detail"),
+        QStringLiteral("TfPos_Slip_Sum"),
+        QStringLiteral("TfPos_Slip_Detail25_add"),
+        QStringLiteral("TfPos_Slip_Detail25_label"),
+        QStringLiteral("TfPos_Slip_Sum25"),
+        QStringLiteral("tPos_Slip_Detail_Vat")};
+    return names;
+}
+
 PrintFormBase *PrintTradeDocument(const PrintRequest &request, const QString &view1, const QString &layout,
                                   QWidget *previewParent)
 {
