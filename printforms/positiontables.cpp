@@ -128,8 +128,9 @@ void retype(PositionTable &t, const QStringList &names, const ReportFont &font)
 
 void drop(PositionTable &t, const QStringList &names)
 {
-    t.items.erase(std::remove_if(t.items.begin(), t.items.end(), [&](const PlacedItem &p) { return names.contains(p.name); }),
-                  t.items.end());
+    t.items.erase(
+        std::remove_if(t.items.begin(), t.items.end(), [&](const PlacedItem &p) { return names.contains(p.name); }),
+        t.items.end());
 }
 
 void recolour(PositionTable &t, const QStringList &names, const QColor &c)
@@ -143,9 +144,10 @@ const QStringList TealFrames = {"QRShape10", "QRShape4", "QRShape1", "QRShape8",
 const QString Received = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว");
 const QString ChequeNote = QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )");
 const QString CreditCard = QStringLiteral(
-    "(  ) บัตรเครดิต  ...............................................................................................................");
-const QString Cheque =
-    QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................");
+    "(  ) บัตรเครดิต  "
+    "...............................................................................................................");
+const QString Cheque = QStringLiteral(
+    "(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................");
 
 // The detail band of the paged Letter document.
 void pagedDetail(Table &t, const ReportFont &f)
@@ -352,8 +354,9 @@ PositionTable BigFontPagedTable()
     retype(t, {"QRLabel1"}, C(18, true));
     retype(t, {"QRLabel27"}, C(16));
     retype(t, {"QRLabel43"}, C(16));
-    retype(t, {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel28", "QRLabel31", "QRLabel38",
-               "QRLabel29", "QRLabel19"},
+    retype(t,
+           {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel28", "QRLabel31", "QRLabel38",
+            "QRLabel29", "QRLabel19"},
            C(14, true));
     retype(t, {"QRLabel23"}, C(14, false, true));
     recolour(t, TealFrames, Qt::black);
@@ -523,7 +526,9 @@ PositionTable LoanDeliveryTable()
     Table t(px(349), px(64), px(304));
     const ReportFont cap = E(14, true), val = E(12), fig = C(12);
     const auto text = [&](const char *n, const QRectF &r, const QString &s, const ReportFont &f,
-                          Qt::Alignment a = Qt::AlignLeft) { t.text(QLatin1String(n), r.x(), r.y(), r.width(), r.height(), s, f, a); };
+                          Qt::Alignment a = Qt::AlignLeft) {
+        t.text(QLatin1String(n), r.x(), r.y(), r.width(), r.height(), s, f, a);
+    };
     const auto box = [&](const char *n, const QRectF &r, double pen = 0.2) {
         t.box(QLatin1String(n), r.x(), r.y(), r.width(), r.height(), Qt::black, pen);
     };
@@ -616,7 +621,9 @@ PositionTable DepositReceiptTable()
     Table t(px(344), px(65), px(309));
     const ReportFont cap = E(14, true), val = E(12), fig = C(12), totalCap = E(16, true);
     const auto text = [&](const char *n, const QRectF &r, const QString &s, const ReportFont &f,
-                          Qt::Alignment a = Qt::AlignLeft) { t.text(QLatin1String(n), r.x(), r.y(), r.width(), r.height(), s, f, a); };
+                          Qt::Alignment a = Qt::AlignLeft) {
+        t.text(QLatin1String(n), r.x(), r.y(), r.width(), r.height(), s, f, a);
+    };
     t.band(Band::Header).picture("QRImage1", px(13), px(17), px(60), px(60));
     text("QRLabel1", R(223, 9, 313, 27), QStringLiteral("ใบส่งของชั่วคราว"), E(18, true), Qt::AlignHCenter);
     text("QRLabel27", R(223, 34, 313, 20), {}, E(12), Qt::AlignHCenter);

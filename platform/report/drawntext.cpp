@@ -4,9 +4,9 @@
 
 #include <QGlyphRun>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QPainter>
 #include <QTextLayout>
 
 namespace
@@ -53,7 +53,8 @@ public:
     {
         if (s.state() & QPaintEngine::DirtyTransform)
             m_transform = s.transform();
-        if (s.state() & (QPaintEngine::DirtyClipEnabled | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath)) {
+        if (s.state() &
+            (QPaintEngine::DirtyClipEnabled | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath)) {
             m_clipped = s.isClipEnabled() && s.clipOperation() != Qt::NoClip;
             if (m_clipped)
                 m_clip = s.state() & QPaintEngine::DirtyClipPath ? s.clipPath().boundingRect()

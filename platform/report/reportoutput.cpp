@@ -3,6 +3,7 @@
 #include "platform/report/pdftextlayer.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -80,7 +81,21 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
             const bool mark = markTexts && !it.text.isEmpty();
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
+            // A one-line text wider than its field is cut at the field's sides, as the layouts
+            // were designed: it never prints over its neighbour. Marks above and below stay.
+            bool cut = false;
+            if (!it.wordWrap) {
+                const QFontMetricsF fm(it.qfont, dev);
+                for (const QString &line : it.text.split(QLatin1Char('\n')))
+                    cut = cut || fm.horizontalAdvance(line) > r.width();
+            }
+            if (cut) {
+                painter.save();
+                painter.setClipRect(QRectF(r.left(), 0, r.width(), page.sizeMm.height() * sy), Qt::IntersectClip);
+            }
             painter.drawText(r, flags | Qt::TextDontClip, it.text);
+            if (cut)
+                painter.restore();
             if (mark)
                 pdftextlayer::drawMark(painter, it.qfont);
             break;

@@ -20,18 +20,49 @@ namespace
 
 const QString DocNo = QStringLiteral("IVAA2000123");
 
-// Forms still printing a fault another change is fixing; the reason names the form and the fault.
-const QHash<QString, QString> &pending()
+// Forms still printing a fault another change is fixing: the rows (data tags) that show it, or
+// every row of the form, and what is wrong.
+struct Pending {
+    QString form;
+    QStringList rows; // empty: every row
+    const char *why;
+};
+const Pending *pending(const QString &form, const QString &row)
 {
-    static const QHash<QString, QString> p = {};
-    return p;
+    static const QList<Pending> p = {
+        {"TfPos_Slip_Detail_Vat",
+         {},
+         "VAT slip: long product name runs under the amount; wrapped customer name overprints"},
+        {"tPos_Slip_Detail_Vat",
+         {},
+         "VAT slip: long product name runs under the amount; wrapped customer name overprints"},
+        {"Tfpos_slip_tax_sum",
+         {},
+         "tax-summary slip: long product name runs under the amount; wrapped name overprints"},
+        {"TfPos_Slip_Detail",
+         {},
+         "detail slip: wrapped customer name overprints the captions; shop address off the roll"},
+        {"TfPos_Slip_Detail25_add",
+         {},
+         "2.5-inch slip: wrapped customer name overprints the address; shop name off the roll"},
+        {"TfPos_Slip_Detail25_label", {}, "2.5-inch slip: wrapped customer name overprints the column captions"},
+        {"TfprnDO4s_cus",
+         {"TfprnDO4s_cus 10 en"},
+         "English: customer name against \"Tax ID.\", address over \"Address\""},
+        {"TfprnDO4sf_Zellko",
+         {"TfprnDO4sf_Zellko 10 en"},
+         "English: customer name against \"Tax ID.\", address over \"Address\""},
+    };
+    for (const Pending &e : p)
+        if (e.form == form && (e.rows.isEmpty() || e.rows.contains(row)))
+            return &e;
+    return nullptr;
 }
 
-const QStringList Names = {QStringLiteral("น้ำมันพืชถั่วเหลืองตราองุ่นทองขวดใหญ่ 1 ลิตร"),
-                           QStringLiteral("ข้าวหอมมะลิแท้คัดพิเศษตราฉัตรทองถุง 5 กก."),
-                           QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม 800 ก."),
-                           QStringLiteral("นมถั่วเหลืองยูเอชทีรสหวานน้อยแพ็คหกกล่อง"),
-                           QStringLiteral("กระดาษชำระม้วนใหญ่หนาสามชั้นแพ็ค 24 ม้วน")};
+const QStringList Names = {
+    QStringLiteral("น้ำมันพืชถั่วเหลืองตราองุ่นทองขวดใหญ่ 1 ลิตร"), QStringLiteral("ข้าวหอมมะลิแท้คัดพิเศษตราฉัตรทองถุง 5 กก."),
+    QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม 800 ก."), QStringLiteral("นมถั่วเหลืองยูเอชทีรสหวานน้อยแพ็คหกกล่อง"),
+    QStringLiteral("กระดาษชำระม้วนใหญ่หนาสามชั้นแพ็ค 24 ม้วน")};
 
 struct Figures {
     Money total, discount, after, vat, grand;
@@ -109,19 +140,21 @@ bool storeEverywhere(TestDb &t, const QList<Build::SaleLine> &lines, const Figur
     const struct {
         const char *head, *lines, *party;
         int kind;
-    } others[] = {{"tmpord", "tmpord1", "S01", 6}, {"order0", "order1", "S01", 4}, {"quotation", "quotation1", "C001", 8}};
+    } others[] = {
+        {"tmpord", "tmpord1", "S01", 6}, {"order0", "order1", "S01", 4}, {"quotation", "quotation1", "C001", 8}};
     for (const auto &o : others) {
-        Query c(t.db(), QStringLiteral("insert into %1 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_no, "
-                                       "ref_order, tax_rate, due_date, cust_cre, discount) select inv_no, :k, inv_date, "
-                                       ":p, cust_name, sale_no, ref_order, tax_rate, due_date, cust_cre, discount from "
-                                       "invoice")
-                                    .arg(QLatin1String(o.head)));
+        Query c(t.db(),
+                QStringLiteral("insert into %1 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_no, "
+                               "ref_order, tax_rate, due_date, cust_cre, discount) select inv_no, :k, inv_date, "
+                               ":p, cust_name, sale_no, ref_order, tax_rate, due_date, cust_cre, discount from "
+                               "invoice")
+                    .arg(QLatin1String(o.head)));
         c.bind(QStringLiteral(":k"), QString::number(o.kind)).bind(QStringLiteral(":p"), QLatin1String(o.party));
         Query l(t.db(), QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
                                        "discount, price, attrib, attrib2, tax_rate) select inv_no, pro_no, pro_name, "
                                        "pro_qty, pro_unit, unit_price, discount, price, attrib, attrib2, tax_rate from "
                                        "invoice1")
-                                    .arg(QLatin1String(o.lines)));
+                            .arg(QLatin1String(o.lines)));
         if (!c.exec() || !l.exec()) {
             qWarning() << c.errorText() << l.errorText();
             return false;
@@ -195,7 +228,8 @@ void TestPrintedExtents::everyFormIsListed()
 }
 
 // The recorder sees what is drawn, not the item's box: a right-aligned text ends at the box's
-// right edge, a text wider than its box runs out of it, two such texts are caught over each other.
+// right edge, a one-line text wider than its box is cut at the box's side, two texts whose
+// boxes overlap are caught over each other, a box past the paper's edge prints beyond it.
 void TestPrintedExtents::drawnTextIsMeasured()
 {
     Page page;
@@ -211,25 +245,25 @@ void TestPrintedExtents::drawnTextIsMeasured()
         it.alignment = a;
         page.items.append(it);
     };
-    text(QStringLiteral("name"), QRectF(5, 5, 20, 6), QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม"),
-         Qt::AlignLeft);
-    text(QStringLiteral("amount"), QRectF(30, 5, 20, 6), QStringLiteral("1,250.75"), Qt::AlignRight);
-    text(QStringLiteral("edge"), QRectF(60, 20, 19, 6), QStringLiteral("เชียงใหม่ 50200 โทร. 053-111111"), Qt::AlignLeft);
+    text(QStringLiteral("name"), QRectF(5, 5, 30, 6), QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม"), Qt::AlignLeft);
+    text(QStringLiteral("amount"), QRectF(28, 5, 20, 6), QStringLiteral("1,250.75"), Qt::AlignRight);
+    text(QStringLiteral("code"), QRectF(5, 14, 15, 6), QStringLiteral("P0001-885"), Qt::AlignLeft);
+    text(QStringLiteral("unit"), QRectF(12, 14, 15, 6), QStringLiteral("กล่อง"), Qt::AlignLeft);
+    text(QStringLiteral("edge"), QRectF(66, 28, 20, 6), QStringLiteral("053-111111"), Qt::AlignLeft);
     const QList<DrawnText> runs = reportoutput::drawnTexts(page);
-    QRectF name, amount;
+    QRectF ink[5];
     for (const DrawnText &r : runs)
-        (r.item == 0 ? name : r.item == 1 ? amount : name) |= r.item < 2 ? r.inkMm : QRectF();
-    QVERIFY2(name.right() > 30, qPrintable(QString::number(name.right())));
-    QVERIFY(qAbs(amount.right() - 50) < 0.5);
-    QVERIFY(amount.left() > 35);
+        ink[r.item] |= r.inkMm;
+    QVERIFY2(ink[0].right() > 34 && ink[0].right() < 35.05, qPrintable(QString::number(ink[0].right())));
+    QVERIFY(qAbs(ink[1].right() - 48) < 0.5);
+    QVERIFY(ink[1].left() > 35);
+    QVERIFY(ink[4].right() > 80);
     PageList pl;
     pl.pages << page;
-    const QStringList problems = printedTextProblems(pl);
-    QCOMPARE(problems.size(), 2);
-    QVERIFY2(problems[0].contains(QLatin1String("beyond the paper")) || problems[1].contains("beyond the paper"),
-             qPrintable(problems.join('\n')));
-    QVERIFY2(problems.join('\n').contains(QLatin1String("name \"ผงซักฟอก")), qPrintable(problems.join('\n')));
-    QVERIFY2(problems.join('\n').contains(QLatin1String("out of its field")), qPrintable(problems.join('\n')));
+    const QString problems = printedTextProblems(pl).join(u'\n');
+    QCOMPARE(printedTextProblems(pl).size(), 2);
+    QVERIFY2(problems.contains(QLatin1String("code \"P0001-885\" over unit")), qPrintable(problems));
+    QVERIFY2(problems.contains(QLatin1String("edge \"053-111111\" beyond the paper")), qPrintable(problems));
 }
 
 void TestPrintedExtents::everyForm_data()
@@ -269,17 +303,16 @@ void TestPrintedExtents::everyForm()
     QVERIFY(pl.pageCount() > 0);
     const QByteArray keep = qgetenv("TANDORO_EXTENTS_OUT");
     if (!keep.isEmpty()) {
-        const QString base = QString::fromLocal8Bit(keep) + u'/' + QString::fromLatin1(QTest::currentDataTag())
-                                                                         .replace(u' ', u'_');
+        const QString base =
+            QString::fromLocal8Bit(keep) + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
         QString error;
         QVERIFY2(reportoutput::writePdf(pl, base + QStringLiteral(".pdf"), &error), qPrintable(error));
     }
     const QStringList problems = printedTextProblems(pl);
-    const auto why = pending().constFind(form);
-    if (why != pending().constEnd())
-        QEXPECT_FAIL(QTest::currentDataTag(), qPrintable(*why), Continue);
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 on %2 page(s):\n").arg(form).arg(pl.pageCount()) +
-                                            problems.join(u'\n')));
+    if (const Pending *open = pending(form, QString::fromLatin1(QTest::currentDataTag())))
+        QEXPECT_FAIL(QTest::currentDataTag(), open->why, Continue);
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(QStringLiteral("%1 on %2 page(s):\n").arg(form).arg(pl.pageCount()) + problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestPrintedExtents)

@@ -117,10 +117,10 @@ QStringList printedTextProblems(const PageList &pages)
                     continue;
                 const PageItem &ia = page.items[a.item], &ib = page.items[b.item];
                 const QRectF both = a.inkMm & b.inkMm;
-                const double sharedHeight = std::min(a.inkMm.bottom(), b.inkMm.bottom()) -
-                                            std::max(a.inkMm.top(), b.inkMm.top());
-                const double gap = std::max(a.inkMm.left(), b.inkMm.left()) -
-                                   std::min(a.inkMm.right(), b.inkMm.right());
+                const double sharedHeight =
+                    std::min(a.inkMm.bottom(), b.inkMm.bottom()) - std::max(a.inkMm.top(), b.inkMm.top());
+                const double gap =
+                    std::max(a.inkMm.left(), b.inkMm.left()) - std::min(a.inkMm.right(), b.inkMm.right());
                 QString what;
                 if (both.width() > Overlap && both.height() > Overlap)
                     what = QStringLiteral("over");
@@ -132,13 +132,14 @@ QStringList printedTextProblems(const PageList &pages)
                 for (const QString &s : {outOfField(ia, a.inkMm), outOfField(ib, b.inkMm)})
                     if (!s.isEmpty())
                         why << s;
-                const QString names = ia.itemName < ib.itemName ? ia.itemName + u'|' + ib.itemName
-                                                                : ib.itemName + u'|' + ia.itemName;
-                report(what + u'|' + names,
-                       QStringLiteral("page %1: %2 %3 %4%5")
-                           .arg(p + 1)
-                           .arg(describe(ia, a.text), what, describe(ib, b.text),
-                                why.isEmpty() ? QString() : QStringLiteral(" (") + why.join(QStringLiteral(", ")) + u')'));
+                const QString names =
+                    ia.itemName < ib.itemName ? ia.itemName + u'|' + ib.itemName : ib.itemName + u'|' + ia.itemName;
+                report(
+                    what + u'|' + names,
+                    QStringLiteral("page %1: %2 %3 %4%5")
+                        .arg(p + 1)
+                        .arg(describe(ia, a.text), what, describe(ib, b.text),
+                             why.isEmpty() ? QString() : QStringLiteral(" (") + why.join(QStringLiteral(", ")) + u')'));
             }
         QList<int> owner;
         const QList<QLineF> lines = drawnLines(page, &owner);
