@@ -408,7 +408,8 @@ PositionTable BillingNoteTable()
     place(t, "QRLabel3", 165.6, 8.5, 6.9, 6.6);
     place(t, "INV_DATE", 175.7, 9.0, 23.5, 6.6);
     place(t, "QRShape9", 160.1, 1.1, 42.1, 14.6);
-    place(t, "QRLabel18", 2.9, 34.7, 27.8, 6.1);
+    // the office tax caption in the office lines' size, so the words fit before the number at 31.0
+    place(t, "QRLabel18", 2.9, 34.7, 27.8, 6.1, E(12, true));
     place(t, "QRLabel30", 31.0, 34.7, 52.9, 6.1);
     place(t, "QRLabel43", 174.4, 32.3, 27.8, 7.9, E(18));
     place(t, "QRShape10", 1.6, 40.2, 201.1, 27.8);
