@@ -162,20 +162,28 @@ void TestPrintedExtents::drawnTextIsMeasured()
 
 void TestPrintedExtents::everyForm_data()
 {
+    QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("language");
-    for (const QString &f : PrintFormNames())
-        for (const auto &[n, lang] : {std::pair{10, "0"}, std::pair{45, "0"}, std::pair{10, "1"}})
-            QTest::addRow("%s %d %s", qPrintable(f), n, lang[0] == '1' ? "en" : "th") << f << n << QString(lang);
+    // Every case on the first database; the Thai ten-line document on the others, whose figures
+    // and texts come back through their own drivers.
+    const QStringList backends = TestDb::backends();
+    for (const QString &b : backends)
+        for (const QString &f : PrintFormNames())
+            for (const auto &[n, lang] : {std::pair{10, "0"}, std::pair{45, "0"}, std::pair{10, "1"}})
+                if (b == backends.first() || (n == 10 && lang[0] == '0'))
+                    QTest::addRow("%s: %s %d %s", qPrintable(b), qPrintable(f), n, lang[0] == '1' ? "en" : "th")
+                        << b << f << n << QString(lang);
 }
 
 void TestPrintedExtents::everyForm()
 {
+    QFETCH(QString, backend);
     QFETCH(QString, form);
     QFETCH(int, lines);
     QFETCH(QString, language);
-    TANDORO_OPEN_DB(t, TestDb::backends().first());
+    TANDORO_OPEN_DB(t, backend);
     LongFigures f;
     QVERIFY(LongShopAndParties(t));
     QVERIFY(StoreLongDocument(t, LongLines(lines, &f), f));
@@ -197,13 +205,14 @@ void TestPrintedExtents::everyForm()
     QVERIFY(pl.pageCount() > 0);
     const QByteArray keep = qgetenv("TANDORO_EXTENTS_OUT");
     if (!keep.isEmpty()) {
-        const QString base =
-            QString::fromLocal8Bit(keep) + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const QString base = QString::fromLocal8Bit(keep) + u'/' +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u':');
         QString error;
         QVERIFY2(reportoutput::writePdf(pl, base + QStringLiteral(".pdf"), &error), qPrintable(error));
     }
     const QStringList problems = printedTextProblems(pl);
-    if (const Pending *open = pending(form, QString::fromLatin1(QTest::currentDataTag())))
+    const QString row = QStringLiteral("%1 %2 %3").arg(form).arg(lines).arg(language == u'1' ? "en" : "th");
+    if (const Pending *open = pending(form, row))
         QEXPECT_FAIL(QTest::currentDataTag(), open->why, Continue);
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("%1 on %2 page(s):\n").arg(form).arg(pl.pageCount()) + problems.join(u'\n')));

@@ -128,18 +128,22 @@ private slots:
 
 void TestPrintedReports::everyPrintout_data()
 {
+    QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
-    for (int i = 0; i < printouts().size(); ++i)
-        for (const char *lang : {"0", "1"})
-            QTest::addRow("%s %s", printouts()[i].name, lang[0] == '1' ? "en" : "th") << i << QString(lang);
+    for (const QString &b : TestDb::backends())
+        for (int i = 0; i < printouts().size(); ++i)
+            for (const char *lang : {"0", "1"})
+                QTest::addRow("%s: %s %s", qPrintable(b), printouts()[i].name, lang[0] == '1' ? "en" : "th")
+                    << b << i << QString(lang);
 }
 
 void TestPrintedReports::everyPrintout()
 {
+    QFETCH(QString, backend);
     QFETCH(int, index);
     QFETCH(QString, language);
-    TANDORO_OPEN_DB(t, TestDb::backends().first());
+    TANDORO_OPEN_DB(t, backend);
     LongFigures f;
     QVERIFY(LongShopAndParties(t));
     QVERIFY(StoreLongDocument(t, LongLines(45, &f), f));
@@ -173,9 +177,10 @@ void TestPrintedReports::everyPrintout()
         QVERIFY2(shown[i].pageCount() > 1 || shown[i].pages.first().items.size() > 5, "an empty printout");
         const QByteArray keep = qgetenv("TANDORO_EXTENTS_OUT");
         if (!keep.isEmpty())
-            reportoutput::writePdf(shown[i], QString::fromLocal8Bit(keep) + u'/' +
-                                                 QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') +
-                                                 QStringLiteral("_%1.pdf").arg(i + 1));
+            reportoutput::writePdf(shown[i],
+                                   QString::fromLocal8Bit(keep) + u'/' +
+                                       QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u':') +
+                                       QStringLiteral("_%1.pdf").arg(i + 1));
         for (const QString &p : printedTextProblems(shown[i]))
             problems << QStringLiteral("printout %1, %2").arg(i + 1).arg(p);
     }
