@@ -8,6 +8,7 @@
 #include "core/windowkit.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
+#include "reports/cBest_Buy.h"
 #include "reports/cPoint.h"
 #include "reports/c_sTax.h"
 #include "reports/crbuy_sale_lod.h"
@@ -87,6 +88,26 @@ const QList<Printout> &printouts()
              print << w->SpeedButton1;
              return w;
          }},
+        {"TBest_Buy sale",
+         [](QList<QPushButton *> &print) {
+             BestKind = 1;
+             auto *w = new TBest_Buy;
+             w->show();
+             pickMarch(w->Picker1, w->Picker2);
+             w->SpeedButton3->click();
+             print << w->SpeedButton1;
+             return w;
+         }},
+        {"TBest_Buy buy",
+         [](QList<QPushButton *> &print) {
+             BestKind = 0;
+             auto *w = new TBest_Buy;
+             w->show();
+             pickMarch(w->Picker1, w->Picker2);
+             w->SpeedButton3->click();
+             print << w->SpeedButton1;
+             return w;
+         }},
         {"TPoint",
          [](QList<QPushButton *> &print) {
              auto *w = new TPoint;
@@ -97,6 +118,18 @@ const QList<Printout> &printouts()
         {"Trbuy_sale_lod sale",
          [](QList<QPushButton *> &print) {
              ReportBuyOrSale = QStringLiteral("1");
+             auto *w =
+                 qobject_cast<Trbuy_sale_lod *>(FormRegistry::instance().create(QStringLiteral("Trbuy_sale_lod")));
+             w->show();
+             pickMarch(w->beginPicker(), w->endPicker());
+             w->runButton()->click();
+             for (int n = 1; w->reportButton(n); ++n)
+                 print << w->reportButton(n);
+             return w;
+         }},
+        {"Trbuy_sale_lod buy",
+         [](QList<QPushButton *> &print) {
+             ReportBuyOrSale = QStringLiteral("0");
              auto *w =
                  qobject_cast<Trbuy_sale_lod *>(FormRegistry::instance().create(QStringLiteral("Trbuy_sale_lod")));
              w->show();
@@ -150,7 +183,14 @@ void TestPrintedReports::everyPrintout()
     // the products of the lines, below their reorder points
     QVERIFY(t.exec(QStringLiteral("insert into product (pro_no, pro_name, pro_unit, pro_total, pro_rorder) select "
                                   "distinct pro_no, pro_name, pro_unit, 1, 20 from invoice1")));
-    QVERIFY(t.exec(QStringLiteral("update order0 set inv_date = '05/03/2568', total = 587346.43, tax = 41114.25")));
+    // the goods receipt under a receipt number of the VAT series
+    QVERIFY(t.exec(QStringLiteral("update order0 set inv_no = 'RCAA4000123', inv_date = '05/03/2568', total = "
+                                  "587346.43, tax = 41114.25")));
+    QVERIFY(t.exec(QStringLiteral("update order1 set inv_no = 'RCAA4000123'")));
+    // the lines carry their document's date and amount, as a saved document's lines do
+    for (const char *lines : {"invoice1", "order1"})
+        QVERIFY(
+            t.exec(QStringLiteral("update %1 set inv_date = '05/03/2568', total = price").arg(QLatin1String(lines))));
     ResetSharedVariables();
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
