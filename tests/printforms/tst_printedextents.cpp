@@ -18,45 +18,6 @@
 namespace
 {
 
-// Forms still printing a fault another change is fixing: the rows (data tags) that show it, or
-// every row of the form, and what is wrong.
-struct Pending {
-    QString form;
-    QStringList rows; // empty: every row
-    const char *why;
-};
-const Pending *pending(const QString &form, const QString &row)
-{
-    static const QList<Pending> p = {
-        {"TfPos_Slip_Detail_Vat",
-         {},
-         "VAT slip: long product name runs under the amount; wrapped customer name overprints"},
-        {"tPos_Slip_Detail_Vat",
-         {},
-         "VAT slip: long product name runs under the amount; wrapped customer name overprints"},
-        {"Tfpos_slip_tax_sum",
-         {},
-         "tax-summary slip: long product name runs under the amount; wrapped name overprints"},
-        {"TfPos_Slip_Detail",
-         {},
-         "detail slip: wrapped customer name overprints the captions; shop address off the roll"},
-        {"TfPos_Slip_Detail25_add",
-         {},
-         "2.5-inch slip: wrapped customer name overprints the address; shop name off the roll"},
-        {"TfPos_Slip_Detail25_label", {}, "2.5-inch slip: wrapped customer name overprints the column captions"},
-        {"TfprnDO4s_cus",
-         {"TfprnDO4s_cus 10 en"},
-         "English: customer name against \"Tax ID.\", address over \"Address\""},
-        {"TfprnDO4sf_Zellko",
-         {"TfprnDO4sf_Zellko 10 en"},
-         "English: customer name against \"Tax ID.\", address over \"Address\""},
-    };
-    for (const Pending &e : p)
-        if (e.form == form && (e.rows.isEmpty() || e.rows.contains(row)))
-            return &e;
-    return nullptr;
-}
-
 // What the caller of each form hands it: its kind and purpose as its buttons give them.
 PrintRequest requestFor(const QString &form, const LongFigures &f)
 {
@@ -211,9 +172,6 @@ void TestPrintedExtents::everyForm()
         QVERIFY2(reportoutput::writePdf(pl, base + QStringLiteral(".pdf"), &error), qPrintable(error));
     }
     const QStringList problems = printedTextProblems(pl);
-    const QString row = QStringLiteral("%1 %2 %3").arg(form).arg(lines).arg(language == u'1' ? "en" : "th");
-    if (const Pending *open = pending(form, row))
-        QEXPECT_FAIL(QTest::currentDataTag(), open->why, Continue);
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("%1 on %2 page(s):\n").arg(form).arg(pl.pageCount()) + problems.join(u'\n')));
 }
