@@ -12,11 +12,30 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <functional>
+
 // Every print form on a long Thai document, judged on the text as it is drawn: no two texts over
-// each other or run together, no text struck through by a frame, nothing beyond the paper.
+// each other or run together, none crossed by a line, a frame or a picture, none out of its field,
+// nothing beyond the paper.
+
+Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(PrintCheck)
 
 namespace
 {
+
+void addText(Page &page, const QString &name, const QRectF &r, const QString &s, Qt::Alignment a = Qt::AlignLeft)
+{
+    PageItem it;
+    it.kind = PageItem::Text;
+    it.itemName = name;
+    it.rect = r;
+    it.text = s;
+    it.font = ReportFont(QStringLiteral("CordiaUPC"), 14);
+    it.qfont = it.font.resolve();
+    it.alignment = a;
+    page.items.append(it);
+}
 
 // What the caller of each form hands it: its kind and purpose as its buttons give them.
 PrintRequest requestFor(const QString &form, const LongFigures &f)
@@ -59,6 +78,8 @@ private slots:
     void init();
     void everyFormIsListed();
     void drawnTextIsMeasured();
+    void problemsFound_data();
+    void problemsFound();
     void everyForm_data();
     void everyForm();
 };
@@ -83,42 +104,108 @@ void TestPrintedExtents::everyFormIsListed()
 }
 
 // The recorder sees what is drawn, not the item's box: a right-aligned text ends at the box's
-// right edge, a one-line text wider than its box is cut at the box's side, two texts whose
-// boxes overlap are caught over each other, a box past the paper's edge prints beyond it.
+// right edge, a one-line text wider than its box is cut at the box's side, a box past the
+// paper's edge prints beyond it.
 void TestPrintedExtents::drawnTextIsMeasured()
 {
     Page page;
     page.sizeMm = QSizeF(80, 40);
-    const auto text = [&](const QString &name, const QRectF &r, const QString &s, Qt::Alignment a) {
-        PageItem it;
-        it.kind = PageItem::Text;
-        it.itemName = name;
-        it.rect = r;
-        it.text = s;
-        it.font = ReportFont(QStringLiteral("CordiaUPC"), 14);
-        it.qfont = it.font.resolve();
-        it.alignment = a;
-        page.items.append(it);
-    };
-    text(QStringLiteral("name"), QRectF(5, 5, 30, 6), QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม"), Qt::AlignLeft);
-    text(QStringLiteral("amount"), QRectF(28, 5, 20, 6), QStringLiteral("1,250.75"), Qt::AlignRight);
-    text(QStringLiteral("code"), QRectF(5, 14, 15, 6), QStringLiteral("P0001-885"), Qt::AlignLeft);
-    text(QStringLiteral("unit"), QRectF(12, 14, 15, 6), QStringLiteral("กล่อง"), Qt::AlignLeft);
-    text(QStringLiteral("edge"), QRectF(66, 28, 20, 6), QStringLiteral("053-111111"), Qt::AlignLeft);
-    const QList<DrawnText> runs = reportoutput::drawnTexts(page);
-    QRectF ink[5];
-    for (const DrawnText &r : runs)
+    addText(page, QStringLiteral("name"), QRectF(5, 5, 30, 6), QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระถุงเติม"));
+    addText(page, QStringLiteral("amount"), QRectF(28, 5, 20, 6), QStringLiteral("1,250.75"), Qt::AlignRight);
+    addText(page, QStringLiteral("edge"), QRectF(66, 28, 20, 6), QStringLiteral("053-111111"));
+    QRectF ink[3];
+    for (const DrawnText &r : reportoutput::drawnTexts(page))
         ink[r.item] |= r.inkMm;
     QVERIFY2(ink[0].right() > 34 && ink[0].right() < 35.05, qPrintable(QString::number(ink[0].right())));
     QVERIFY(qAbs(ink[1].right() - 48) < 0.5);
     QVERIFY(ink[1].left() > 35);
-    QVERIFY(ink[4].right() > 80);
+    QVERIFY(ink[2].right() > 80);
+}
+
+// Each rule of the check on a page that breaks it alone (and one that breaks none): what it
+// reports, and only that.
+void TestPrintedExtents::problemsFound_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<PrintCheck>("check");
+    QTest::addColumn<QStringList>("expected"); // one fragment a fault, in order
+    Page base;
+    base.sizeMm = QSizeF(80, 40);
+    const QString amount = QStringLiteral("28,580.30");
+    addText(base, QStringLiteral("amount"), QRectF(5, 5, 30, 6), amount, Qt::AlignRight);
+    addText(base, QStringLiteral("vat"), QRectF(42, 5, 15, 6), QStringLiteral("ภาษี"));
+    const auto with = [&](const std::function<void(Page &)> &add) {
+        Page p = base;
+        add(p);
+        return p;
+    };
+    const auto shape = [](Page &p, PageItem::Kind kind, const QRectF &r) {
+        PageItem it;
+        it.kind = kind;
+        it.itemName = QStringLiteral("shape");
+        it.rect = r;
+        if (kind == PageItem::Image) {
+            it.image = QImage(8, 8, QImage::Format_RGB32);
+            it.image.fill(Qt::gray);
+        }
+        p.items.append(it);
+    };
+    QTest::newRow("clear of each other") << base << PrintCheck{} << QStringList{};
+    QTest::newRow("over each other")
+        << with([](Page &p) { addText(p, QStringLiteral("code"), QRectF(20, 5, 20, 6), QStringLiteral("P0001-885")); })
+        << PrintCheck{} << QStringList{QStringLiteral("amount \"28,580.30\" over code \"P0001-885\"")};
+    const Page touching = with([](Page &p) { p.items[1].rect.moveLeft(35.3); });
+    QTest::newRow("run together") << touching << PrintCheck{}
+                                  << QStringList{QStringLiteral("amount \"28,580.30\" run together with vat \"ภาษี\"")};
+    QTest::newRow("named to read as one") << touching << PrintCheck{.mayTouch = {QStringLiteral("vat|amount")}}
+                                          << QStringList{};
+    QTest::newRow("a rate and its per-cent sign")
+        << with([](Page &p) { p.items[1].text = QStringLiteral("%"); p.items[1].rect.moveLeft(35.3); })
+        << PrintCheck{} << QStringList{};
+    QTest::newRow("crossed by a line")
+        << with([&](Page &p) { shape(p, PageItem::Line, QRectF(QPointF(2, 8), QPointF(60, 8))); }) << PrintCheck{}
+        << QStringList{QStringLiteral("amount \"28,580.30\" crossed by shape"),
+                       QStringLiteral("vat \"ภาษี\" crossed by shape")};
+    QTest::newRow("crossed by a frame's side")
+        << with([&](Page &p) { shape(p, PageItem::Box, QRectF(45, 2, 30, 12)); }) << PrintCheck{}
+        << QStringList{QStringLiteral("vat \"ภาษี\" crossed by shape")};
+    QTest::newRow("under a picture") << with([&](Page &p) { shape(p, PageItem::Image, QRectF(30, 2, 10, 10)); })
+                                     << PrintCheck{} << QStringList{QStringLiteral("amount \"28,580.30\" crossed by shape")};
+    QTest::newRow("beyond the paper")
+        << with([](Page &p) { addText(p, QStringLiteral("tel"), QRectF(66, 28, 20, 6), QStringLiteral("053-111111")); })
+        << PrintCheck{} << QStringList{QStringLiteral("tel \"053-111111\" beyond the paper")};
+    // A wrapped text draws the lines it was broken into, as they are: one wider than the field
+    // runs out of it, more than the field holds run below it.
+    const auto wrapped = [](Page &p, const QStringList &lines) {
+        addText(p, QStringLiteral("name"), QRectF(5, 20, 25, 6), lines.join(u' '));
+        PageItem &it = p.items.last();
+        it.wordWrap = true;
+        it.lines = lines;
+        it.linePitchMm = 5.5;
+    };
+    QTest::newRow("out of its field")
+        << with([&](Page &p) { wrapped(p, {QStringLiteral("ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระ")}); }) << PrintCheck{}
+        << QStringList{QStringLiteral("name \"ผงซักฟอกสูตรเข้มข้นกลิ่นซากุระ\" out of its field")};
+    QTest::newRow("below its field")
+        << with([&](Page &p) { wrapped(p, {QStringLiteral("ผงซักฟอก"), QStringLiteral("ถุงเติม")}); }) << PrintCheck{}
+        << QStringList{QStringLiteral("name \"ถุงเติม\" below its field")};
+    QTest::newRow("out of the printed column")
+        << base << PrintCheck{.columnLeft = 3, .columnRight = 40}
+        << QStringList{QStringLiteral("vat \"ภาษี\" out of the printed column")};
+}
+
+void TestPrintedExtents::problemsFound()
+{
+    QFETCH(Page, page);
+    QFETCH(PrintCheck, check);
+    QFETCH(QStringList, expected);
     PageList pl;
     pl.pages << page;
-    const QString problems = printedTextProblems(pl).join(u'\n');
-    QCOMPARE(printedTextProblems(pl).size(), 2);
-    QVERIFY2(problems.contains(QLatin1String("code \"P0001-885\" over unit")), qPrintable(problems));
-    QVERIFY2(problems.contains(QLatin1String("edge \"053-111111\" beyond the paper")), qPrintable(problems));
+    const QStringList found = printedTextProblems(pl, check);
+    const QString all = found.join(u'\n');
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        QVERIFY2(found[i].contains(expected[i]), qPrintable(all));
 }
 
 void TestPrintedExtents::everyForm_data()

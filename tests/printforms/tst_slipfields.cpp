@@ -12,7 +12,7 @@
 #include "printforms/sliplayout.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
-#include "support/drawncheck.h"
+#include "support/printcheck.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -192,7 +192,7 @@ void TestSlipFields::heldToTheirFields()
         QVERIFY2(pl.findText(name).found() || layout.contains(QLatin1String("Sum")), qPrintable(name));
     QVERIFY(pl.findText(CompanyName).found());
     const auto [left, right] = columnOf(layout, pl);
-    const QStringList found = drawnTextProblems(pl.pages.first(), left, right);
+    const QStringList found = printedTextProblems(pl, {.columnLeft = left, .columnRight = right});
     for (const QString &p : found)
         qWarning().noquote() << p;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: ").arg(found.size()) + found.value(0)));
