@@ -182,6 +182,9 @@ bool setBased(const QSqlDatabase &db, const ReductionRequest &r, QString *error)
         *error = h.errorText();
         return false;
     }
+    // Receipt lines whose header goes, whatever their own date.
+    const QString withHeader = QStringLiteral("inv_no in (select h.inv_no from order0 h where %1 <= :c)")
+                                   .arg(d.yyyymmdd(QStringLiteral("h.inv_date")));
     const QString qty = QStringLiteral("(coalesce(p.pro_total, 0) + coalesce(b.q, 0) - coalesce(s.q, 0))");
     const QString price = QStringLiteral("(coalesce(p.pro_bprice, 0) * %1)").arg(qty);
     const QString tax =
@@ -189,18 +192,29 @@ bool setBased(const QSqlDatabase &db, const ReductionRequest &r, QString *error)
             .arg(price);
     const QString insert =
         QStringLiteral(
-            "insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty, unit_price, price,"
-            " tax, total, stk_post, earn, discount, s_price, fg_bill, cust_no, attrib, attrib2, warn_date, v_status, "
-            "p_bill)"
-            " select :n, p.pro_no, p.pro_name, p.pro_unit, p.tax_rate, p.cut_stock, %1, p.pro_bprice, %2, %3, %2,"
+            "insert into order1 (inv_no, inv_date, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty, "
+            "unit_price,"
+            " price, tax, total, stk_post, earn, discount, s_price, fg_bill, cust_no, attrib, attrib2, warn_date,"
+            " v_status, p_bill)"
+            " select :n, :d, p.pro_no, p.pro_name, p.pro_unit, p.tax_rate, p.cut_stock, %1, p.pro_bprice, %2, %3, %2,"
             " 2, 0, 0, 0, 0, '', '', '', '', '', ''"
             " from product p"
-            " left join (select pro_no, sum(pro_qty) q from order1 where %4 <= :c group by pro_no) b on b.pro_no = "
-            "p.pro_no"
+            " left join (select pro_no, sum(pro_qty) q from order1 where %4 <= :c or %5 group by pro_no) b"
+            " on b.pro_no = p.pro_no"
             " left join (select pro_no, sum(pro_qty) q from invoice1 where %4 <= :c group by pro_no) s on s.pro_no = "
             "p.pro_no")
-            .arg(qty, price, tax, key);
-    if (!run(insert, true, true))
+            .arg(qty, price, tax, key, withHeader);
+    {
+        // The insert takes the date as well.
+        Query q(db, insert);
+        q.bind(QStringLiteral(":c"), r.cutoff).bind(QStringLiteral(":n"), r.number);
+        q.bind(QStringLiteral(":d"), FormatThaiDate(r.today));
+        if (!q.exec()) {
+            *error = q.errorText();
+            return false;
+        }
+    }
+    if (!run(QStringLiteral("delete from order1 where %1").arg(withHeader), true, false))
         return false;
     for (const char *table : {"order0", "order1", "invoice", "invoice1"})
         if (!run(QStringLiteral("delete from %1 where %2 <= :c").arg(QLatin1String(table), key), true, false))

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
+#include "core/valuetext.h"
 #include "core/windowkit.h"
 
 #include <QCloseEvent>
@@ -297,7 +298,7 @@ void TRef_Sys_Sql::SpeedButton8Click()
         Prompt::current().warn(message);
         if (r == SystemSettings::SaveResult::Refused) {
             for (int i = 0; i < 6; ++i)
-                if (m_prefixBoxes[i]->text().size() != 4) {
+                if (m_prefixBoxes[i]->text().size() != 4 || ValueText::hasControl(m_prefixBoxes[i]->text())) {
                     m_prefixBoxes[i]->setFocus();
                     return;
                 }

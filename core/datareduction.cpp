@@ -1,15 +1,20 @@
 #include "core/datareduction.h"
 
 #include "core/lang.h"
+#include "core/systemsettings.h"
 #include "core/tovifunc.h"
+#include "core/valuetext.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -32,19 +37,85 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-// Quantity per product of the lines dated on or before the cut-off: one grouped sum per table.
+// Goods-receipt lines that go with their header although their own date does not put them on or
+// before the cut-off (a carry-forward line of an earlier run has none): deleted by the header's
+// number and date, so they are counted with it.
+QString headerBoundLines(const QSqlDatabase &db)
+{
+    const Dialect d = Dialect::of(db);
+    return QStringLiteral("(inv_date is null or not (%1 <= :mrInv_Date)) and inv_no in"
+                          " (select h.inv_no from order0 h where %2 <= :mrInv_Date)")
+        .arg(d.yyyymmdd(QStringLiteral("inv_date")), d.yyyymmdd(QStringLiteral("h.inv_date")));
+}
+
+bool addSums(Query &q, const QString &cutoff, QHash<QString, Money> &out, QString *error)
+{
+    q.bind(QStringLiteral(":mrInv_Date"), cutoff);
+    if (!q.exec())
+        return fail(error, q.errorText());
+    while (q.next())
+        out[q.text(0)] += Money::fromVariant(q.value(1));
+    return true;
+}
+
+// Quantity per product of the lines the run deletes: one grouped sum per table, and for the
+// goods receipts the lines that go with their header.
 bool sumByProduct(const QSqlDatabase &db, const QString &table, const QString &cutoff, QHash<QString, Money> &out,
                   QString *error)
 {
     Query q(db, QStringLiteral(" select pro_no, sum(pro_qty) from %1 where %2 <= :mrInv_Date group by pro_no ")
                     .arg(table, dateKey(db)));
-    q.bind(QStringLiteral(":mrInv_Date"), cutoff);
-    if (!q.exec())
-        return fail(error, q.errorText());
-    while (q.next())
-        out.insert(q.text(0), Money::fromVariant(q.value(1)));
-    return true;
+    if (!addSums(q, cutoff, out, error))
+        return false;
+    if (table != QLatin1String("order1"))
+        return true;
+    Query bound(
+        db,
+        QStringLiteral(" select pro_no, sum(pro_qty) from order1 where %1 group by pro_no ").arg(headerBoundLines(db)));
+    return addSums(bound, cutoff, out, error);
 }
+
+// SQLite's busy handler keeps no queue: tills that take the write lock between its polls can
+// starve a waiter until its timeout. The run asks in short tries instead, keeps its progress
+// display (and its Cancel) going between them and gives up after a bound with a message of its own.
+constexpr int LockTryMs = 25;
+
+bool isLockError(const QString &text)
+{
+    return text.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+
+// Sets the connection's busy timeout for the life of the object, then puts the old one back.
+class BusyTimeout
+{
+public:
+    BusyTimeout(const QSqlDatabase &db, int ms) : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+            m_old = q.value(0).toInt();
+        set(ms);
+    }
+    ~BusyTimeout() { restore(); }
+    BusyTimeout(const BusyTimeout &) = delete;
+    BusyTimeout &operator=(const BusyTimeout &) = delete;
+    void restore()
+    {
+        if (m_old >= 0)
+            set(m_old);
+        m_old = -1;
+    }
+
+private:
+    void set(int ms)
+    {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    }
+    QSqlDatabase m_db;
+    int m_old = -1;
+};
 
 } // namespace
 
@@ -114,6 +185,8 @@ QString DataReduction::prefixRefusal(const QString &prefix)
 {
     if (prefix.size() != 4 || prefix.contains(u' '))
         return QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
+    if (ValueText::hasControl(prefix))
+        return SystemSettings::controlRefusal();
     return {};
 }
 
@@ -155,6 +228,11 @@ bool DataReduction::count(const QSqlDatabase &db, const QString &cutoff, Reducti
             return fail(error, q.errorText());
         *t.target = q.value(0).toLongLong();
     }
+    Query bound(db, QStringLiteral(" select count(*) from order1 where %1 ").arg(headerBoundLines(db)));
+    bound.bind(QStringLiteral(":mrInv_Date"), cutoff);
+    if (!bound.exec() || !bound.next())
+        return fail(error, bound.errorText());
+    c.receiptLines += bound.value(0).toLongLong();
     Query p(db);
     if (!p.exec(QStringLiteral(" select count(*) from product ")) || !p.next())
         return fail(error, p.errorText());
@@ -188,16 +266,42 @@ bool DataReduction::ensureDateIndexes(const QSqlDatabase &db, QString *error)
 DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const ReductionRequest &r,
                                           const ReportProgress &progress, QString *error)
 {
-    Transaction t(db);
-    if (!t.isActive()) {
-        fail(error, t.errorText());
-        return Outcome::Failed;
+    QString own;
+    if (!error)
+        error = &own;
+    std::optional<Transaction> begun;
+    if (Dialect::of(db).kind() == DbKind::SQLite) {
+        BusyTimeout shortTries(db, LockTryMs);
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            begun.emplace(db);
+            if (begun->isActive())
+                break;
+            if (!isLockError(begun->errorText())) {
+                fail(error, begun->errorText());
+                return Outcome::Failed;
+            }
+            if (waited.elapsed() >= r.lockWaitMs)
+                return Outcome::Busy;
+            if (!reportStep(progress, 0))
+                return Outcome::Cancelled;
+        }
+    } else {
+        begun.emplace(db);
+        if (!begun->isActive()) {
+            fail(error, begun->errorText());
+            return Outcome::Failed;
+        }
     }
+    Transaction &t = *begun;
+    // From here on a lock met is no data error either.
+    auto failed = [&]() { return error && isLockError(*error) ? Outcome::Busy : Outcome::Failed; };
     const QString key = dateKey(db);
     Query products(db);
     if (!products.exec(QStringLiteral(" select count(*) from product ")) || !products.next()) {
         fail(error, products.errorText());
-        return Outcome::Failed;
+        return failed();
     }
     if (products.value(0).toLongLong() == 0)
         return Outcome::NothingToDo;
@@ -209,7 +313,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
         used.bind(QStringLiteral(":mInv_No"), r.number);
         if (!used.exec() || !used.next()) {
             fail(error, used.errorText());
-            return Outcome::Failed;
+            return failed();
         }
         if (used.value(0).toLongLong() != 0)
             return Outcome::NumberInUse;
@@ -218,7 +322,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     QHash<QString, Money> bought, sold;
     if (!sumByProduct(db, QStringLiteral("order1"), r.cutoff, bought, error) ||
         !sumByProduct(db, QStringLiteral("invoice1"), r.cutoff, sold, error))
-        return Outcome::Failed;
+        return failed();
     if (!reportStep(progress, 0))
         return Outcome::Cancelled;
 
@@ -237,7 +341,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
         .bind(QStringLiteral(":mCust_Cre"), QStringLiteral("สด"));
     if (!header.exec()) {
         fail(error, header.errorText());
-        return Outcome::Failed;
+        return failed();
     }
 
     // Stock at the cut-off: opening quantity + bought - sold, lines of every stk_post and lot.
@@ -245,7 +349,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     if (!list.exec(QStringLiteral(" select pro_no, pro_name, pro_unit, pro_total, pro_bprice, tax_rate, cut_stock"
                                   " from product order by pro_no "))) {
         fail(error, list.errorText());
-        return Outcome::Failed;
+        return failed();
     }
     struct Line {
         QVariant proNo, name, unit, cutStock;
@@ -258,11 +362,12 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     auto insertSql = [](int rowsInBatch) {
         QStringList rows;
         for (int i = 0; i < rowsInBatch; ++i)
-            rows << QStringLiteral("(:n%1, :a%1, :b%1, :c%1, :d%1, :e%1, :f%1, :g%1, :h%1, :i%1, :j%1, 2, 0, 0, 0, 0,"
-                                   " '', '', '', '', '', '')")
+            rows << QStringLiteral("(:n%1, :mInv_Date, :a%1, :b%1, :c%1, :d%1, :e%1, :f%1, :g%1, :h%1, :i%1, :j%1,"
+                                   " 2, 0, 0, 0, 0, '', '', '', '', '', '')")
                         .arg(i);
-        return QStringLiteral(" insert into order1 (inv_no, pro_no, pro_name, pro_unit, tax_rate, cut_stock, pro_qty,"
-                              " unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
+        // A line takes its header's date, so a later run deletes and counts it with its header.
+        return QStringLiteral(" insert into order1 (inv_no, inv_date, pro_no, pro_name, pro_unit, tax_rate, cut_stock,"
+                              " pro_qty, unit_price, price, tax, total, stk_post, earn, discount, s_price, fg_bill,"
                               " cust_no, attrib, attrib2, warn_date, v_status, p_bill) values ") +
                rows.join(QStringLiteral(", "));
     };
@@ -280,6 +385,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
             partial = std::make_unique<Query>(db, insertSql(int(batch.size())));
             ins = partial.get();
         }
+        ins->bind(QStringLiteral(":mInv_Date"), FormatThaiDate(r.today));
         for (int i = 0; i < batch.size(); ++i) {
             const Line &l = batch[i];
             const QString n = QString::number(i);
@@ -319,7 +425,7 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
         batch << l;
         if (batch.size() == rowsPerBatch) {
             if (!flush())
-                return Outcome::Failed;
+                return failed();
             if (!reportStep(progress, done)) {
                 cancelled = true;
                 break;
@@ -329,16 +435,24 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     if (cancelled)
         return Outcome::Cancelled;
     if (!flush())
-        return Outcome::Failed;
+        return failed();
     list.finish();
 
-    // The carry-forward lines carry no date, so these deletes leave them.
-    for (const char *table : {"order0", "order1", "invoice", "invoice1"}) {
-        Query del(db, QStringLiteral(" delete from %1 where %2 <= :mrInv_Date ").arg(QLatin1String(table), key));
+    // The new carry-forward is dated today, after the cut-off, so these deletes leave it. The lines
+    // that go with their header first, while the headers are still there to name them.
+    const QString deletes[] = {
+        QStringLiteral(" delete from order1 where %1 ").arg(headerBoundLines(db)),
+        QStringLiteral(" delete from order0 where %1 <= :mrInv_Date ").arg(key),
+        QStringLiteral(" delete from order1 where %1 <= :mrInv_Date ").arg(key),
+        QStringLiteral(" delete from invoice where %1 <= :mrInv_Date ").arg(key),
+        QStringLiteral(" delete from invoice1 where %1 <= :mrInv_Date ").arg(key),
+    };
+    for (const QString &sql : deletes) {
+        Query del(db, sql);
         del.bind(QStringLiteral(":mrInv_Date"), r.cutoff);
         if (!del.exec()) {
             fail(error, del.errorText());
-            return Outcome::Failed;
+            return failed();
         }
         if (!reportStep(progress, done))
             return Outcome::Cancelled;
@@ -346,13 +460,13 @@ DataReduction::Outcome DataReduction::run(const QSqlDatabase &db, const Reductio
     Query zero(db);
     if (!zero.exec(QStringLiteral(" update product set pro_total = 0 "))) {
         fail(error, zero.errorText());
-        return Outcome::Failed;
+        return failed();
     }
     if (!reportStep(progress, done))
         return Outcome::Cancelled;
     if (!t.commit()) {
         fail(error, t.errorText());
-        return Outcome::Failed;
+        return failed();
     }
     return Outcome::Done;
 }
@@ -369,6 +483,11 @@ QString DataReduction::message(Outcome outcome, const QString &number, const QSt
         return tr2(QStringLiteral("เลขที่ %1 มีอยู่แล้ว กรุณาเปลี่ยนหมวดนำหน้าใหม่ ข้อมูลยังไม่ถูกลบ"),
                    QStringLiteral("Number %1 is already used; choose another prefix. Nothing was deleted."))
             .arg(number);
+    case Outcome::Busy:
+        return tr2(QStringLiteral("ฐานข้อมูลกำลังถูกใช้งานจากเครื่องอื่น (เช่น เครื่องขายหน้าร้าน) ตัดข้อมูลไม่ได้ในตอนนี้ "
+                                  "ข้อมูลยังไม่มีการเปลี่ยนแปลง กรุณาปิดการขายที่เครื่องอื่นแล้วลองใหม่อีกครั้ง"),
+                   QStringLiteral("The database is in use on other workstations (such as the tills), so the data "
+                                  "cannot be reduced now. Nothing was changed; stop selling there and try again."));
     case Outcome::Cancelled:
         return tr2(QStringLiteral("ยกเลิกการตัดข้อมูลแล้ว ข้อมูลไม่มีการเปลี่ยนแปลง"),
                    QStringLiteral("Cancelled: nothing was changed."));

@@ -9,19 +9,21 @@
 
 // Shrinks the document tables: every goods receipt and sale dated on or before a cut-off is
 // removed and each product's stock at that date is carried forward as one line of a single goods
-// receipt. Everything happens in one transaction, so a failure or a cancel changes nothing.
+// receipt. Everything happens in one transaction, so a failure or a cancel changes nothing. A
+// receipt's lines go with their header: those dated after the cut-off, or not at all, too.
 struct ReductionRequest {
-    QString cutoff;  // yyyymmdd, Buddhist era
-    QString number;  // the carry-forward goods receipt, e.g. MOUI3000001
-    QString haveVat; // "1": VAT-registered
-    QString vatType; // "1": prices include VAT
-    QDate today;     // the carry-forward receipt's date
+    QString cutoff;         // yyyymmdd, Buddhist era
+    QString number;         // the carry-forward goods receipt, e.g. MOUI3000001
+    QString haveVat;        // "1": VAT-registered
+    QString vatType;        // "1": prices include VAT
+    QDate today;            // the carry-forward receipt's date
+    int lockWaitMs = 60000; // SQLite: how long the run waits for the write lock before it gives up
 };
 
 // Rows dated on or before the cut-off, per table, and the products to carry forward.
 struct ReductionCounts {
     qint64 receipts = 0;     // order0
-    qint64 receiptLines = 0; // order1
+    qint64 receiptLines = 0; // order1, with the lines that go with their header
     qint64 sales = 0;        // invoice
     qint64 saleLines = 0;    // invoice1
     qint64 products = 0;
@@ -63,8 +65,11 @@ public:
     // The date-key indexes the sums and deletes use (a database made before they were in the schema).
     static bool ensureDateIndexes(const QSqlDatabase &db, QString *error = nullptr);
 
-    enum class Outcome { Done, NothingToDo, NumberInUse, Cancelled, Failed };
-    // progress is called with the products carried forward so far; false cancels.
+    // Busy: the write lock could not be had in time (SQLite, other workstations writing): no data
+    // error, nothing changed.
+    enum class Outcome { Done, NothingToDo, NumberInUse, Busy, Cancelled, Failed };
+    // progress is called with the products carried forward so far (0 while it waits for the
+    // write lock); false cancels.
     static Outcome run(const QSqlDatabase &db, const ReductionRequest &request, const ReportProgress &progress = {},
                        QString *error = nullptr);
     // The user's message for an outcome.

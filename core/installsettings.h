@@ -4,7 +4,11 @@
 
 // Per-installation choices kept in the program folder's tandoro.ini, beside the database
 // rather than in it: two shops on one database may print on different stationery.
-namespace InstallSettings {
+namespace InstallSettings
+{
+
+// The file itself.
+QString iniFile(const QString &appFolder);
 
 // The layout option words (comma-separated) that switch print layouts; empty by default.
 QString customerLayouts(const QString &appFolder);
@@ -14,7 +18,15 @@ QString customerLayouts(const QString &appFolder);
 // Read at each print, so a change takes effect without a restart.
 QString customerSlipLayout(const QString &appFolder);
 
-// Stores the slip layout; false when the file cannot be written.
+// Whether the file reads back whole: text of key = value lines under [sections], ';' comments
+// and blank lines, nothing else. A missing file is clean (it is made on the first save).
+bool isClean(const QString &appFolder);
+
+enum class WriteResult { Written, Damaged, Failed };
+// Stores the slip layout. A file that does not read back whole is left as it is, byte for
+// byte (Damaged): rewriting it would drop what could not be read. Failed: it cannot be written.
+WriteResult writeCustomerSlipLayout(const QString &appFolder, const QString &layout);
+// The same, true only when written.
 bool setCustomerSlipLayout(const QString &appFolder, const QString &layout);
 
 } // namespace InstallSettings

@@ -3,6 +3,8 @@
 #include "core/lang.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/systemsettings.h"
+#include "core/valuetext.h"
 #include "platform/db/query.h"
 
 bool OfficeSettings::load(const QSqlDatabase &db, OfficeSettingsValues &v, QString *error)
@@ -58,6 +60,13 @@ OfficeSettings::SaveResult OfficeSettings::save(const QSqlDatabase &db, const Of
                     .arg(tr2(QString::fromUtf8(b.thai), QString::fromUtf8(b.english)))
                     .arg(b.limit));
             return SaveResult::TooLong;
+        }
+    // The texts print on every document; a NUL is stored by SQLite but refused by PostgreSQL.
+    for (const auto &b : boxes)
+        if (ValueText::hasControl(*b.text)) {
+            say(tr2(QString::fromUtf8(b.thai), QString::fromUtf8(b.english)) + QStringLiteral(": ") +
+                SystemSettings::controlRefusal());
+            return SaveResult::BadCharacter;
         }
     Query q(db, QStringLiteral(" update kelvosys set OF_NAME = :pof_name, OF_NO = :pof_no, OF_BRANCH = :pof_branch,"
                                " OF_TAXID = :pof_taxid, OF_ADD1 = :pof_add1, OF_ADD2 = :pof_add2, OF_ADD4 = :pof_add4,"

@@ -36,7 +36,7 @@ public:
         EmailLength = 50
     };
 
-    enum class SaveResult { Saved, EmptyName, TooLong, Failed };
+    enum class SaveResult { Saved, EmptyName, TooLong, BadCharacter, Failed };
     // One update of the row whose OF_ID is 1; the texts as typed, blanks kept.
     static SaveResult save(const QSqlDatabase &db, const OfficeSettingsValues &values, QString *message = nullptr);
 };

@@ -3,6 +3,7 @@
 #include "core/lang.h"
 #include "core/settingsrow.h"
 #include "core/systemsettings.h"
+#include "core/valuetext.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -90,7 +91,7 @@ PrintSettings::SaveResult PrintSettings::save(const QSqlDatabase &db, const Prin
             if (message)
                 *message = tr2(QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (%1)"),
                                QStringLiteral("A print margin must be a number (%1)"))
-                               .arg(*texts[i]);
+                               .arg(ValueText::head(*texts[i]));
             return SaveResult::Refused;
         }
     Transaction t(db);

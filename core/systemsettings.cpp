@@ -5,6 +5,7 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
+#include "core/valuetext.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -76,12 +77,23 @@ bool SystemSettings::isVatRate(const QString &text)
     return ok && rate >= 0.0 && rate <= 100.0;
 }
 
+QString SystemSettings::controlRefusal()
+{
+    return tr2(QStringLiteral("ข้อมูลมีอักขระควบคุม (เช่น NUL, Tab, ขึ้นบรรทัดใหม่) ซึ่งใช้ไม่ได้ กรุณาพิมพ์ใหม่"),
+               QStringLiteral("The text holds a control character (such as NUL, tab or a line break), which "
+                              "cannot be used; type it again"));
+}
+
 QString SystemSettings::refusal(const SystemSettingsValues &v)
 {
     // Every series query takes the first five characters as the head, so all six need four.
     for (const QString *p : {&v.prefix1, &v.prefix2, &v.prefix3, &v.prefix4, &v.prefixOrder, &v.prefixQuotation})
         if (p->size() != 4)
             return QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
+    // A control character would ride along in every number of the series (PostgreSQL refuses a NUL).
+    for (const QString *p : {&v.prefix1, &v.prefix2, &v.prefix3, &v.prefix4, &v.prefixOrder, &v.prefixQuotation})
+        if (ValueText::hasControl(*p))
+            return controlRefusal();
     // Start-up would read a rate it cannot convert as 0 % VAT.
     if (!isVatRate(v.vatRateText))
         return tr2(QStringLiteral("อัตราภาษีต้องเป็นตัวเลข 0 - 100"),

@@ -38,6 +38,8 @@ public:
 
     // Why the values cannot be saved, in the user's language; empty when they can.
     static QString refusal(const SystemSettingsValues &values);
+    // The message for a settings text that holds a control character.
+    static QString controlRefusal();
 
     enum class SaveResult { Saved, Refused, DatabaseFailed, FileFailed };
     // Refusal first; then the row in one transaction; only after the commit the two files, each

@@ -3,6 +3,7 @@
 #include "core/lang.h"
 #include "core/money.h"
 #include "core/prompt.h"
+#include "core/valuetext.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,8 +15,9 @@
 namespace
 {
 
-QString englishConversionText(ConversionError::Reason reason, const QString &text)
+QString englishConversionText(ConversionError::Reason reason, const QString &value)
 {
+    const QString text = ValueText::head(value);
     switch (reason) {
     case ConversionError::Reason::NotAnInteger:
         return QStringLiteral("'%1' is not a valid integer value").arg(text);
@@ -36,16 +38,17 @@ ConversionError::ConversionError(Reason reason, const QString &text)
 
 QString ConversionError::message() const
 {
+    const QString shown = ValueText::head(m_text);
     switch (m_reason) {
     case Reason::NotAnInteger:
-        return tr2(QStringLiteral("'%1' ไม่ใช่จำนวนเต็มที่ถูกต้อง").arg(m_text), englishConversionText(m_reason, m_text));
+        return tr2(QStringLiteral("'%1' ไม่ใช่จำนวนเต็มที่ถูกต้อง").arg(shown), englishConversionText(m_reason, m_text));
     case Reason::OutOfRange:
-        return tr2(QStringLiteral("จำนวนเงิน %1 มากเกินกว่าจะแสดงเป็นตัวอักษรได้").arg(m_text),
+        return tr2(QStringLiteral("จำนวนเงิน %1 มากเกินกว่าจะแสดงเป็นตัวอักษรได้").arg(shown),
                    englishConversionText(m_reason, m_text));
     case Reason::NotANumber:
         break;
     }
-    return tr2(QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(m_text), englishConversionText(m_reason, m_text));
+    return tr2(QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(shown), englishConversionText(m_reason, m_text));
 }
 
 namespace

@@ -1,6 +1,7 @@
 #include "masterdata/productsetstore.h"
 
 #include "core/lang.h"
+#include "core/valuetext.h"
 #include "platform/db/query.h"
 #include "platform/report/dataset.h"
 
@@ -132,8 +133,8 @@ bool ProductSetStore::saveLine(const QSqlDatabase &db, qint64 autoId, const QStr
     const auto price = number(priceText);
     if (!qty || !price) {
         if (error)
-            *error = tr2(QStringLiteral("'%1' ไม่ใช่ตัวเลข").arg(!qty ? qtyText : priceText),
-                         QStringLiteral("'%1' is not a valid number").arg(!qty ? qtyText : priceText));
+            *error = tr2(QStringLiteral("'%1' ไม่ใช่ตัวเลข").arg(ValueText::head(!qty ? qtyText : priceText)),
+                         QStringLiteral("'%1' is not a valid number").arg(ValueText::head(!qty ? qtyText : priceText)));
         return false;
     }
     const QString sql =

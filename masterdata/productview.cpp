@@ -1,5 +1,6 @@
 #include "masterdata/productview.h"
 
+#include "core/lang.h"
 #include "core/weightedaverage.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -153,17 +154,45 @@ bool ProductPicture::stage(const QString &sourcePath)
     return true;
 }
 
+bool ProductPicture::isWritableTarget(const QString &target)
+{
+    // QSaveFile writes through a link to wherever it points: a link, or anything but a plain
+    // file, is refused rather than followed. The folder itself is resolved, the name is not.
+    const QFileInfo info(target);
+    const QString folder = QFileInfo(m_folder).canonicalFilePath();
+    if (info.isSymLink() || info.isShortcut() || info.isJunction()) {
+        m_error = tr2(QStringLiteral("แฟ้มรูป %1 เป็นทางลัด (link) ไม่ใช่แฟ้มรูป"),
+                      QStringLiteral("the picture file %1 is a link, not a picture file"))
+                      .arg(info.fileName());
+        return false;
+    }
+    if (info.exists() && !info.isFile()) {
+        m_error = tr2(QStringLiteral("%1 ไม่ใช่แฟ้มรูป"), QStringLiteral("%1 is not a picture file")).arg(info.fileName());
+        return false;
+    }
+    if (folder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != folder ||
+        (info.exists() && QFileInfo(info.canonicalFilePath()).absolutePath() != folder)) {
+        m_error = tr2(QStringLiteral("แฟ้มรูป %1 ไม่อยู่ในโฟลเดอร์รูปสินค้า"),
+                      QStringLiteral("the picture file %1 is not inside the picture folder"))
+                      .arg(info.fileName());
+        return false;
+    }
+    return true;
+}
+
 bool ProductPicture::commit(const QString &oldCode, const QString &newCode)
 {
     m_error.clear();
     const QString target = fileFor(newCode);
     if (!m_staged.isEmpty()) {
         if (target.isEmpty()) {
-            m_error = QStringLiteral("bad file name");
+            m_error = tr2(QStringLiteral("ชื่อแฟ้มรูปไม่ถูกต้อง"), QStringLiteral("bad file name"));
             return false;
         }
         QFile in(m_staged);
         QDir().mkpath(m_folder);
+        if (!isWritableTarget(target))
+            return false;
         QSaveFile out(target);
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
             m_error = in.isOpen() ? out.errorString() : in.errorString();
@@ -183,9 +212,11 @@ bool ProductPicture::commit(const QString &oldCode, const QString &newCode)
     if (old.isEmpty() || !QFileInfo::exists(old))
         return true;
     if (target.isEmpty()) {
-        m_error = QStringLiteral("bad file name");
+        m_error = tr2(QStringLiteral("ชื่อแฟ้มรูปไม่ถูกต้อง"), QStringLiteral("bad file name"));
         return false;
     }
+    if (!isWritableTarget(target))
+        return false;
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         m_error = QStringLiteral("cannot replace ") + target;
         return false;

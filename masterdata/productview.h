@@ -62,6 +62,10 @@ public:
     QString errorText() const { return m_error; }
 
 private:
+    // A target that is a link, no plain file, or outside the folder once links are resolved is
+    // refused (errorText() says why); nothing is written through it.
+    bool isWritableTarget(const QString &target);
+
     QString m_folder;
     QString m_staged;
     QString m_error;

@@ -8,6 +8,8 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QDir>
+
 QStringList PosPrintSettings::slipLayouts()
 {
     return {
@@ -115,8 +117,22 @@ PosPrintSettings::SaveResult PosPrintSettings::save(const QSqlDatabase &db, cons
     // The file beside the program goes with the row: written before the commit, put back when
     // the commit fails.
     const bool layoutChanged = layout.compare(storedLayout, Qt::CaseInsensitive) != 0;
-    if (layoutChanged && !InstallSettings::setCustomerSlipLayout(appFolder, layout))
-        return fail();
+    if (layoutChanged) {
+        switch (InstallSettings::writeCustomerSlipLayout(appFolder, layout)) {
+        case InstallSettings::WriteResult::Written:
+            break;
+        case InstallSettings::WriteResult::Damaged:
+            // Rewriting would drop what cannot be read: the file stays as it is, the row too.
+            if (message)
+                *message = tr2(QStringLiteral("แฟ้ม %1 เสียหาย อ่านได้ไม่ครบ ไม่ได้บันทึกข้อมูลและไม่ได้แก้ไขแฟ้มนี้"),
+                               QStringLiteral("The file %1 is damaged and does not read back whole: nothing was "
+                                              "saved and the file was left as it is"))
+                               .arg(QDir::toNativeSeparators(InstallSettings::iniFile(appFolder)));
+            return SaveResult::Failed;
+        case InstallSettings::WriteResult::Failed:
+            return fail();
+        }
+    }
     if (!t.commit()) {
         if (layoutChanged)
             InstallSettings::setCustomerSlipLayout(appFolder, storedLayout);

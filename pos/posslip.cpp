@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
+#include "core/valuetext.h"
 #include "printforms/tradedocumentprint.h"
 
 #include <array>
@@ -92,8 +93,9 @@ PosSlip::Outcome PosSlip::print(const QSqlDatabase &db, PosScreen screen, QWidge
     const int line6 = row.value(QStringLiteral("LINE6")).trimmed().toInt(&ok6);
     const int view1 = row.value(QStringLiteral("VIEW1")).trimmed().toInt(&okView);
     if (!ok6 || !okView) {
-        Prompt::current().warn(QStringLiteral("'%1' ไม่ใช่จำนวนเต็มที่ถูกต้อง")
-                                   .arg(ok6 ? row.value(QStringLiteral("VIEW1")) : row.value(QStringLiteral("LINE6"))));
+        Prompt::current().warn(
+            QStringLiteral("'%1' ไม่ใช่จำนวนเต็มที่ถูกต้อง")
+                .arg(ValueText::head(ok6 ? row.value(QStringLiteral("VIEW1")) : row.value(QStringLiteral("LINE6")))));
         return Outcome::Failed;
     }
     PrintPurpose = purposeFor(row.value(QStringLiteral("POS_PRINT")), PrintPurpose);

@@ -71,7 +71,8 @@ void TfprnDO4s_cus::buildLayout()
     h.addLabel(QStringLiteral("QRLabel20"), {16.7, 0.5, 120.0, 6.0}, {}, ReportFont(Eucrosia, 14, true));
     h.addLabel(QStringLiteral("QRLabel22"), {16.7, 6.1, 140.0, 5.0}, {}, shopFont());
     h.addLabel(QStringLiteral("QRLabel21"), {16.7, 10.8, 140.0, 5.0}, {}, shopFont());
-    h.addLabel(QStringLiteral("QRLabel24"), {2.9, 15.3, 70.0, 4.5}, {}, shopFont());
+    // 0.4 mm above the table's top: the vowel under "ผู้" stays clear of the rule below it.
+    h.addLabel(QStringLiteral("QRLabel24"), {2.9, 14.9, 70.0, 4.5}, {}, shopFont());
     // The title keeps its right edge; a long one grows to the left.
     h.addLabel(QStringLiteral("QRLabel1"), {120.0, 0.5, 81.6, 6.5}, {}, ReportFont(Eucrosia, 14, true, true),
                Qt::AlignRight);

@@ -4,6 +4,7 @@
 #include "printforms/printtotals.h"
 #include "printforms/salesprintdata.h"
 
+#include <QColor>
 #include <QHash>
 #include <QRectF>
 #include <QStringList>
@@ -84,6 +85,28 @@ struct SalesTitleRow {
     int payment = -1;                                  // payment box: 1 shown, 0 hidden, -1 unchanged
     QList<std::pair<QString, QString>> extra, extraEn; // further captions of the row
     QStringList hide, show;                            // further items the row hides or shows
+};
+
+// One element of a layout's position table: where an item stands in its band (millimetres
+// from the band's top-left corner), in what type, and what it shows at design.
+struct PlacedItem {
+    enum Band { Header, Detail, Footer };
+    enum Kind { Text, Field, Box, HorLine, VertLine, Picture };
+    Band band = Header;
+    Kind kind = Text;
+    QString name; // a Field reads the column of its name
+    QRectF mm;
+    QString text; // caption at design; a Field's display mask
+    ReportFont font;
+    Qt::Alignment align = Qt::AlignLeft;
+    QColor color = Qt::black; // pen of a frame or line
+    double penMm = 0.2;
+    bool autoSize = false; // as wide as its text
+};
+// A page placed by its table: the three bands' heights and every element.
+struct PositionTable {
+    double headerMm = 0, detailMm = 0, footerMm = 0;
+    QList<PlacedItem> items;
 };
 
 struct SalesLayout {
@@ -173,6 +196,8 @@ struct SalesLayout {
     // address and telephone on one line, the lot note after the name.
     bool figuresAlwaysFilled = false;
     bool addressWithTel = false;
+    // Members placed by their own position table (BuildPositionTableLayout).
+    PositionTable table;
 };
 
 // The layout descriptions of the family, by class name; nullptr for a name outside it.
@@ -261,3 +286,14 @@ void BuildStoreLetterLayout(ReportForm &report, const SalesLayout &layout);
 void BuildBoxLabelLayout(ReportForm &report, const SalesLayout &layout);
 void BuildWayBillLayout(ReportForm &report, const SalesLayout &layout);
 void BuildBilingualSalesLayout(ReportForm &report, const SalesLayout &layout);
+// A Letter page laid out from the member's position table.
+void BuildPositionTableLayout(ReportForm &report, const SalesLayout &layout);
+// The position tables of the members placed that way.
+PositionTable PagedLetterTable();     // TfPrnDO8new
+PositionTable BigFontSetTable();      // TfPrnDO8Xnew
+PositionTable BigFontPagedTable();    // TfPrnDO8Xnew_page
+PositionTable DocumentSetTable();     // TfPrnNalvo8new
+PositionTable BillingNoteTable();     // TfPrnDO8_Rukka
+PositionTable CustomerInvoiceTable(); // TfPrnDO89_Taluga
+PositionTable LoanDeliveryTable();    // TfPrnDO8new_Wendrik
+PositionTable DepositReceiptTable();  // TfPrnEARN8

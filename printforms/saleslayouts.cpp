@@ -237,6 +237,8 @@ SalesLayout prnDO8XnewPage()
     l.pages = PageNumbers::PageOfCount;
     l.pageItem = QStringLiteral("QRLabel43");
     l.lastPageFigures = {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel23"};
+    l.build = &BuildPositionTableLayout;
+    l.table = BigFontPagedTable();
     return l;
 }
 
@@ -276,6 +278,8 @@ SalesLayout prnNalvo8new()
     l.words = WordsSource::GrandTotalIfPositive;
     l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "DUE_DATE", "CUST_CRE"};
     l.customerFields = {"CUST_NAME", "CUST_CARD", "CUST_ATTN"};
+    l.build = &BuildPositionTableLayout;
+    l.table = DocumentSetTable();
     return l;
 }
 
@@ -318,6 +322,8 @@ SalesLayout prnEARN8()
     l.depositBlock = true;
     l.headerFields = {"CUST_NO", "CUST_NAME", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
     l.customerFields = {};
+    l.build = &BuildPositionTableLayout;
+    l.table = DepositReceiptTable();
     return l;
 }
 
@@ -353,6 +359,8 @@ SalesLayout prnDO8newWendrik()
     l.words = WordsSource::GrandTotalIfPositive;
     l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
     l.customerFields = {"CUST_NAME", "CUST_ATTN", "CUST_CARD"};
+    l.build = &BuildPositionTableLayout;
+    l.table = LoanDeliveryTable();
     return l;
 }
 
@@ -528,6 +536,8 @@ SalesLayout prnDO8new()
     l.pages = PageNumbers::PageOfCount;
     l.pageItem = QStringLiteral("QRLabel43");
     l.lastPageFigures = {"QRLabel56", "QRLabel55", "QRLabel59", "QRLabel54", "QRLabel53", "QRLabel23"};
+    l.build = &BuildPositionTableLayout;
+    l.table = PagedLetterTable();
     return l;
 }
 
@@ -545,6 +555,7 @@ SalesLayout prnDO8Xnew()
     g.figuresBold = true;
     l.remarkOverStatement = false;
     l.vat = VatSource::TotalVat;
+    l.table = BigFontSetTable();
     return l;
 }
 
@@ -576,6 +587,8 @@ SalesLayout prnDO89Taluga()
     l.words = WordsSource::RecomputedGrandAbsolute;
     l.headerFields = {"CUST_NO", "REF_ORDER", "INV_DATE", "SALE_NO", "CUST_CRE", "DUE_DATE"};
     l.customerFields = {"CUST_NAME", "CUST_CARD", "CUST_ATTN"};
+    l.build = &BuildPositionTableLayout;
+    l.table = CustomerInvoiceTable();
     return l;
 }
 
@@ -781,6 +794,7 @@ SalesLayout prnDO8Rukka()
     footer(k2, {}, {}, {"", "", "", ""}, {"", "", "", ""}, 0);
     l.titles = {k1, k2};
     l.remarkOverStatement = true;
+    l.table = BillingNoteTable();
     return l;
 }
 

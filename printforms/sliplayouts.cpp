@@ -118,7 +118,9 @@ SlipLayout detail25()
         grows(it(R::ShopAddress, "QRMemo1", {1.3, 20.1, 46.8, 13.0}, 10, true)),
         rule("QRShape1", {0.3, 33.3, 47.1, 2.4}),
         eucrosia(fixed("QRLabel4", {1.1, 34.9, 7.6, 5.6}, QStringLiteral("ลูกค้า"), QStringLiteral("Cust."), 11)),
-        wrap(it(R::CustomerName, "QRDBText8", {9.3, 34.9, 38.1, 5.6}, 11, true), true),
+        // One line of its font high (the table's 5.6 mm holds 5.0 of text): a wrapped name then
+        // pushes the address down by its added lines, as far below as one line leaves it.
+        wrap(it(R::CustomerName, "QRDBText8", {9.3, 34.9, 38.1, 5.0}, 11, true), true),
         grows(it(R::CustomerAddress, "QRMemo2", {1.3, 38.9, 46.8, 9.3}, 10, true)),
         rule("QRShape3", {0.3, 48.7, 47.1, 2.4}),
         underline(

@@ -43,94 +43,88 @@
 #include "printforms/cprnDO4s.h"
 #include "printforms/cprnDO8.h"
 
+#include <QList>
+
+namespace
+{
+
+struct Maker {
+    QString className;
+    PrintFormBase *(*make)(QObject *parent);
+};
+
+// Every layout the factory makes, in one list, so the name list and the factory cannot differ.
+const QList<Maker> &makers()
+{
+    static const QList<Maker> m = {
+        {QStringLiteral("TfPrnDO8"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8(p); }},
+        {QStringLiteral("TfPrn_Loan"), [](QObject *p) -> PrintFormBase * { return new TfPrn_Loan(p); }},
+        {QStringLiteral("TfprnDO4s_cus"), [](QObject *p) -> PrintFormBase * { return new TfprnDO4s_cus(p); }},
+        {QStringLiteral("TfPos_Slip_Detail_Vat"),
+         [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Detail_Vat(p); }},
+        {QStringLiteral("TfprnDO4s"), [](QObject *p) -> PrintFormBase * { return new TfprnDO4s(p); }},
+        {QStringLiteral("TfPrnDO9"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO9(p); }},
+        {QStringLiteral("TfPrnDO8b"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8b(p); }},
+        {QStringLiteral("TfPrnDO8_Rukka"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8_Rukka(p); }},
+        {QStringLiteral("TfPrnDO8Xnew_page"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8Xnew_page(p); }},
+        {QStringLiteral("TfprnDO4sf_page"), [](QObject *p) -> PrintFormBase * { return new TfprnDO4sf_page(p); }},
+        {QStringLiteral("TfprnDO4sf"), [](QObject *p) -> PrintFormBase * { return new TfprnDO4sf(p); }},
+        {QStringLiteral("TfPrnNalvo8new"), [](QObject *p) -> PrintFormBase * { return new TfPrnNalvo8new(p); }},
+        {QStringLiteral("TfPrnEARN8"), [](QObject *p) -> PrintFormBase * { return new TfPrnEARN8(p); }},
+        {QStringLiteral("TfPrnDO8new_Wendrik"),
+         [](QObject *p) -> PrintFormBase * { return new TfPrnDO8new_Wendrik(p); }},
+        {QStringLiteral("TfPrnDO8new"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8new(p); }},
+        {QStringLiteral("TfPrnDO8Xnew"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO8Xnew(p); }},
+        {QStringLiteral("TfPrnDO89_Taluga"), [](QObject *p) -> PrintFormBase * { return new TfPrnDO89_Taluga(p); }},
+        {QStringLiteral("TfPrnDODunmoor8Xnew"),
+         [](QObject *p) -> PrintFormBase * { return new TfPrnDODunmoor8Xnew(p); }},
+        {QStringLiteral("TfPrnSTORE9s"), [](QObject *p) -> PrintFormBase * { return new TfPrnSTORE9s(p); }},
+        {QStringLiteral("TfPrnSTORE8"), [](QObject *p) -> PrintFormBase * { return new TfPrnSTORE8(p); }},
+        {QStringLiteral("Tfprncover4s"), [](QObject *p) -> PrintFormBase * { return new Tfprncover4s(p); }},
+        {QStringLiteral("Tfprncover8"), [](QObject *p) -> PrintFormBase * { return new Tfprncover8(p); }},
+        {QStringLiteral("TfPrnORD3"), [](QObject *p) -> PrintFormBase * { return new TfPrnORD3(p); }},
+        {QStringLiteral("TfPrnIN3"), [](QObject *p) -> PrintFormBase * { return new TfPrnIN3(p); }},
+        {QStringLiteral("TfPrnQUO3"), [](QObject *p) -> PrintFormBase * { return new TfPrnQUO3(p); }},
+        {QStringLiteral("TPrnORD3"), [](QObject *p) -> PrintFormBase * { return new TPrnORD3(p); }},
+        {QStringLiteral("TPrnQUO3"), [](QObject *p) -> PrintFormBase * { return new TPrnQUO3(p); }},
+        {QStringLiteral("TPrnDO8"), [](QObject *p) -> PrintFormBase * { return new TPrnDO8(p); }},
+        {QStringLiteral("TPrnDO9"), [](QObject *p) -> PrintFormBase * { return new TPrnDO9(p); }},
+        {QStringLiteral("TPrnDO4s"), [](QObject *p) -> PrintFormBase * { return new TPrnDO4s(p); }},
+        {QStringLiteral("TPrnDO9s"), [](QObject *p) -> PrintFormBase * { return new TPrnDO9s(p); }},
+        {QStringLiteral("TPrnDO2"), [](QObject *p) -> PrintFormBase * { return new TPrnDO2(p); }},
+        {QStringLiteral("TPrnDO1"), [](QObject *p) -> PrintFormBase * { return new TPrnDO1(p); }},
+        {QStringLiteral("TfprnNOTE8_1_1"), [](QObject *p) -> PrintFormBase * { return new TfprnNOTE8_1_1(p); }},
+        {QStringLiteral("Tfpos_slip_tax_sum"), [](QObject *p) -> PrintFormBase * { return new Tfpos_slip_tax_sum(p); }},
+        {QStringLiteral("TfprnDO4sf_Zellko"), [](QObject *p) -> PrintFormBase * { return new TfprnDO4sf_Zellko(p); }},
+        {QStringLiteral("TfPos_Slip_Detail"), [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Detail(p); }},
+        {QStringLiteral("TfPos_Slip_Sum"), [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Sum(p); }},
+        {QStringLiteral("TfPos_Slip_Detail25_add"),
+         [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Detail25_add(p); }},
+        {QStringLiteral("TfPos_Slip_Detail25_label"),
+         [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Detail25_label(p); }},
+        {QStringLiteral("TfPos_Slip_Sum25"), [](QObject *p) -> PrintFormBase * { return new TfPos_Slip_Sum25(p); }},
+        {QStringLiteral("tPos_Slip_Detail_Vat"),
+         [](QObject *p) -> PrintFormBase * { return new tPos_Slip_Detail_Vat(p); }},
+    };
+    return m;
+}
+
+} // namespace
+
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent)
 {
-    if (className == QLatin1String("TfPrnDO8"))
-        return new TfPrnDO8(parent);
-    if (className == QLatin1String("TfPrn_Loan"))
-        return new TfPrn_Loan(parent);
-    if (className == QLatin1String("TfprnDO4s_cus"))
-        return new TfprnDO4s_cus(parent);
-    if (className == QLatin1String("TfPos_Slip_Detail_Vat"))
-        return new TfPos_Slip_Detail_Vat(parent);
-    if (className == QLatin1String("TfprnDO4s"))
-        return new TfprnDO4s(parent);
-    if (className == QLatin1String("TfPrnDO9"))
-        return new TfPrnDO9(parent);
-    if (className == QLatin1String("TfPrnDO8b"))
-        return new TfPrnDO8b(parent);
-    if (className == QLatin1String("TfPrnDO8_Rukka"))
-        return new TfPrnDO8_Rukka(parent);
-    if (className == QLatin1String("TfPrnDO8Xnew_page"))
-        return new TfPrnDO8Xnew_page(parent);
-    if (className == QLatin1String("TfprnDO4sf_page"))
-        return new TfprnDO4sf_page(parent);
-    if (className == QLatin1String("TfprnDO4sf"))
-        return new TfprnDO4sf(parent);
-    if (className == QLatin1String("TfPrnNalvo8new"))
-        return new TfPrnNalvo8new(parent);
-    if (className == QLatin1String("TfPrnEARN8"))
-        return new TfPrnEARN8(parent);
-    if (className == QLatin1String("TfPrnDO8new_Wendrik"))
-        return new TfPrnDO8new_Wendrik(parent);
-    if (className == QLatin1String("TfPrnDO8new"))
-        return new TfPrnDO8new(parent);
-    if (className == QLatin1String("TfPrnDO8Xnew"))
-        return new TfPrnDO8Xnew(parent);
-    if (className == QLatin1String("TfPrnDO89_Taluga"))
-        return new TfPrnDO89_Taluga(parent);
-    if (className == QLatin1String("TfPrnDODunmoor8Xnew"))
-        return new TfPrnDODunmoor8Xnew(parent);
-    if (className == QLatin1String("TfPrnSTORE9s"))
-        return new TfPrnSTORE9s(parent);
-    if (className == QLatin1String("TfPrnSTORE8"))
-        return new TfPrnSTORE8(parent);
-    if (className == QLatin1String("Tfprncover4s"))
-        return new Tfprncover4s(parent);
-    if (className == QLatin1String("Tfprncover8"))
-        return new Tfprncover8(parent);
-    if (className == QLatin1String("TfPrnORD3"))
-        return new TfPrnORD3(parent);
-    if (className == QLatin1String("TfPrnIN3"))
-        return new TfPrnIN3(parent);
-    if (className == QLatin1String("TfPrnQUO3"))
-        return new TfPrnQUO3(parent);
-    if (className == QLatin1String("TPrnORD3"))
-        return new TPrnORD3(parent);
-    if (className == QLatin1String("TPrnQUO3"))
-        return new TPrnQUO3(parent);
-    if (className == QLatin1String("TPrnDO8"))
-        return new TPrnDO8(parent);
-    if (className == QLatin1String("TPrnDO9"))
-        return new TPrnDO9(parent);
-    if (className == QLatin1String("TPrnDO4s"))
-        return new TPrnDO4s(parent);
-    if (className == QLatin1String("TPrnDO9s"))
-        return new TPrnDO9s(parent);
-    if (className == QLatin1String("TPrnDO2"))
-        return new TPrnDO2(parent);
-    if (className == QLatin1String("TPrnDO1"))
-        return new TPrnDO1(parent);
-    if (className == QLatin1String("TfprnNOTE8_1_1"))
-        return new TfprnNOTE8_1_1(parent);
-    if (className == QLatin1String("Tfpos_slip_tax_sum"))
-        return new Tfpos_slip_tax_sum(parent);
-    if (className == QLatin1String("TfprnDO4sf_Zellko"))
-        return new TfprnDO4sf_Zellko(parent);
-    // The counter slips.
-    if (className == QLatin1String("TfPos_Slip_Detail"))
-        return new TfPos_Slip_Detail(parent);
-    if (className == QLatin1String("TfPos_Slip_Sum"))
-        return new TfPos_Slip_Sum(parent);
-    if (className == QLatin1String("TfPos_Slip_Detail25_add"))
-        return new TfPos_Slip_Detail25_add(parent);
-    if (className == QLatin1String("TfPos_Slip_Detail25_label"))
-        return new TfPos_Slip_Detail25_label(parent);
-    if (className == QLatin1String("TfPos_Slip_Sum25"))
-        return new TfPos_Slip_Sum25(parent);
-    if (className == QLatin1String("tPos_Slip_Detail_Vat"))
-        return new tPos_Slip_Detail_Vat(parent);
+    for (const Maker &m : makers())
+        if (m.className == className)
+            return m.make(parent);
     return nullptr;
+}
+
+QStringList PrintFormNames()
+{
+    QStringList names;
+    for (const Maker &m : makers())
+        names << m.className;
+    return names;
 }
 
 PrintFormBase *PrintTradeDocument(const PrintRequest &request, const QString &view1, const QString &layout,

@@ -4,6 +4,7 @@
 #include "printforms/printrequest.h"
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QWidget;
@@ -14,6 +15,8 @@ class QWidget;
 // goods-received and quotation layouts of both generations, "TfPrn_Loan",
 // "TfPrnEARN8", "TfprnDO4s_cus", the counter slips); nullptr for a name this program does not have.
 PrintFormBase *CreatePrintForm(const QString &className, QObject *parent = nullptr);
+// Every class name CreatePrintForm makes, in the order it tests them.
+QStringList PrintFormNames();
 
 // The caller protocol in one call: puts the request into the print variables, then by the
 // caller's copy of VIEW1 previews ("0") or prints ("1") a fresh instance of the layout, which

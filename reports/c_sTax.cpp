@@ -277,8 +277,9 @@ void TsTax::buildPrintout(ReportForm &report) const
     d.addField(QStringLiteral("QRDBTextNo"), {17.5, 0.3, 21.4, 6}, QStringLiteral("inv_no"), {}, row, Qt::AlignHCenter);
     d.addField(QStringLiteral("QRDBTextRef"), {38.9, 0.3, 28.3, 6}, QStringLiteral("REF_ORDER"), {}, row,
                Qt::AlignHCenter);
-    d.addField(QStringLiteral("QRDBTextName"), {67.2, 0.3, 48.4, 6}, QStringLiteral("cust_name"), {}, row);
-    d.addField(QStringLiteral("QRDBTextCard"), {115.6, 0.3, 14.8, 6}, QStringLiteral("mcust_card"), {}, row,
+    // the 13 digits of a tax number need 21 mm: the name gives way
+    d.addField(QStringLiteral("QRDBTextName"), {67.2, 0.3, 40.3, 6}, QStringLiteral("cust_name"), {}, row);
+    d.addField(QStringLiteral("QRDBTextCard"), {108.5, 0.3, 21.1, 6}, QStringLiteral("mcust_card"), {}, row,
                Qt::AlignRight);
     d.addField(QStringLiteral("QRDBTextAttn"), {130.7, 0.3, 18.5, 6}, QStringLiteral("mcust_attn"), {}, row,
                Qt::AlignHCenter);

@@ -186,8 +186,9 @@ void buildLineListingLayout(ReportForm &report, int button, const LineListingLay
     ReportBand &detail = report.addBand(BandType::Detail, QStringLiteral("DetailBand1"), 6);
     for (int i = 0; i < cols.size(); ++i) {
         const Col &c = cols[i];
-        detail.addField(QStringLiteral("QRDBText_") + c.field, {xs[i], 0.5, c.width, 5.5}, c.field,
-                        c.number ? kMask : QString(), body, c.number ? Qt::AlignRight : Qt::AlignLeft);
+        // a text column stops short of the next one, so a cut value never touches its neighbour
+        detail.addField(QStringLiteral("QRDBText_") + c.field, {xs[i], 0.5, c.number ? c.width : c.width - 1, 5.5},
+                        c.field, c.number ? kMask : QString(), body, c.number ? Qt::AlignRight : Qt::AlignLeft);
     }
     detail.beforePrint = [sums, perDocument](ReportBand &band, bool &printBand) {
         ReportForm &r = band.form();

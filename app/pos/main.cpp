@@ -1,5 +1,6 @@
 #include "core/enterkey.h"
 #include "pos/corbel_pos.h"
+#include "pos/lockwaitnotice.h"
 #include "pos/registerforms.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tandoro POS"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tandoro POS"));
     EnterPressesButton::install();
+    // A save waiting behind another workstation's write lock says so.
+    LockWaitNotice::install();
     // Sale screens are separate windows; the program ends with the start form.
     QApplication::setQuitOnLastWindowClosed(false);
 

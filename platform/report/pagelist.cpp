@@ -55,26 +55,6 @@ QList<QRectF> PageItem::lineRects() const
     return out;
 }
 
-QList<QRectF> PageItem::drawnTextRects() const
-{
-    const QStringList drawn = drawnLines();
-    const QList<QRectF> at = lineRects();
-    const QFontMetricsF fm = metricsOf(qfont);
-    QList<QRectF> out;
-    for (qsizetype i = 0; i < drawn.size(); ++i) {
-        const double w = pxToMm(fm.horizontalAdvance(drawn[i]));
-        const QRectF ink = fm.tightBoundingRect(drawn[i]); // from the baseline, in pixels
-        const double baseline = at[i].top() + pxToMm(fm.ascent());
-        double left = at[i].left();
-        if (alignment & Qt::AlignRight)
-            left = at[i].right() - w;
-        else if (alignment & Qt::AlignHCenter)
-            left = at[i].center().x() - w / 2;
-        out << QRectF(left, baseline + pxToMm(ink.top()), w, pxToMm(ink.height()));
-    }
-    return out;
-}
-
 QStringList Page::texts() const
 {
     QStringList out;

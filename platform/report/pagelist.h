@@ -46,9 +46,6 @@ struct PageItem {
     // text's lines linePitchMm apart, placed in `rect` by the vertical alignment.
     QStringList drawnLines() const;
     QList<QRectF> lineRects() const;
-    // Text: what each drawn line covers (mm), by the metrics of the font as drawn: across, its
-    // advance placed by the horizontal alignment; down, the ink of its glyphs.
-    QList<QRectF> drawnTextRects() const;
 };
 
 struct Page {

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -69,7 +70,21 @@ QStringList printedTexts(const Page &page)
 void drawText(QPainter &painter, const PageItem &it, const QRectF &r, int flags, double sx, double sy)
 {
     if (it.lines.isEmpty()) {
+        // A one-line text wider than its field is cut at the field's sides, as the layouts were
+        // designed: it never prints over its neighbour. Marks above and below stay.
+        bool cut = false;
+        if (!it.wordWrap) {
+            const QFontMetricsF fm(it.qfont, painter.device());
+            for (const QString &line : it.text.split(QLatin1Char('\n')))
+                cut = cut || fm.horizontalAdvance(line) > r.width();
+        }
+        if (cut) {
+            painter.save();
+            painter.setClipRect(QRectF(r.left(), r.top() - 1e5, r.width(), r.height() + 2e5), Qt::IntersectClip);
+        }
         painter.drawText(r, flags | Qt::TextDontClip, it.text);
+        if (cut)
+            painter.restore();
         return;
     }
     const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;

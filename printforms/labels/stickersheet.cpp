@@ -3,6 +3,7 @@
 #include "core/labelcodes.h"
 #include "core/lang.h"
 #include "core/sharedvars.h"
+#include "core/valuetext.h"
 #include "platform/report/displaymask.h"
 
 #include <algorithm>
@@ -167,8 +168,9 @@ void StickerSheet::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
         m_priceText = productSheetPriceText(m_values.price);
         if (m_priceText.isEmpty()) {
             printReport = false;
-            report.cancel(tr2(QStringLiteral("ราคาขาย \"%1\" ไม่ใช่ตัวเลข ...").arg(m_values.price),
-                              QStringLiteral("Sale price \"%1\" is not a number ...").arg(m_values.price)));
+            report.cancel(
+                tr2(QStringLiteral("ราคาขาย \"%1\" ไม่ใช่ตัวเลข ...").arg(ValueText::head(m_values.price)),
+                    QStringLiteral("Sale price \"%1\" is not a number ...").arg(ValueText::head(m_values.price))));
             return;
         }
     }

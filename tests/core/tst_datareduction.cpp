@@ -3,12 +3,16 @@
 #include "core/datareduction.h"
 #include "core/money.h"
 #include "core/sharedvars.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QtTest>
@@ -26,7 +30,7 @@ QString money(const QVariant &v)
 
 // Four products and a half-year of documents around the cut-off 30/06/2567:
 //   P1 bought 10 before, sold 4 on the cut-off day, bought 5 the day after; an old carry-forward
-//      line of 100 without a date; P2 bought 2, sold 5 (negative stock); P3 one at 107 with 7 %;
+//      line of 100 without a date under a header of 2560; P2 bought 2, sold 5 (negative stock); P3 one at 107 with 7 %;
 //   P4 opening quantity 3 and bought 1. A sale of P2 the day after the cut-off stays.
 bool shop(TestDb &t)
 {
@@ -83,6 +87,33 @@ QString snapshot(TestDb &t)
     return out.join(u';');
 }
 
+// Each product's stock as every reader sums it: opening quantity + all receipt lines - all sale
+// lines. A reduction moves stock into the carry-forward; it never changes it.
+QString stock(TestDb &t)
+{
+    Query q(t.db());
+    if (!q.exec(QStringLiteral(
+            "select p.pro_no, p.pro_total, (select sum(pro_qty) from order1 l where l.pro_no = p.pro_no),"
+            " (select sum(pro_qty) from invoice1 l where l.pro_no = p.pro_no) from product p order by p.pro_no")))
+        return q.errorText();
+    QStringList out;
+    while (q.next())
+        out << q.text(0) + u'=' +
+                   (Money::fromVariant(q.value(1)) + Money::fromVariant(q.value(2)) - Money::fromVariant(q.value(3)))
+                       .toString(2);
+    return out.join(u' ');
+}
+
+// Receipt lines whose header is gone.
+int orphanLines(TestDb &t)
+{
+    Query q(t.db());
+    if (!q.exec(QStringLiteral("select count(*) from order1 where inv_no not in (select inv_no from order0)")) ||
+        !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
 ReductionRequest request()
 {
     return {kCutoff, kNumber, QStringLiteral("1"), QStringLiteral("1"), QDate(2024, 7, 15)};
@@ -106,6 +137,12 @@ private slots:
     void nothingChangesOnFailure();
     void windowRun_data();
     void windowRun();
+    void linesGoWithTheirHeader_data();
+    void linesGoWithTheirHeader();
+    void secondRunTakesTheFirstCarryForward_data();
+    void secondRunTakesTheFirstCarryForward();
+    void lockWaitIsBounded_data();
+    void lockWaitIsBounded();
 };
 
 void TestDataReduction::init()
@@ -186,7 +223,8 @@ void TestDataReduction::workedCases_data()
 }
 
 // Stock at the cut-off = opening quantity + bought - sold; documents dated up to the cut-off go,
-// the day after stays, undated carry-forward lines stay; every pro_total ends at 0.
+// the day after stays, an undated carry-forward line goes (and counts) with its header; the new
+// lines take their header's date; every pro_total ends at 0.
 void TestDataReduction::workedCases()
 {
     QFETCH(QString, backend);
@@ -195,7 +233,7 @@ void TestDataReduction::workedCases()
     ReductionCounts counts;
     QVERIFY(DataReduction::count(t.db(), kCutoff, counts));
     QCOMPARE(counts.receipts, 3);     // RCAA3000001, RCAA3000003, OLDC3000001
-    QCOMPARE(counts.receiptLines, 4); // the undated old line does not count
+    QCOMPARE(counts.receiptLines, 5); // with the undated old line of OLDC3000001
     QCOMPARE(counts.sales, 2);
     QCOMPARE(counts.saleLines, 2);
     QCOMPARE(counts.products, 4);
@@ -206,9 +244,10 @@ void TestDataReduction::workedCases()
     QVERIFY(lines.exec(
         QStringLiteral("select pro_no, pro_qty, unit_price, price, tax, total, stk_post, pro_name, pro_unit, inv_date"
                        " from order1 where inv_no = 'MOUI4000001' order by pro_no")));
-    const QStringList expected{
-        "P1 6.00 20.00 120.00 0.00 120.00 2.00 น้ำปลา ขวด -", "P2 -3.00 15.00 -45.00 -2.94 -45.00 2.00 ซีอิ๊ว ขวด -",
-        "P3 1.00 107.00 107.00 7.00 107.00 2.00 น้ำมันพืช ขวด -", "P4 4.00 50.00 200.00 0.00 200.00 2.00 ข้าวสาร ถุง -"};
+    const QStringList expected{"P1 106.00 20.00 2120.00 0.00 2120.00 2.00 น้ำปลา ขวด 15/07/2567",
+                               "P2 -3.00 15.00 -45.00 -2.94 -45.00 2.00 ซีอิ๊ว ขวด 15/07/2567",
+                               "P3 1.00 107.00 107.00 7.00 107.00 2.00 น้ำมันพืช ขวด 15/07/2567",
+                               "P4 4.00 50.00 200.00 0.00 200.00 2.00 ข้าวสาร ถุง 15/07/2567"};
     QStringList got;
     while (lines.next())
         got << QStringList{lines.text(0),         money(lines.value(1)),
@@ -241,7 +280,7 @@ void TestDataReduction::workedCases()
     QStringList keptLines;
     while (kept.next())
         keptLines << kept.text(0) + u' ' + money(kept.value(1));
-    QCOMPARE(keptLines, (QStringList{"OLDC3000001 100.00", "RCAA3000002 5.00"}));
+    QCOMPARE(keptLines, (QStringList{"RCAA3000002 5.00"}));
     Query totals(t.db());
     QVERIFY(totals.exec(QStringLiteral("select count(*) from product where pro_total <> 0")));
     QVERIFY(totals.next());
@@ -337,8 +376,8 @@ void TestDataReduction::nothingChangesOnFailure_data()
     QTest::addColumn<int>("failAt");   // n-th statement fails, 0 none
     QTest::addColumn<int>("cancelAt"); // n-th progress call cancels, 0 none
     for (const QString &b : TestDb::backends()) {
-        // count, two number checks, two sums, header, product list, lines, four deletes, pro_total
-        for (int n = 1; n <= 13; ++n)
+        // count, two number checks, three sums, header, product list, lines, five deletes, pro_total
+        for (int n = 1; n <= 15; ++n)
             QTest::newRow(qPrintable(b + QStringLiteral(": statement %1 fails").arg(n))) << b << n << 0;
         for (int n = 1; n <= 6; ++n)
             QTest::newRow(qPrintable(b + QStringLiteral(": cancelled at step %1").arg(n))) << b << 0 << n;
@@ -421,7 +460,7 @@ void TestDataReduction::windowRun()
     QCOMPARE(prompt.questions().size(), 1);
     const QString question = prompt.questions().first();
     QVERIFY2(question.contains(QStringLiteral("สินค้า %1 รายการ").arg(4 + extra)) &&
-                 question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (4 รายการ)")) &&
+                 question.contains(QStringLiteral("ใบนำเข้า 3 ใบ (5 รายการ)")) &&
                  question.contains(QStringLiteral("ใบจำหน่าย 2 ใบ (2 รายการ)")) && question.contains(number) &&
                  question.contains(QStringLiteral("30/06/2567")),
              qPrintable(question));
@@ -440,6 +479,156 @@ void TestDataReduction::windowRun()
     q.bind(QStringLiteral(":n"), number);
     QVERIFY(q.exec() && q.next());
     QCOMPARE(q.value(0).toInt(), 4 + extra);
+}
+
+// A receipt line is deleted and counted with its header, whatever its own date; a line whose
+// header stays is kept and not counted unless its own date is on or before the cut-off.
+void TestDataReduction::linesGoWithTheirHeader_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("headerDate"); // "-": no header
+    QTest::addColumn<QString>("lineDate");   // "-": NULL
+    QTest::addColumn<bool>("goes");
+    const struct {
+        const char *name, *header, *line;
+        bool goes;
+    } cases[] = {
+        {"header before, line undated", "01/01/2560", "-", true},
+        {"header before, line empty", "01/01/2560", "", true},
+        {"header before, line after", "20/05/2567", "01/07/2567", true},
+        {"header on the cut-off day, line undated", "30/06/2567", "-", true},
+        {"header after, line undated", "01/07/2567", "-", false},
+        {"header after, line before", "01/07/2567", "20/05/2567", true},
+        {"header after, line after", "01/07/2567", "02/07/2567", false},
+        {"no header, line undated", "-", "-", false},
+    };
+    for (const QString &b : TestDb::backends())
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", qPrintable(b), c.name) << b << c.header << c.line << c.goes;
+}
+
+void TestDataReduction::linesGoWithTheirHeader()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, headerDate);
+    QFETCH(QString, lineDate);
+    QFETCH(bool, goes);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(
+        t.exec("insert into product (pro_no, pro_name, pro_total, pro_bprice, tax_rate) values ('P1', 'x', 0, 1, 0)"));
+    if (headerDate != "-")
+        QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no, inv_date) values ('RC', '%1')").arg(headerDate)));
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, inv_date, pro_no, pro_qty, stk_post)"
+                                  " values ('RC', %1, 'P1', 7, 2)")
+                       .arg(lineDate == "-" ? QStringLiteral("null") : u'\'' + lineDate + u'\'')));
+    const QString before = stock(t);
+    ReductionCounts counts;
+    QVERIFY(DataReduction::count(t.db(), kCutoff, counts));
+    QCOMPARE(counts.receiptLines, goes ? 1 : 0);
+    QString error;
+    QCOMPARE(int(DataReduction::run(t.db(), request(), {}, &error)), int(DataReduction::Outcome::Done));
+    Query q(t.db());
+    QVERIFY(q.exec("select count(*) from order1 where inv_no = 'RC'") && q.next());
+    QCOMPARE(q.value(0).toInt(), goes ? 0 : 1);
+    QVERIFY(q.exec("select pro_qty from order1 where inv_no = 'MOUI4000001'") && q.next());
+    QCOMPARE(money(q.value(0)), goes ? QStringLiteral("7.00") : QStringLiteral("0.00"));
+    QCOMPARE(stock(t), before);
+    QCOMPARE(orphanLines(t), headerDate == "-" ? 1 : 0);
+}
+
+void TestDataReduction::secondRunTakesTheFirstCarryForward_data()
+{
+    addBackendRows();
+}
+
+// A later run with a cut-off after the first carry-forward deletes it with its lines and carries
+// that stock again, once: no line is left without its header and no product's stock moves.
+void TestDataReduction::secondRunTakesTheFirstCarryForward()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(shop(t));
+    const QString before = stock(t);
+    QString error;
+    QCOMPARE(int(DataReduction::run(t.db(), request(), {}, &error)), int(DataReduction::Outcome::Done));
+    QCOMPARE(stock(t), before);
+    QCOMPARE(orphanLines(t), 0);
+    QVERIFY(t.exec("insert into invoice (inv_no, inv_date) values ('IVAA1000004', '20/08/2567')"));
+    QVERIFY(t.exec("insert into invoice1 (inv_no, inv_date, pro_no, pro_qty, stk_post)"
+                   " values ('IVAA1000004', '20/08/2567', 'P1', 2, 1)"));
+    const QString middle = stock(t);
+    ReductionRequest second{QStringLiteral("25671231"), QStringLiteral("MOUJ4000001"), QStringLiteral("1"),
+                            QStringLiteral("1"), QDate(2025, 1, 15)};
+    ReductionCounts counts;
+    QVERIFY(DataReduction::count(t.db(), second.cutoff, counts));
+    QCOMPARE(counts.receipts, 2);     // MOUI4000001 and RCAA3000002
+    QCOMPARE(counts.receiptLines, 5); // its four lines and the receipt of 5
+    QCOMPARE(int(DataReduction::run(t.db(), second, {}, &error)), int(DataReduction::Outcome::Done));
+    QCOMPARE(stock(t), middle);
+    QCOMPARE(orphanLines(t), 0);
+    Query q(t.db());
+    QVERIFY(q.exec("select inv_no from order0 union all select distinct inv_no from order1 order by 1"));
+    QStringList documents;
+    while (q.next())
+        documents << q.text(0);
+    QCOMPARE(documents, (QStringList{"MOUJ4000001", "MOUJ4000001"}));
+    QVERIFY(q.exec("select pro_qty, inv_date from order1 where pro_no = 'P1'") && q.next());
+    QCOMPARE(money(q.value(0)), QStringLiteral("109.00")); // 106 + 5 - 2
+    QCOMPARE(q.text(1), QStringLiteral("15/01/2568"));
+}
+
+void TestDataReduction::lockWaitIsBounded_data()
+{
+    QTest::addColumn<QString>("how"); // what the other workstation does while it holds the lock
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("lets go after a few tries") << "release" << int(DataReduction::Outcome::Done);
+    QTest::newRow("keeps it") << "hold" << int(DataReduction::Outcome::Busy);
+    QTest::newRow("cancelled while waiting") << "cancel" << int(DataReduction::Outcome::Cancelled);
+}
+
+// SQLite: while a till holds the write lock the run keeps trying with its progress live, so it
+// can be cancelled; held past the bound, it stops with its own message, not as a data error;
+// either way nothing changes until it has the lock.
+void TestDataReduction::lockWaitIsBounded()
+{
+    QFETCH(QString, how);
+    QFETCH(int, outcome);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    QVERIFY(shop(t));
+    const QString before = snapshot(t);
+    Connection till;
+    QVERIFY2(till.open(t.kind(), t.connectionString()), qPrintable(till.errorText()));
+    auto tillLock = std::make_unique<Transaction>(till.db());
+    QVERIFY(tillLock->isActive());
+    int waits = 0;
+    const ReportProgress progress = [&](qint64 done) {
+        if (done == 0 && tillLock && tillLock->isActive())
+            ++waits;
+        if (waits == 3 && how == "release")
+            tillLock.reset();
+        return !(waits == 3 && how == "cancel");
+    };
+    ReductionRequest r = request();
+    r.lockWaitMs = 400;
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    const DataReduction::Outcome got = DataReduction::run(t.db(), r, progress, &error);
+    QCOMPARE(int(got), outcome);
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(waits >= (how == "hold" ? 1 : 3));
+    if (how != "release")
+        QCOMPARE(snapshot(t), before);
+    if (how == "hold") {
+        const QString text = DataReduction::message(got, kNumber, error);
+        QVERIFY2(text.contains(QStringLiteral("เครื่องอื่น")) && !text.contains(QStringLiteral("ไม่สามารถลบ")),
+                 qPrintable(text));
+    }
+    // The connection's own wait is back to the usual one for the next statements.
+    tillLock.reset();
+    QSqlQuery busy(t.db());
+    QVERIFY(busy.exec("PRAGMA busy_timeout") && busy.next());
+    QCOMPARE(busy.value(0).toInt(), 10000);
 }
 
 QTEST_MAIN(TestDataReduction)

@@ -5,11 +5,13 @@
 #include "core/cRef_Sys_Sql.h"
 #include "core/ccheck_head.h"
 #include "core/formregistry.h"
+#include "core/printsettings.h"
 #include "core/programend.h"
 #include "core/settingsforms.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
+#include "core/systemsettings.h"
 #include "core/windowkit.h"
 #include "platform/db/query.h"
 #include "platform/localdb/controlfile.h"
@@ -121,6 +123,8 @@ private slots:
     void officeSave();
     void printSave_data();
     void printSave();
+    void printRefusalQuotesAHead_data() { addBackendRows(); }
+    void printRefusalQuotesAHead();
     void englishCaptions();
     void aboutBox();
     void windowsFitAndClose_data();
@@ -147,19 +151,37 @@ void TestSettingsWindows::cleanup()
 void TestSettingsWindows::systemRefusals_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("box"); // prefix box made three characters, -1 none
+    QTest::addColumn<int>("box"); // prefix box given the text below, -1 none
+    QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("message");
+    const QString control = SystemSettings::controlRefusal();
     for (const QString &b : TestDb::backends()) {
         for (int box = 0; box < 6; ++box)
             QTest::newRow(qPrintable(b + QStringLiteral(": 3-character prefix in box %1").arg(box + 1)))
-                << b << box << "7" << kPrefixShort;
-        QTest::newRow(qPrintable(b + ": rate is a word")) << b << -1 << "seven" << kBadRate;
-        QTest::newRow(qPrintable(b + ": rate over 100")) << b << -1 << "107" << kBadRate;
-        QTest::newRow(qPrintable(b + ": rate empty")) << b << -1 << "" << kBadRate;
-        QTest::newRow(qPrintable(b + ": rate two points")) << b << -1 << "7.0.1" << kBadRate;
-        QTest::newRow(qPrintable(b + ": rate with a decimal comma")) << b << -1 << "7,5" << kBadRate;
-        QTest::newRow(qPrintable(b + ": rate with a blank inside")) << b << -1 << "7 5" << kBadRate;
+                << b << box << "ABC"
+                << "7" << kPrefixShort;
+        // SQLite would store these and every later number would carry them; PostgreSQL refuses a NUL.
+        QTest::newRow(qPrintable(b + ": NUL in the first prefix"))
+            << b << 0 << QStringLiteral("AB") + QChar(0) + u'C' << "7" << control;
+        QTest::newRow(qPrintable(b + ": tab in the order prefix")) << b << 4 << "AB\tC"
+                                                                   << "7" << control;
+        QTest::newRow(qPrintable(b + ": line break in the quotation prefix")) << b << 5 << "AB\nC"
+                                                                              << "7" << control;
+        QTest::newRow(qPrintable(b + ": escape in the fourth prefix"))
+            << b << 3 << QStringLiteral("AB") + QChar(0x1b) + u'C' << "7" << control;
+        QTest::newRow(qPrintable(b + ": rate is a word")) << b << -1 << ""
+                                                          << "seven" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate over 100")) << b << -1 << ""
+                                                         << "107" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate empty")) << b << -1 << ""
+                                                      << "" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate two points")) << b << -1 << ""
+                                                           << "7.0.1" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate with a decimal comma")) << b << -1 << ""
+                                                                     << "7,5" << kBadRate;
+        QTest::newRow(qPrintable(b + ": rate with a blank inside")) << b << -1 << ""
+                                                                    << "7 5" << kBadRate;
     }
 }
 
@@ -168,6 +190,7 @@ void TestSettingsWindows::systemRefusals()
 {
     QFETCH(QString, backend);
     QFETCH(int, box);
+    QFETCH(QString, prefix);
     QFETCH(QString, rate);
     QFETCH(QString, message);
     TANDORO_OPEN_DB(t, backend);
@@ -179,7 +202,7 @@ void TestSettingsWindows::systemRefusals()
     w->editButton()->click();
     QCOMPARE(w->state(), QStringLiteral("edit"));
     if (box >= 0)
-        w->prefixBox(box)->setText(QStringLiteral("ABC"));
+        w->prefixBox(box)->setText(prefix);
     w->vatRateBox()->setText(rate);
     w->saveButton()->click();
     QCOMPARE(prompt.messages(), QStringList{message});
@@ -375,6 +398,13 @@ void TestSettingsWindows::officeSave_data()
             << b << "" << false << QStringList{QStringLiteral("ไม่มีข้อมูลรหัส ... ")};
         QTest::newRow(qPrintable(b + ": update fails"))
             << b << "ร้านดี" << true << QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")};
+        // Refused alike on every database: SQLite would store them, PostgreSQL refuses a NUL.
+        const QStringList control{QStringLiteral("ชื่อสถานประกอบการ: ") + SystemSettings::controlRefusal()};
+        QTest::newRow(qPrintable(b + ": NUL in the name"))
+            << b << QStringLiteral("ร้าน") + QChar(0) + QStringLiteral("ดี") << false << control;
+        QTest::newRow(qPrintable(b + ": tab in the name")) << b << QStringLiteral("ร้าน\tดี") << false << control;
+        QTest::newRow(qPrintable(b + ": line break in the name"))
+            << b << QStringLiteral("ร้าน\r\nดี") << false << control;
     }
 }
 
@@ -488,6 +518,23 @@ void TestSettingsWindows::printSave()
     auto again = open<TRef_Print>();
     QCOMPARE(again->topBox()->text(), top);
     QCOMPARE(again->backLayoutGroup()->itemIndex(), 12);
+}
+
+// A margin of 10 MB (the box holds 12 characters, a caller may pass more) is quoted by its head
+// only, on one line; nothing is written.
+void TestSettingsWindows::printRefusalQuotesAHead()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    pointAt(t);
+    const QString before = settingsRow(t);
+    PrintSettingsValues v;
+    QVERIFY(PrintSettings::load(t.db(), v));
+    v.left = QStringLiteral("1\n") + QString(10 * 1024 * 1024, u'x');
+    QString message;
+    QCOMPARE(int(PrintSettings::save(t.db(), v, &message)), int(PrintSettings::SaveResult::Refused));
+    QCOMPARE(message, QStringLiteral("ระยะการพิมพ์ต้องเป็นตัวเลข (1?%1...)").arg(QString(38, u'x')));
+    QCOMPARE(settingsRow(t), before);
 }
 
 // English captions by language, with the exact items.

@@ -2,6 +2,7 @@
 
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
+#include "core/valuetext.h"
 #include "support/scriptedprompt.h"
 
 #include <QTest>
@@ -61,6 +62,10 @@ private slots:
     void isNumeric_data();
     void isNumeric();
     void textHelpers();
+    void valueHead_data();
+    void valueHead();
+    void controlCharacters_data();
+    void controlCharacters();
 };
 
 void TestTovifunc::amountWords_data()
@@ -461,6 +466,62 @@ void TestTovifunc::textHelpers()
     QCOMPARE(FirstWord(QStringLiteral("  สมชาย ใจดี ")), QStringLiteral("สมชาย"));
     QCOMPARE(FirstWord(QStringLiteral("A01")), QStringLiteral("A01"));
     QCOMPARE(FirstWord(QStringLiteral("   ")), QString());
+}
+
+// A message quotes a short head of a refused value, on one line, never a half character.
+void TestTovifunc::valueHead_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("head");
+    const QString forty(ValueText::HeadLength, u'9');
+    const QString thai = QString(ValueText::HeadLength - 1, u'ก') + QStringLiteral("กี้ข");
+    const QString emoji = QString(ValueText::HeadLength - 1, u'x') + QStringLiteral("\U0001F600y");
+    QTest::newRow("short") << QStringLiteral("1O") << QStringLiteral("1O");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("exactly the head") << forty << forty;
+    QTest::newRow("one over") << forty + u'1' << forty + QStringLiteral("...");
+    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, u'a') << QString(ValueText::HeadLength, u'a') + "...";
+    QTest::newRow("line break and NUL") << QStringLiteral("12\n3") + QChar(0) + u'4' << QStringLiteral("12?3?4");
+    QTest::newRow("marks stay with their letter") << thai << thai.left(ValueText::HeadLength + 2) + "...";
+    QTest::newRow("surrogate pair kept whole") << emoji << emoji.left(ValueText::HeadLength + 1) + "...";
+}
+
+void TestTovifunc::valueHead()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, head);
+    QCOMPARE(ValueText::head(value), head);
+    // The conversion messages quote only the head, in both languages.
+    const ConversionError e(ConversionError::Reason::NotANumber, value);
+    QCOMPARE(e.text(), value);
+    QCOMPARE(e.message(), QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(head));
+    UiLanguage = QStringLiteral("1");
+    QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid number").arg(head));
+}
+
+void TestTovifunc::controlCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("control");
+    QTest::newRow("plain") << QStringLiteral("INV-") << false;
+    QTest::newRow("Thai with marks") << QStringLiteral("ร้านค้า ดีที่สุด") << false;
+    QTest::newRow("blanks") << QStringLiteral("  a b  ") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("NUL") << QStringLiteral("AB") + QChar(0) + u'C' << true;
+    QTest::newRow("tab") << QStringLiteral("AB\tC") << true;
+    QTest::newRow("line feed") << QStringLiteral("AB\nC") << true;
+    QTest::newRow("carriage return") << QStringLiteral("AB\rC") << true;
+    QTest::newRow("escape") << QStringLiteral("AB") + QChar(0x1b) + u'C' << true;
+    QTest::newRow("DEL") << QStringLiteral("AB") + QChar(0x7f) + u'C' << true;
+    QTest::newRow("C1 control") << QStringLiteral("AB") + QChar(0x85) + u'C' << true;
+    QTest::newRow("line separator") << QStringLiteral("AB") + QChar(0x2028) + u'C' << true;
+}
+
+void TestTovifunc::controlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, control);
+    QCOMPARE(ValueText::hasControl(text), control);
 }
 
 QTEST_GUILESS_MAIN(TestTovifunc)

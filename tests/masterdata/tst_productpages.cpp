@@ -45,6 +45,8 @@ private slots:
     void pictureStaging();
     void pictureNamesStayInside_data();
     void pictureNamesStayInside();
+    void pictureLinksAreNotFollowed_data();
+    void pictureLinksAreNotFollowed();
 
 private:
     static void backendRows();
@@ -583,6 +585,71 @@ void TestProductPages::pictureNamesStayInside()
     // Nothing was written anywhere but the source.
     QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"src.jpg"});
     QVERIFY(QDir(program.filePath("picture")).isEmpty());
+}
+
+// A picture file that is a link (or no plain file) is never written through: the outside file
+// keeps its bytes, the save says why. Both ways a picture is written: a chosen one, a rename.
+void TestProductPages::pictureLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("standIn"); // what stands at picture/P1.jpg
+    QTest::addColumn<bool>("rename");     // P0 renamed to P1 instead of a chosen picture
+    for (bool rename : {false, true}) {
+        const char *how = rename ? "rename: " : "chosen: ";
+        QTest::addRow("%slink to a file outside", how) << "outside" << rename;
+        QTest::addRow("%slink to a file inside", how) << "inside" << rename;
+        QTest::addRow("%sdangling link", how) << "dangling" << rename;
+        QTest::addRow("%sfolder", how) << "folder" << rename;
+    }
+}
+
+void TestProductPages::pictureLinksAreNotFollowed()
+{
+    QFETCH(QString, standIn);
+    QFETCH(bool, rename);
+    QTemporaryDir program;
+    QDir root(program.path());
+    QVERIFY(root.mkdir("picture"));
+    const QString pictures = program.filePath("picture");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    const QString source = program.filePath("src.jpg");
+    QVERIFY(img.save(source));
+    QFile outside(program.filePath("outside.txt"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("keep me");
+    outside.close();
+    QFile inside(pictures + "/other.jpg");
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.write("keep me too");
+    inside.close();
+    const QString target = pictures + "/P1.jpg";
+    if (standIn == "outside")
+        QVERIFY(QFile::link(outside.fileName(), target));
+    else if (standIn == "inside")
+        QVERIFY(QFile::link(inside.fileName(), target));
+    else if (standIn == "dangling")
+        QVERIFY(QFile::link(program.filePath("gone.txt"), target));
+    else
+        QVERIFY(QDir(pictures).mkdir("P1.jpg"));
+    if (rename)
+        QVERIFY(QFile::copy(source, pictures + "/P0.jpg"));
+
+    ProductPicture p(pictures);
+    if (!rename)
+        QVERIFY(p.stage(source));
+    QVERIFY(!p.commit(rename ? QStringLiteral("P0") : QString(), QStringLiteral("P1")));
+    QVERIFY(p.errorText().contains("P1.jpg"));
+    auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    QCOMPARE(bytes(outside.fileName()), QByteArray("keep me"));
+    QCOMPARE(bytes(inside.fileName()), QByteArray("keep me too"));
+    QVERIFY(!QFile::exists(program.filePath("gone.txt")));
+    // The stand-in is left as it was, and a renamed product keeps its own picture.
+    QFileInfo after(target);
+    QCOMPARE(after.isSymLink() || after.isDir(), true);
+    QCOMPARE(QFile::exists(pictures + "/P0.jpg"), rename);
 }
 
 QTEST_MAIN(TestProductPages)

@@ -13,6 +13,7 @@
 
 #include "platform/report/dataset.h"
 #include "platform/report/displaymask.h"
+#include "platform/report/drawntext.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "support/requiretool.h"
@@ -46,6 +47,16 @@ void buildListing(ReportForm &r)
     s.addSum(QStringLiteral("SumAmount"), {100, 2, 40, 6}, QStringLiteral("AMOUNT"));
     ReportBand &f = r.addBand(BandType::PageFooter, QStringLiteral("PageFooter"), 15);
     f.addPageNumber(QStringLiteral("PageNo"), {150, 5, 45, 6}, QStringLiteral("หน้า %1/%2"), {}, Qt::AlignRight);
+}
+
+// The text runs the first page draws for one item, top to bottom.
+QList<DrawnText> drawnRuns(const PageList &pl, const QString &itemName)
+{
+    QList<DrawnText> out;
+    for (const DrawnText &run : reportoutput::drawnTexts(pl.pages.first()))
+        if (pl.pages.first().items[run.item].itemName == itemName)
+            out << run;
+    return out;
 }
 
 } // namespace
@@ -430,14 +441,17 @@ void TestReport::textHeldToItem()
     else
         QVERIFY(drawn.size() > 1);
     QVERIFY(text.startsWith(drawn.first()));
-    for (const QRectF &box : p.drawnTextRects()) {
+    const QList<DrawnText> runs = drawnRuns(r.pages(), QStringLiteral("QRDBText4"));
+    QVERIFY(!runs.isEmpty());
+    for (const DrawnText &run : runs) {
+        const QRectF box = run.lineMm | run.inkMm;
         QVERIFY2(box.left() >= p.rect.left() - 0.01 && box.right() <= p.rect.right() + 0.01,
                  qPrintable(QStringLiteral("%1-%2 in %3-%4")
                                 .arg(box.left())
                                 .arg(box.right())
                                 .arg(p.rect.left())
                                 .arg(p.rect.right())));
-        QVERIFY(box.bottom() <= p.rect.bottom() + 0.01);
+        QVERIFY(run.inkMm.bottom() <= p.rect.bottom() + 0.01);
     }
     for (const QString &l : drawn) {
         QVERIFY(!l.isEmpty());
@@ -472,8 +486,8 @@ void TestReport::stretchPushesWhatFollows()
     QCOMPARE(pl.findItem(QStringLiteral("Below")).first().rect.top(), 8 + growth);
     QCOMPARE(pl.findItem(QStringLiteral("Rule")).first().rect.top(), 14.5 + growth);
     QCOMPARE(pl.findItem(QStringLiteral("Row")).first().rect.top(), 20 + growth);
-    QVERIFY(pl.findItem(QStringLiteral("Name")).first().item->drawnTextRects().last().bottom() <
-            pl.findItem(QStringLiteral("Below")).first().item->drawnTextRects().first().top());
+    QVERIFY(drawnRuns(pl, QStringLiteral("Name")).last().inkMm.bottom() <
+            drawnRuns(pl, QStringLiteral("Below")).first().inkMm.top());
 }
 
 void TestReport::slipFitsHeight()

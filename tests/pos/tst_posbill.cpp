@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/localdb/controlfile.h"
+#include "pos/lockwaitnotice.h"
 #include "pos/posbill.h"
 #include "pos/posstartup.h"
 #include "support/builders.h"
@@ -14,7 +15,12 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -77,6 +83,8 @@ private slots:
     void backends_data();
     void numberingSharedWithBackOffice_data() { backends_data(); }
     void numberingSharedWithBackOffice();
+    void waitBehindAnotherWorkstationSaysSo_data();
+    void waitBehindAnotherWorkstationSaysSo();
     void concurrentTills_data() { backends_data(); }
     void concurrentTills();
     void linePricing_data();
@@ -961,6 +969,72 @@ void TestPosBill::startUpMessages()
     QVERIFY(!PosStartUp::run(tmp.path()));
     QCOMPARE(prompt.messages(), QStringList{StartUp::fileOpenMessage(control, reason)});
     QVERIFY(!prompt.messages().first().contains(QStringLiteral("control file")));
+}
+
+void TestPosBill::waitBehindAnotherWorkstationSaysSo_data()
+{
+    QTest::addColumn<QString>("other"); // what the other workstation does with the write lock
+    QTest::newRow("holds none: no note") << "none";
+    QTest::newRow("lets go while the till waits") << "release";
+    QTest::newRow("keeps it past the till's wait") << "hold";
+}
+
+// SQLite: a till's save behind another workstation's write lock (a data reduction, say) shows a
+// note with the wait cursor instead of freezing without a word; the note goes with the wait, and
+// a wait that runs out ends in the usual "LOCK" message with nothing stored.
+void TestPosBill::waitBehindAnotherWorkstationSaysSo()
+{
+    QFETCH(QString, other);
+    TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
+    signInAtCounter(t);
+    ScriptedPrompt prompt;
+    const PosScreenSettings s = settingsOf(t.db());
+    DocumentNumbering::store(t.db(), s.kind, s.head() + QStringLiteral("000041"));
+    PosBill bill(t.db(), PosScreen::Detailed, s);
+    bill.startBill(*PosBill::findCustomer(t.db(), QStringLiteral("0")), LoginStaffNo, LoginStaffName);
+    Connection workstation;
+    QVERIFY(workstation.open(t.kind(), t.connectionString()));
+    auto lock = std::make_unique<Transaction>(workstation.db());
+    QVERIFY(lock->isActive());
+    if (other == "none")
+        lock.reset();
+    if (other == "hold")
+        QVERIFY(QSqlQuery(t.db()).exec(QStringLiteral("PRAGMA busy_timeout = 800")));
+    const QString bills = scalar(t.db(), QStringLiteral("select count(*) from invoice"));
+    QString noteText;
+    bool waitCursor = false;
+    bool exposed = false;
+    // Runs while the save waits, once the note is on the screen.
+    std::function<void()> probe = [&] {
+        QWidget *note = LockWaitNotice::shown();
+        if (note && !(note->windowHandle() && note->windowHandle()->isExposed())) {
+            QTimer::singleShot(0, probe);
+            return;
+        }
+        if (auto *label = qobject_cast<QLabel *>(note)) {
+            noteText = label->isVisible() ? label->text() : QStringLiteral("<hidden>");
+            exposed = true;
+        }
+        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (other == "release")
+            lock.reset();
+    };
+    QTimer::singleShot(0, probe);
+    LockWaitNotice::install();
+    QString message;
+    const PosBill::HeaderStatus got = bill.CreateBillHeader(&message);
+    LockWaitNotice::uninstall();
+    QCoreApplication::processEvents();
+    QCOMPARE(noteText, other == "none" ? QString() : LockWaitNotice::text());
+    QCOMPARE(waitCursor, other != "none");
+    QCOMPARE(exposed, other != "none");
+    QCOMPARE(LockWaitNotice::shown(), nullptr);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(got, other == "hold" ? PosBill::HeaderStatus::Failed : PosBill::HeaderStatus::Created);
+    if (other == "hold") {
+        QVERIFY(message.contains(QStringLiteral("LOCK")));
+        QCOMPARE(scalar(t.db(), QStringLiteral("select count(*) from invoice")), bills);
+    }
 }
 
 QTEST_MAIN(TestPosBill)

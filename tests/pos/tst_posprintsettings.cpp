@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +93,8 @@ private slots:
     void failingSaveLeavesTheRow();
     void failingWindowSaveStaysInEdit_data() { backends_data(); }
     void failingWindowSaveStaysInEdit();
+    void damagedIniFileIsLeftWhole_data();
+    void damagedIniFileIsLeftWhole();
     void englishCaptions();
     void startFormOpensIt();
 };
@@ -410,6 +413,83 @@ void TestPosPrintSettings::failingWindowSaveStaysInEdit()
     w->SpeedButton8->click(); // the next try saves
     QCOMPARE(column(t, "LINE6"), QStringLiteral("2"));
     QVERIFY(!w->isVisible());
+}
+
+// A tandoro.ini that does not read back whole is never rewritten: the save stops with a message
+// that names the file, the row and every byte of the file stay. A clean file keeps its other keys.
+void TestPosPrintSettings::damagedIniFileIsLeftWhole_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    const QByteArray good = "[Print]\r\nCustomerSlipLayout=TfprnDO4s_cus\r\nCustomerLayouts=A5\r\n";
+    const struct {
+        const char *name;
+        QByteArray content;
+        bool damaged;
+    } files[] = {
+        {"binary bytes", good + QByteArray("\x00\x01\x02\xff\xfe=\x07\r\n", 9), true},
+        {"NUL inside a value", QByteArray("[Print]\r\nCustomerSlipLayout=Tf\x00x\r\n", 34), true},
+        {"not UTF-8", good + "Note=\xc3\x28\r\n", true},
+        {"10 MB line", good + "Note=" + QByteArray(10 * 1024 * 1024, 'a') + "\r\n", true},
+        {"garbage around a good section", "some words\r\n" + good + "more words\r\n", true},
+        {"unclosed section", "[Print\r\nCustomerSlipLayout=TfprnDO4s_cus\r\n", true},
+        {"clean with a comment and another section", "; shop A\r\n" + good + "[Other]\r\nKey=v\r\n", false},
+        // Qt's own reading takes it for a format error: left as it is, with the message.
+        {"byte-order mark in front", "\xef\xbb\xbf" + good, true},
+    };
+    for (const QString &b : TestDb::backends())
+        for (const auto &f : files)
+            QTest::addRow("%s: %s", qPrintable(b), f.name) << b << f.content << f.damaged;
+}
+
+void TestPosPrintSettings::damagedIniFileIsLeftWhole()
+{
+    QFETCH(QString, backend);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+    TANDORO_OPEN_DB(t, backend);
+    counter(t);
+    const QString path = AppFolder + QStringLiteral("tandoro.ini");
+    auto fileBytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    QCOMPARE(InstallSettings::isClean(AppFolder), !damaged);
+    const QString before = settingsRow(t);
+    ScriptedPrompt prompt;
+    auto w = openWindow();
+    w->SpeedButton3->click();
+    w->RadioGroup8->button(5)->click();
+    w->customerLayoutGroup->button(2)->click(); // Zellko
+    w->SpeedButton8->click();
+    if (damaged) {
+        QCOMPARE(prompt.messages().size(), 1);
+        const QString message = prompt.messages().first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(QStringLiteral("เสียหาย")),
+                 qPrintable(message.left(300)));
+        QVERIFY(message.size() < 400);
+        QCOMPARE(w->state(), QStringLiteral("edit"));
+        QCOMPARE(settingsRow(t), before);
+        QVERIFY(fileBytes() == content);
+        QCOMPARE(InstallSettings::writeCustomerSlipLayout(AppFolder, QStringLiteral("TfprnDO4sf_Zellko")),
+                 InstallSettings::WriteResult::Damaged);
+        QVERIFY(fileBytes() == content);
+    } else {
+        QCOMPARE(prompt.messages(), QStringList());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(column(t, "LINE6"), QStringLiteral("5"));
+        QCOMPARE(InstallSettings::customerSlipLayout(AppFolder), QStringLiteral("TfprnDO4sf_Zellko"));
+        QCOMPARE(InstallSettings::customerLayouts(AppFolder), QStringLiteral("A5"));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Other/Key")).toString(),
+                 QStringLiteral("v"));
+        QVERIFY(InstallSettings::isClean(AppFolder));
+    }
 }
 
 // English captions; the slip items keep their words; the left label keeps its own range text.

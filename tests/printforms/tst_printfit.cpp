@@ -4,7 +4,7 @@
 
 #include "printfixture.h"
 #include "printforms/tradedocumentprint.h"
-#include "support/printedink.h"
+#include "support/printcheck.h"
 
 // The half-letter and A4 documents on a document a shop really prints: a company customer with
 // a long name, contact, tax number and a four-part address, Thai product names of 30-40
@@ -189,8 +189,7 @@ void TestPrintFit::valuesStayInTheirFields()
     const QString kind = title && title->visible ? title->text.simplified() : QString();
     QCOMPARE(f->pages().title, kind.isEmpty() ? DocNo : kind + QLatin1Char(' ') + DocNo);
     // the VAT rate and its "%" read as one figure
-    const QStringList faults =
-        printedink::problems(f->pages(), {QStringLiteral("QRLabel58|QRLabel60"), QStringLiteral("TAX_RATE|QRLabel26")});
+    const QStringList faults = printedTextProblems(f->pages());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -89,6 +89,8 @@ private slots:
     void logoAndRelease_data();
     void logoAndRelease();
     void pdfOfEveryMember();
+    void valuesAtTheirTablePositions_data();
+    void valuesAtTheirTablePositions();
 };
 
 void TestSalesLayouts::init()
@@ -809,6 +811,80 @@ void TestSalesLayouts::pdfOfEveryMember()
             QCOMPARE(p.exitCode(), 0);
         }
     }
+}
+
+// Stationery is filled by position: each value stands where its layout's table puts it, plus
+// the margins (PRN_LEFT 3, PRN_TOP 5), on every page; the frames keep their pen colour.
+void TestSalesLayouts::valuesAtTheirTablePositions_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    const struct {
+        const char *form;
+        int purpose;
+        QList<std::tuple<const char *, double, double>> at;
+    } rows[] = {
+        {"TfPrnDO8Xnew",
+         0,
+         {{"QRLabel57", 172.5, 1.9},
+          {"INV_DATE", 174.1, 7.4},
+          {"CUST_NO", 19.3, 41.5},
+          {"CUST_NAME", 19.3, 47.9},
+          {"QRLabel43", 173.6, 40.7},
+          {"SALE_NO", 31.2, 70.6},
+          {"CUST_CRE", 97.9, 70.6},
+          {"DUE_DATE", 167.5, 70.6}}},
+        {"TfPrnNalvo8new",
+         0,
+         {{"QRLabel57", 173.3, 2.4},
+          {"INV_DATE", 175.7, 9.0},
+          {"CUST_NO", 19.3, 42.1},
+          {"SALE_NO", 31.2, 70.9},
+          {"CUST_CRE", 97.9, 70.9},
+          {"DUE_DATE", 167.5, 70.9}}},
+        {"TfPrnDO8new", 1, {{"QRLabel1", 59.0, 2.4}, {"QRLabel57", 173.3, 2.4}, {"SALE_NO", 31.2, 70.9}}},
+        {"TfPrnDO8Xnew_page", 1, {{"QRLabel57", 173.3, 2.4}, {"CUST_CRE", 97.9, 70.9}, {"DUE_DATE", 167.5, 70.9}}},
+        {"TfPrnDO89_Taluga",
+         1,
+         {{"QRLabel57", 177.5, 3.4}, {"INV_DATE", 178.1, 8.7}, {"SALE_NO", 31.2, 66.1}, {"DUE_DATE", 167.5, 66.4}}},
+    };
+    for (const auto &r : rows)
+        for (const auto &[item, left, top] : r.at)
+            QTest::addRow("%s %s", r.form, item) << QString(r.form) << r.purpose << QString(item) << left << top;
+}
+
+void TestSalesLayouts::valuesAtTheirTablePositions()
+{
+    QFETCH(QString, form);
+    QFETCH(int, purpose);
+    QFETCH(QString, item);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    OPEN_DOC(t, TestDb::backends().first(), 2, manyLines(30));
+    QVERIFY(t.exec(QStringLiteral("update invoice set SALE_NO = 'S07', CUST_CRE = '30', REF_ORDER = 'PO-1'")));
+    const PrintRequest r = screenRequest(2, purpose);
+    r.applyToPrintVariables();
+    CountPrintPages([&form] { return CreatePrintForm(form); });
+    auto f = prepared(r, form);
+    const PageList &pl = f->pages();
+    QVERIFY(pl.pageCount() >= 2);
+    QCOMPARE(pl.setup.marginsMm.left(), 3.0);
+    QCOMPARE(pl.setup.marginsMm.top(), 5.0);
+    const QList<TextHit> hits = pl.findItem(item);
+    QCOMPARE(hits.size(), pl.pageCount());
+    for (const TextHit &h : hits) {
+        QVERIFY2(qAbs(h.rect.left() - (3.0 + left)) < 0.05, qPrintable(QString::number(h.rect.left())));
+        QVERIFY2(qAbs(h.rect.top() - (5.0 + top)) < 0.05, qPrintable(QString::number(h.rect.top())));
+    }
+    if (form == QLatin1String("TfPrnDO89_Taluga"))
+        for (const char *frame : {"QRShape10", "QRShape4", "QRShape1", "QRShape8", "QRShape3"}) {
+            const QList<TextHit> f = pl.findItem(frame);
+            QVERIFY2(!f.isEmpty(), frame);
+            QCOMPARE(f.first().item->color, QColor(64, 128, 128));
+        }
 }
 
 QTEST_MAIN(TestSalesLayouts)

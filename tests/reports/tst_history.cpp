@@ -13,7 +13,7 @@
 #include "reports/history.h"
 #include "reports/registerforms.h"
 #include "reports/reportsql.h"
-#include "support/printedink.h"
+#include "support/printcheck.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -583,7 +583,7 @@ void TestHistory::printoutsHoldTheirFields()
             ReportForm r;
             w->buildLayout(r, n);
             QVERIFY2(r.prepare(), qPrintable(r.errorText()));
-            const QStringList faults = printedink::problems(r.pages());
+            const QStringList faults = printedTextProblems(r.pages());
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("side %1 layout %2:\n").arg(side).arg(n) +
                                                   faults.join(QLatin1Char('\n'))));
             if (window == QLatin1String("Trep_history_group") && n == 1)

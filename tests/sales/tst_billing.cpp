@@ -11,7 +11,7 @@
 #include "sales/cP_Bill2.h"
 #include "sales/customerbilling.h"
 #include "support/faultinjection.h"
-#include "support/printedink.h"
+#include "support/printcheck.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -512,7 +512,7 @@ void TestBilling::printsHoldTheirFields()
     const QByteArray keep = qgetenv("TANDORO_PRINTFORMS_SAMPLE_DIR");
     if (!keep.isEmpty())
         QVERIFY(p->exportPdf(QString::fromLocal8Bit(keep) + QStringLiteral("/fit-%1-%2.pdf").arg(print, language)));
-    const QStringList faults = printedink::problems(p->QuickRep1().pages());
+    const QStringList faults = printedTextProblems(p->QuickRep1().pages());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     if (print == QLatin1String("report")) {
         const QStringList texts = p->QuickRep1().pages().texts(0);
