@@ -74,7 +74,8 @@ void TfprnNOTE8_1_1::buildLayout()
     h.addVertLine(QStringLiteral("QRShape2"), {133.4, 40.2, 1.0, 27.5});
     h.addLabel(QStringLiteral("QRLabel2"), {2.6, 41.8, 20.0, 6.0}, QStringLiteral("รหัสลูกค้า"), caption());
     h.addLabel(QStringLiteral("CUST_NO"), {23.0, 41.8, 20.0, 6.0}, {}, value());
-    h.addLabel(QStringLiteral("CUST_ATTN"), {43.5, 41.8, 32.0, 6.0}, {}, ReportFont(Cordia, 14, true));
+    // Cut 1.5 mm short of the tax-id caption beside it: a long contact name never runs into it.
+    h.addLabel(QStringLiteral("CUST_ATTN"), {43.5, 41.8, 31.0, 6.0}, {}, ReportFont(Cordia, 14, true)).setCutToRect();
     h.addLabel(QStringLiteral("QRLabel3"), {76.0, 41.8, 28.5, 6.0}, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
                ReportFont(Eucrosia, 12, true));
     h.addLabel(QStringLiteral("CUST_CARD"), {104.5, 41.8, 29.0, 6.0}, {}, value());

@@ -180,6 +180,11 @@ void SalesLayoutForm::applyCaptions()
                                      : QList<std::pair<QString, QString>>{};
     for (const auto &c : captions)
         setText(c.first, c.second);
+    // "Disc %." is wider than "ลด %" and, right-aligned, starts left of its field: the unit-price
+    // caption before it ends 2 mm earlier in English so the two stay apart.
+    if (m_english && find(QStringLiteral("QRLabel11")))
+        if (ReportItem *unit = find(QStringLiteral("QRLabel10")))
+            unit->rect.setRight(unit->rect.right() - 2.0);
 }
 
 void SalesLayoutForm::applyTitles()

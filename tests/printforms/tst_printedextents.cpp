@@ -50,16 +50,11 @@ const Pending *pending(const QString &form, const QString &row)
         {"TfPos_Slip_Detail", {}, "quantity and unit 0.5 mm apart as the table places them: they run together"},
         {"TfPos_Slip_Detail25_add", {}, "quantity, unit and \"x\" 0.5 mm apart as the table places them"},
         {"TfPos_Slip_Detail25_label", {}, "quantity, unit and \"x\" 0.5 mm apart as the table places them"},
-        {"TfprnNOTE8_1_1", {}, "the contact name runs into the caption \"เลขประจำตัวผู้เสียภาษี\""},
     };
     for (const Pending &e : p)
         if (e.form == form && (e.rows.isEmpty() || e.rows.contains(row)))
             return &e;
-    // The English column captions of the document family: "Unit Price" against "Disc %.".
-    static const QStringList family = {"TfPrnDO8",  "TfPrnDO8b", "TfPrnDO9",  "TfPrnIN3",
-                                       "TfPrnORD3", "TfPrnQUO3", "TfPrn_Loan"};
-    static const Pending captions{{}, {}, "English captions \"Unit Price\" and \"Disc %.\" run together"};
-    return family.contains(form) && row.endsWith(QLatin1String(" en")) ? &captions : nullptr;
+    return nullptr;
 }
 
 // What the caller of each form hands it: its kind and purpose as its buttons give them.
