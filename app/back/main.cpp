@@ -1,6 +1,7 @@
 #include "core/cMAIN.h"
 #include "core/cPoke.h"
 #include "core/enterkey.h"
+#include "core/widgetfactory.h"
 #include "masterdata/registerforms.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/tradedocumentprint.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     registerReportForms();
     registerLabelSheets();
 
+    Widgets::fitColumnsOfEveryGrid();
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)
         return 1;
