@@ -183,7 +183,7 @@ private:
             }
             if (m_ours[c] == -2)
                 m_ours[c] = -1;
-            const int need = qMax(header->sectionSizeFromContents(c).width(), m_view->sizeHintForColumn(c)) + 4;
+            const int need = qMax(headerWidth(c), contentsWidth(c)) + 4;
             fitted << c;
             m_need.insert(c, need);
             used += need;
@@ -208,6 +208,25 @@ private:
             header->resizeSection(c, width);
             m_ours[c] = width;
         }
+    }
+
+    int headerWidth(int column) const
+    {
+        QHeaderView *header = m_view->horizontalHeader();
+        const QString text = m_model->headerData(column, Qt::Horizontal).toString();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        return QFontMetrics(header->font()).horizontalAdvance(text) + 2 * margin + 8;
+    }
+
+    // The widest of the rows a page shows and a little more (a long list is not measured whole).
+    int contentsWidth(int column) const
+    {
+        const int rows = qMin(m_model->rowCount(), 200);
+        int widest = 0;
+        for (int r = 0; r < rows; ++r)
+            if (!m_view->isRowHidden(r))
+                widest = qMax(widest, m_view->sizeHintForIndex(m_model->index(r, column)).width());
+        return widest + (m_view->showGrid() ? 1 : 0);
     }
 
     QTableView *m_view;
