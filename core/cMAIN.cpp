@@ -144,6 +144,8 @@ TMAIN::TMAIN(const QString &workingDirectory, QWidget *parent)
     : QMainWindow(parent), m_workingDirectory(workingDirectory)
 {
     setObjectName(QStringLiteral("MAIN"));
+    // Every grid of the back office fits its columns, however its window makes it.
+    Widgets::fitColumnsOfEveryGrid();
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);

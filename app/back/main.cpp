@@ -1,7 +1,6 @@
 #include "core/cMAIN.h"
 #include "core/cPoke.h"
 #include "core/enterkey.h"
-#include "core/widgetfactory.h"
 #include "masterdata/registerforms.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/tradedocumentprint.h"
@@ -32,7 +31,6 @@ int main(int argc, char **argv)
     registerReportForms();
     registerLabelSheets();
 
-    Widgets::fitColumnsOfEveryGrid();
     TMAIN window(QDir::currentPath());
     if (window.startupOutcome() == StartUp::Outcome::EndProgram)
         return 1;
