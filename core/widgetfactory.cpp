@@ -174,8 +174,9 @@ private:
                 continue;
             const int now = header->sectionSize(c);
             // A width the window chose (neither the default nor the one set here) stays.
+            const bool stretched = header->stretchLastSection() && c == count - 1;
             const bool chosen = header->sectionResizeMode(c) != QHeaderView::Interactive ||
-                                (now != header->defaultSectionSize() && now != m_ours[c]);
+                                (!stretched && now != header->defaultSectionSize() && now != m_ours[c]);
             if (chosen) {
                 m_ours[c] = -2;
                 used += now;
@@ -200,6 +201,15 @@ private:
         }
         if (fitted.isEmpty())
             return;
+        // An empty list has no name to widen: its headers are whole, the rest as the window chose.
+        if (m_model->rowCount() == 0) {
+            for (int c : fitted) {
+                const int width = qMax(m_need.value(c), header->sectionSize(c));
+                header->resizeSection(c, width);
+                m_ours[c] = header->sectionSize(c);
+            }
+            return;
+        }
         // The name column, not the last one, takes what is left of the visible width.
         header->setStretchLastSection(false);
         const int spare = m_view->viewport()->width() - used;
