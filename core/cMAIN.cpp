@@ -144,6 +144,8 @@ TMAIN::TMAIN(const QString &workingDirectory, QWidget *parent)
     : QMainWindow(parent), m_workingDirectory(workingDirectory)
 {
     setObjectName(QStringLiteral("MAIN"));
+    // Every grid of the back office fits its columns, however its window makes it.
+    Widgets::fitColumnsOfEveryGrid();
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);
@@ -384,7 +386,11 @@ void TMAIN::placeSubWindow(QMdiSubWindow *sub)
 {
     QWidget *w = sub->widget();
     const QSize area = m_mdi->viewport()->size();
-    const QSize wanted = sub->sizeHint().expandedTo(sub->minimumSizeHint());
+    QSize wanted = sub->sizeHint().expandedTo(sub->minimumSizeHint());
+    // A window that gave itself a size for its contents opens at that size, not at the smaller
+    // hint its scrolling parts give.
+    if (w && w->testAttribute(Qt::WA_Resized))
+        wanted = wanted.expandedTo(w->size() + (sub->sizeHint() - w->sizeHint()).expandedTo(QSize(0, 0)));
     // Maximised when the window asks for it, or when it cannot be shown whole at its least size.
     const bool fixedSize = w && w->minimumSize() == w->maximumSize();
     if (Widgets::opensMaximised(w) || (!fixedSize && (sub->minimumSizeHint().width() > area.width() ||

@@ -33,6 +33,12 @@ ThaiDateEdit *dateEdit(QWidget *parent, const QString &objectName, const QDate &
 QStyledItemDelegate *amountDelegate(QWidget *parent);
 // A read-only list: whole rows selected one at a time, rows a line of text high.
 QTableView *grid(QWidget *parent, const QString &objectName);
+// Columns sized to their contents whenever the model's rows change: codes and headers whole, the
+// widest text column (the name) takes the spare width. A width the window sets itself is kept.
+// grid() does this; call it for a grid made otherwise. Calling twice does nothing more.
+void fitColumnsToContents(QTableView *view);
+// Every grid of the program, however made, fits its columns as above (set once at start).
+void fitColumnsOfEveryGrid();
 
 // A caption and its box on one row of a grid layout (caption in column, box in column + 1).
 struct LabelledEdit {

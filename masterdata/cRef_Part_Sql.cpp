@@ -374,6 +374,13 @@ void TRef_Part_Sql::buildUi()
     m_pages->addWidget(buildMixPage());
     m_pages->addWidget(buildUsagePage());
     m_pages->addWidget(buildPicturePage());
+
+    // Open as large as the boxes of the main page (the work area bounds it); the scroll area
+    // alone would ask for a few rows only.
+    const QSize scrollHint = mainScroll->sizeHint();
+    const QSize boxes = spare->sizeHint();
+    resize(sizeHint() +
+           QSize(qMax(0, boxes.width() - scrollHint.width()), qMax(0, boxes.height() - scrollHint.height())));
 }
 
 QWidget *TRef_Part_Sql::buildMixPage()

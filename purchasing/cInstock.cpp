@@ -14,6 +14,7 @@
 #include "core/supervisorapproval.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
+#include "core/windowkit.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "printforms/printrequest.h"
@@ -122,6 +123,18 @@ void Tinstock::buildUi()
           SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton2})
         tb->addWidget(b);
     tb->addStretch();
+    // The shop's own picture and the help-video icon close the toolbar; both fit its height.
+    Image1 = new ClickablePicture(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    tb->addWidget(Image1);
+    Image3 = new ClickablePicture(Panel2);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setFixedSize(40, 40);
+    Image3->setScaledContents(true);
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setToolTip(tr2(QStringLiteral("วิดีโอช่วยเหลือ"), QStringLiteral("Help video")));
+    tb->addWidget(Image3);
     root->addWidget(Panel2);
 
     auto *pageScroll = new QScrollArea(this);
@@ -467,6 +480,8 @@ void Tinstock::buildUi()
     connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &Tinstock::SpeedButton5Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tinstock::SpeedButton2Click);
+    connect(Image3, &ClickablePicture::clicked, this,
+            [this] { WindowKit::showHelpVideo(this, QStringLiteral("in_stock")); });
     connect(SpeedButton9, &QPushButton::clicked, this, &Tinstock::SpeedButton9Click);
     connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
@@ -590,6 +605,9 @@ void Tinstock::FormActivate()
     if (const auto thresholds = PriceLevels::readThresholds(db()))
         m_scale = *thresholds;
     InstockFormIsOpen = true;
+    // The shop picture is decoration: without its file the place stays blank.
+    Image1->load(AppFolder + QStringLiteral("business.jpg"), QString());
+    Image3->load(AppFolder + QStringLiteral("pict_help.jpg"), QStringLiteral("?"));
 
     PageControl1->setCurrentWidget(TabSheet1);
     const bool receipt = docKindInfo(m_kind).isGoodsReceipt();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ClickablePicture;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -104,6 +105,8 @@ public:
     QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
     QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button15 = nullptr;
     QLabel *Panel19 = nullptr;
+    ClickablePicture *Image1 = nullptr; // shop picture
+    ClickablePicture *Image3 = nullptr; // help-video icon
     QTimer *Timer1 = nullptr;
     // search page
     QButtonGroup *RadioGroup3 = nullptr;

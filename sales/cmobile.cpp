@@ -668,6 +668,15 @@ void Tmobile::FormActivate()
         for (QPushButton *n : {m_receiptPrintButton, m_documentSetButton, m_depositPrintButton, m_returnReceiptButton})
             n->hide();
     }
+    if (docKindInfo(m_kind).isQuotation()) {
+        // The quotation becomes a sale from the sale form's search page, not from here: say where.
+        const QString road = tr2(QStringLiteral("เปลี่ยนใบเสนอราคาเป็นใบขาย: ที่หน้าขายสินค้า กด ค้นหา → ดูใบเสนอราคา → "
+                                                "สร้างใบขายจากใบเสนอราคา"),
+                                 QStringLiteral("To turn a quotation into a sale: on the sale form press ค้นหา → "
+                                                "ดูใบเสนอราคา → สร้างใบขายจากใบเสนอราคา"));
+        setToolTip(road);
+        m_searchButton->setToolTip(road);
+    }
     if (windowTitle().isEmpty())
         setWindowTitle(docKindInfo(m_kind).isQuotation() ? QStringLiteral("ใบเสนอราคา") : QStringLiteral("ขายสินค้า"));
     const bool vat = docKindInfo(m_kind).vat && docKindOf(m_kind) != DocKind::CreditNote;
