@@ -72,7 +72,7 @@ QString quickKeyNumber(int key)
 
 ProductRowsModel::ProductRowsModel(int columns, QObject *parent) : QAbstractTableModel(parent), m_columns(columns) {}
 
-bool ProductRowsModel::load(const QSqlDatabase &db, const QString &sql, QString *error, int readColumns)
+bool ProductRowsModel::load(const QSqlDatabase &db, const QString &sql, QString *error)
 {
     Query q(db);
     q.setForwardOnly(true);
@@ -82,11 +82,10 @@ bool ProductRowsModel::load(const QSqlDatabase &db, const QString &sql, QString 
         return false;
     }
     std::vector<QStringList> rows;
-    const int read = readColumns < 0 ? m_columns : readColumns;
     while (q.next()) {
         QStringList r;
-        r.reserve(read);
-        for (int c = 0; c < read; ++c)
+        r.reserve(m_columns);
+        for (int c = 0; c < m_columns; ++c)
             r << q.text(c);
         rows.push_back(std::move(r));
     }

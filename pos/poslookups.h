@@ -51,8 +51,7 @@ class ProductRowsModel : public QAbstractTableModel
 public:
     explicit ProductRowsModel(int columns, QObject *parent = nullptr);
     // Replaces the rows with those of the statement (no parameters); false with error on failure.
-    // readColumns: the statement's columns read into the rows (-1: every column of the model).
-    bool load(const QSqlDatabase &db, const QString &sql, QString *error = nullptr, int readColumns = -1);
+    bool load(const QSqlDatabase &db, const QString &sql, QString *error = nullptr);
     void setTitles(const QStringList &titles);
     QString cell(int row, int column) const;
     // The first row (in list order) whose column begins with the text, letter case counting; -1 when none.
