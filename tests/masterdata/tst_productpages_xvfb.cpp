@@ -7,9 +7,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTableView>
 #include <QtTest>
 
-// The product register's main and mixed-item pages as the user sees them in the main window.
+// The product register's main, mixed-item, usage and picture pages as the user sees them in the
+// main window.
 class TestProductPagesXvfb : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,19 @@ void TestProductPagesXvfb::mainAndMixPages()
     QTest::qWait(50);
     QVERIFY(w->mixPageShown());
     main.grab().save(QDir(dir).filePath(QStringLiteral("product_register_mix.png")));
+    w->MixBackClick();
+    w->UsageClick();
+    QTest::qWait(50);
+    QVERIFY(w->usagePageShown());
+    QCOMPARE(w->usageGrid()->model()->rowCount(), 1);
+    main.grab().save(QDir(dir).filePath(QStringLiteral("product_register_usage.png")));
+    w->UsageBackClick();
+    w->PictureClick();
+    QTest::qWait(50);
+    QVERIFY(w->picturePageShown());
+    main.grab().save(QDir(dir).filePath(QStringLiteral("product_register_picture.png")));
+    w->PictureCancelClick();
+    QVERIFY(!w->picturePageShown());
     sub->close();
     QTest::qWait(50);
     QVERIFY(w.isNull());
