@@ -102,7 +102,7 @@ void BM_ProductRegisterOpen(benchmark::State &state, QString backend)
         auto *w = new TRef_Part_Sql;
         w->show();
         QApplication::processEvents();
-        const bool shown = w->edit(QStringLiteral("pro_no"))->text() == first;
+        const bool shown = w->boxes().code.edit->text() == first;
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         closeWindow(w);
         if (!shown) {

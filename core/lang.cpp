@@ -7,6 +7,11 @@ bool UiIsEnglish()
     return UiLanguage == QLatin1String("1");
 }
 
+bool UiIsThai()
+{
+    return UiLanguage == QLatin1String("0");
+}
+
 QString tr2(const QString &thai, const QString &english)
 {
     return UiIsEnglish() ? english : thai;

@@ -2,29 +2,28 @@
 
 #include "core/keycursor.h"
 #include "masterdata/pricestores.h"
+#include "masterdata/productfieldspage.h"
+#include "masterdata/productmixpage.h"
+#include "masterdata/productsearchpage.h"
 #include "masterdata/productstore.h"
+#include "masterdata/productusagepage.h"
 #include "masterdata/productview.h"
 #include "platform/db/connection.h"
 
-#include <QMap>
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 class QComboBox;
-class QLabel;
+class QBoxLayout;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QFileSystemModel;
-class QListView;
-class QStandardItemModel;
-class QTreeView;
-class ClickablePicture;
+class QScrollArea;
 class QStackedWidget;
 class QTableView;
 class PagedSqlModel;
+class ProductPicturePage;
 
 // The product register: one product row at a time, add, add-copy, edit (a changed code renames
 // the row), delete with the product's document lines, and a search page.
@@ -38,32 +37,32 @@ public:
     QString ProductEditState; // "normal", "add" or "edit"
     QString EditedProductCode;
 
-    // The boxes by column name (pro_no, pro_name, ..., pro_sprice, pro_sp2 ..).
-    QLineEdit *edit(const QString &column) const { return m_edits.value(column); }
+    // The main page's boxes, each named for what it holds (tests find them by their column names).
+    const ProductBoxes &boxes() const { return *m_box; }
     QString currentCode() const { return m_cursor->key(); }
-    QString positionText() const;
+    QString positionText() const { return m_box->position->text(); }
     int productCount() const { return m_productCount; }
     bool searchPageShown() const;
-    PagedSqlModel *searchModel() const { return m_searchModel; }
+    PagedSqlModel *searchModel() const { return m_searchPage->model(); }
     KeyCursor &cursor() { return *m_cursor; }
     // The pages other than the search page.
     bool mixPageShown() const;
     bool usagePageShown() const;
     bool picturePageShown() const;
-    QComboBox *lotList() const { return m_lotDefault; }
-    QComboBox *priceTypeList() const { return m_priceTypeList; }
-    QComboBox *mixGroupBox() const { return m_mixGroup; }
-    QLineEdit *tierPriceBox(int i) const { return m_tierPriceBoxes[i]; }
-    QString levelCaption(int i) const;
-    QString tierCaption(int i) const;
-    QString lotLabelText() const;
-    QString allLotsBalanceText() const;
-    QString lotBalanceText() const;
-    QStringList usageTexts() const;
-    QString pictureNameText() const;
+    QComboBox *lotList() const { return m_box->lotDefault; }
+    QComboBox *priceTypeList() const { return m_box->priceTypeList; }
+    QComboBox *mixGroupBox() const { return m_mix->groupBox(); }
+    QLineEdit *tierPriceBox(int i) const { return m_mix->tierPriceBox(i); }
+    QString levelCaption(int i) const { return m_box->levelCaptions[i]->text(); }
+    QString tierCaption(int i) const { return m_mix->tierCaption(i); }
+    QString lotLabelText() const { return m_box->lotLabel->text(); }
+    QString allLotsBalanceText() const { return m_box->allLotsBalance->text(); }
+    QString lotBalanceText() const { return m_box->lotBalance->text(); }
+    QStringList usageTexts() const { return m_main->usageTexts(); }
+    QString pictureNameText() const { return m_box->pictureName->text(); }
     QString usageCode() const { return m_howNo; }
-    QString mixHeaderText() const;
-    QTableView *usageGrid() const { return m_howGrid; }
+    QString mixHeaderText() const { return m_mix->headerText(); }
+    QTableView *usageGrid() const { return m_usage->grid(); }
     // The picture page's file list: clicking a file remembers it and shows it.
     void PictureFileClick(const QString &path);
 
@@ -121,18 +120,17 @@ protected:
 
 private:
     void buildUi();
-    QWidget *buildMixPage();
-    QWidget *buildUsagePage();
-    QWidget *buildPicturePage();
+    void buildToolbar(QBoxLayout *outer);
+    void connectPages();
     void ShowLotPrices(const QString &code, const QString &lot);
     void ShowDefaultLot(const QSqlRecord &r);
     void ShowBalances(const QString &code);
     void LoadMixTiers(const QString &group);
     void ShowMixPage(const QSqlRecord &r);
     void ShowUsageText();
-    void showUsageRow(const HowRow &row);
     void ShowProductPicture(const QString &code, const QString &notFound);
-    void setMixGroupText(const QString &text);
+    void setEditState(const QString &state);
+    bool enterKey(QObject *watched);
     QString pictureFolder() const;
     QString productHeader() const;
     void ShowProductRecord();
@@ -163,47 +161,20 @@ private:
     // Values of pages that are not on this window yet; carried through saves.
     QString m_howNo, m_warrantyTerm;
     ProductView::Tiers m_tiers;
-    int m_mixGroupTypedLimit = 3;
     bool m_showing = false;
-    QString m_chosenPicture;
-    std::array<QLabel *, 5> m_levelCaptions{};
-    QLabel *m_lotLabel = nullptr, *m_allLotsBalance = nullptr, *m_lotBalance = nullptr, *m_lotBalanceCaption = nullptr;
-    std::array<QLabel *, 4> m_usage{};
-    ClickablePicture *m_picture = nullptr, *m_help = nullptr, *m_mixHelp = nullptr;
-    QLabel *m_pictureName = nullptr, *m_preview = nullptr;
-    QPushButton *m_mixButton = nullptr, *m_usageButton = nullptr, *m_pictureButton = nullptr, *m_mixBack = nullptr,
-                *m_usageBack = nullptr, *m_usePicture = nullptr, *m_pictureCancel = nullptr;
-    QComboBox *m_mixGroup = nullptr;
-    QLabel *m_mixHeader = nullptr, *m_usageHeader = nullptr;
-    std::array<QLabel *, 3> m_tierCaptions{}, m_tierUnits{};
-    std::array<QLineEdit *, 3> m_tierPriceBoxes{};
-    QTableView *m_howGrid = nullptr;
-    QStandardItemModel *m_howModel = nullptr;
-    QList<HowRow> m_howRows;
-    QTreeView *m_folderTree = nullptr;
-    QListView *m_fileList = nullptr;
-    QFileSystemModel *m_folders = nullptr, *m_files = nullptr;
 
-    QMap<QString, QLineEdit *> m_edits;
-    QMap<QString, QLabel *> m_labels;
-    QPlainTextEdit *m_usedWith = nullptr;
-    QComboBox *m_cutStockList = nullptr;
-    QComboBox *m_priceTypeList = nullptr;
-    QComboBox *m_lotDefault = nullptr;
-    QComboBox *m_autoDigit = nullptr;
-    QLabel *m_autoDigitLabel = nullptr;
-    QLabel *m_position = nullptr;
-    QLabel *m_maxHint = nullptr;
+    // The pages, in the order of the page stack: main, search, mixed item, usage, picture.
     QStackedWidget *m_pages = nullptr;
+    QScrollArea *m_mainScroll = nullptr;
+    ProductFieldsPage *m_main = nullptr;
+    const ProductBoxes *m_box = nullptr; // the main page's boxes
+    ProductMixPage *m_mix = nullptr;
+    ProductUsagePage *m_usage = nullptr;
+    ProductPicturePage *m_picturePage = nullptr;
+    ProductSearchPage *m_searchPage = nullptr;
+
     QPushButton *m_add = nullptr, *m_addCopy = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_refresh = nullptr,
-                *m_cancel = nullptr, *m_post = nullptr, *m_exit = nullptr, *m_search = nullptr, *m_back = nullptr;
-    QList<QPushButton *> m_navigator;
-    QPushButton *m_printEan13 = nullptr, *m_printOther = nullptr, *m_printA12 = nullptr;
-    QLabel *m_searchByLabel = nullptr;
-    QList<QRadioButton *> m_searchRadios;
-    QLineEdit *m_searchBox = nullptr;
-    QTableView *m_searchGrid = nullptr;
-    PagedSqlModel *m_searchModel = nullptr;
-    QLabel *m_searchTitle = nullptr;
+                *m_cancel = nullptr, *m_post = nullptr, *m_exit = nullptr;
+    std::array<QPushButton *, 4> m_navigator{};
     bool m_closed = false;
 };

@@ -98,6 +98,14 @@ const QList<StickerButton> kButtons{StickerButton::A4Ean13,   StickerButton::A4C
 const char *const kButtonNames[] = {"A4 EAN-13",   "A4 Code 128", "A9 EAN-13",
                                     "A9 Code 128", "A10 EAN-13",  "A10 Code 128"};
 
+// A box of the product register by the column it shows (its object name).
+QLineEdit *edit(QWidget *w, const QString &column)
+{
+    QLineEdit *box = w->findChild<QLineEdit *>(column);
+    Q_ASSERT(box);
+    return box;
+}
+
 } // namespace
 
 void TestLabelDialogs::init()
@@ -484,7 +492,7 @@ void TestLabelDialogs::registerButtons()
     ScriptedPrompt prompt;
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
-    QCOMPARE(w->edit(QStringLiteral("pro_no"))->text(), code);
+    QCOMPARE(edit(w, QStringLiteral("pro_no"))->text(), code);
     auto *button =
         w->findChild<QPushButton *>(ean13 ? QStringLiteral("PrintEan13Button") : QStringLiteral("PrintOtherButton"));
     QVERIFY(button && button->isEnabled());
@@ -498,7 +506,7 @@ void TestLabelDialogs::registerButtons()
         QCOMPARE(m_opened.front().sheet, ean13 ? Sheet::ProductEan13 : Sheet::ProductCode39);
         QCOMPARE(m_opened.front().values.code, code);
         QCOMPARE(m_opened.front().values.name, QStringLiteral("ยาหม่อง"));
-        QCOMPARE(m_opened.front().values.price, w->edit(QStringLiteral("pro_sprice"))->text());
+        QCOMPARE(m_opened.front().values.price, edit(w, QStringLiteral("pro_sprice"))->text());
     }
     // The usage-label button opens its dialog modally for the current product.
     QString seen;

@@ -103,6 +103,14 @@ QString plain(const std::optional<Money> &m)
     return m ? m->toString(2) : QStringLiteral("<error>");
 }
 
+// A box of the product register by the column it shows (its object name).
+QLineEdit *edit(QWidget *w, const QString &column)
+{
+    QLineEdit *box = w->findChild<QLineEdit *>(column);
+    Q_ASSERT(box);
+    return box;
+}
+
 } // namespace
 
 void TestProductPages::backendRows()
@@ -276,8 +284,8 @@ void TestProductPages::purchasePriceShown()
     addLine(t, "order1", "P1", "L1", "1", "12", 2, "15");
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
-    QCOMPARE(w->edit("pro_bprice")->text(), purchase);
-    QCOMPARE(w->edit("pro_sprice")->text(), sale1);
+    QCOMPARE(edit(w, "pro_bprice")->text(), purchase);
+    QCOMPARE(edit(w, "pro_sprice")->text(), sale1);
     QCOMPARE(w->lotLabelText(), label);
     w->close();
 }
@@ -301,8 +309,8 @@ void TestProductPages::chosenLotIsSaved()
     w->FormActivate();
     w->EditClick();
     w->lotList()->setCurrentText("L1");
-    QCOMPARE(w->edit("pro_bprice")->text(), QStringLiteral("12.00"));
-    QCOMPARE(w->edit("pro_sp5")->text(), QStringLiteral("15"));
+    QCOMPARE(edit(w, "pro_bprice")->text(), QStringLiteral("12.00"));
+    QCOMPARE(edit(w, "pro_sp5")->text(), QStringLiteral("15"));
     w->PostClick();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('|')));
     QCOMPARE(cell(t, "select lot_default from product where pro_no = 'P1'"), QStringLiteral("L1"));
@@ -352,8 +360,8 @@ void TestProductPages::averageFallback()
     w->FormActivate();
     w->EditClick();
     w->lotList()->setCurrentText("");
-    QCOMPARE(w->edit("pro_bprice")->text(), average);
-    QCOMPARE(w->edit("pro_sprice")->text(), QStringLiteral("10.00"));
+    QCOMPARE(edit(w, "pro_bprice")->text(), average);
+    QCOMPARE(edit(w, "pro_sprice")->text(), QStringLiteral("10.00"));
     w->close();
 }
 
@@ -381,7 +389,7 @@ void TestProductPages::levelCaptions()
     w->EditClick();
     w->priceTypeList()->setCurrentIndex(0);
     w->PriceTypeListChange(0);
-    QCOMPARE(w->edit("type_price")->text(), QStringLiteral("0"));
+    QCOMPARE(edit(w, "type_price")->text(), QStringLiteral("0"));
     QCOMPARE(w->levelCaption(1), QStringLiteral("x 6.5"));
     w->CancelClick();
     QVERIFY(t.exec("update scale set scale2 = 6"));
@@ -548,7 +556,7 @@ void TestProductPages::pictureStaging()
     QVERIFY(bluish(pictures + "/P1.jpg"));
     // A rename takes the picture along.
     w->EditClick();
-    w->edit("pro_no")->setText("P2");
+    edit(w, "pro_no")->setText("P2");
     w->PostClick();
     QVERIFY(!QFile::exists(pictures + "/P1.jpg"));
     QVERIFY(bluish(pictures + "/P2.jpg"));

@@ -86,6 +86,14 @@ ProductRecord sample(const QString &code)
     return r;
 }
 
+// A box of the product register by the column it shows (its object name).
+QLineEdit *edit(QWidget *w, const QString &column)
+{
+    QLineEdit *box = w->findChild<QLineEdit *>(column);
+    Q_ASSERT(box);
+    return box;
+}
+
 } // namespace
 
 void TestProductRegister::init()
@@ -208,16 +216,16 @@ void TestProductRegister::refusedSaves()
     QPointer<TRef_Part_Sql> w = new TRef_Part_Sql;
     w->FormActivate();
     w->AddClick();
-    w->edit("pro_no")->setText(code);
+    edit(w, "pro_no")->setText(code);
     // Prices are open when stock is not cut.
     w->findChild<QComboBox *>("CutStockList")->setCurrentIndex(0);
     w->CutStockListChange(0);
     if (!box.isEmpty())
-        w->edit(box)->setText(value);
+        edit(w, box)->setText(value);
     w->PostClick();
     QCOMPARE(prompt.messages(), QStringList{message});
     QCOMPARE(w->ProductEditState, QStringLiteral("add"));
-    QCOMPARE(w->edit("pro_no")->text(), code);
+    QCOMPARE(edit(w, "pro_no")->text(), code);
     QCOMPARE(cell(t, "select count(*) from product"), QStringLiteral("1"));
     w->close();
 }
@@ -295,22 +303,22 @@ void TestProductRegister::windowAddCopyEdit()
 
     // Add: defaults, automatic thirteenth digit on Enter, level-1 price copied on Enter.
     w->findChild<QPushButton *>("AddButton")->click();
-    QCOMPARE(w->edit("cut_stock")->text(), QStringLiteral("1"));
-    QCOMPARE(w->edit("tax_rate")->text(), QStringLiteral("7"));
-    QVERIFY(w->edit("pro_sprice")->isReadOnly()); // stock-tracked: prices come from receipts
+    QCOMPARE(edit(w, "cut_stock")->text(), QStringLiteral("1"));
+    QCOMPARE(edit(w, "tax_rate")->text(), QStringLiteral("7"));
+    QVERIFY(edit(w, "pro_sprice")->isReadOnly()); // stock-tracked: prices come from receipts
     w->findChild<QComboBox *>("AutoDigit13")->setCurrentIndex(1);
-    w->edit("pro_no")->setFocus();
-    QTest::keyClicks(w->edit("pro_no"), "885099932001");
-    QTest::keyClick(w->edit("pro_no"), Qt::Key_Return);
-    QCOMPARE(w->edit("pro_no")->text(), QStringLiteral("8850999320014"));
-    QTest::keyClicks(w->edit("pro_name"), "O'Neil \"ok\"");
-    w->edit("cut_stock")->setText("0");
+    edit(w, "pro_no")->setFocus();
+    QTest::keyClicks(edit(w, "pro_no"), "885099932001");
+    QTest::keyClick(edit(w, "pro_no"), Qt::Key_Return);
+    QCOMPARE(edit(w, "pro_no")->text(), QStringLiteral("8850999320014"));
+    QTest::keyClicks(edit(w, "pro_name"), "O'Neil \"ok\"");
+    edit(w, "cut_stock")->setText("0");
     w->findChild<QComboBox *>("CutStockList")->setCurrentIndex(0);
     w->CutStockListChange(0);
-    QVERIFY(!w->edit("pro_sprice")->isReadOnly());
-    w->edit("pro_sprice")->setText("25.5");
-    QTest::keyClick(w->edit("pro_sprice"), Qt::Key_Return);
-    QCOMPARE(w->edit("pro_sp5")->text(), QStringLiteral("25.5"));
+    QVERIFY(!edit(w, "pro_sprice")->isReadOnly());
+    edit(w, "pro_sprice")->setText("25.5");
+    QTest::keyClick(edit(w, "pro_sprice"), Qt::Key_Return);
+    QCOMPARE(edit(w, "pro_sp5")->text(), QStringLiteral("25.5"));
     w->findChild<QPushButton *>("PostButton")->click();
     QCOMPARE(prompt.messages(), QStringList());
     QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
@@ -322,11 +330,11 @@ void TestProductRegister::windowAddCopyEdit()
 
     // Add-copy keeps the source's code: refused until it is changed.
     w->AddCopyClick();
-    QCOMPARE(w->edit("pro_no")->text(), QStringLiteral("8850999320014"));
-    QCOMPARE(w->edit("pro_sprice")->text(), QStringLiteral("25.5"));
+    QCOMPARE(edit(w, "pro_no")->text(), QStringLiteral("8850999320014"));
+    QCOMPARE(edit(w, "pro_sprice")->text(), QStringLiteral("25.5"));
     w->PostClick();
     QCOMPARE(prompt.messages().last(), QStringLiteral("รหัสข้อมูลซ้ำ ..."));
-    w->edit("pro_no")->setText("C2");
+    edit(w, "pro_no")->setText("C2");
     w->PostClick();
     QCOMPARE(w->ProductEditState, QStringLiteral("normal"));
     QCOMPARE(num(t, "select pro_sp3 from product where pro_no = 'C2'"), QStringLiteral("25.50"));
@@ -335,20 +343,20 @@ void TestProductRegister::windowAddCopyEdit()
     // Edit renames and shows the renamed row.
     w->cursor().locate("B1");
     w->EditClick();
-    w->edit("pro_no")->setText("B9");
-    w->edit("pro_name")->setText("ใหม่");
+    edit(w, "pro_no")->setText("B9");
+    edit(w, "pro_name")->setText("ใหม่");
     w->PostClick();
     QCOMPARE(prompt.messages().size(), 1);
     QCOMPARE(w->currentCode(), QStringLiteral("B9"));
-    QCOMPARE(w->edit("pro_name")->text(), QStringLiteral("ใหม่"));
+    QCOMPARE(edit(w, "pro_name")->text(), QStringLiteral("ใหม่"));
     QCOMPARE(cell(t, "select count(*) from product where pro_no = 'B1'"), QStringLiteral("0"));
 
     // Cancel goes back to the row shown when the edit began.
     w->EditClick();
-    w->edit("pro_name")->setText("ทิ้ง");
+    edit(w, "pro_name")->setText("ทิ้ง");
     w->CancelClick();
-    QCOMPARE(w->edit("pro_name")->text(), QStringLiteral("ใหม่"));
-    QVERIFY(w->edit("pro_name")->isReadOnly());
+    QCOMPARE(edit(w, "pro_name")->text(), QStringLiteral("ใหม่"));
+    QVERIFY(edit(w, "pro_name")->isReadOnly());
     w->close();
 }
 
