@@ -15,8 +15,8 @@
 #include <array>
 #include <memory>
 
-class QComboBox;
 class QBoxLayout;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -158,7 +158,8 @@ private:
     bool m_firstActivation = true;
     int m_productCount = 0;
     QString m_returnKey;
-    // Values of pages that are not on this window yet; carried through saves.
+    // The usage code (chosen on the usage page) and the warranty term no page shows; both are
+    // carried through saves.
     QString m_howNo, m_warrantyTerm;
     ProductView::Tiers m_tiers;
     bool m_showing = false;

@@ -111,15 +111,14 @@ void TRegisterForm::buildUi()
         w->installEventFilter(this);
         if (auto *c = qobject_cast<QComboBox *>(w))
             c->lineEdit()->installEventFilter(this);
-        m_boxes.insert(f.column, w);
-        m_labels.insert(f.column, label);
+        EntryBox e{label, w, nullptr};
         m_entryGrid->addWidget(label, row, 0);
         m_entryGrid->addWidget(w, row, 1);
         if (!f.hintThai.isEmpty()) {
-            QLabel *hint = Widgets::label(entry, QStringLiteral("hint_") + f.column, f.hintThai);
-            m_hints.insert(f.column, hint);
-            m_entryGrid->addWidget(hint, row, 2);
+            e.hint = Widgets::label(entry, QStringLiteral("hint_") + f.column, f.hintThai);
+            m_entryGrid->addWidget(e.hint, row, 2);
         }
+        m_entries << e;
         if (f.hidden) {
             label->hide();
             w->hide();
@@ -129,7 +128,7 @@ void TRegisterForm::buildUi()
     }
     m_entryGrid->setRowStretch(row + 1, 1);
     m_pages->addWidget(entry);
-    if (auto *key = qobject_cast<QLineEdit *>(m_boxes.value(m_spec.keyColumn)))
+    if (auto *key = qobject_cast<QLineEdit *>(box(m_spec.keyColumn)))
         connect(key, &QLineEdit::editingFinished, this, &TRegisterForm::DBEdit1Exit);
 
     // Search panel
@@ -247,12 +246,15 @@ void TRegisterForm::msg(const QString &thai, const QString &english)
 
 QWidget *TRegisterForm::box(const QString &column) const
 {
-    return m_boxes.value(column);
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_spec.fields[i].column == column)
+            return m_entries[i].box;
+    return nullptr;
 }
 
 QString TRegisterForm::boxText(const QString &column) const
 {
-    QWidget *w = m_boxes.value(column);
+    QWidget *w = box(column);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         return e->text();
     if (auto *c = qobject_cast<QComboBox *>(w))
@@ -264,7 +266,7 @@ QString TRegisterForm::boxText(const QString &column) const
 
 void TRegisterForm::setBoxText(const QString &column, const QString &text)
 {
-    QWidget *w = m_boxes.value(column);
+    QWidget *w = box(column);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(text);
     else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -298,16 +300,16 @@ void TRegisterForm::ClearEntryFields()
         if (f.hidden)
             continue; // carried unchanged; a new record gets the default of addDefaults()
         setBoxText(f.column, QString());
-        if (auto *c = qobject_cast<QComboBox *>(m_boxes.value(f.column)))
+        if (auto *c = qobject_cast<QComboBox *>(box(f.column)))
             c->setCurrentIndex(0);
     }
 }
 
 void TRegisterForm::LockEntryFields()
 {
-    for (const RegisterField &f : m_spec.fields) {
-        QWidget *w = m_boxes.value(f.column);
-        const bool ro = !f.alwaysEditable;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        QWidget *w = m_entries[i].box;
+        const bool ro = !m_spec.fields[i].alwaysEditable;
         if (auto *e = qobject_cast<QLineEdit *>(w))
             e->setReadOnly(ro);
         else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -319,8 +321,8 @@ void TRegisterForm::LockEntryFields()
 
 void TRegisterForm::UnlockEntryFields()
 {
-    for (const RegisterField &f : m_spec.fields) {
-        QWidget *w = m_boxes.value(f.column);
+    for (const EntryBox &entry : m_entries) {
+        QWidget *w = entry.box;
         if (auto *e = qobject_cast<QLineEdit *>(w))
             e->setReadOnly(false);
         else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -392,7 +394,7 @@ void TRegisterForm::addDefaults() {}
 
 void TRegisterForm::SpeedButton1Click()
 {
-    if (auto *key = qobject_cast<QLineEdit *>(m_boxes.value(m_spec.keyColumn)))
+    if (auto *key = qobject_cast<QLineEdit *>(box(m_spec.keyColumn)))
         key->setMaxLength(m_spec.field(m_spec.keyColumn)->maxLength);
     setNavigatorEnabled(false);
     SetEditToolbar();
@@ -401,7 +403,7 @@ void TRegisterForm::SpeedButton1Click()
     ClearEntryFields();
     addDefaults();
     stateChanged();
-    m_boxes.value(m_spec.keyColumn)->setFocus();
+    box(m_spec.keyColumn)->setFocus();
 }
 
 void TRegisterForm::SpeedButton3Click()
@@ -424,7 +426,7 @@ void TRegisterForm::DBEdit1Exit()
         return;
     if (RegisterCodeExists(boxText(m_spec.keyColumn))) {
         m_save->setEnabled(false);
-        m_boxes.value(m_spec.keyColumn)->setFocus();
+        box(m_spec.keyColumn)->setFocus();
     } else {
         m_save->setEnabled(true);
     }
@@ -434,7 +436,7 @@ void TRegisterForm::Button8Click()
 {
     if (RegisterEditState != QLatin1String("add") && RegisterEditState != QLatin1String("edit"))
         return;
-    QWidget *keyBox = m_boxes.value(m_spec.keyColumn);
+    QWidget *keyBox = box(m_spec.keyColumn);
     const QString key = boxText(m_spec.keyColumn);
     if (key.isEmpty()) {
         msg(QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "), m_words.emptyKeyEnglish);
@@ -448,7 +450,7 @@ void TRegisterForm::Button8Click()
     }
     if (m_spec.hasCreditTerm && !CreditTerms::isAccepted(m_spec.registerName, UiLanguage, boxText("cust_cre"))) {
         msg(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"), QStringLiteral("Incorrect Credit..."));
-        m_boxes.value(QStringLiteral("cust_cre"))->setFocus();
+        box(QStringLiteral("cust_cre"))->setFocus();
         return;
     }
     if (!checkBeforeSave())
@@ -598,12 +600,12 @@ void TRegisterForm::Button4Click()
     ShowCurrentRecord();
 }
 
-QStringList TRegisterForm::entryOrder() const
+QList<QWidget *> TRegisterForm::entryOrder() const
 {
-    QStringList out;
-    for (const RegisterField &f : m_spec.fields)
-        if (!f.hidden && f.kind != RegisterField::Memo)
-            out << f.column;
+    QList<QWidget *> out;
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (!m_spec.fields[i].hidden && m_spec.fields[i].kind != RegisterField::Memo)
+            out << m_entries[i].box;
     return out;
 }
 
@@ -631,11 +633,11 @@ bool TRegisterForm::eventFilter(QObject *watched, QEvent *event)
             QWidget *w = qobject_cast<QWidget *>(watched);
             if (w && qobject_cast<QComboBox *>(w->parentWidget()))
                 w = w->parentWidget();
-            const QStringList order = entryOrder();
-            const int i = w ? int(order.indexOf(w->objectName())) : -1;
+            const QList<QWidget *> order = entryOrder();
+            const int i = w ? int(order.indexOf(w)) : -1;
             if (i >= 0) {
                 if (i + 1 < order.size())
-                    m_boxes.value(order.at(i + 1))->setFocus();
+                    order.at(i + 1)->setFocus();
                 else if (m_save && m_save->isEnabled() && m_spec.registerName != QLatin1String("customer"))
                     m_save->setFocus();
                 return true;
@@ -646,11 +648,11 @@ bool TRegisterForm::eventFilter(QObject *watched, QEvent *event)
         QWidget *w = qobject_cast<QWidget *>(watched);
         if (w && qobject_cast<QComboBox *>(w->parentWidget()))
             w = w->parentWidget();
-        if (w && w->objectName() == QLatin1String("cust_cre")) {
-            const QStringList order = entryOrder();
-            const int i = int(order.indexOf(w->objectName()));
+        if (w && w == box(QStringLiteral("cust_cre"))) {
+            const QList<QWidget *> order = entryOrder();
+            const int i = int(order.indexOf(w));
             if (i >= 0 && i + 1 < order.size())
-                QMetaObject::invokeMethod(m_boxes.value(order.at(i + 1)), "setFocus", Qt::QueuedConnection);
+                QMetaObject::invokeMethod(order.at(i + 1), "setFocus", Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -675,10 +677,10 @@ void TRegisterForm::ApplyEnglishCaptions()
         m_searchRadios[i]->setText(m_words.searchKeysEnglish.value(i));
     m_searchModel->setHeaders(m_words.searchKeysEnglish);
     fitToolbarToCaptions();
-    for (const RegisterField &f : m_spec.fields) {
-        m_labels.value(f.column)->setText(f.english);
-        if (QLabel *h = m_hints.value(f.column))
-            h->setText(f.hintEnglish);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        m_entries[i].label->setText(m_spec.fields[i].english);
+        if (QLabel *h = m_entries[i].hint)
+            h->setText(m_spec.fields[i].hintEnglish);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "masterdata/registerstore.h"
 #include "platform/db/connection.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QSqlRecord>
 #include <QWidget>
@@ -134,13 +133,18 @@ protected:
     QList<QPushButton *> m_navigator;
     QList<QPushButton *> m_browseOnly; // enabled in normal only (derived registers add theirs)
     QList<QPushButton *> m_always;     // enabled in every state
-    QMap<QString, QWidget *> m_boxes;
-    QMap<QString, QLabel *> m_labels;
-    QMap<QString, QLabel *> m_hints;
+    // One per field of the specification, in its order.
+    struct EntryBox {
+        QLabel *label = nullptr;
+        QWidget *box = nullptr; // a line, a credit-term list or a memo
+        QLabel *hint = nullptr; // none for a field without hint
+    };
+    QList<EntryBox> m_entries;
 
 private:
     void buildUi();
-    QStringList entryOrder() const;
+    // The boxes Enter moves through (no hidden field, no memo).
+    QList<QWidget *> entryOrder() const;
 
     QHBoxLayout *m_toolbar = nullptr;
     QGridLayout *m_entryGrid = nullptr;
