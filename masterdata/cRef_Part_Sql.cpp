@@ -9,8 +9,8 @@
 #include "core/sharedvars.h"
 #include "core/startup.h"
 #include "core/stockbalance.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/stickerjob.h"
 

@@ -3,9 +3,9 @@
 // A started back office for the main-window and login tests: an installation folder whose
 // control file points at the test database, and the main window created on it.
 
-#include "core/cMAIN.h"
-#include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "coreui/cMAIN.h"
+#include "coreui/formregistry.h"
 #include "platform/localdb/controlfile.h"
 #include "support/testdb.h"
 

@@ -1,7 +1,7 @@
 // Enter on a focused push button presses it once, in plain windows and dialogs, while Enter in a
 // box keeps doing what the box does.
 
-#include "core/enterkey.h"
+#include "coreui/enterkey.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "core/cMAIN.h"
-#include "core/cpassword_advance.h"
-#include "core/formregistry.h"
 #include "core/menurights.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/cMAIN.h"
+#include "coreui/cpassword_advance.h"
+#include "coreui/formregistry.h"
+#include "coreui/widgetfactory.h"
 #include "menu_fixture.h"
 #include "support/scriptedprompt.h"
 

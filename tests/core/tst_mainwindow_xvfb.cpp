@@ -1,6 +1,6 @@
-#include "core/cMAIN.h"
-#include "core/cpassword_advance.h"
 #include "core/sharedvars.h"
+#include "coreui/cMAIN.h"
+#include "coreui/cpassword_advance.h"
 #include "menu_fixture.h"
 #include "support/layoutcheck.h"
 #include "support/scriptedprompt.h"

@@ -1,7 +1,7 @@
-#include "core/ccheck_head.h"
 #include "core/documentnumbering.h"
 #include "core/numberheads.h"
 #include "core/sharedvars.h"
+#include "coreui/ccheck_head.h"
 #include "platform/db/query.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"

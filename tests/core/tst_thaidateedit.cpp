@@ -1,5 +1,5 @@
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 #include "support/scriptedprompt.h"
 
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "core/enterkey.h"
+#include "coreui/enterkey.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "core/cAboutMe.h"
+#include "coreui/cAboutMe.h"
 
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "platform/shell/shell.h"
 
 #include <QFile>

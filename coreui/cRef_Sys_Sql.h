@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/systemsettings.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "platform/db/connection.h"
 
 #include <QWidget>

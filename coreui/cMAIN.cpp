@@ -1,13 +1,13 @@
-#include "core/cMAIN.h"
+#include "coreui/cMAIN.h"
 
 #include "core/clock.h"
-#include "core/cpassword_advance.h"
-#include "core/formregistry.h"
 #include "core/helpfiles.h"
 #include "core/menurights.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/cpassword_advance.h"
+#include "coreui/formregistry.h"
+#include "coreui/widgetfactory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/cRef_Sys_Sql.h"
+#include "coreui/cRef_Sys_Sql.h"
 
 #include "core/lang.h"
 #include "core/programend.h"
@@ -6,7 +6,7 @@
 #include "core/sharedvars.h"
 #include "core/startup.h"
 #include "core/valuetext.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

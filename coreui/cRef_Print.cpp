@@ -1,10 +1,10 @@
-#include "core/cRef_Print.h"
+#include "coreui/cRef_Print.h"
 
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include "core/money.h"
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

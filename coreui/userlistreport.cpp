@@ -1,4 +1,4 @@
-#include "core/userlistreport.h"
+#include "coreui/userlistreport.h"
 
 #include "core/lang.h"
 #include "platform/report/dataset.h"

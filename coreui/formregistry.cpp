@@ -1,4 +1,4 @@
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 
 FormRegistry &FormRegistry::instance()
 {

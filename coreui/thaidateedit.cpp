@@ -1,4 +1,4 @@
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 
 #include "core/lang.h"
 #include "core/prompt.h"

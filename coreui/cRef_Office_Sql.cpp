@@ -1,11 +1,11 @@
-#include "core/cRef_Office_Sql.h"
+#include "coreui/cRef_Office_Sql.h"
 
 #include "core/lang.h"
 #include "core/programend.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

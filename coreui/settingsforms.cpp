@@ -1,12 +1,12 @@
-#include "core/settingsforms.h"
+#include "coreui/settingsforms.h"
 
-#include "core/cAboutMe.h"
-#include "core/cCut_Lankor.h"
-#include "core/cRef_Office_Sql.h"
-#include "core/cRef_Print.h"
-#include "core/cRef_Sys_Sql.h"
-#include "core/ccheck_head.h"
-#include "core/formregistry.h"
+#include "coreui/cAboutMe.h"
+#include "coreui/cCut_Lankor.h"
+#include "coreui/cRef_Office_Sql.h"
+#include "coreui/cRef_Print.h"
+#include "coreui/cRef_Sys_Sql.h"
+#include "coreui/ccheck_head.h"
+#include "coreui/formregistry.h"
 
 void registerSettingsForms()
 {

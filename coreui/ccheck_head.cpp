@@ -1,11 +1,11 @@
-#include "core/ccheck_head.h"
+#include "coreui/ccheck_head.h"
 
 #include "core/lang.h"
 #include "core/numberheads.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

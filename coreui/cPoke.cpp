@@ -1,11 +1,11 @@
-#include "core/cPoke.h"
+#include "coreui/cPoke.h"
 
 #include "core/cashdrawer.h"
-#include "core/formregistry.h"
 #include "core/prompt.h"
-#include "core/settingsforms.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/formregistry.h"
+#include "coreui/settingsforms.h"
+#include "coreui/widgetfactory.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 
-#include "core/cMAIN.h"
 #include "core/lang.h"
 #include "core/prompt.h"
+#include "coreui/cMAIN.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

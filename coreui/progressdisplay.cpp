@@ -1,4 +1,4 @@
-#include "core/progressdisplay.h"
+#include "coreui/progressdisplay.h"
 
 #include "core/lang.h"
 

@@ -1,12 +1,12 @@
-#include "core/cpassword_advance.h"
+#include "coreui/cpassword_advance.h"
 
 #include "core/lang.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/userlistreport.h"
-#include "core/widgetfactory.h"
+#include "coreui/userlistreport.h"
+#include "coreui/widgetfactory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
-#include "core/cCut_Lankor.h"
+#include "coreui/cCut_Lankor.h"
 
 #include "core/clock.h"
 #include "core/datareduction.h"
 #include "core/lang.h"
-#include "core/progressdisplay.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/windowkit.h"
+#include "coreui/progressdisplay.h"
+#include "coreui/windowkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
