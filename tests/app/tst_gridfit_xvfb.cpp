@@ -1,7 +1,7 @@
-#include "core/menu_fixture.h"
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/formregistry.h"
+#include "coreui/menu_fixture.h"
 #include "coreui/widgetfactory.h"
 #include "masterdata/registerforms.h"
 #include "support/screenshot.h"
