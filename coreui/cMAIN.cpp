@@ -188,11 +188,8 @@ void TMAIN::buildMenu()
         const QString english = QString::fromUtf16(d.english);
         if (!english.isEmpty())
             m_english.insert(name, english);
-        if (d.kind == Item || d.kind == Picture) {
-            const QByteArray slot = QByteArray(d.name) + "Click";
-            connect(action, &QAction::triggered, this,
-                    [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
-        }
+        if (d.kind == Item || d.kind == Picture)
+            connect(action, &QAction::triggered, this, [this, name] { runItem(name); });
     }
     refreshMenuStates();
 }
@@ -554,12 +551,25 @@ void TMAIN::connectLogin(Tpassword_advance *login)
     connect(login, &Tpassword_advance::helpVideoRequested, this, &TMAIN::ShowHelpVideo);
 }
 
-void TMAIN::runItem(const QString &item)
+namespace
 {
-    const ItemAction *action = nullptr;
+const ItemAction *actionOf(const QString &item)
+{
     for (const ItemAction &a : kActions)
         if (item == QLatin1String(a.item))
-            action = &a;
+            return &a;
+    return nullptr;
+}
+} // namespace
+
+bool TMAIN::itemRuns(const QString &item)
+{
+    return actionOf(item) != nullptr;
+}
+
+void TMAIN::runItem(const QString &item)
+{
+    const ItemAction *action = actionOf(item);
     if (!action || (action->guarded && !itemReachable(item)))
         return;
     const QString key = formKeyOf(item);
@@ -607,261 +617,4 @@ void TMAIN::runItem(const QString &item)
         close();
         break;
     }
-}
-
-void TMAIN::ServClick()
-{
-    runItem(QStringLiteral("Serv"));
-}
-void TMAIN::mmlogin1Click()
-{
-    runItem(QStringLiteral("mmlogin1"));
-}
-void TMAIN::mmCheck_HeadClick()
-{
-    runItem(QStringLiteral("mmCheck_Head"));
-}
-void TMAIN::mmcutClick()
-{
-    runItem(QStringLiteral("mmcut"));
-}
-void TMAIN::N17Click()
-{
-    runItem(QStringLiteral("N17"));
-}
-void TMAIN::CannotReadThai1Click()
-{
-    runItem(QStringLiteral("CannotReadThai1"));
-}
-void TMAIN::BackupRestore1Click()
-{
-    runItem(QStringLiteral("BackupRestore1"));
-}
-void TMAIN::mmEXITClick()
-{
-    runItem(QStringLiteral("mmEXIT"));
-}
-void TMAIN::mmsearchClick()
-{
-    runItem(QStringLiteral("mmsearch"));
-}
-void TMAIN::mminstockClick()
-{
-    runItem(QStringLiteral("mminstock"));
-}
-void TMAIN::mmoutstockClick()
-{
-    runItem(QStringLiteral("mmoutstock"));
-}
-void TMAIN::mmcredit_noteClick()
-{
-    runItem(QStringLiteral("mmcredit_note"));
-}
-void TMAIN::mmorderClick()
-{
-    runItem(QStringLiteral("mmorder"));
-}
-void TMAIN::mmquotationClick()
-{
-    runItem(QStringLiteral("mmquotation"));
-}
-void TMAIN::mmpbillClick()
-{
-    runItem(QStringLiteral("mmpbill"));
-}
-void TMAIN::mmrbillClick()
-{
-    runItem(QStringLiteral("mmrbill"));
-}
-void TMAIN::mmcashClick()
-{
-    runItem(QStringLiteral("mmcash"));
-}
-void TMAIN::mmref_productClick()
-{
-    runItem(QStringLiteral("mmref_product"));
-}
-void TMAIN::mmref_howClick()
-{
-    runItem(QStringLiteral("mmref_how"));
-}
-void TMAIN::mmproduct_groupClick()
-{
-    runItem(QStringLiteral("mmproduct_group"));
-}
-void TMAIN::mmref_customerClick()
-{
-    runItem(QStringLiteral("mmref_customer"));
-}
-void TMAIN::mmref_supplyClick()
-{
-    runItem(QStringLiteral("mmref_supply"));
-}
-void TMAIN::mmref_saleClick()
-{
-    runItem(QStringLiteral("mmref_sale"));
-}
-void TMAIN::mmref_scaleClick()
-{
-    runItem(QStringLiteral("mmref_scale"));
-}
-void TMAIN::mmref_scale_mixClick()
-{
-    runItem(QStringLiteral("mmref_scale_mix"));
-}
-void TMAIN::mmref_shortClick()
-{
-    runItem(QStringLiteral("mmref_short"));
-}
-void TMAIN::mmref_printClick()
-{
-    runItem(QStringLiteral("mmref_print"));
-}
-void TMAIN::mmref_officeClick()
-{
-    runItem(QStringLiteral("mmref_office"));
-}
-void TMAIN::mmref_sysClick()
-{
-    runItem(QStringLiteral("mmref_sys"));
-}
-void TMAIN::mmrep_proClick()
-{
-    runItem(QStringLiteral("mmrep_pro"));
-}
-void TMAIN::mmcost_productClick()
-{
-    runItem(QStringLiteral("mmcost_product"));
-}
-void TMAIN::N14Click()
-{
-    runItem(QStringLiteral("N14"));
-}
-void TMAIN::mmrep_pro_inClick()
-{
-    runItem(QStringLiteral("mmrep_pro_in"));
-}
-void TMAIN::mmrep_best_buyClick()
-{
-    runItem(QStringLiteral("mmrep_best_buy"));
-}
-void TMAIN::mmrep_best_saleClick()
-{
-    runItem(QStringLiteral("mmrep_best_sale"));
-}
-void TMAIN::mmrep_pointClick()
-{
-    runItem(QStringLiteral("mmrep_point"));
-}
-void TMAIN::mmrep_expireClick()
-{
-    runItem(QStringLiteral("mmrep_expire"));
-}
-void TMAIN::mmrep_in_stockClick()
-{
-    runItem(QStringLiteral("mmrep_in_stock"));
-}
-void TMAIN::mmrep_in_stock_snClick()
-{
-    runItem(QStringLiteral("mmrep_in_stock_sn"));
-}
-void TMAIN::mmrep_tax_in_stockClick()
-{
-    runItem(QStringLiteral("mmrep_tax_in_stock"));
-}
-void TMAIN::mmrep_out_stockClick()
-{
-    runItem(QStringLiteral("mmrep_out_stock"));
-}
-void TMAIN::mmrep_out_stock_snClick()
-{
-    runItem(QStringLiteral("mmrep_out_stock_sn"));
-}
-void TMAIN::mmrep_tax_out_stockClick()
-{
-    runItem(QStringLiteral("mmrep_tax_out_stock"));
-}
-void TMAIN::mmrep_out_stock_dateClick()
-{
-    runItem(QStringLiteral("mmrep_out_stock_date"));
-}
-void TMAIN::mmrep_custClick()
-{
-    runItem(QStringLiteral("mmrep_cust"));
-}
-void TMAIN::mmrep_supplyClick()
-{
-    runItem(QStringLiteral("mmrep_supply"));
-}
-void TMAIN::mmrep_sale_perClick()
-{
-    runItem(QStringLiteral("mmrep_sale_per"));
-}
-void TMAIN::mmsalecomClick()
-{
-    runItem(QStringLiteral("mmsalecom"));
-}
-void TMAIN::mmrep_in_outClick()
-{
-    runItem(QStringLiteral("mmrep_in_out"));
-}
-void TMAIN::mmrep_profitClick()
-{
-    runItem(QStringLiteral("mmrep_profit"));
-}
-void TMAIN::mmrep_stockcardClick()
-{
-    runItem(QStringLiteral("mmrep_stockcard"));
-}
-void TMAIN::mmrep_ana_nameClick()
-{
-    runItem(QStringLiteral("mmrep_ana_name"));
-}
-void TMAIN::mmrep_ana_custClick()
-{
-    runItem(QStringLiteral("mmrep_ana_cust"));
-}
-void TMAIN::mmrep_ana_group_supplyClick()
-{
-    runItem(QStringLiteral("mmrep_ana_group_supply"));
-}
-void TMAIN::mmrep_history_custClick()
-{
-    runItem(QStringLiteral("mmrep_history_cust"));
-}
-void TMAIN::mmrep_ana_groupClick()
-{
-    runItem(QStringLiteral("mmrep_ana_group"));
-}
-void TMAIN::mmprint_barcodeClick()
-{
-    runItem(QStringLiteral("mmprint_barcode"));
-}
-void TMAIN::mmprint_chequeClick()
-{
-    runItem(QStringLiteral("mmprint_cheque"));
-}
-void TMAIN::mmbookClick()
-{
-    runItem(QStringLiteral("mmbook"));
-}
-void TMAIN::N881161Click()
-{
-    runItem(QStringLiteral("N881161"));
-}
-void TMAIN::N881131Click()
-{
-    runItem(QStringLiteral("N881131"));
-}
-void TMAIN::N88553A41Click()
-{
-    runItem(QStringLiteral("N88553A41"));
-}
-void TMAIN::mmlanClick()
-{
-    runItem(QStringLiteral("mmlan"));
-}
-void TMAIN::mmabout_aboutClick()
-{
-    runItem(QStringLiteral("mmabout_about"));
 }

@@ -15,8 +15,8 @@ class Tpassword_advance;
 
 // The back office's main window: a multiple-document parent whose work windows open inside it.
 // Creating it runs the start-up; closing it runs the shutdown questions. Every menu item sets
-// the shared variables its window reads and asks the FormRegistry for the window; an item whose
-// window no library has registered stays disabled.
+// the shared variables its window reads and asks the FormRegistry for the window (one table in
+// cMAIN.cpp says what each item does); an item whose window no library has registered stays disabled.
 class TMAIN : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +45,8 @@ public:
     static QString formKeyOf(const QString &item);
     static QStringList formKeys();
     static QStringList helpVideoTopics();
+    // Whether the table of what items do has the item (a submenu or a caption has none).
+    static bool itemRuns(const QString &item);
     // The login window's rights and help requests reach this window's menu and help.
     void connectLogin(Tpassword_advance *login);
 
@@ -59,74 +61,9 @@ public slots:
     // Opens help_tandoro/<topic>.mp4 of the program folder; other windows call it from their help pictures.
     void ShowHelpVideo(const QString &topic);
 
-    void ServClick();
     // Every item's click, by the table of what items do. A guarded item does nothing unless a
     // click could reach it (the item and every submenu above it enabled), whoever calls it.
     void runItem(const QString &item);
-
-    void mmlogin1Click();
-    void mmCheck_HeadClick();
-    void mmcutClick();
-    void N17Click();
-    void CannotReadThai1Click();
-    void BackupRestore1Click();
-    void mmEXITClick();
-    void mmsearchClick();
-    void mminstockClick();
-    void mmoutstockClick();
-    void mmcredit_noteClick();
-    void mmorderClick();
-    void mmquotationClick();
-    void mmpbillClick();
-    void mmrbillClick();
-    void mmcashClick();
-    void mmref_productClick();
-    void mmref_howClick();
-    void mmproduct_groupClick();
-    void mmref_customerClick();
-    void mmref_supplyClick();
-    void mmref_saleClick();
-    void mmref_scaleClick();
-    void mmref_scale_mixClick();
-    void mmref_shortClick();
-    void mmref_printClick();
-    void mmref_officeClick();
-    void mmref_sysClick();
-    void mmrep_proClick();
-    void mmcost_productClick();
-    void N14Click();
-    void mmrep_pro_inClick();
-    void mmrep_best_buyClick();
-    void mmrep_best_saleClick();
-    void mmrep_pointClick();
-    void mmrep_expireClick();
-    void mmrep_in_stockClick();
-    void mmrep_in_stock_snClick();
-    void mmrep_tax_in_stockClick();
-    void mmrep_out_stockClick();
-    void mmrep_out_stock_snClick();
-    void mmrep_tax_out_stockClick();
-    void mmrep_out_stock_dateClick();
-    void mmrep_custClick();
-    void mmrep_supplyClick();
-    void mmrep_sale_perClick();
-    void mmsalecomClick();
-    void mmrep_in_outClick();
-    void mmrep_profitClick();
-    void mmrep_stockcardClick();
-    void mmrep_ana_nameClick();
-    void mmrep_ana_custClick();
-    void mmrep_ana_group_supplyClick();
-    void mmrep_history_custClick();
-    void mmrep_ana_groupClick();
-    void mmprint_barcodeClick();
-    void mmprint_chequeClick();
-    void mmbookClick();
-    void N881161Click();
-    void N881131Click();
-    void N88553A41Click();
-    void mmlanClick();
-    void mmabout_aboutClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -131,9 +131,9 @@ void TestMainMenu::menuHasEveryItemWithItsHandler()
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a, main->menuItem(name));
         const bool opens = !a->menu() && !name.startsWith(QLatin1String("mmrep_m_")) && name != QLatin1String("N27");
-        const QByteArray slot = name.toLatin1() + "Click()";
-        QCOMPARE(main->metaObject()->indexOfSlot(slot.constData()) >= 0, opens);
+        QCOMPARE(TMAIN::itemRuns(name), opens);
     }
+    QVERIFY(!TMAIN::itemRuns(QStringLiteral("mmnothing")));
     QCOMPARE(main->menuItem(QStringLiteral("mmEXIT"))->text(), QStringLiteral("เ&ลิกการทำงาน ( EXIT )"));
     QCOMPARE(main->menuItem(QStringLiteral("mmrep_profit"))->text(),
              QStringLiteral(" รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )"));
@@ -390,10 +390,10 @@ void TestMainMenu::disabledSubmenuBlocksItsItems()
     QVERIFY(main->menuItem(QStringLiteral("mmrep_in_stock"))->isEnabled());
     QVERIFY(!main->itemReachable(QStringLiteral("mmrep_in_stock")));
     main->menuItem(QStringLiteral("mmrep_in_stock"))->trigger();
-    main->mmrep_in_stockClick();
+    main->runItem(QStringLiteral("mmrep_in_stock"));
     // A disabled item does nothing even when its handler is called directly.
     main->setItemAllowed(QStringLiteral("mmoutstock"), false);
-    main->mmoutstockClick();
+    main->runItem(QStringLiteral("mmoutstock"));
     QCOMPARE(g_opened.size(), 0);
     QCOMPARE(ReportBuyOrSale, QString());
     main->setItemAllowed(QStringLiteral("mmrep_buy"), true);
