@@ -1,6 +1,6 @@
 #include "core/labelcodes.h"
 
-#include "platform/barcode/barcode.h"
+#include "platform/codes/checkdigit.h"
 
 namespace LabelCodes
 {

@@ -1,25 +1,37 @@
 #include "core/prompt.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QDebug>
 
 namespace
 {
 Prompt *g_installed = nullptr;
+Prompt *g_programDefault = nullptr;
 
-QString titleOr(const QString &title)
+// Without windows nobody can answer: the text goes to the log and every question gets No.
+class LogPrompt : public Prompt
 {
-    return title.isEmpty() ? QApplication::applicationName() : title;
-}
+public:
+    void inform(const QString &text, const QString &) override { qInfo().noquote() << text; }
+    void warn(const QString &text, const QString &) override { qWarning().noquote() << text; }
+    bool askYesNo(const QString &text, const QString &) override
+    {
+        qWarning().noquote() << text << "(no one to answer: No)";
+        return false;
+    }
+    std::optional<QString> askText(const QString &label, const QString &, bool, const QString &) override
+    {
+        qWarning().noquote() << label << "(no one to answer: cancelled)";
+        return std::nullopt;
+    }
+};
 } // namespace
 
 Prompt &Prompt::current()
 {
-    static QtPrompt qtPrompt;
-    return g_installed ? *g_installed : qtPrompt;
+    static LogPrompt logPrompt;
+    if (g_installed)
+        return *g_installed;
+    return g_programDefault ? *g_programDefault : logPrompt;
 }
 
 void Prompt::install(Prompt *prompt)
@@ -27,50 +39,7 @@ void Prompt::install(Prompt *prompt)
     g_installed = prompt;
 }
 
-void QtPrompt::inform(const QString &text, const QString &title)
+void Prompt::setProgramDefault(Prompt *prompt)
 {
-    QMessageBox::information(QApplication::activeWindow(), titleOr(title), text);
-}
-
-void QtPrompt::warn(const QString &text, const QString &title)
-{
-    QMessageBox::warning(QApplication::activeWindow(), titleOr(title), text);
-}
-
-bool QtPrompt::askYesNo(const QString &text, const QString &title)
-{
-    return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
-
-Prompt::Answer QtPrompt::askYesNoCancel(const QString &text, const QString &title)
-{
-    const auto b = QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
-}
-
-bool QtPrompt::askChoice(const QString &text, const QString &yesText, const QString &noText, const QString &detail,
-                         const QString &title)
-{
-    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
-std::optional<QString> QtPrompt::askText(const QString &label, const QString &initial, bool secret,
-                                         const QString &title)
-{
-    bool ok = false;
-    const QString v = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), label,
-                                            secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
+    g_programDefault = prompt;
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-// Every modal question and message of the programs goes through here, so tests can answer them.
+// Every modal question and message of the programs goes through here, so tests can answer them
+// and rules can ask without knowing about windows.
 class Prompt
 {
 public:
@@ -30,21 +31,11 @@ public:
     virtual std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
                                            const QString &title = {}) = 0;
 
+    // The installed prompt, else the program's own (message boxes in a program with windows, see
+    // coreui/qtprompt.h), else one that only logs and answers No.
     static Prompt &current();
-    // Tests install a scripted prompt; nullptr restores the message-box one.
+    // Tests install a scripted prompt; nullptr restores the program's own.
     static void install(Prompt *prompt);
-};
-
-// Message boxes on the active window.
-class QtPrompt : public Prompt
-{
-public:
-    void inform(const QString &text, const QString &title = {}) override;
-    void warn(const QString &text, const QString &title = {}) override;
-    bool askYesNo(const QString &text, const QString &title = {}) override;
-    Answer askYesNoCancel(const QString &text, const QString &title = {}) override;
-    bool askChoice(const QString &text, const QString &yesText, const QString &noText, const QString &detail = {},
-                   const QString &title = {}) override;
-    std::optional<QString> askText(const QString &label, const QString &initial = {}, bool secret = false,
-                                   const QString &title = {}) override;
+    // What a program asks through when nothing is installed; set as the program starts.
+    static void setProgramDefault(Prompt *prompt);
 };

@@ -2,8 +2,8 @@
 
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "masterdata/stickerjob.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "masterdata/registerprints.h"
 
 #include <QComboBox>

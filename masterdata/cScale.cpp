@@ -3,8 +3,8 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "masterdata/pricestores.h"
 
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "masterdata/cfsuit_product.h"
 
-#include "core/enterkey.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/enterkey.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 
 #include <QFrame>
 #include <QGridLayout>

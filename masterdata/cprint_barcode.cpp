@@ -1,11 +1,11 @@
 #include "masterdata/cprint_barcode.h"
 
-#include "core/cMAIN.h"
 #include "core/labelcodes.h"
 #include "core/labelsheets.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/cMAIN.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "masterdata/barcodepreview.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "core/picklist.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

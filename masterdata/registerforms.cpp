@@ -1,6 +1,6 @@
 #include "masterdata/registerforms.h"
 
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "masterdata/cRef_Cust_Sql.h"
 #include "masterdata/cRef_How.h"
 #include "masterdata/cRef_Part_Sql.h"

@@ -1,11 +1,11 @@
 #include "pos/corbel_pos.h"
 
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/helpfiles.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "coreui/formregistry.h"
 #include "platform/db/connection.h"
 #include "platform/shell/shell.h"
 #include "pos/cpos_quick.h"

@@ -4,7 +4,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "pos/corbel_pos.h"
 #include "pos/posplacement.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "platform/db/connection.h"
 #include "pos/posprintsettings.h"
 

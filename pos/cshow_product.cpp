@@ -2,7 +2,7 @@
 
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poslists.h"
 #include "pos/poslookups.h"
 #include "pos/pospictures.h"

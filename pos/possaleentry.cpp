@@ -2,7 +2,7 @@
 // quick-sale keys, the dialogs of F1 and F2, and the on-screen keypad of touch mode.
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/cpassword_pos.h"
 #include "pos/cshow_fevorite.h"
 #include "pos/cshow_product.h"

@@ -1,6 +1,6 @@
 #include "pos/registerforms.h"
 
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "pos/cref_pos_sys.h"
 
 void registerPosForms()

@@ -1,13 +1,13 @@
 #include "purchasing/cR_Bill.h"
 
-#include "core/cMAIN.h"
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/cMAIN.h"
+#include "coreui/formregistry.h"
+#include "coreui/widgetfactory.h"
 #include "purchasing/cPbill1.h"
 
 #include <QApplication>

@@ -2,16 +2,16 @@
 
 #include "core/appfiles.h"
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/lang.h"
 #include "core/money.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/formregistry.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "platform/report/displaymask.h"
 
 #include <QCloseEvent>

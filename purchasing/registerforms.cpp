@@ -1,6 +1,6 @@
 #include "purchasing/registerforms.h"
 
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "purchasing/cInstock.h"
 #include "purchasing/cprn_cheque.h"
 

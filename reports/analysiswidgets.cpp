@@ -1,6 +1,6 @@
 #include "reports/analysiswidgets.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "platform/db/query.h"
 
 namespace AnalysisWidgets

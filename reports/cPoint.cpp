@@ -4,11 +4,11 @@
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "core/clock.h"
 #include "core/lang.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
 #include "reports/analysiswidgets.h"
 #include "reports/reportsql.h"
 

@@ -7,7 +7,7 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 #include "reports/reportsql.h"

@@ -3,13 +3,13 @@
 #include "core/clock.h"
 #include "core/lang.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
-#include "core/widgetfactory.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 #include "reports/expiryreport.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,13 +4,13 @@
 #include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/analysiswidgets.h"
 #include "reports/receivedproducts.h"
 #include "reports/reportsql.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,9 +5,9 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/displaymask.h"
 #include "platform/report/reportform.h"
 

@@ -5,8 +5,8 @@
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
-#include "core/widgetfactory.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "reports/reportsql.h"
 

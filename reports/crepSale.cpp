@@ -1,7 +1,7 @@
 #include "reports/crepSale.h"
 
 #include "core/lang.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/commission.h"

@@ -1,6 +1,6 @@
 #include "reports/registerforms.h"
 
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "reports/cBest_Buy.h"
 #include "reports/cPoint.h"
 #include "reports/cProfit.h"

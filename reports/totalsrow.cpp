@@ -1,6 +1,6 @@
 #include "reports/totalsrow.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

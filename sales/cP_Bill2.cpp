@@ -2,14 +2,14 @@
 
 #include "core/billingkeys.h"
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/formregistry.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 #include "platform/report/displaymask.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/row.h"

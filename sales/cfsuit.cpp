@@ -1,7 +1,7 @@
 #include "sales/cfsuit.h"
 
 #include "core/prompt.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

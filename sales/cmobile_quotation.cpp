@@ -5,7 +5,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/supervisorapproval.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "platform/db/dialect.h"
 #include "sales/quotationtransfer.h"
 

@@ -1,6 +1,6 @@
 #include "sales/registerforms.h"
 
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "sales/cP_Bill2.h"
 #include "sales/ccreditnote1.h"
 #include "sales/cmobile.h"

@@ -1,4 +1,4 @@
-#include "core/enterkey.h"
+#include "coreui/enterkey.h"
 #include "pos/corbel_pos.h"
 #include "pos/lockwaitnotice.h"
 #include "pos/registerforms.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/codes/checkdigit.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -54,11 +56,5 @@ Error draw(QPainter &painter, const QRectF &target, const Request &request);
 Error drawWithModule(QPainter &painter, const QPointF &topLeft, double moduleWidth, double height,
                      const Request &request, QRectF *usedRect = nullptr);
 void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol);
-
-// GS1 modulo-10 check digit over the first 12 digits; -1 when they are not 12 digits.
-int ean13CheckDigit(const QString &first12);
-// A 12- or 13-digit code with the correct 13th digit (a wrong one is replaced);
-// empty when the first 12 characters are not digits.
-QString ean13WithCheckDigit(const QString &code);
 
 } // namespace barcode

@@ -1,6 +1,5 @@
 #include "platform/shell/shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,11 +7,26 @@
 #include <QNetworkInterface>
 #include <QSaveFile>
 
+namespace
+{
+Shell::UrlOpener &urlOpener()
+{
+    static Shell::UrlOpener opener;
+    return opener;
+}
+} // namespace
+
+void Shell::setUrlOpener(UrlOpener opener)
+{
+    urlOpener() = std::move(opener);
+}
+
 bool Shell::openUrl(const QUrl &url)
 {
     if (!url.isValid() || url.isEmpty())
         return false;
-    return QDesktopServices::openUrl(url);
+    const UrlOpener &opener = urlOpener();
+    return opener && opener(url);
 }
 
 bool Shell::openLocalFile(const QString &path)

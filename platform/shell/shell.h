@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 // The few services of the desktop the programs use: opening help files, videos and web
 // pages, the machine's addresses for the about box, and the backup copy of a file.
@@ -12,6 +13,10 @@ class Shell
 public:
     // Hands the URL to the desktop's handler; false when none takes it.
     static bool openUrl(const QUrl &url);
+    // Who takes the URLs: a program with windows hands them to the desktop (coreui/desktop.cpp);
+    // without one nothing is opened and openUrl answers false.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    static void setUrlOpener(UrlOpener opener);
     // path: a local file, absolute or relative to the working directory.
     static bool openLocalFile(const QString &path);
     // target: a web address (http, https, ftp, mailto, file) or a file name relative to folder

@@ -6,15 +6,35 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
+#include <QAbstractTableModel>
 #include <QDir>
 #include <QFile>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
+
+// A general model (not a query's): one row, header texts and an edit-role amount.
+class OneRowModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return index.column() == 0 ? QVariant(QStringLiteral("B7")) : QVariant(1234.5);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return section == 0 ? QStringLiteral("CODE") : QStringLiteral("AMOUNT");
+    }
+};
 
 QByteArray readAll(const QString &path)
 {
@@ -335,12 +355,7 @@ void TestCsvExport::encoding()
     QCOMPARE(EncodeCp874(QStringLiteral("中é😀")), QByteArray("???"));
 
     // A general model: header texts and display values.
-    QStandardItemModel model(1, 2);
-    model.setHorizontalHeaderLabels({QStringLiteral("CODE"), QStringLiteral("AMOUNT")});
-    model.setItem(0, 0, new QStandardItem(QStringLiteral("B7")));
-    auto *amount = new QStandardItem;
-    amount->setData(1234.5, Qt::EditRole);
-    model.setItem(0, 1, amount);
+    OneRowModel model;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("m.csv"));
     ScriptedPrompt prompt;

@@ -1,7 +1,7 @@
-#include "core/formregistry.h"
 #include "core/pagedsqlmodel.h"
 #include "core/picklist.h"
 #include "core/sharedvars.h"
+#include "coreui/formregistry.h"
 #include "masterdata/cRef_Cust_Sql.h"
 #include "masterdata/cRef_Sale_Sql.h"
 #include "masterdata/cRef_Supply_Sql.h"

@@ -1,19 +1,13 @@
 #include "platform/shell/shell.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHostAddress>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // Catches what the programs hand to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
+struct UrlCatcher {
     QList<QUrl> urls;
-public slots:
-    void handle(const QUrl &url) { urls.append(url); }
 };
 
 class TestShell : public QObject
@@ -26,6 +20,7 @@ private slots:
     void opensFilesAndUrls_data();
     void opensFilesAndUrls();
     void nothingToOpen();
+    void noDesktopOpensNothing();
     void localAddresses();
     void copyOverwrites();
     void copyFailures();
@@ -37,14 +32,15 @@ private:
 void TestShell::init()
 {
     m_catcher = std::make_unique<UrlCatcher>();
-    for (const char *scheme : {"file", "http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), m_catcher.get(), "handle");
+    Shell::setUrlOpener([catcher = m_catcher.get()](const QUrl &url) {
+        catcher->urls.append(url);
+        return true;
+    });
 }
 
 void TestShell::cleanup()
 {
-    for (const char *scheme : {"file", "http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    Shell::setUrlOpener({});
     m_catcher.reset();
 }
 
@@ -99,6 +95,15 @@ void TestShell::nothingToOpen()
     QTemporaryDir dir;
     QVERIFY(Shell::openLocalFile(dir.filePath(QStringLiteral("a b.pdf"))));
     QCOMPARE(m_catcher->urls, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("a b.pdf")))});
+}
+
+// A program without windows has no desktop to hand a file to: nothing opens, and it says so.
+void TestShell::noDesktopOpensNothing()
+{
+    Shell::setUrlOpener({});
+    QVERIFY(!Shell::openUrl(QUrl(QStringLiteral("https://example.com"))));
+    QVERIFY(!Shell::openFileOrUrl(QStringLiteral("/opt/tandoro"), QStringLiteral("manual.pdf")));
+    QVERIFY(m_catcher->urls.isEmpty());
 }
 
 void TestShell::localAddresses()

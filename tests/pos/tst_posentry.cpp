@@ -1,5 +1,5 @@
 #include "core/sharedvars.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "pos/corbel_pos.h"
 #include "pos/cpassword_pos.h"
 #include "pos/cpos_quick.h"

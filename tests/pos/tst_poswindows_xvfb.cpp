@@ -1,6 +1,6 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "pos/corbel_pos.h"
 #include "pos/cpassword_pos.h"
 #include "pos/cpos_quick.h"

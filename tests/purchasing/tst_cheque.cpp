@@ -3,8 +3,8 @@
 
 #include "core/clock.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
-#include "core/windowkit.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/windowkit.h"
 #include "purchasing/cprn_cheque.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"

@@ -3,8 +3,8 @@
 #include "support/signedin.h"
 
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "coreui/formregistry.h"
 #include "platform/db/query.h"
 #include "printforms/printformbase.h"
 #include "purchasing/cInstock.h"

@@ -3,7 +3,7 @@
 
 #include "core/clock.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 #include "platform/db/query.h"
 #include "reports/cProfit.h"
 #include "reports/incomeexpense.h"

@@ -3,8 +3,8 @@
 
 #include "core/clock.h"
 #include "core/csvexport.h"
-#include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "coreui/formregistry.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "reports/crbuy_sale_lod.h"
@@ -16,7 +16,7 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

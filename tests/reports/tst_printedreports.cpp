@@ -2,10 +2,10 @@
 // over each other or run together, no text struck through by a rule, nothing beyond the paper.
 
 #include "core/clock.h"
-#include "core/formregistry.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
-#include "core/windowkit.h"
+#include "coreui/formregistry.h"
+#include "coreui/thaidateedit.h"
+#include "coreui/windowkit.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/cBest_Buy.h"

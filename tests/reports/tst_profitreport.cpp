@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
@@ -13,7 +13,7 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "core/clock.h"
 #include "core/csvexport.h"
-#include "core/formregistry.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
+#include "coreui/formregistry.h"
+#include "coreui/thaidateedit.h"
 #include "helper_salesfixture28.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"

@@ -13,7 +13,7 @@
 #include "support/signedin.h"
 #include "support/testdb.h"
 
-#include "core/thaidateedit.h"
+#include "coreui/thaidateedit.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "core/clock.h"
 #include "core/sharedvars.h"
-#include "core/thaidateedit.h"
 #include "core/tovifunc.h"
+#include "coreui/thaidateedit.h"
 #include "platform/db/query.h"
 #include "sales/billingprints.h"
 #include "sales/cP_Bill2.h"

@@ -1,6 +1,6 @@
 #include "core/documentnumbering.h"
-#include "core/enterkey.h"
 #include "core/sharedvars.h"
+#include "coreui/enterkey.h"
 #include "helper_salesfixture.h"
 #include "sales/cmobile.h"
 #include "sales/documentheader.h"

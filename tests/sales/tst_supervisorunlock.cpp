@@ -1,6 +1,6 @@
-#include "core/enterkey.h"
 #include "core/sharedvars.h"
 #include "core/supervisorapproval.h"
+#include "coreui/enterkey.h"
 #include "sales/cmobile.h"
 #include "support/builders.h"
 #include "support/screenshot.h"
