@@ -2,7 +2,7 @@
 
 #include "core/documentkind.h"
 #include "core/documenttotals.h"
-#include "core/numbertext.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "platform/report/displaymask.h"
 #include "printforms/printformtext.h"
@@ -37,7 +37,7 @@ QString plainNumber(const QVariant &v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return {};
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
+    return Money::fromVariant(v).toPlainText();
 }
 
 // The fixed captions: hidden on pre-printed stationery (LINE1 "0") and on the document set.
@@ -196,7 +196,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     // 1. kind and purpose of this print job
     m_kind = m_request.documentKind;
     m_purpose = m_request.purpose;
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool english = UiIsEnglish();
     auto item = [&](const char *name) { return report.item(QString::fromLatin1(name)); };
     auto set = [&](const char *name, const QString &text) { item(name)->text = text; };
     struct Caption {

@@ -1,6 +1,6 @@
 #include "printforms/sliplayout.h"
 
-#include "core/numbertext.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
@@ -17,12 +17,6 @@ QString money(Money m, const QString &mask = Money2)
     return displaymask::formatNumber(m.toString(4), mask);
 }
 
-// A number as its plain text: 2 -> "2", 1.5 -> "1.5".
-QString plainNumber(const QVariant &v)
-{
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
-}
-
 ReportFont fontOf(const SlipItem &s)
 {
     const QString family = !s.family.isEmpty() ? s.family
@@ -35,7 +29,7 @@ ReportFont fontOf(const SlipItem &s)
 
 QString SlipVatCaption(const QVariant &taxRate, bool english)
 {
-    const QString rate = plainNumber(taxRate);
+    const QString rate = Money::fromVariant(taxRate).toPlainText();
     return english ? QStringLiteral("Vat %1 %").arg(rate) : QStringLiteral("ภาษี %1 %").arg(rate);
 }
 
@@ -76,8 +70,9 @@ void SlipForm::build()
             break;
         case SlipRole::LineQty:
             it = &band.addExpression(
-                s.name, s.rect, [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, fontOf(s),
-                s.align);
+                s.name, s.rect,
+                [this]() { return Money::fromVariant(QuickRep1.value(QStringLiteral("PRO_QTY"))).toPlainText(); },
+                fontOf(s), s.align);
             break;
         default:
             it = &band.addLabel(s.name, s.rect, s.text, fontOf(s), s.align);
@@ -178,8 +173,8 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     // The values of this print job.
     m_kind = m_request.documentKind;
     m_purpose = m_request.purpose;
-    m_english = !m_layout.olderGeneration && UiLanguage == QLatin1String("1");
-    m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKinds.contains(m_kind);
+    m_english = !m_layout.olderGeneration && UiIsEnglish();
+    m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKind(m_kind);
     m_cash = m_layout.olderGeneration ? Money() : ReceivedAmount;
     m_change = m_layout.olderGeneration ? Money() : ChangeAmount;
     restoreDesign();
