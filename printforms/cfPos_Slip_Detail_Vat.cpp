@@ -169,7 +169,7 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
 {
     // 1. the values of this print job
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
+    m_purpose = m_request.printPurpose();
     m_typeVat.clear();
     m_totals = Totals();
     const bool english = UiIsEnglish();
@@ -250,16 +250,17 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
                                                            : int(DocKind::SaleDeliveryOrder);
     const bool fullTax = !cu("CUST_ATTN").trimmed().isEmpty() && !cu("CUST_CARD").trimmed().isEmpty();
     QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
-    if (docKindOf(kind) == DocKind::SaleDeliveryOrder && (m_purpose == 1 || m_purpose == 2)) {
+    if (docKindOf(kind) == DocKind::SaleDeliveryOrder &&
+        (m_purpose == PrintPurpose::Document || m_purpose == PrintPurpose::Receipt)) {
         title = QStringLiteral("ใบส่งของ");
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 0) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::DocumentSet) {
         title.clear();
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 1) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Document) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
         else if (english)
             title = QStringLiteral("TAX INVOICE");
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 2) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Receipt) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
         else if (english)

@@ -208,7 +208,7 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // 1. this print job's kind and purpose: a credit note, printed as credit note / tax invoice
     m_kind = m_request.documentKind;
-    m_purpose = 1;
+    m_purpose = PrintPurpose::Document;
     const bool english = UiIsEnglish();
     auto item = [&](const char *name) { return report.item(QLatin1String(name)); };
     auto set = [&](const char *name, const QString &text) { item(name)->text = text; };

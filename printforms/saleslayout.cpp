@@ -92,7 +92,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     const SalesLayout &l = m_layout;
     // the kind and purpose of this run
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
+    m_purpose = m_request.printPurpose();
     m_english = l.wording != Wording::ThaiOnly && UiIsEnglish();
     restoreDesign();
     applyCaptions();
@@ -146,7 +146,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     applyTitles();
     applyStationery();
     afterStationery();
-    if (m_purpose == 0)
+    if (m_purpose == PrintPurpose::DocumentSet)
         applyDocumentSet();
     if (l.paper == SalesPaper::HalfLetter)
         applyHalfLetterVatAndDiscount();
@@ -194,7 +194,7 @@ void SalesLayoutForm::applyTitles()
     const SalesLayout &l = m_layout;
     const SalesTitleRow *row = nullptr;
     for (const SalesTitleRow &r : l.titles) {
-        if (r.kind != m_kind || (r.purpose >= 0 && r.purpose != m_purpose))
+        if (docKindOf(m_kind) != r.kind || (r.purpose && *r.purpose != m_purpose))
             continue;
         if (!r.option.isEmpty() && !HasLayoutOption(r.option))
             continue;
@@ -280,7 +280,7 @@ void SalesLayoutForm::applyHalfLetterVatAndDiscount()
         show(QStringLiteral("QRLabel26"), false);
         show(QStringLiteral("TAX_RATE"), false);
     } else {
-        const bool caption = m_purpose != 0 && m_line1 != QLatin1String("0");
+        const bool caption = m_purpose != PrintPurpose::DocumentSet && m_line1 != QLatin1String("0");
         show(QStringLiteral("QRLabel29"), caption);
         show(QStringLiteral("QRLabel26"), caption);
         show(QStringLiteral("TAX_RATE"), true);
@@ -288,9 +288,10 @@ void SalesLayoutForm::applyHalfLetterVatAndDiscount()
     setText(QStringLiteral("QRLabel55"), discount ? FormatPrintMoney(m_totals.billDiscount) : QString());
     setText(QStringLiteral("QRLabel34"), discount ? FormatPrintMoney(m_totals.afterDiscount) : QString());
     if (m_layout.vatFlagByKind) {
-        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && m_line1 != QLatin1String("0"));
+        show(QStringLiteral("QRLabel31"),
+             discount && m_purpose != PrintPurpose::DocumentSet && m_line1 != QLatin1String("0"));
     } else {
-        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && !vatShop);
+        show(QStringLiteral("QRLabel31"), discount && m_purpose != PrintPurpose::DocumentSet && !vatShop);
     }
     if (vatShop && !m_layout.vatFlagByKind) {
         show(QStringLiteral("QRLabel31"), false);

@@ -1,5 +1,6 @@
 #include "printforms/sliplayout.h"
 
+#include "core/documentkind.h"
 #include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
@@ -172,7 +173,7 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // The values of this print job.
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
+    m_purpose = m_request.printPurpose();
     m_english = !m_layout.olderGeneration && UiIsEnglish();
     m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKind(m_kind);
     m_cash = m_layout.olderGeneration ? Money() : ReceivedAmount;
@@ -372,9 +373,9 @@ QString SlipForm::footerText() const
         return delivery;
     case SlipLayout::Footer::ByPurpose:
     case SlipLayout::Footer::ByPurposeSummary:
-        if (m_purpose == 1)
+        if (m_purpose == PrintPurpose::Document)
             return delivery;
-        if (m_purpose == 2)
+        if (m_purpose == PrintPurpose::Receipt)
             return notTax;
         if (m_layout.footer == SlipLayout::Footer::ByPurpose)
             return QStringLiteral("ใบเสร็จรับเงิน");
@@ -385,13 +386,14 @@ QString SlipForm::footerText() const
 
 QString SlipForm::olderTitle() const
 {
-    if (m_kind == 1 && (m_purpose == 1 || m_purpose == 2))
+    if (docKindOf(m_kind) == DocKind::SaleDeliveryOrder &&
+        (m_purpose == PrintPurpose::Document || m_purpose == PrintPurpose::Receipt))
         return QStringLiteral("-----");
-    if (m_kind == 2 && m_purpose == 0)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::DocumentSet)
         return {};
-    if (m_kind == 2 && m_purpose == 1)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Document)
         return QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี");
-    if (m_kind == 2 && m_purpose == 2)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Receipt)
         return QStringLiteral("ใบกำกับภาษี/ใบเสร็จรับเงิน");
     return QStringLiteral("ใบเสร็จรับเงิน Vat");
 }
