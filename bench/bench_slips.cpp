@@ -69,7 +69,7 @@ void BM_SlipLayout(benchmark::State &state, QString backend, QString layout)
     BenchCommon::pointAt(*db);
     CurrentDocumentNo = billOf(*db, int(state.range(0)));
     PrintDocumentKind = 2;
-    PrintPurpose = 2;
+    PrintPurposeNumber = 2;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();

@@ -1,5 +1,6 @@
 #include "core/csvexport.h"
 
+#include "core/lang.h"
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -19,7 +20,7 @@ namespace
 // The export's messages are Thai only for "0"; every other language value, "2" included, is English.
 bool thaiMessages()
 {
-    return UiLanguage == QLatin1String("0");
+    return uiLang() == UiLang::Thai;
 }
 
 void showNoData()

@@ -196,11 +196,10 @@ LineTax DataReduction::lineTax(Money amount, Money rate, const QString &haveVat,
         return {Money(), amount};
     if (vatType == QLatin1String("1")) {
         // amount / ((100 + rate) / 100), exact to four decimals
-        const Money net =
-            Money::fromRatio(__int128(amount.raw()) * 100 * Money::Scale, __int128(rate.raw()) + 100 * Money::Scale);
+        const Money net = Money::withoutVat(amount, rate, 4);
         return {amount - net, amount};
     }
-    const Money tax = Money::fromRatio(__int128(amount.raw()) * rate.raw(), __int128(100) * Money::Scale);
+    const Money tax = Money::percentOf(amount, rate, 4);
     return {tax, amount + tax};
 }
 

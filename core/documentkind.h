@@ -21,21 +21,44 @@ enum class DocKind {
 
 enum class DocFamily { Sale, Purchase, PurchaseOrder, Quotation };
 
+// The side of the shop a kind belongs to: a sale (customer; invoice and quotation tables) or a
+// purchase (supplier; order0 and tmpord tables).
+enum class DocSide { Sale, Purchase };
+
+// Where a side's stock moves are counted: the lines of its stock documents with their stk_post,
+// and which way a line's quantity moves the stock.
+struct DocSideInfo {
+    DocSide side;
+    QString stockHeaderTable; // invoice / order0
+    QString stockLineTable;   // invoice1 / order1
+    int stockPost;            // stk_post of a line that moved stock: 1 sold, 2 received
+    int stockSign;            // -1 a sale takes its quantity from stock, +1 a receipt adds it
+};
+
+const DocSideInfo &docSideInfo(DocSide side);
+
 struct DocKindInfo {
     DocKind kind;
     DocFamily family;
+    DocSide side;
     bool vat;            // carries VAT per line
     QString headerTable; // where documents of the kind are stored
     QString lineTable;
     QString prefixColumn; // kelvosys column of the number's head
     QString digit;        // the number's fifth character
     QString queColumn;    // the series' last number in `que`
-    bool known = true;    // false only for the row of a number that is no kind
+    // The quotation kind that goes with a stock sale (1 -> 7, 2 -> 8): what the sale form lists
+    // to take over; a quotation kind names itself. None for the other kinds.
+    std::optional<DocKind> quotationKind;
+    // And back: the stock sale a quotation kind goes with (7 -> 1, 8 -> 2); a stock sale names
+    // itself. None for the other kinds.
+    std::optional<DocKind> saleKind;
+    bool known = true; // false only for the row of a number that is no kind
 
     int number() const { return int(kind); }
     bool isSale() const { return family == DocFamily::Sale; } // 0, 1, 2: invoice
-    bool isSaleOrQuotation() const { return isSale() || family == DocFamily::Quotation; }
-    bool isPurchase() const { return family == DocFamily::Purchase || family == DocFamily::PurchaseOrder; }
+    bool isSaleOrQuotation() const { return side == DocSide::Sale; }
+    bool isPurchase() const { return side == DocSide::Purchase; }
     bool isGoodsReceipt() const { return family == DocFamily::Purchase; } // 3, 4: adds stock
     bool isQuotation() const { return family == DocFamily::Quotation; }
     // A sale that moves stock: delivery order or tax invoice (not a credit note).
@@ -43,6 +66,9 @@ struct DocKindInfo {
     {
         return known && (kind == DocKind::SaleDeliveryOrder || kind == DocKind::SaleTaxInvoice);
     }
+    // Delivery order, tax invoice or goods receipt: a saved line moves stock.
+    bool movesStock() const { return isStockSale() || isGoodsReceipt(); }
+    const DocSideInfo &sideInfo() const { return docSideInfo(side); }
     // The VAT kind of the same family (1 -> 2, 3 -> 4, 5 -> 6, 7 -> 8); itself when it has VAT.
     DocKind withVat() const;
 };

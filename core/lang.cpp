@@ -9,7 +9,18 @@ bool UiIsEnglish()
 
 bool UiIsThai()
 {
-    return UiLanguage == QLatin1String("0");
+    return uiLang() == UiLang::Thai;
+}
+
+UiLang uiLang()
+{
+    if (UiLanguage == QLatin1String("0"))
+        return UiLang::Thai;
+    if (UiIsEnglish())
+        return UiLang::English;
+    if (UiLanguage == QLatin1String("2"))
+        return UiLang::Lao;
+    return UiLang::Other;
 }
 
 QString tr2(const QString &thai, const QString &english)

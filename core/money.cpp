@@ -191,6 +191,12 @@ Money Money::netOfDiscount(Money q, Money u, Money pct, int decimals, Rounding m
     return fromRatio(__int128(q.m_raw) * u.m_raw * (hundred - pct.m_raw), __int128(Scale) * hundred, decimals, mode);
 }
 
+Money Money::lessPercent(Money pct, int decimals, Rounding mode) const
+{
+    const __int128 hundred = __int128(100) * Scale;
+    return fromRatio(__int128(m_raw) * (hundred - pct.m_raw), hundred, decimals, mode);
+}
+
 Money Money::rounded(int decimals, Rounding mode) const
 {
     if (decimals >= 4)
@@ -234,7 +240,17 @@ QString Money::toString(int decimals) const
     return s;
 }
 
-QString Money::toDisplay(int decimals) const
+QString Money::toPlainText() const
+{
+    QString s = toString(4);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
+QString Money::formatted(int decimals) const
 {
     QString plain = toString(decimals);
     const bool neg = plain.startsWith(u'-');
@@ -246,4 +262,39 @@ QString Money::toDisplay(int decimals) const
     for (int i = whole.size() - 3; i > 0; i -= 3)
         whole.insert(i, u',');
     return (neg ? QStringLiteral("-") : QString()) + whole + rest;
+}
+
+namespace
+{
+
+constexpr qint64 kHundred = 100 * Money::Scale;
+
+} // namespace
+
+void WeightedAverage::add(Money quantity, Money price, Money discountPercent)
+{
+    const __int128 factor = kHundred - __int128(discountPercent.raw());
+    __int128 term = 0;
+    if (!m_overflow && (__builtin_mul_overflow(__int128(quantity.raw()) * price.raw(), factor, &term) ||
+                        __builtin_add_overflow(m_sum, term, &m_sum)))
+        m_overflow = true;
+    m_quantity += quantity.raw();
+    m_sumApprox += (long double)quantity.raw() * price.raw() * (long double)factor;
+    m_quantityApprox += quantity.raw();
+}
+
+Money WeightedAverage::quantity() const
+{
+    return Money::fromRaw(qint64(m_quantity));
+}
+
+Money WeightedAverage::value(int decimals) const
+{
+    if (m_quantity == 0)
+        return Money();
+    if (m_overflow)
+        return Money::fromDouble(double(m_sumApprox / (m_quantityApprox * kHundred * Money::Scale)))
+            .rounded(qBound(0, decimals, 4));
+    // raw of (sum / Scale^2 / 100) / (quantity / Scale) is sum / (quantity x 100 x Scale)
+    return Money::fromRatio(m_sum, m_quantity * kHundred, decimals);
 }

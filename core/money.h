@@ -58,6 +58,8 @@ public:
     static Money withoutVat(Money a, Money rate, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
     // q x u less pct percent of it, as one exact value.
     static Money netOfDiscount(Money q, Money u, Money pct, int decimals, Rounding mode = Rounding::HalfAwayFromZero);
+    // This amount less pct percent of it: a x (100 - pct) / 100, rounded once.
+    Money lessPercent(Money pct, int decimals = 4, Rounding mode = Rounding::HalfAwayFromZero) const;
 
     constexpr qint64 raw() const { return m_raw; }
     Money rounded(int decimals = 2, Rounding mode = Rounding::HalfAwayFromZero) const;
@@ -65,8 +67,13 @@ public:
     double toDouble() const { return double(m_raw) / Scale; }
     // Plain text with the given decimals, no grouping ("-1234.50"); what SQL parameters get.
     QString toString(int decimals = 4) const;
-    // "###,###,##0.00": grouped, two decimals (rounded half away from zero).
-    QString toDisplay(int decimals = 2) const;
+    // The number as a person writes it, without the zeros that end its fraction and without
+    // grouping: 2 -> "2", 1.5 -> "1.5", -0.25 -> "-0.25", 1234.5 -> "1234.5".
+    QString toPlainText() const;
+    // Grouped by thousands with the given decimals (rounded half away from zero), what the
+    // masks "###,###,##0.00" show: 1234.565 -> "1,234.57", -1234.5 -> "-1,234.50".
+    QString formatted(int decimals = 2) const;
+    QString toDisplay(int decimals = 2) const { return formatted(decimals); }
     QVariant toSql() const { return toString(4); }
     bool isZero() const { return m_raw == 0; }
     bool isNegative() const { return m_raw < 0; }
@@ -96,3 +103,23 @@ private:
 };
 
 Q_DECLARE_METATYPE(Money)
+
+// The average price of lines weighted by their quantities,
+// sum(quantity x price x (100 - discount) / 100) / sum(quantity), kept exact until one rounding
+// at the end. Dividing a sum already rounded to four decimals moves the result by up to a few
+// ten-thousandths once the quantity is below one (0.25 at 48.625 would give 48.6252).
+class WeightedAverage
+{
+public:
+    void add(Money quantity, Money price, Money discountPercent = Money());
+    Money quantity() const;
+    // Rounded once to `decimals`; 0 when the quantities sum to zero.
+    Money value(int decimals = 4) const;
+
+private:
+    __int128 m_sum = 0; // quantity.raw x price.raw x (100 x Scale - discount.raw)
+    __int128 m_quantity = 0;
+    // Far beyond what a shop buys, where the exact sum would not fit: the same sums in floating point.
+    bool m_overflow = false;
+    long double m_sumApprox = 0, m_quantityApprox = 0;
+};

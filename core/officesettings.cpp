@@ -32,9 +32,8 @@ OfficeSettings::SaveResult OfficeSettings::save(const QSqlDatabase &db, const Of
             *message = text;
     };
     if (v.name.isEmpty()) {
-        say(UiLanguage == QLatin1String("2")
-                ? QString()
-                : tr2(QStringLiteral("ไม่มีข้อมูลรหัส ... "), QStringLiteral("No Data found... ")));
+        say(uiLang() == UiLang::Lao ? QString()
+                                    : tr2(QStringLiteral("ไม่มีข้อมูลรหัส ... "), QStringLiteral("No Data found... ")));
         return SaveResult::EmptyName;
     }
     const struct {

@@ -42,7 +42,7 @@ QString CurrentDocumentNo;
 QString SearchProductCode;
 QString SearchProductName;
 int PrintDocumentKind = 0;
-int PrintPurpose = 0;
+int PrintPurposeNumber = 0;
 QString PrintItemCodeFlag;
 int PrintPageCount = 0;
 
@@ -148,7 +148,7 @@ void ResetSharedVariables()
     CurrentDocumentNo.clear();
     SearchProductCode.clear();
     SearchProductName.clear();
-    PrintDocumentKind = PrintPurpose = PrintPageCount = 0;
+    PrintDocumentKind = PrintPurposeNumber = PrintPageCount = 0;
     PrintItemCodeFlag.clear();
     TotalBeforeVat = TotalVat = TotalBillDiscount = TotalAfterDiscount = GrandTotal = Money();
     CustomerRegisterMode = SupplierRegisterMode = StaffRegisterMode = ProductRegisterMode = QStringLiteral("0");

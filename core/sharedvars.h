@@ -58,7 +58,7 @@ extern QString CurrentDocumentNo;
 extern QString SearchProductCode;
 extern QString SearchProductName;
 extern int PrintDocumentKind;
-extern int PrintPurpose;
+extern int PrintPurposeNumber; // the print purpose by its number (PrintPurpose in printforms/printrequest.h)
 extern QString PrintItemCodeFlag;
 extern int PrintPageCount;
 

@@ -224,18 +224,18 @@ QString Shutdown::backupPattern(const QString &appFolder)
 
 bool Shutdown::confirmClose(const QDate &today)
 {
-    const bool thai = UiLanguage == QLatin1String("0");
+    const bool thai = uiLang() == UiLang::Thai;
     if (!Prompt::current().askYesNo(thai ? QStringLiteral("ต้องการเลิกการทำงาน ?")
                                          : QStringLiteral("Close Application ?")))
         return false;
     bool backup = true;
     // The question names the folder the copy really goes to.
     const QString where = backupPattern(AppFolder);
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         backup = Prompt::current().askYesNo(
             QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") + where +
             QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
-    else if (UiLanguage == QLatin1String("1"))
+    else if (UiIsEnglish())
         backup =
             Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") +
                                        where + QStringLiteral("  ( xx = date ) When restore must delete xx. "));

@@ -25,8 +25,7 @@
 TCut_Lankor::TCut_Lankor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Cut_Lankor"));
-    setWindowTitle(UiLanguage == QLatin1String("1") ? QStringLiteral("Limit Data")
-                                                    : QStringLiteral("ปรับลดขนาดฐานข้อมูล"));
+    setWindowTitle(UiIsEnglish() ? QStringLiteral("Limit Data") : QStringLiteral("ปรับลดขนาดฐานข้อมูล"));
     QVBoxLayout *layout = nullptr;
     m_body = WindowKit::scrollingBody(this, &layout);
 

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/helpfiles.h"
+#include "core/lang.h"
 #include "core/menurights.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -286,7 +287,7 @@ void TMAIN::FormCreate()
     m_outcome = StartUp::run(m_workingDirectory);
     if (DatabaseVersionText == QLatin1String("788"))
         ApplyCaption();
-    if (m_outcome == StartUp::Outcome::Ready && UiLanguage == QLatin1String("1"))
+    if (m_outcome == StartUp::Outcome::Ready && UiIsEnglish())
         ApplyEnglishCaptions();
 }
 
@@ -303,7 +304,7 @@ void TMAIN::ApplyCaption()
 
 void TMAIN::ApplyEnglishCaptions()
 {
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         return;
     setWindowTitle(QStringLiteral("Serento  Tandoro 7.88"));
     for (auto it = m_english.cbegin(); it != m_english.cend(); ++it)

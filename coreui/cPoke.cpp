@@ -1,6 +1,7 @@
 #include "coreui/cPoke.h"
 
 #include "core/cashdrawer.h"
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
@@ -35,8 +36,7 @@ TPoke::~TPoke() = default;
 
 void TPoke::FormCreate()
 {
-    m_button1->setText(UiLanguage == QLatin1String("1") ? QStringLiteral("Open Cashdrawer")
-                                                        : QStringLiteral("เปิดลิ้นชัก"));
+    m_button1->setText(UiIsEnglish() ? QStringLiteral("Open Cashdrawer") : QStringLiteral("เปิดลิ้นชัก"));
     // Like every window, it holds its own connection while it is open (the drawer needs none).
     m_database1.open(DatabaseKind, ConnectionString);
 }

@@ -108,7 +108,7 @@ void TRef_Office_Sql::FormActivate()
     m_firstActivation = false;
     browseToolbar();
     m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         setWindowTitle(QStringLiteral(" OFFICE "));
         m_toolbar.applyEnglishCaptions();
         const char *captions[] = {"Office Name", "Office No / Branch normal = 000",
@@ -208,11 +208,10 @@ void TRef_Office_Sql::SpeedButton8Click()
         return;
     }
     m_state = QStringLiteral("normal");
-    if (UiLanguage != QLatin1String("2"))
+    if (uiLang() != UiLang::Lao)
         Prompt::current().inform(
-            UiLanguage == QLatin1String("1")
-                ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
-                : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
+            UiIsEnglish() ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
+                          : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
     m_database1.close();
     ProgramEnd::now();
 }

@@ -122,7 +122,7 @@ void TRef_Print::FormActivate()
         return;
     m_firstActivation = false;
     browseToolbar();
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         applyEnglishCaptions();
     m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
     Load();

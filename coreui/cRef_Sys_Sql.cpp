@@ -156,7 +156,7 @@ void TRef_Sys_Sql::FormActivate()
     m_firstActivation = false;
     browseToolbar();
     m_toolbar.help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage != QLatin1String("0") && UiLanguage != QLatin1String("2"))
+    if (uiLang() != UiLang::Thai && uiLang() != UiLang::Lao)
         applyEnglishCaptions();
     Load();
     for (int i = 0; i < 4; ++i)
@@ -285,10 +285,10 @@ void TRef_Sys_Sql::SpeedButton8Click()
     if (m_state != QLatin1String("edit"))
         return;
     const SystemSettingsValues v = shownValues();
-    const bool quiet = UiLanguage == QLatin1String("2");
+    const bool quiet = uiLang() == UiLang::Lao;
     if (v.posCheckStock == 0 && !quiet)
         Prompt::current().inform(
-            UiLanguage == QLatin1String("1")
+            UiIsEnglish()
                 ? QStringLiteral("P.O.S.... If choose no check stock before sale ...  << System do not check stock >>")
                 : QStringLiteral("เลือกไม่ตรวจนับสินค้าก่อนการขาย เฉพาะระบบ ( P.O.S เท่านั้น )  จะไม่ตรวจว่ามีจำนวนจริงใน Stock "
                                  "หรือไม่ ถ้าจะเลือกใช้งานต้องแน่ใจว่ามีสินค้าอยู่จริง..."));
@@ -309,14 +309,13 @@ void TRef_Sys_Sql::SpeedButton8Click()
     m_state = QStringLiteral("normal");
     if (!quiet && v.prefixes() != m_rememberedPrefixes)
         Prompt::current().inform(
-            UiLanguage == QLatin1String("1")
+            UiIsEnglish()
                 ? QStringLiteral("Goto Menu Fix Bill No. and process it... ")
                 : QStringLiteral("มีการเปลี่ยนหมวด ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... "));
     if (!quiet)
         Prompt::current().inform(
-            UiLanguage == QLatin1String("1")
-                ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
-                : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
+            UiIsEnglish() ? QStringLiteral("Program will close now. After open!  new configuration will effict. ")
+                          : QStringLiteral("โปรแกรมนี้จะปิดตัวเองทันที เมื่อเปิดขึ้นมาใหม่ ค่าที่ตั้งไว้จึงจะมีผล "));
     m_database1.close();
     ProgramEnd::now();
 }

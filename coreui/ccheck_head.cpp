@@ -101,7 +101,7 @@ void Tcheck_head::FormActivate()
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         setWindowTitle(QStringLiteral("Fix Bill No."));
         m_title->setText(QStringLiteral("Fix Bill No."));
         m_exitButton->setText(QStringLiteral("E&xit"));

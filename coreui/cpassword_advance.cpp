@@ -306,9 +306,9 @@ void Tpassword_advance::applyEnglish()
 void Tpassword_advance::say(const QString &thai, const QString &english)
 {
     // Thai for "0", English for "1"; other languages show these messages not at all.
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         Prompt::current().inform(thai);
-    else if (UiLanguage == QLatin1String("1"))
+    else if (UiIsEnglish())
         Prompt::current().inform(english);
 }
 
@@ -650,9 +650,9 @@ void Tpassword_advance::ButtonDeleteClick()
         return;
     }
     bool yes = false;
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         yes = Prompt::current().askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-    else if (UiLanguage == QLatin1String("1"))
+    else if (UiIsEnglish())
         yes = Prompt::current().askYesNo(QStringLiteral("Delete ?"));
     if (!yes)
         return;

@@ -1,6 +1,7 @@
 #include "masterdata/cLabel_drug.h"
 
 #include "core/labelsheets.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
 #include "coreui/windowkit.h"
@@ -80,7 +81,7 @@ TLabel_drug::TLabel_drug(const QString &productCode, QWidget *parent) : QDialog(
 
 void TLabel_drug::FormCreate()
 {
-    if (UiLanguage != QLatin1String("0"))
+    if (uiLang() != UiLang::Thai)
         ApplyEnglishCaptions();
     RadioGroup1->setItemIndex(3);
     RadioGroup2->setItemIndex(0);

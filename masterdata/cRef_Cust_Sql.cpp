@@ -151,7 +151,7 @@ void TRef_Cust_Sql::GradeListChange(int index)
 void TRef_Cust_Sql::ApplyEnglishCaptions()
 {
     TRegisterForm::ApplyEnglishCaptions();
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         m_gradeNote->setText(QStringLiteral("(1 Degit)"));
 }
 

@@ -107,7 +107,7 @@ void TRef_How::FormActivate()
     m_firstActivation = false;
     HowEditState = QStringLiteral("normal");
     m_help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         setWindowTitle(QStringLiteral(" Reference How "));
         const QStringList b{"&Add", "&Edit", "&Delete", "&Refresh", "E&xit", "&Cancel", "&Save"};
         const QList<QPushButton *> buttons{m_add, m_edit, m_delete, m_refresh, m_exit, m_cancel, m_post};
@@ -248,7 +248,7 @@ void TRef_How::DeleteClick()
 {
     if (HowEditState != QLatin1String("normal") || currentRow() < 0)
         return;
-    const QString q = UiLanguage == QLatin1String("1") ? QStringLiteral("Delete ?") : QStringLiteral("ต้องการลบข้อมูลนี้ ?");
+    const QString q = UiIsEnglish() ? QStringLiteral("Delete ?") : QStringLiteral("ต้องการลบข้อมูลนี้ ?");
     if (!Prompt::current().askYesNo(q, windowTitle()))
         return;
     if (!HowStore(m_conn.db()).remove(m_boxes[0]->text())) {

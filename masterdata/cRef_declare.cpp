@@ -1,5 +1,6 @@
 #include "masterdata/cRef_declare.h"
 
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
@@ -19,7 +20,7 @@ TRef_declare::TRef_declare(QWidget *parent) : QWidget(parent)
 {
     using namespace Widgets;
     setObjectName(QStringLiteral("Ref_declare"));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     setWindowTitle(en ? QStringLiteral(" Hot Button Sale ") : QStringLiteral(" กำหนด ปุ่มขายด่วน สำหรับสินค้า"));
     auto *main = new QVBoxLayout(this);
     Toolbar = new QWidget(this);

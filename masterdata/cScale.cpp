@@ -1,5 +1,6 @@
 #include "masterdata/cScale.h"
 
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
@@ -80,7 +81,7 @@ void Tfscale::FormActivate()
         return;
     m_firstActivation = false;
     m_help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage != QLatin1String("0")) {
+    if (uiLang() != UiLang::Thai) {
         setWindowTitle(QStringLiteral(" Scale Price "));
         m_edit->setText(QStringLiteral("&Edit"));
         m_cancel->setText(QStringLiteral("&Cancel"));

@@ -1,7 +1,6 @@
 #include "masterdata/cfscale_mix.h"
 
 #include "core/lang.h"
-#include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/startup.h"
@@ -23,10 +22,6 @@
 
 namespace
 {
-QString plain(Money m)
-{
-    return withoutTrailingZeros(m.toString(4));
-}
 } // namespace
 
 Tfscale_mix::Tfscale_mix(QWidget *parent) : QWidget(parent)
@@ -118,7 +113,7 @@ void Tfscale_mix::FormActivate()
     m_firstActivation = false;
     MixEditState = QStringLiteral("normal");
     m_help->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         setWindowTitle(QStringLiteral(" Promotion Price "));
         m_add->setText(QStringLiteral("&Add"));
         m_edit->setText(QStringLiteral("&Edit"));
@@ -156,7 +151,7 @@ void Tfscale_mix::reload(int currentAfter)
     for (const MixGroup &g : m_groups) {
         QList<QStandardItem *> row{new QStandardItem(g.code), new QStandardItem(g.name)};
         for (Money q : g.quantities)
-            row << new QStandardItem(plain(q));
+            row << new QStandardItem(q.toPlainText());
         m_model->appendRow(row);
     }
     const int row = currentAfter < 0 ? m_model->rowCount() - 1 : std::min(currentAfter, int(m_model->rowCount()) - 1);
@@ -173,8 +168,8 @@ void Tfscale_mix::showCurrent()
     m_code->setText(g.code);
     m_name->setText(g.name);
     for (int i = 0; i < 3; ++i) {
-        m_qty[i]->setText(row >= 0 ? plain(g.quantities[i]) : QString());
-        m_price[i]->setText(row >= 0 ? plain(g.prices[i]) : QString());
+        m_qty[i]->setText(row >= 0 ? g.quantities[i].toPlainText() : QString());
+        m_price[i]->setText(row >= 0 ? g.prices[i].toPlainText() : QString());
     }
 }
 

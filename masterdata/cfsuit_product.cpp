@@ -35,7 +35,7 @@ Tfsuit_product::Tfsuit_product(QWidget *parent) : QWidget(parent)
 {
     using namespace Widgets;
     setObjectName(QStringLiteral("fsuit_product"));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     setWindowTitle(en ? QStringLiteral("Product sets") : QStringLiteral("สินค้าจัดเป็นชุด"));
     auto *main = new QVBoxLayout(this);
 
@@ -379,8 +379,8 @@ void Tfsuit_product::Button8Click()
 
 QString Tfsuit_product::missingSetMessage() const
 {
-    return UiLanguage == QLatin1String("0") ? QStringLiteral("ไม่มีรายชื่อสินค้าจักเป็นชุด...")
-                                            : QStringLiteral("No Product sets Name...");
+    return uiLang() == UiLang::Thai ? QStringLiteral("ไม่มีรายชื่อสินค้าจักเป็นชุด...")
+                                    : QStringLiteral("No Product sets Name...");
 }
 
 bool Tfsuit_product::haveSetCode()

@@ -2,6 +2,7 @@
 
 #include "core/labelcodes.h"
 #include "core/labelsheets.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/widgetfactory.h"
@@ -323,7 +324,7 @@ void Tprint_barcode::FormActivate()
     const QPixmap help(AppFolder + QStringLiteral("pict_help.jpg"));
     if (!help.isNull())
         Image3->setPixmap(help);
-    if (UiLanguage != QLatin1String("0"))
+    if (uiLang() != UiLang::Thai)
         ApplyEnglishCaptions();
     PageControl1->setCurrentIndex(0);
     for (const QList<QCheckBox *> *ticks : {&TicksA4, &TicksA9, &TicksA10})

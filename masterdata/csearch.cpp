@@ -1,5 +1,6 @@
 #include "masterdata/csearch.h"
 
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
@@ -22,7 +23,7 @@ Tsearch::Tsearch(QWidget *parent) : QWidget(parent)
 {
     using namespace Widgets;
     setObjectName(QStringLiteral("search"));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     setWindowTitle(en ? QStringLiteral("SEARCH") : QStringLiteral(" ค้นหาสินค้า"));
     auto *main = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
@@ -166,7 +167,7 @@ void Tsearch::OpenValueList(int which)
     m_valueModel->removeRows(0, m_valueModel->rowCount());
     for (const QString &v : m_values)
         m_valueModel->appendRow(new QStandardItem(v));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     static const char *th[] = {"ยี่ห้อ", "รุ่น", "ใช้งานกับ"};
     static const char *eng[] = {"BRAND", "TYPE", "USE FOR"};
     m_valueModel->setHorizontalHeaderLabels({en ? QLatin1String(eng[which]) : QString::fromUtf8(th[which])});
@@ -203,9 +204,9 @@ void Tsearch::choose(int row, bool fromClick)
     DBGrid1->setCurrentIndex(m_resultModel->index(row, 0));
     SearchProductCode = m_found[row].no;
     SearchProductName = m_found[row].name;
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         Label5->setText(QStringLiteral("รหัส : ") + SearchProductCode + QStringLiteral("   ชื่อ : ") + SearchProductName);
-    else if (UiLanguage == QLatin1String("1"))
+    else if (UiIsEnglish())
         Label5->setText(QStringLiteral("Code : ") + SearchProductCode + QStringLiteral("   Name : ") +
                         SearchProductName);
     if (fromClick)
@@ -221,7 +222,7 @@ void Tsearch::Button3Click()
 {
     if (m_found.isEmpty())
         return;
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         Prompt::current().inform(QStringLiteral("ข้อมูลรหัสและชื่อสินค้านี้ได้ถูกบันทึกลงใน Clip Board แล้ว \r"
                                                 "เมื่อเปิดหน้าขายขึ้นมาในช่องที่ต้องใส่รหัสสินค้า\r"
                                                 "คลิก(ขวา)เม้าส์ในช่องรหัสสินค้า คลิก Paste ข้อมูลจะปรากฏ และใช้งานได้..."));

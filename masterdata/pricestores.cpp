@@ -1,6 +1,5 @@
 #include "masterdata/pricestores.h"
 
-#include "core/numbertext.h"
 #include "core/pricelevels.h"
 #include "platform/db/query.h"
 
@@ -10,11 +9,6 @@ namespace
 std::optional<Money> number(const QString &text)
 {
     return Money::parse(text.trimmed());
-}
-
-QString plain(Money m)
-{
-    return withoutTrailingZeros(m.toString(4));
 }
 
 } // namespace
@@ -32,7 +26,7 @@ std::array<QString, 5> ScaleStore::read(bool *hasRow) const
     const auto t = PriceLevels::readThresholds(m_db);
     if (t)
         for (int i = 0; i < 5; ++i)
-            out[i] = plain((*t)[i]);
+            out[i] = (*t)[i].toPlainText();
     return out;
 }
 

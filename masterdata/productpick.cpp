@@ -169,8 +169,7 @@ std::optional<Money> ProductPick::LotNetPurchasePrice(const QSqlDatabase &db, co
     qint64 rows = 0;
     while (q.next()) {
         const Money unit = Money::fromVariant(q.value(0)), disc = Money::fromVariant(q.value(1));
-        const Money net =
-            Money::fromRatio(__int128(unit.raw()) * (100 * Money::Scale - disc.raw()), 100 * Money::Scale, 4);
+        const Money net = unit.lessPercent(disc);
         if (!lot.isEmpty())
             return net;
         sum += net;

@@ -1,7 +1,7 @@
 #include "masterdata/productview.h"
 
 #include "core/lang.h"
-#include "core/weightedaverage.h"
+#include "core/purchasecost.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
@@ -83,17 +83,7 @@ Money ProductView::lastPurchasePrice(const QString &proNo) const
 
 Money ProductView::averagePurchasePrice(const QString &proNo, Money storedPrice) const
 {
-    Query q(m_db, QStringLiteral("select unit_price, sum(pro_qty) from order1 where pro_no = :ppro_no and ") + kNoLot +
-                      QStringLiteral(" group by unit_price"));
-    q.bind(QStringLiteral(":ppro_no"), proNo);
-    if (!q.exec())
-        return storedPrice;
-    WeightedAverage average;
-    while (q.next())
-        average.add(Money::fromVariant(q.value(1)), Money::fromVariant(q.value(0)));
-    if (average.quantity().isZero())
-        return storedPrice;
-    return average.value();
+    return PurchaseCost::average(m_db, proNo, PurchaseCost::Discount::Ignored).value_or(storedPrice);
 }
 
 ProductView::Tiers ProductView::mixTiers(const QString &group) const

@@ -660,7 +660,7 @@ bool TRegisterForm::eventFilter(QObject *watched, QEvent *event)
 
 void TRegisterForm::ApplyEnglishCaptions()
 {
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         return;
     setWindowTitle(m_words.titleEnglish);
     m_add->setText(QStringLiteral("Add"));

@@ -1,5 +1,6 @@
 #include "masterdata/registerprints.h"
 
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
@@ -70,7 +71,7 @@ std::unique_ptr<ReportForm> envelope(const QSqlDatabase &db, const QString &regi
                   sans10);
     band.addLabel(QStringLiteral("OfficeAddress"), QRectF(6.9, 9.5, 184.9, 3.7), officeAddressLine(settings), sans8);
     band.addLabel(QStringLiteral("Heading"), QRectF(customer ? 26.5 : 33.9, 18.8, 40, 7.1),
-                  UiLanguage == QLatin1String("1") ? QStringLiteral("TO") : QStringLiteral("กรุณาส่ง"), heading)
+                  UiIsEnglish() ? QStringLiteral("TO") : QStringLiteral("กรุณาส่ง"), heading)
         .setAutoSize();
     const double left = customer ? 41.3 : 48.7;
     const double lastLeft = customer ? 41.0 : 48.4;

@@ -48,9 +48,9 @@ namespace
 
 QString say(const QString &thai, const QString &english)
 {
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         return thai;
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return english;
     return {};
 }

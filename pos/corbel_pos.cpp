@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/helpfiles.h"
+#include "core/lang.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -106,7 +107,7 @@ void TOrbelPOS::FormActivate()
     m_activated = true;
     Label3->setText(QStringLiteral("IP ") + Shell::localIpv4Addresses().join(QStringLiteral("\n")));
     Label4->setText(DatabaseKind);
-    if (UiLanguage != QLatin1String("0")) {
+    if (uiLang() != UiLang::Thai) {
         setWindowTitle(QStringLiteral("LOG IN"));
         Button1->setText(QStringLiteral("Point Of Sale"));
         Button2->setText(QStringLiteral("Setup"));

@@ -140,7 +140,7 @@ void Tref_pos_sys::FormActivate()
     m_firstActivation = false;
     browseState();
     Image500->load(StartUp::appFile(QStringLiteral("pict_help.jpg")), QStringLiteral("?"));
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         applyEnglishCaptions();
     LoadValues();
 }

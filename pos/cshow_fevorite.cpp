@@ -1,5 +1,6 @@
 #include "pos/cshow_fevorite.h"
 
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
@@ -39,7 +40,7 @@ Tshow_fevorite::~Tshow_fevorite()
 
 void Tshow_fevorite::FormCreate(const QString &customerNo)
 {
-    if (UiLanguage != QLatin1String("0")) {
+    if (uiLang() != UiLang::Thai) {
         setWindowTitle(QStringLiteral("Favorite"));
         Button1->setText(QStringLiteral("ESC Exit"));
         Label1->setText(QStringLiteral("Customer Name"));

@@ -1,5 +1,6 @@
 #include "pos/cshow_product.h"
 
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
@@ -124,7 +125,7 @@ int Tshow_product::order() const
 
 void Tshow_product::FormCreate()
 {
-    const bool english = UiLanguage != QLatin1String("0");
+    const bool english = uiLang() != UiLang::Thai;
     if (english) {
         setWindowTitle(QStringLiteral("Search Product"));
         Button1->setText(QStringLiteral("ESC Exit"));

@@ -1,5 +1,6 @@
 #include "pos/cv_keyboard.h"
 
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "pos/posplacement.h"
 #include "pos/possalescreen.h"
@@ -87,8 +88,8 @@ void Tv_keyboard::FormCreate()
 {
     KeypadEntry.clear();
     Label1->clear();
-    const bool thai = UiLanguage == QLatin1String("0");
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool thai = uiLang() == UiLang::Thai;
+    const bool english = UiIsEnglish();
     for (const TargetPlace &p : places) {
         if (m_target != QLatin1String(p.target) || (!thai && !english))
             continue; // another language keeps the design caption and hint

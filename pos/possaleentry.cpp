@@ -1,5 +1,6 @@
 // The sale screens' other entry roads: the salesperson prompt, the product list page, the
 // quick-sale keys, the dialogs of F1 and F2, and the on-screen keypad of touch mode.
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "coreui/widgetfactory.h"
@@ -366,7 +367,7 @@ void PosSaleScreen::loadProductList()
                                  (byCode ? QStringLiteral(" order by pro_no") : QStringLiteral(" order by pro_name")),
                              &error))
         Prompt::current().warn(error);
-    const bool english = UiLanguage != QLatin1String("0");
+    const bool english = uiLang() != UiLang::Thai;
     m_productList->setTitles(english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"),
                                                    QStringLiteral("ยี่ห้อ"), QStringLiteral("ที่จัดเก็บ")}
                                      : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
@@ -660,7 +661,7 @@ void PosSaleScreen::EnterProductFromKeypad()
         if (!m_bill->hasHeader())
             return; // the bill went meanwhile: the screen is back at no bill
         Edit5->setText(QStringLiteral("1"));
-        Edit7->setText(plainNumber(m_bill->customer().discount));
+        Edit7->setText(m_bill->customer().discount.toPlainText());
         Edit4->clear();
     }
     Edit4->setFocus();

@@ -41,11 +41,11 @@ int PosSlip::purposeFor(const QString &posPrint, int current)
 {
     const QString p = posPrint.trimmed();
     if (p == QLatin1String("0"))
-        return 1;
+        return int(PrintPurpose::Document);
     if (p == QLatin1String("1"))
-        return 2;
+        return int(PrintPurpose::Receipt);
     if (p == QLatin1String("2"))
-        return 0;
+        return int(PrintPurpose::DocumentSet);
     return current;
 }
 
@@ -98,7 +98,7 @@ PosSlip::Outcome PosSlip::print(const QSqlDatabase &db, PosScreen screen, QWidge
                 .arg(ValueText::head(ok6 ? row.value(QStringLiteral("VIEW1")) : row.value(QStringLiteral("LINE6")))));
         return Outcome::Failed;
     }
-    PrintPurpose = purposeFor(row.value(QStringLiteral("POS_PRINT")), PrintPurpose);
+    PrintPurposeNumber = purposeFor(row.value(QStringLiteral("POS_PRINT")), PrintPurposeNumber);
     const SlipDispatch d = dispatch(line6, view1, screen, InstallSettings::customerSlipLayout(AppFolder));
     if (!d.message.isEmpty()) {
         Prompt::current().warn(d.message);

@@ -21,7 +21,7 @@ struct SlipDispatch {
 // The slip of a point-of-sale bill, by the layout setting LINE6 and the output setting VIEW1 of
 // the settings row and the installation's CustomerSlipLayout, all read at each print, so a
 // change in the print settings takes effect with the next slip. CurrentDocumentNo,
-// PrintDocumentKind, PrintPurpose, ReceivedAmount and ChangeAmount are set by the caller.
+// PrintDocumentKind, PrintPurposeNumber, ReceivedAmount and ChangeAmount are set by the caller.
 class PosSlip
 {
 public:

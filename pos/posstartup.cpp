@@ -1,6 +1,7 @@
 #include "pos/posstartup.h"
 
 #include "core/installsettings.h"
+#include "core/lang.h"
 #include "core/messages.h"
 #include "core/prompt.h"
 #include "core/settingsrow.h"
@@ -137,7 +138,7 @@ bool PosStartUp::confirmExit(const QDate &today)
     // The folder the copy really goes to, named as the back office names it.
     const QString where = Shutdown::backupPattern(AppFolder);
     bool backup = false;
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         backup =
             Prompt::current().askYesNo(QStringLiteral("Backup data now ? (for SQlite Database only) data store at ") +
                                        where + QStringLiteral("  ( xx = date ) When restore must delete xx. "));

@@ -1,7 +1,6 @@
 #include "pos/postext.h"
 
 #include "core/lang.h"
-#include "core/numbertext.h"
 
 QString posText(const QString &thai, const QString &english)
 {
@@ -10,5 +9,5 @@ QString posText(const QString &thai, const QString &english)
 
 QString plainNumber(Money value)
 {
-    return withoutTrailingZeros(value.toString(4));
+    return value.toPlainText();
 }

@@ -2,7 +2,7 @@
 
 #include "core/documentkind.h"
 #include "core/documenttotals.h"
-#include "core/numbertext.h"
+#include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
@@ -26,11 +26,6 @@ const QString Eucrosia = QStringLiteral("EucrosiaUPC");
 const QString Cordia = QStringLiteral("CordiaUPC");
 
 // A number as its plain text: 3 -> "3", 2.5 -> "2.5".
-QString plainNumber(const QVariant &v)
-{
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
-}
-
 } // namespace
 
 TfPos_Slip_Detail_Vat::TfPos_Slip_Detail_Vat(QObject *parent)
@@ -132,7 +127,8 @@ void TfPos_Slip_Detail_Vat::buildLayout()
     d.shiftBelowStretch = true;
     d.addExpression(
         QStringLiteral("QRDBText2"), {2.9, -0.3, 6.3, 6.1},
-        [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, ReportFont(Cordia, 12));
+        [this]() { return Money::fromVariant(QuickRep1.value(QStringLiteral("PRO_QTY"))).toPlainText(); },
+        ReportFont(Cordia, 12));
     d.addField(QStringLiteral("QRDBText4"), {10.3, -0.3, 34.7, 6.1}, QStringLiteral("PRO_NAME"), {},
                ReportFont(Cordia, 12))
         .setWordWrap(true, true);
@@ -173,11 +169,11 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
 {
     // 1. the values of this print job
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
+    m_purpose = m_request.printPurpose();
     m_typeVat.clear();
     m_totals = Totals();
-    const bool english = UiLanguage == QLatin1String("1");
-    const bool thai = UiLanguage == QLatin1String("0");
+    const bool english = UiIsEnglish();
+    const bool thai = uiLang() == UiLang::Thai;
 
     // 2. captions
     auto setText = [&](const char *name, const QString &text) { report.item(QLatin1String(name))->text = text; };
@@ -217,7 +213,9 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
     if (!cash) {
         // The rate printed is the bill's own (its header's TAX_RATE), not a fixed 7 per cent.
         const QVariant stored = data.headerValue(QStringLiteral("TAX_RATE"));
-        const QString rate = stored.isNull() || stored.toString().trimmed().isEmpty() ? QString() : plainNumber(stored);
+        const QString rate = stored.isNull() || stored.toString().trimmed().isEmpty()
+                                 ? QString()
+                                 : Money::fromVariant(stored).toPlainText();
         const QString word = english ? QStringLiteral("Vat") : QStringLiteral("ภาษี");
         setText("QRLabel29", rate.isEmpty() ? word : word + QLatin1Char(' ') + rate + QStringLiteral(" %"));
     }
@@ -252,16 +250,17 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
                                                            : int(DocKind::SaleDeliveryOrder);
     const bool fullTax = !cu("CUST_ATTN").trimmed().isEmpty() && !cu("CUST_CARD").trimmed().isEmpty();
     QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
-    if (docKindOf(kind) == DocKind::SaleDeliveryOrder && (m_purpose == 1 || m_purpose == 2)) {
+    if (docKindOf(kind) == DocKind::SaleDeliveryOrder &&
+        (m_purpose == PrintPurpose::Document || m_purpose == PrintPurpose::Receipt)) {
         title = QStringLiteral("ใบส่งของ");
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 0) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::DocumentSet) {
         title.clear();
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 1) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Document) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
         else if (english)
             title = QStringLiteral("TAX INVOICE");
-    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == 2) {
+    } else if (docKindOf(kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Receipt) {
         if (thai)
             title = fullTax ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
         else if (english)

@@ -59,7 +59,7 @@ private:
 
     std::shared_ptr<MemoryDataSet> m_lines;
     int m_kind = 0;
-    int m_purpose = 0;
+    PrintPurpose m_purpose = PrintPurpose::DocumentSet;
     QString m_typeVat;
     Totals m_totals;
 };

@@ -1,5 +1,7 @@
 #include "printforms/cfPrnDO8_Rukka.h"
 
+#include "core/documentkind.h"
+
 TfPrnDO8_Rukka::TfPrnDO8_Rukka(QObject *parent)
     : SalesLayoutForm(*FindSalesLayout(QStringLiteral("TfPrnDO8_Rukka")), parent)
 {
@@ -9,6 +11,6 @@ void TfPrnDO8_Rukka::afterStationery()
 {
     // A delivery-order notice keeps its received line, empty in Thai, so a remark always has its
     // place there; the tax-invoice notice has none.
-    if (kind() == 1 && !data().headerText(QStringLiteral("REMARK")).isEmpty())
+    if (docKindOf(kind()) == DocKind::SaleDeliveryOrder && !data().headerText(QStringLiteral("REMARK")).isEmpty())
         show(layout().statementItem, true);
 }

@@ -1,5 +1,6 @@
 #include "printforms/cfPrnDODunmoor8Xnew.h"
 
+#include "core/documentkind.h"
 #include "platform/report/displaymask.h"
 
 QPointer<TfPrnDODunmoor8Xnew> fPrnDODunmoor8Xnew;
@@ -16,8 +17,8 @@ TfPrnDODunmoor8Xnew::TfPrnDODunmoor8Xnew(QObject *parent)
 void TfPrnDODunmoor8Xnew::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     if (report.pass() != 2) {
-        m_request.documentKind = 1;
-        m_request.purpose = 0;
+        m_request.documentKind = int(DocKind::SaleDeliveryOrder);
+        m_request.setPurpose(PrintPurpose::DocumentSet);
     }
     SalesLayoutForm::QuickRep1BeforePrint(report, printReport);
 }

@@ -1,5 +1,6 @@
 #include "printforms/cfPrnSTORE8.h"
 
+#include "core/lang.h"
 #include "core/sharedvars.h"
 
 QPointer<TfPrnSTORE8> fPrnSTORE8;
@@ -24,7 +25,7 @@ TfPrnSTORE8::TfPrnSTORE8(QObject *parent) : SalesLayoutForm(*FindSalesLayout(QSt
 // In English the receiver's signature line stays without its caption.
 void TfPrnSTORE8::afterStationery()
 {
-    if (UiLanguage == QLatin1String("1") && data().setting(QStringLiteral("LINE1")) != QLatin1String("0"))
+    if (UiIsEnglish() && data().setting(QStringLiteral("LINE1")) != QLatin1String("0"))
         show(QStringLiteral("QRShape5"), true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/documentkind.h"
 #include "core/documenttotals.h"
-#include "core/numbertext.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "platform/report/displaymask.h"
 #include "printforms/printformtext.h"
@@ -37,7 +37,7 @@ QString plainNumber(const QVariant &v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return {};
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
+    return Money::fromVariant(v).toPlainText();
 }
 
 // The fixed captions: hidden on pre-printed stationery (LINE1 "0") and on the document set.
@@ -195,8 +195,8 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // 1. kind and purpose of this print job
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
-    const bool english = UiLanguage == QLatin1String("1");
+    m_purpose = m_request.printPurpose();
+    const bool english = UiIsEnglish();
     auto item = [&](const char *name) { return report.item(QString::fromLatin1(name)); };
     auto set = [&](const char *name, const QString &text) { item(name)->text = text; };
     struct Caption {
@@ -249,18 +249,18 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     const bool vatKind = k.vat;
     const bool fullTax = !cu("CUST_ATTN").isEmpty() && !cu("CUST_CARD").isEmpty();
     QString title, signLeft, signRight = english ? QStringLiteral("Receiver") : QStringLiteral("ผู้รับของ");
-    if (!vatKind && m_purpose == 1) {
+    if (!vatKind && m_purpose == PrintPurpose::Document) {
         title = english ? QStringLiteral("DELIVERY ORDER") : m_design.deliveryTitle;
         signLeft = english ? QStringLiteral("Delivered By") : QStringLiteral("ผู้ส่งของ");
-    } else if (!vatKind && m_purpose == 2) {
+    } else if (!vatKind && m_purpose == PrintPurpose::Receipt) {
         title = english ? QStringLiteral("RECEIPT") : QStringLiteral("ใบเสร็จรับเงิน");
         signLeft = english ? QStringLiteral("Delivered By") : QStringLiteral("ผู้รับเงิน");
-    } else if (vatKind && m_purpose == 1) {
+    } else if (vatKind && m_purpose == PrintPurpose::Document) {
         title = english   ? QStringLiteral("TAX INVOICE")
                 : fullTax ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี")
                           : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
         signLeft = english ? QStringLiteral("Delivered By") : QStringLiteral("ผู้ส่งของ");
-    } else if (vatKind && m_purpose == 2) {
+    } else if (vatKind && m_purpose == PrintPurpose::Receipt) {
         title = english   ? QStringLiteral("RECEIPT/TAX INVOICE")
                 : fullTax ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี")
                           : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
@@ -273,7 +273,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 
     // 5. stationery, then the document set
     const bool preprinted = of("LINE1").trimmed() == QLatin1String("0");
-    const bool documentSet = m_purpose == 0;
+    const bool documentSet = m_purpose == PrintPurpose::DocumentSet;
     for (const char *n : fixedCaptions)
         item(n)->visible = !preprinted && !documentSet;
     for (const char *n : rules)

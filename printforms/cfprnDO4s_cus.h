@@ -45,7 +45,7 @@ private:
     SalesPrintData m_data;
     PrintTotals m_totals;
     int m_kind = 0;
-    int m_purpose = 0;
+    PrintPurpose m_purpose = PrintPurpose::DocumentSet;
 };
 
 extern QPointer<TfprnDO4s_cus> fprnDO4s_cus;

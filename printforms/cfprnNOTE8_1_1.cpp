@@ -1,6 +1,6 @@
 #include "printforms/cfprnNOTE8_1_1.h"
 
-#include "core/numbertext.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
 #include "platform/report/displaymask.h"
@@ -31,7 +31,7 @@ QString plainNumber(const QVariant &v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return {};
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
+    return Money::fromVariant(v).toPlainText();
 }
 
 // A document number as printed: "AAAA-2-000001".
@@ -208,8 +208,8 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // 1. this print job's kind and purpose: a credit note, printed as credit note / tax invoice
     m_kind = m_request.documentKind;
-    m_purpose = 1;
-    const bool english = UiLanguage == QLatin1String("1");
+    m_purpose = PrintPurpose::Document;
+    const bool english = UiIsEnglish();
     auto item = [&](const char *name) { return report.item(QLatin1String(name)); };
     auto set = [&](const char *name, const QString &text) { item(name)->text = text; };
     struct Caption {

@@ -38,5 +38,5 @@ private:
     SalesPrintData m_data;
     Amounts m_amounts;
     int m_kind = 0;
-    int m_purpose = 1;
+    PrintPurpose m_purpose = PrintPurpose::Document;
 };

@@ -37,7 +37,12 @@ void PrintFormBase::FormCreate()
     m_databaseKind = DatabaseKind;
     m_connectionString = ConnectionString;
     QuickRep1.beforePrint = [this](ReportForm &report, bool &printReport) {
-        m_request = PrintRequest::fromPrintVariables();
+        if (m_given) {
+            m_request = *m_given;
+            m_request.pageCount = PrintPageCount;
+        } else {
+            m_request = PrintRequest::fromPrintVariables();
+        }
         QuickRep1BeforePrint(report, printReport);
         // A saved copy is named after the document: its printed title and its number.
         const ReportItem *title = report.item(QStringLiteral("QRLabel1"));
@@ -49,6 +54,11 @@ void PrintFormBase::FormCreate()
     };
     QuickRep1.afterPreview = [this](ReportForm &) { QuickRep1AfterPreview(); };
     QuickRep1.afterPrint = [this](ReportForm &) { QuickRep1AfterPrint(); };
+}
+
+void PrintFormBase::setRequest(const PrintRequest &request)
+{
+    m_given = request;
 }
 
 bool PrintFormBase::openDatabase(QString *error)

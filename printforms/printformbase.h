@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 #include <QPrintPreviewDialog>
@@ -29,8 +30,12 @@ public:
     ReportForm &report() { return QuickRep1; }
     const PageList &pages() const { return QuickRep1.pages(); }
     Connection &database() { return Database1; }
-    // The request the last set-up read from the print variables.
+    // The request the last set-up ran with: the one given, else what the print variables hold.
     const PrintRequest &request() const { return m_request; }
+    // The document, kind, purpose and figures every later set-up prints, instead of the print
+    // variables. The page count stays the counting pass's (PrintPageCount), as it runs on a
+    // separate instance.
+    void setRequest(const PrintRequest &request);
     QString errorText() const { return m_error; }
     bool isReleased() const { return m_released; }
 
@@ -67,6 +72,7 @@ private:
     void FormCreate();
     void release();
 
+    std::optional<PrintRequest> m_given;
     QString m_databaseKind;
     QString m_connectionString;
     QString m_error;

@@ -22,9 +22,9 @@ QString AmountInWordsLabel(const QString &amountText)
 {
     try {
         QString words;
-        if (UiLanguage == QLatin1String("1"))
+        if (UiIsEnglish())
             words = AmountToEnglishWords(amountText);
-        else if (UiLanguage == QLatin1String("2"))
+        else if (uiLang() == UiLang::Lao)
             words = AmountToLaoWords(amountText);
         else
             words = AmountToThaiWords(amountText);

@@ -4,14 +4,26 @@
 
 #include <QString>
 
+// What a print job of a document is for: the same document prints as its document set, as
+// itself, as a receipt, a return note or a billing notice. The numbers are the ones the print
+// variables and the older callers hand over.
+enum class PrintPurpose {
+    DocumentSet = 0,   // copies of a tax invoice with its set captions
+    Document = 1,      // the document itself: delivery order, tax invoice, order, quotation, credit note
+    Receipt = 2,       // receipt (of a delivery order) or receipt / tax invoice
+    ReturnNote = 3,    // return of the goods of a delivery order
+    BillingNotice = 4, // billing notice of one sale
+};
+
 // Everything a document form hands to a print form: the document, kind and purpose, and the
-// figures exactly as the document form shows them. The print variables are the hand-over;
-// this value object fills them in one step and is what a print form reads back at set-up, so
-// no print form ever looks into another window.
+// figures exactly as the document form shows them. A caller hands it to the form
+// (PrintFormBase::setRequest); the print variables are the older hand-over, which this value
+// object fills in one step and a form given no request reads back at set-up, so no print form
+// ever looks into another window.
 struct PrintRequest {
     QString documentNo;   // CurrentDocumentNo, 11 characters
     int documentKind = 0; // PrintDocumentKind
-    int purpose = 0;      // PrintPurpose: 0 set, 1 delivery order/tax invoice, 2 receipt, 3 return, 4 billing
+    int purpose = 0;      // the PrintPurpose as its number (PrintPurposeNumber); read it through printPurpose()
     QString itemCodeFlag; // PrintItemCodeFlag ("1" item number, "0" product code; empty = not set)
     int pageCount = 0;    // PrintPageCount as read; only a counting pass sets it
 
@@ -24,6 +36,9 @@ struct PrintRequest {
     QString vatText;       // PrintVatText: the VAT figure as the document form shows it
     QString amountDueText; // PrintAmountDueText: grand total less deposit as shown
     Money amountDue;       // PrintAmountDue: the same amount, base of the amount in words
+
+    PrintPurpose printPurpose() const { return PrintPurpose(purpose); }
+    void setPurpose(PrintPurpose p) { purpose = int(p); }
 
     // Sets amountDue and its shown text ("##,###,##0.00").
     void setAmountDue(Money due);

@@ -1,5 +1,6 @@
 #include "printforms/printtotals.h"
 
+#include "core/documentkind.h"
 #include "core/documenttotals.h"
 #include "platform/report/dataset.h"
 
@@ -28,29 +29,51 @@ PrintTotalsInput PrintTotalsInput::fromDataSet(int kind, const QVariant &headerD
     return in;
 }
 
+namespace
+{
+
+bool counted(const DocKindInfo &k, bool ordersAndQuotations)
+{
+    return k.known && (k.movesStock() || (ordersAndQuotations && k.kind != DocKind::CreditNote));
+}
+
+} // namespace
+
+bool PrintTotalsVariant::vatKind(int kind) const
+{
+    const DocKindInfo &k = docKindInfo(kind);
+    return counted(k, ordersAndQuotations) && k.vat;
+}
+
+bool PrintTotalsVariant::plainKind(int kind) const
+{
+    const DocKindInfo &k = docKindInfo(kind);
+    return counted(k, ordersAndQuotations) && !k.vat;
+}
+
 PrintTotalsVariant PrintTotalsVariant::halfLetterReceipt()
 {
-    return {{2, 4}, {1, 3}, false};
+    return {false, false};
 }
 
 PrintTotalsVariant PrintTotalsVariant::salesDocument()
 {
-    return {{2, 4}, {1, 3}, true};
+    return {false, true};
 }
 
 PrintTotalsVariant PrintTotalsVariant::purchaseDocument()
 {
-    return {{2, 4, 6, 8}, {1, 3, 5, 7}, true};
+    return {true, true};
 }
 
 PrintTotalsVariant PrintTotalsVariant::letterRequisitionAndSlips()
 {
-    return {{2, 4}, {1, 3}, true};
+    return {false, true};
 }
 
 PrintTotalsVariant PrintTotalsVariant::halfLetterRequisitionAndLabels()
 {
-    return {{2, 4}, {1, 3}, false};
+    return {false, false};
 }
 
 namespace
@@ -58,9 +81,9 @@ namespace
 
 TotalsRequest requestOf(const PrintTotalsInput &in, const PrintTotalsVariant &v)
 {
-    const TotalsClass c = v.vatKinds.contains(in.kind)     ? TotalsClass::Vat
-                          : v.plainKinds.contains(in.kind) ? TotalsClass::Plain
-                                                           : TotalsClass::None;
+    const TotalsClass c = v.vatKind(in.kind)     ? TotalsClass::Vat
+                          : v.plainKind(in.kind) ? TotalsClass::Plain
+                                                 : TotalsClass::None;
     return {c, vatPricingOf(in.typeVat), v.afterDiscountForVatKinds};
 }
 

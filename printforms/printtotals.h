@@ -31,18 +31,21 @@ struct PrintTotalsInput {
                                         const ReportDataSet &lines);
 };
 
-// Which kinds count as VAT kinds and plain kinds, and whether the after-discount amount of a VAT
-// kind is set. A kind in neither list adds nothing.
+// Which kinds count (the stock documents 1..4, with the purchase orders and quotations 5..8 as
+// well), and whether the after-discount amount of a VAT kind is set. A counted kind with VAT is a
+// VAT kind, one without a plain kind; a kind that does not count (the credit note) adds nothing.
 struct PrintTotalsVariant {
-    QList<int> vatKinds;
-    QList<int> plainKinds;
+    bool ordersAndQuotations = false;
     bool afterDiscountForVatKinds = false;
+
+    bool vatKind(int kind) const;
+    bool plainKind(int kind) const;
 
     // Half-letter receipt layouts (and the installation's receipt): after discount of a VAT kind stays 0.
     static PrintTotalsVariant halfLetterReceipt();
     // Receipt/larger-type sales layouts, the deposit receipt, the installation delivery order.
     static PrintTotalsVariant salesDocument();
-    // Purchase-order, quotation and goods-received layouts: kinds 1..8.
+    // Purchase-order, quotation and goods-received layouts: kinds 1..8 count.
     static PrintTotalsVariant purchaseDocument();
     // Used with the floating computation: the Letter requisition and the two slips.
     static PrintTotalsVariant letterRequisitionAndSlips();

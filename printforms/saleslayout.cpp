@@ -1,5 +1,7 @@
 #include "printforms/saleslayout.h"
 
+#include "core/documentkind.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
@@ -90,8 +92,8 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     const SalesLayout &l = m_layout;
     // the kind and purpose of this run
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
-    m_english = l.wording != Wording::ThaiOnly && UiLanguage == QLatin1String("1");
+    m_purpose = m_request.printPurpose();
+    m_english = l.wording != Wording::ThaiOnly && UiIsEnglish();
     restoreDesign();
     applyCaptions();
     // the document, its customer and the settings row (the logo waits for LINE4)
@@ -144,7 +146,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     applyTitles();
     applyStationery();
     afterStationery();
-    if (m_purpose == 0)
+    if (m_purpose == PrintPurpose::DocumentSet)
         applyDocumentSet();
     if (l.paper == SalesPaper::HalfLetter)
         applyHalfLetterVatAndDiscount();
@@ -174,7 +176,7 @@ void SalesLayoutForm::applyCaptions()
 {
     for (const auto &c : m_layout.designCaptions)
         setText(c.first, c.second);
-    const bool lao = m_layout.wording == Wording::ByLanguage && UiLanguage == QLatin1String("2");
+    const bool lao = m_layout.wording == Wording::ByLanguage && uiLang() == UiLang::Lao;
     const auto &captions = m_english ? m_layout.englishCaptions
                            : lao     ? m_layout.laoCaptions
                                      : QList<std::pair<QString, QString>>{};
@@ -192,7 +194,7 @@ void SalesLayoutForm::applyTitles()
     const SalesLayout &l = m_layout;
     const SalesTitleRow *row = nullptr;
     for (const SalesTitleRow &r : l.titles) {
-        if (r.kind != m_kind || (r.purpose >= 0 && r.purpose != m_purpose))
+        if (docKindOf(m_kind) != r.kind || (r.purpose && *r.purpose != m_purpose))
             continue;
         if (!r.option.isEmpty() && !HasLayoutOption(r.option))
             continue;
@@ -270,14 +272,15 @@ void SalesLayoutForm::applyDocumentSet()
 // The half-letter VAT and discount lines, by HaveVat, the purpose and the discount flag.
 void SalesLayoutForm::applyHalfLetterVatAndDiscount()
 {
-    const bool vatShop = m_layout.vatFlagByKind ? m_kind == 2 || m_kind == 4 : HaveVat == QLatin1String("1");
+    const DocKindInfo &kind = docKindInfo(m_kind);
+    const bool vatShop = m_layout.vatFlagByKind ? kind.vat && kind.movesStock() : HaveVat == QLatin1String("1");
     const bool discount = m_discountFlag > Money();
     if (!vatShop) {
         show(QStringLiteral("QRLabel29"), false);
         show(QStringLiteral("QRLabel26"), false);
         show(QStringLiteral("TAX_RATE"), false);
     } else {
-        const bool caption = m_purpose != 0 && m_line1 != QLatin1String("0");
+        const bool caption = m_purpose != PrintPurpose::DocumentSet && m_line1 != QLatin1String("0");
         show(QStringLiteral("QRLabel29"), caption);
         show(QStringLiteral("QRLabel26"), caption);
         show(QStringLiteral("TAX_RATE"), true);
@@ -285,9 +288,10 @@ void SalesLayoutForm::applyHalfLetterVatAndDiscount()
     setText(QStringLiteral("QRLabel55"), discount ? FormatPrintMoney(m_totals.billDiscount) : QString());
     setText(QStringLiteral("QRLabel34"), discount ? FormatPrintMoney(m_totals.afterDiscount) : QString());
     if (m_layout.vatFlagByKind) {
-        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && m_line1 != QLatin1String("0"));
+        show(QStringLiteral("QRLabel31"),
+             discount && m_purpose != PrintPurpose::DocumentSet && m_line1 != QLatin1String("0"));
     } else {
-        show(QStringLiteral("QRLabel31"), discount && m_purpose != 0 && !vatShop);
+        show(QStringLiteral("QRLabel31"), discount && m_purpose != PrintPurpose::DocumentSet && !vatShop);
     }
     if (vatShop && !m_layout.vatFlagByKind) {
         show(QStringLiteral("QRLabel31"), false);
@@ -408,7 +412,9 @@ void SalesLayoutForm::applyTotals()
         }
     }
     const int k = m_kind;
-    const bool vatKind = k == 2 || k == 4 || k == 0;
+    const DocKindInfo &kind = docKindInfo(k);
+    // The credit note prints its VAT as the VAT kinds that move stock do.
+    const bool vatKind = kind.vat && (kind.movesStock() || kind.kind == DocKind::CreditNote);
     QString vat;
     switch (l.vat) {
     case VatSource::ShownText:
@@ -418,13 +424,14 @@ void SalesLayoutForm::applyTotals()
         vat = vatKind ? FormatPrintMoney(r.totalVat) : QString();
         break;
     case VatSource::ShownTextKind2:
-        vat = k == 2 ? r.vatText : (k == 4 || k == 0) ? FormatPrintMoney(r.totalVat) : QString();
+        vat = kind.isStockSale() && kind.vat ? r.vatText : vatKind ? FormatPrintMoney(r.totalVat) : QString();
         break;
     case VatSource::Recomputed:
         vat = vatKind ? FormatPrintMoney(m_totals.vat) : QString();
         break;
     case VatSource::RecomputedVatKinds:
-        vat = l.totalsVariant.vatKinds.contains(k) || k == 0 ? FormatPrintMoney(m_totals.vat) : QString();
+        vat =
+            l.totalsVariant.vatKind(k) || kind.kind == DocKind::CreditNote ? FormatPrintMoney(m_totals.vat) : QString();
         break;
     case VatSource::HalfLetter:
         vat = r.vatText;
@@ -441,7 +448,7 @@ void SalesLayoutForm::applyTotals()
     if (l.figuresAlwaysFilled)
         vat = FormatPrintMoney(m_totals.vat);
     setText(QStringLiteral("QRLabel54"), vat);
-    if (half && k == 1)
+    if (half && docKindOf(k) == DocKind::SaleDeliveryOrder)
         show(QStringLiteral("QRLabel54"), false);
     switch (l.grand) {
     case GrandSource::AmountDue:

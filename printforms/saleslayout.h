@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentkind.h"
 #include "printforms/printformbase.h"
 #include "printforms/printtotals.h"
 #include "printforms/salesprintdata.h"
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 // The sales-document layouts (delivery order, tax invoice, receipt, document set, deposit
@@ -69,9 +71,9 @@ enum class Wording { ByLanguage, ThaiOrEnglish, ThaiOnly };
 
 // One row of a title table: what the title step sets for a kind and purpose.
 struct SalesTitleRow {
-    int kind = 0;
-    int purpose = -1; // -1: any purpose
-    QString option;   // a CustomerLayouts option the row needs; empty: none
+    DocKind kind = DocKind::SaleDeliveryOrder;
+    std::optional<PrintPurpose> purpose; // none: any purpose
+    QString option;                      // a CustomerLayouts option the row needs; empty: none
     bool setTitles = true;
     QString title, shortTitle, subtitle; // Thai; shortTitle when the customer lacks contact or tax number
     QString titleEn, subtitleEn;
@@ -218,7 +220,7 @@ public:
     // The older generation's unrounded figures (floatingTotals members only).
     const PrintTotalsFloating &floatingTotals() const { return m_floating; }
     int kind() const { return m_kind; }
-    int purpose() const { return m_purpose; }
+    PrintPurpose purpose() const { return m_purpose; }
     QString amountText() const { return m_amountText; }
     // The page count "Page n/N" and the last-page rule use: this document's own count.
     int documentPageCount() const;
@@ -267,7 +269,7 @@ private:
     PrintTotalsFloating m_floating;
     QHash<QString, ItemState> m_design;
     int m_kind = 0;
-    int m_purpose = 0;
+    PrintPurpose m_purpose = PrintPurpose::DocumentSet;
     bool m_english = false;
     Money m_discountFlag;
     QString m_amountText;

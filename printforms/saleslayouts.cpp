@@ -60,8 +60,8 @@ Captions with(Captions base, const Captions &more)
     return base;
 }
 
-SalesTitleRow titleRow(int kind, int purpose, const QString &title, const QString &subtitle, const QString &titleEn,
-                       const QString &subtitleEn)
+SalesTitleRow titleRow(DocKind kind, std::optional<PrintPurpose> purpose, const QString &title, const QString &subtitle,
+                       const QString &titleEn, const QString &subtitleEn)
 {
     SalesTitleRow r;
     r.kind = kind;
@@ -103,25 +103,30 @@ QList<SalesTitleRow> letterTitles(bool loanRow, bool returnRow)
 {
     QList<SalesTitleRow> t;
     if (loanRow) {
-        SalesTitleRow r = titleRow(1, 1, "ใบยืมของ", {}, "ใบยืมของ", {});
+        SalesTitleRow r = titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบยืมของ", {}, "ใบยืมของ", {});
         r.option = QStringLiteral("loan-slip");
         t << footer(noVat(r), S1, S1En, Three, ThreeEn, 0);
     }
-    SalesTitleRow r11 = titleRow(1, 1, "ใบส่งของ", "DELIVERY ORDER", "ใบส่งของ", "DELIVERY ORDER");
+    SalesTitleRow r11 = titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบส่งของ", "DELIVERY ORDER",
+                                 "ใบส่งของ", "DELIVERY ORDER");
     t << footer(noVat(r11), S1, S1En, Three, ThreeEn, 0);
-    SalesTitleRow r12 = titleRow(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", "RECEIPT", {});
+    SalesTitleRow r12 =
+        titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Receipt, "ใบเสร็จรับเงิน", "RECEIPT", "RECEIPT", {});
     t << footer(noVat(r12), S1, S1En, Four, FourEn, 1);
     if (returnRow) {
-        SalesTitleRow r13 = titleRow(1, 3, "ใบรับคืนสินค้า", {}, "Return Receipt", {});
+        SalesTitleRow r13 =
+            titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::ReturnNote, "ใบรับคืนสินค้า", {}, "Return Receipt", {});
         t << footer(withVat(r13), "** รับคืนสินค้าตามรายการข้างบนนี้แล้ว", S1En, {"ผู้รับคืน", "ผู้ส่งคืน", "", "ผู้จัดการ"}, ThreeEn, 0);
     }
-    SalesTitleRow r21 = titleRow(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", "TAX INVOICE", {});
+    SalesTitleRow r21 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::Document, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE",
+                                 "TAX INVOICE", {});
     r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
     t << footer(withVat(r21), S1, S1En, Three, ThreeEn, 0);
-    SalesTitleRow r22 = titleRow(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "RECEIPT/TAX INVOICE", {});
+    SalesTitleRow r22 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::Receipt, "ใบเสร็จรับเงิน/ใบกำกับภาษี",
+                                 "RECEIPT/TAX INVOICE", "RECEIPT/TAX INVOICE", {});
     r22.shortTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
     t << footer(withVat(r22), S1, S1En, Four, FourEn, 1);
-    SalesTitleRow r20 = titleRow(2, 0, {}, {}, {}, {});
+    SalesTitleRow r20 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::DocumentSet, {}, {}, {}, {});
     r20.rate = 1;
     r20.percent = 0;
     t << footer(r20, {}, {}, {"", "", "", ""}, {"", "", "", ""}, 0);
@@ -212,16 +217,16 @@ SalesLayout prnDO8XnewPage()
     l.englishCaptions = with(LetterEnglish, {{"QRLabel18", "Tax  ID."}});
     QList<SalesTitleRow> t = letterTitles(false, true);
     for (SalesTitleRow &r : t) {
-        if (r.kind == 1 && r.purpose == 1) {
+        if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Document) {
             r.subtitle = r.subtitleEn = QString();
             r.title = QStringLiteral("ใบส่งสินค้า");
             r.titleEn = QStringLiteral("DELIVERY ORDER");
             r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
             r.signaturesEn[3] = QStringLiteral("Authorized");
-        } else if (r.kind == 1 && r.purpose == 2) {
+        } else if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Receipt) {
             r.extra = {{"QRLabel18", "เลขประจำตัวผู้เสียภาษี"}};
             r.extraEn = {{"QRLabel18", "Tax  ID."}};
-        } else if (r.kind == 2 && r.purpose == 0) {
+        } else if (r.kind == DocKind::SaleTaxInvoice && r.purpose == PrintPurpose::DocumentSet) {
             r.hide = {"QRLabel18"};
         }
     }
@@ -257,7 +262,7 @@ SalesLayout prnNalvo8new()
     QList<SalesTitleRow> t = letterTitles(false, true);
     for (SalesTitleRow &r : t) {
         r.setTitles = false;
-        if (r.kind == 1 && r.purpose == 1) {
+        if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Document) {
             r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
             r.signaturesEn[3] = QStringLiteral("Authorized");
         }
@@ -292,13 +297,13 @@ SalesLayout prnEARN8()
     g.salesperson = QStringLiteral("SALE_NO");
     l.englishCaptions = with(LetterEnglish, {{"QRLabel35", "Baht"}, {"QRLabel42", "Baht"}, {"QRLabel33", "Payable"}});
     l.laoCaptions = {{"QRLabel35", "กีบ"}, {"QRLabel42", "กีบ"}};
-    SalesTitleRow r11 = titleRow(1, 1, "ใบรับมัดจำ", {}, "EARN BILL", {});
+    SalesTitleRow r11 = titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบรับมัดจำ", {}, "EARN BILL", {});
     noVat(r11);
     r11.statementSet = false;
     r11.signatures = Three;
     r11.signaturesEn = ThreeEn;
     r11.extraEn = {{"QRLabel48", "Earn Pay"}};
-    SalesTitleRow r22 = titleRow(2, 2, "ใบรับมัดจำ", "EARN", "EARN", {});
+    SalesTitleRow r22 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::Receipt, "ใบรับมัดจำ", "EARN", "EARN", {});
     withVat(r22);
     r22.statementSet = false;
     r22.signatures = Four;
@@ -336,12 +341,14 @@ SalesLayout prnDO8newWendrik()
     g.packagesLine = true;
     g.salesperson = QStringLiteral("SALE_NO");
     l.englishCaptions = with(LetterEnglish, {{"QRLabel18", "Tax  ID."}});
-    SalesTitleRow r11 = titleRow(1, 1, "ใบยืมของ", {}, "DELIVERY ORDER", {});
+    SalesTitleRow r11 =
+        titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบยืมของ", {}, "DELIVERY ORDER", {});
     footer(noVat(r11),
            QStringLiteral("** กรรมสิทธิ์ในสินค้าที่มี การยืมตามรายการข้างต้นจะยังไม่โอนเป็นของผู้ยืม จนกระทั่ง "
                           "ผู้ยืมจะชำระค่าสินค้าครบถ้วนเท่านั้น"),
            S1En, {"ผู้ส่งของ", "ผู้จัดของ", "ผู้เช็คของ", "ผู้บรรจุ"}, {"Receiver", "Delivered By", "Collector", "Authorized"}, 0);
-    SalesTitleRow r21 = titleRow(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", "TAX INVOICE", {});
+    SalesTitleRow r21 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::Document, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE",
+                                 "TAX INVOICE", {});
     r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
     footer(withVat(r21), S1, S1En, Three, ThreeEn, 0);
     l.titles = {r11, r21};
@@ -378,8 +385,9 @@ const QStringList HalfOffice = {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel3
 QList<SalesTitleRow> halfTitles()
 {
     const QString vatTh = QStringLiteral("ภาษี [VAT]"), vatEn = QStringLiteral("VAT");
-    auto row = [](int k, int p, const QString &t, const QString &tEn, bool vat, const QString &vTh, const QString &vEn,
-                  const QStringList &sig, const QStringList &sigEn, int percent) {
+    auto row = [](DocKind k, std::optional<PrintPurpose> p, const QString &t, const QString &tEn, bool vat,
+                  const QString &vTh, const QString &vEn, const QStringList &sig, const QStringList &sigEn,
+                  int percent) {
         SalesTitleRow r = titleRow(k, p, t, {}, tEn, {});
         r.vatSet = true;
         r.vatCaption = vat ? vTh : QString();
@@ -394,17 +402,21 @@ QList<SalesTitleRow> halfTitles()
     const QStringList deliver = {"ผู้รับของ", "ผู้ส่งของ"}, deliverEn = {"Receiver", "Delivered By"};
     const QStringList collect = {"ผู้รับของ", "ผู้รับเงิน"}, collectEn = {"Receiver", "Collector"};
     QList<SalesTitleRow> t;
-    t << row(1, 1, "ใบส่งของชั่วคราว", "DELIVERY ORDER", false, {}, {}, deliver, deliverEn, 0);
-    t << row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, {}, {}, collect, collectEn, 0);
-    t << row(2, 0, {}, {}, true, vatTh, vatEn, {}, {}, 0);
-    SalesTitleRow r21 = row(2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true, vatTh, vatEn, deliver, deliverEn, 1);
+    t << row(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบส่งของชั่วคราว", "DELIVERY ORDER", false, {}, {},
+             deliver, deliverEn, 0);
+    t << row(DocKind::SaleDeliveryOrder, PrintPurpose::Receipt, "ใบเสร็จรับเงิน", "RECEIPT", false, {}, {}, collect,
+             collectEn, 0);
+    t << row(DocKind::SaleTaxInvoice, PrintPurpose::DocumentSet, {}, {}, true, vatTh, vatEn, {}, {}, 0);
+    SalesTitleRow r21 = row(DocKind::SaleTaxInvoice, PrintPurpose::Document, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true,
+                            vatTh, vatEn, deliver, deliverEn, 1);
     r21.shortTitle = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ");
-    SalesTitleRow r22 =
-        row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, vatTh, vatEn, collect, collectEn, 1);
+    SalesTitleRow r22 = row(DocKind::SaleTaxInvoice, PrintPurpose::Receipt, "ใบเสร็จรับเงิน/ใบกำกับภาษี",
+                            "RECEIPT/TAX INVOICE", true, vatTh, vatEn, collect, collectEn, 1);
     r22.shortTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ");
     t << r21 << r22;
-    SalesTitleRow r3 = row(3, -1, "ใบสั่งซื้อ", "ใบสั่งซื้อ", false, {}, {}, {}, {}, -1);
-    SalesTitleRow r4 = row(4, -1, "ใบสั่งซื้อ", "ใบสั่งซื้อ", true, "ภาษี [VAT]", "ภาษี [VAT]", {}, {}, -1);
+    SalesTitleRow r3 = row(DocKind::PurchaseFlatRate, std::nullopt, "ใบสั่งซื้อ", "ใบสั่งซื้อ", false, {}, {}, {}, {}, -1);
+    SalesTitleRow r4 =
+        row(DocKind::PurchaseVat, std::nullopt, "ใบสั่งซื้อ", "ใบสั่งซื้อ", true, "ภาษี [VAT]", "ภาษี [VAT]", {}, {}, -1);
     for (SalesTitleRow *r : {&r3, &r4}) {
         r->footer = false;
         r->extra = r->extraEn = {{"QRLabel54", QString()}, {"QRLabel4", "ผู้ขาย"}};
@@ -499,13 +511,13 @@ QList<SalesTitleRow> pagedLetterTitles()
 {
     QList<SalesTitleRow> t = letterTitles(false, true);
     for (SalesTitleRow &r : t) {
-        if (r.kind == 1 && r.purpose == 1) {
+        if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Document) {
             r.subtitle = r.subtitleEn = QString();
             r.title = QStringLiteral("ใบส่งของ");
             r.titleEn = QStringLiteral("DELIVERY ORDER");
             r.signatures[3] = QStringLiteral("ผู้มีอำนาจ");
             r.signaturesEn[3] = QStringLiteral("Authorized");
-        } else if (r.kind == 1 && r.purpose == 2) {
+        } else if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Receipt) {
             r.extra = {{"QRLabel18", "เลขประจำตัวผู้เสียภาษี"}};
             r.extraEn = {{"QRLabel18", "Tax  ID."}};
         }
@@ -572,9 +584,9 @@ SalesLayout prnDO89Taluga()
     g.salesperson = QStringLiteral("SALE_NO");
     QList<SalesTitleRow> t = pagedLetterTitles();
     for (SalesTitleRow &r : t) {
-        if (r.kind == 1 && r.purpose == 1)
+        if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Document)
             r.subtitle = QStringLiteral("DELIVERY ORDER");
-        else if (r.kind == 1 && r.purpose == 2) {
+        else if (r.kind == DocKind::SaleDeliveryOrder && r.purpose == PrintPurpose::Receipt) {
             r.title = QStringLiteral("ใบแจ้งหนี้/ใบเสร็จรับเงิน/ใบกำกับสินค้า");
             r.extra = r.extraEn = {};
         }
@@ -615,8 +627,8 @@ SalesLayout prnDODunmoor8Xnew()
 }
 
 // Goods-out papers: quantities only, no price, amount, total, VAT or words anywhere.
-SalesTitleRow storeRow(int kind, int purpose, const QString &title, const QString &titleEn, const QString &name,
-                       const QStringList &sig, const QStringList &sigEn)
+SalesTitleRow storeRow(DocKind kind, std::optional<PrintPurpose> purpose, const QString &title, const QString &titleEn,
+                       const QString &name, const QStringList &sig, const QStringList &sigEn)
 {
     SalesTitleRow r = titleRow(kind, purpose, title, {}, titleEn, {});
     r.extra = {{"QRLabel4", name}};
@@ -640,11 +652,13 @@ SalesLayout prnSTORE9s()
                          {"QRLabel8", "Qty"},     {"QRLabel6", "Unit"}};
     const QStringList deliver = {"ผู้ส่งของ", "ผู้รับของ"}, draw = {"เจ้าหน้าที่", "ผู้เบิก"};
     const QStringList drawEn = {"Officer", "Predecessor"};
-    l.titles = {storeRow(1, 1, "ใบส่งของ", "REQUISITION", "ชื่อลูกค้า", deliver, drawEn),
-                storeRow(1, 2, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
-                storeRow(2, 1, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
-                storeRow(2, 2, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
-                storeRow(2, 0, {}, {}, "ชื่อลูกค้า", {}, {})};
+    l.titles = {
+        storeRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบส่งของ", "REQUISITION", "ชื่อลูกค้า", deliver,
+                 drawEn),
+        storeRow(DocKind::SaleDeliveryOrder, PrintPurpose::Receipt, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+        storeRow(DocKind::SaleTaxInvoice, PrintPurpose::Document, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+        storeRow(DocKind::SaleTaxInvoice, PrintPurpose::Receipt, "ใบเบิกสินค้า", "REQUISITION", "ผู้เบิก", draw, drawEn),
+        storeRow(DocKind::SaleTaxInvoice, PrintPurpose::DocumentSet, {}, {}, "ชื่อลูกค้า", {}, {})};
     l.subtitleItem.clear();
     l.statementItem.clear();
     l.signatureCaptions = {"QRLabel24", "QRLabel25"};
@@ -683,11 +697,12 @@ SalesLayout prnSTORE8()
     // by purpose, whatever the kind; the officer caption of the English text stays hidden
     const QString received = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
     const QString receivedEn = QStringLiteral("** Received above goods in good order and condition");
-    for (int kind : {1, 2})
-        for (int purpose : {1, 2, 0}) {
-            const QString title = purpose == 2 ? QStringLiteral("ใบเบิก") : QStringLiteral("ใบส่งของ");
-            const QStringList sig =
-                purpose == 1 ? QStringList{"ผู้รับของ", "", "", "ผู้ส่งของ"} : QStringList{"ผู้เบิก", "", "", "เจ้าหน้าที่"};
+    for (DocKind kind : {DocKind::SaleDeliveryOrder, DocKind::SaleTaxInvoice})
+        for (PrintPurpose purpose : {PrintPurpose::Document, PrintPurpose::Receipt, PrintPurpose::DocumentSet}) {
+            const QString title =
+                purpose == PrintPurpose::Receipt ? QStringLiteral("ใบเบิก") : QStringLiteral("ใบส่งของ");
+            const QStringList sig = purpose == PrintPurpose::Document ? QStringList{"ผู้รับของ", "", "", "ผู้ส่งของ"}
+                                                                      : QStringList{"ผู้เบิก", "", "", "เจ้าหน้าที่"};
             SalesTitleRow r = titleRow(kind, purpose, title, {}, "REQUISITION", {});
             r.extraEn = {{"QRLabel4", "Name"}, {"QRLabel44", "Officer"}};
             r.statement = received;
@@ -748,7 +763,7 @@ SalesLayout prncover8()
     l.englishCaptions = {{"QRLabel2", "No."},     {"QRLabel3", "Date"}, {"QRLabel4", "Cust Name"},
                          {"QRLabel5", "Address"}, {"QRLabel7", "No"},   {"QRLabel9", "Description"},
                          {"QRLabel8", "Qty"},     {"QRLabel6", "Unit"}};
-    SalesTitleRow r = titleRow(1, 1, "ใบส่งของชั่วคราว", {}, "Way Bill", {});
+    SalesTitleRow r = titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบส่งของชั่วคราว", {}, "Way Bill", {});
     r.extra = {{"QRLabel4", "ชื่อผู้รับ"}};
     r.extraEn = {{"QRLabel4", "Cust Name"}};
     r.statementSet = false;
@@ -785,10 +800,10 @@ SalesLayout prnDO8Rukka()
     l.letter.lineBold = false;
     l.letter.figurePt = 12;
     l.letter.figuresBold = false;
-    SalesTitleRow k1 = titleRow(1, 4, "ใบแจ้งหนี้", {}, "Invoice", {});
+    SalesTitleRow k1 = titleRow(DocKind::SaleDeliveryOrder, PrintPurpose::BillingNotice, "ใบแจ้งหนี้", {}, "Invoice", {});
     k1.rate = k1.percent = 1;
     footer(k1, {}, S1En, {"ผู้รับแจ้ง", "ผู้แจ้งหนี้", "", "ผู้จัดการ"}, {"ผู้รับของ", "ผู้แจ้งหนี้", "", "Manager"}, 0);
-    SalesTitleRow k2 = titleRow(2, 4, "ใบแจ้งหนี้", {}, "ใบแจ้งหนี้", {});
+    SalesTitleRow k2 = titleRow(DocKind::SaleTaxInvoice, PrintPurpose::BillingNotice, "ใบแจ้งหนี้", {}, "ใบแจ้งหนี้", {});
     k2.rate = 1;
     k2.percent = 0;
     footer(k2, {}, {}, {"", "", "", ""}, {"", "", "", ""}, 0);
@@ -801,7 +816,7 @@ SalesLayout prnDO8Rukka()
 // Purchase orders, goods-received notes and quotations, and the older generation
 
 struct PurchaseTitle {
-    int plainKind;
+    DocKind plainKind;
     QString title, titleEn, signer, signerEn;
     QString plainStatement, vatStatement; // the same in both wordings
     QString vatCaption, vatCaptionEn;
@@ -814,7 +829,8 @@ QList<SalesTitleRow> purchaseTitles(const PurchaseTitle &p)
 {
     QList<SalesTitleRow> t;
     for (const bool vat : {false, true}) {
-        SalesTitleRow r = titleRow(p.plainKind + (vat ? 1 : 0), -1, p.title, {}, p.titleEn, {});
+        const DocKind kind = vat ? docKindInfo(p.plainKind).withVat() : p.plainKind;
+        SalesTitleRow r = titleRow(kind, std::nullopt, p.title, {}, p.titleEn, {});
         r.vatSet = true;
         r.vatCaption = vat ? p.vatCaption : QString();
         r.vatCaptionEn = vat ? p.vatCaptionEn : QString();
@@ -864,7 +880,7 @@ SalesLayout prnORD3()
 {
     SalesLayout l =
         purchaseBase(QStringLiteral("TfPrnORD3"), OrderTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
-    l.titles = purchaseTitles({5,
+    l.titles = purchaseTitles({DocKind::PurchaseOrder,
                                "ใบสั่งซื้อ",
                                "Purchase Order",
                                "ผู้สั่งซื้อ",
@@ -884,7 +900,7 @@ SalesLayout prnIN3()
 {
     SalesLayout l =
         purchaseBase(QStringLiteral("TfPrnIN3"), ReceiptTables, "รหัสผู้ขาย", "ชื่อผู้ขาย", "Supply No", "Supply Name");
-    l.titles = purchaseTitles({3,
+    l.titles = purchaseTitles({DocKind::PurchaseFlatRate,
                                "ใบนำเข้า",
                                "Instock",
                                "ผู้นำเข้า",
@@ -905,7 +921,7 @@ SalesLayout prnQUO3()
     SalesLayout l =
         purchaseBase(QStringLiteral("TfPrnQUO3"), QuotationTables, "รหัสลูกค้า", "ชื่อลูกค้า", "Cust No", "Cust Name");
     // "Vat" stands beside the printed rate: a fixed "Vat 7" would be wrong at any other rate.
-    l.titles = purchaseTitles({7,
+    l.titles = purchaseTitles({DocKind::Quotation,
                                "ใบเสนอราคา",
                                "Quotation",
                                "ผู้เสนอราคา",
@@ -947,7 +963,7 @@ SalesLayout olderPurchase(SalesLayout l, const QString &className, const QString
     l.designCaptions.clear();
     l.lotLines = LotLines::LotOrSerialTwoLines;
     for (SalesTitleRow &r : l.titles) {
-        const bool vat = r.kind % 2 == 0;
+        const bool vat = docKindInfo(r.kind).vat;
         r.vatCaption = vat ? QStringLiteral("ภาษี [VAT]") : QString();
         r.statement = statement;
         r.extra = {{"QRLabel54", QString()}, {"QRLabel14", "อ้างถึง"}};
@@ -973,7 +989,7 @@ SalesLayout olderLetter(const QString &className)
     l.titles = letterTitles(false, false);
     for (SalesTitleRow &r : l.titles) {
         r.shortTitle.clear();
-        if (r.kind == 2) {
+        if (r.kind == DocKind::SaleTaxInvoice) {
             r.vatSet = true;
             r.vatCaption = QStringLiteral("ภาษี [VAT]");
         }
@@ -1079,13 +1095,14 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
 
     const Captions english = {{"QRLabel46", "SENDER"}, {"QRLabel45", "COLLECTION"}, {"QRLabel47", "RECEIVER"}};
     const Captions taxRate = {{"QRLabel18", "อัตราภาษี"}, {"QRLabel42", "TAX RATE"}};
-    auto row = [&](int k, int p, const QString &t, const QString &sub, bool vat, bool collector, int payment) {
+    auto row = [&](DocKind k, PrintPurpose p, const QString &t, const QString &sub, bool vat, bool collector,
+                   int payment) {
         SalesTitleRow r = titleRow(k, p, t, sub, t, sub);
         r.vatSet = true;
         r.vatCaption = r.vatCaptionEn = vat ? QStringLiteral("ภาษี  [ VAT ]") : QString();
         r.extra = vat ? taxRate : Captions{{"QRLabel18", ""}, {"QRLabel42", ""}};
         r.statementSet = false;
-        if (p > 0) {
+        if (p != PrintPurpose::DocumentSet) {
             r.signatures = r.signaturesEn = {"ผู้ส่งของ", collector ? "ผู้รับเงิน" : "", "ผู้รับของ"};
             r.extra += english;
             r.show = {"QRLabel46", "QRLabel47"};
@@ -1098,10 +1115,14 @@ SalesLayout olderBilingual(const QString &className, FirstColumn first)
         r.payment = payment;
         return r;
     };
-    l.titles = {row(1, 1, "ใบส่งของชั่วคราว", "TEMP DELIVERY ORDER", false, false, 0),
-                row(1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, 1), row(2, 0, {}, {}, true, false, 0),
-                row(2, 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", true, false, 0),
-                row(2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true, 1)};
+    l.titles = {
+        row(DocKind::SaleDeliveryOrder, PrintPurpose::Document, "ใบส่งของชั่วคราว", "TEMP DELIVERY ORDER", false, false,
+            0),
+        row(DocKind::SaleDeliveryOrder, PrintPurpose::Receipt, "ใบเสร็จรับเงิน", "RECEIPT", false, true, 1),
+        row(DocKind::SaleTaxInvoice, PrintPurpose::DocumentSet, {}, {}, true, false, 0),
+        row(DocKind::SaleTaxInvoice, PrintPurpose::Document, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", true, false, 0),
+        row(DocKind::SaleTaxInvoice, PrintPurpose::Receipt, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true,
+            1)};
     l.lotLines = LotLines::NameSuffixAsStored;
     l.totalsVariant = PrintTotalsVariant::salesDocument();
     l.sums = FigureSource::Recomputed;

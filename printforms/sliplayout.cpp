@@ -1,6 +1,7 @@
 #include "printforms/sliplayout.h"
 
-#include "core/numbertext.h"
+#include "core/documentkind.h"
+#include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/report/displaymask.h"
@@ -17,12 +18,6 @@ QString money(Money m, const QString &mask = Money2)
     return displaymask::formatNumber(m.toString(4), mask);
 }
 
-// A number as its plain text: 2 -> "2", 1.5 -> "1.5".
-QString plainNumber(const QVariant &v)
-{
-    return withoutTrailingZeros(Money::fromVariant(v).toString(4));
-}
-
 ReportFont fontOf(const SlipItem &s)
 {
     const QString family = !s.family.isEmpty() ? s.family
@@ -35,7 +30,7 @@ ReportFont fontOf(const SlipItem &s)
 
 QString SlipVatCaption(const QVariant &taxRate, bool english)
 {
-    const QString rate = plainNumber(taxRate);
+    const QString rate = Money::fromVariant(taxRate).toPlainText();
     return english ? QStringLiteral("Vat %1 %").arg(rate) : QStringLiteral("ภาษี %1 %").arg(rate);
 }
 
@@ -76,8 +71,9 @@ void SlipForm::build()
             break;
         case SlipRole::LineQty:
             it = &band.addExpression(
-                s.name, s.rect, [this]() { return plainNumber(QuickRep1.value(QStringLiteral("PRO_QTY"))); }, fontOf(s),
-                s.align);
+                s.name, s.rect,
+                [this]() { return Money::fromVariant(QuickRep1.value(QStringLiteral("PRO_QTY"))).toPlainText(); },
+                fontOf(s), s.align);
             break;
         default:
             it = &band.addLabel(s.name, s.rect, s.text, fontOf(s), s.align);
@@ -177,9 +173,9 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // The values of this print job.
     m_kind = m_request.documentKind;
-    m_purpose = m_request.purpose;
-    m_english = !m_layout.olderGeneration && UiLanguage == QLatin1String("1");
-    m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKinds.contains(m_kind);
+    m_purpose = m_request.printPurpose();
+    m_english = !m_layout.olderGeneration && UiIsEnglish();
+    m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKind(m_kind);
     m_cash = m_layout.olderGeneration ? Money() : ReceivedAmount;
     m_change = m_layout.olderGeneration ? Money() : ChangeAmount;
     restoreDesign();
@@ -377,9 +373,9 @@ QString SlipForm::footerText() const
         return delivery;
     case SlipLayout::Footer::ByPurpose:
     case SlipLayout::Footer::ByPurposeSummary:
-        if (m_purpose == 1)
+        if (m_purpose == PrintPurpose::Document)
             return delivery;
-        if (m_purpose == 2)
+        if (m_purpose == PrintPurpose::Receipt)
             return notTax;
         if (m_layout.footer == SlipLayout::Footer::ByPurpose)
             return QStringLiteral("ใบเสร็จรับเงิน");
@@ -390,13 +386,14 @@ QString SlipForm::footerText() const
 
 QString SlipForm::olderTitle() const
 {
-    if (m_kind == 1 && (m_purpose == 1 || m_purpose == 2))
+    if (docKindOf(m_kind) == DocKind::SaleDeliveryOrder &&
+        (m_purpose == PrintPurpose::Document || m_purpose == PrintPurpose::Receipt))
         return QStringLiteral("-----");
-    if (m_kind == 2 && m_purpose == 0)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::DocumentSet)
         return {};
-    if (m_kind == 2 && m_purpose == 1)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Document)
         return QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี");
-    if (m_kind == 2 && m_purpose == 2)
+    if (docKindOf(m_kind) == DocKind::SaleTaxInvoice && m_purpose == PrintPurpose::Receipt)
         return QStringLiteral("ใบกำกับภาษี/ใบเสร็จรับเงิน");
     return QStringLiteral("ใบเสร็จรับเงิน Vat");
 }

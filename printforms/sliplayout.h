@@ -145,7 +145,7 @@ private:
     const SlipLayout &m_layout;
     SalesPrintData m_data;
     int m_kind = 0;
-    int m_purpose = 0;
+    PrintPurpose m_purpose = PrintPurpose::DocumentSet;
     bool m_english = false;
     bool m_vatKind = false;
     bool m_vatRow = false;

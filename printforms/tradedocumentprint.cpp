@@ -1,5 +1,6 @@
 #include "printforms/tradedocumentprint.h"
 
+#include "core/sharedvars.h"
 #include "printforms/cPos_Slip_Detail_Vat.h"
 #include "printforms/cPrnDO1.h"
 #include "printforms/cPrnDO2.h"
@@ -129,8 +130,19 @@ QStringList PrintFormNames()
 PrintFormBase *PrintTradeDocument(const PrintRequest &request, const QString &view1, const QString &layout,
                                   QWidget *previewParent)
 {
+    // The variables still get the request: the document forms and the counter read them back.
     request.applyToPrintVariables();
-    return RunPrintForm([&layout] { return CreatePrintForm(layout); }, view1, previewParent);
+    PrintRequest given = request;
+    if (given.itemCodeFlag.isEmpty()) // a button that does not choose keeps the flag as it was
+        given.itemCodeFlag = PrintItemCodeFlag;
+    return RunPrintForm(
+        [&layout, &given] {
+            PrintFormBase *form = CreatePrintForm(layout);
+            if (form)
+                form->setRequest(given);
+            return form;
+        },
+        view1, previewParent);
 }
 
 void CreateStartupPrintForms(QObject *owner)

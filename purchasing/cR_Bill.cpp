@@ -52,7 +52,7 @@ TR_Bill::TR_Bill(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     setWindowTitle(en ? QStringLiteral("Planning Bill") : QStringLiteral("  การรับวางบิล / จ่ายเงิน"));
 
     auto *monthLabel = new QLabel(en ? QStringLiteral("Month") : QStringLiteral("ครบชำระเดือน"), this);

@@ -33,7 +33,7 @@ Tprn_cheque::PreviewHook &previewHook()
 }
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 bool plainNumber(const QString &text)
 {

@@ -25,7 +25,7 @@ namespace
 const QString kMoney = QStringLiteral("###,###,##0.00");
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 } // namespace
 
@@ -163,7 +163,7 @@ void TBest_Buy::buildPrintout(ReportForm &report) const
     const QString cordia = QStringLiteral("CordiaUPC");
     const ReportFont cap(cordia, 14, true), data(cordia, 13);
     QString title = m_kind == 1 ? QStringLiteral("รายงานสินค้าที่ขายมาก") : QStringLiteral("รายงานสินค้าที่ซื้อมาก");
-    if (m_kind == 1 && UiLanguage == QLatin1String("0"))
+    if (m_kind == 1 && uiLang() == UiLang::Thai)
         title = QStringLiteral("รายงานสินค้าที่ขายดี");
     if (en)
         title = m_kind == 1 ? QStringLiteral("Report Best Sale") : QStringLiteral("Report Best buy");

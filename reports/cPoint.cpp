@@ -18,7 +18,7 @@
 TPoint::TPoint(QWidget *parent) : ReportWindow(parent)
 {
     setFrame(5, 5, 380, 160);
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     RadioGroup1 = AnalysisWidgets::radioGroup(
         this, QStringLiteral("RadioGroup1"), en ? QStringLiteral(" Order By ") : QStringLiteral("  จัดเรียงลำดับโดย  "),
         en ? QStringList{QStringLiteral("Product No."), QStringLiteral("Product Name")}
@@ -76,7 +76,7 @@ void TPoint::SpeedButton2Click()
 
 void TPoint::buildPrintout(ReportForm &report) const
 {
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     report.page = PageSetup::letter().margins(10, 10, 10, 10);
     report.printDateTime = Clock::now();
     report.setDataSet(&m_below);

@@ -77,7 +77,7 @@ Tprofit::Tprofit(QWidget *parent) : ReportWindow(parent)
 
 void Tprofit::FormActivate()
 {
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     if (en) {
         setWindowTitle(QStringLiteral("Report Debit-Credit"));
         Label1->setText(QStringLiteral("Begin Date"));

@@ -147,7 +147,7 @@ TfSaleR::~TfSaleR()
 
 void TfSaleR::FormActivate()
 {
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         setWindowTitle(QStringLiteral("Report Commission"));
         m_basisGroup->setTitle(QStringLiteral(" Choose Date by "));
         m_billBasis->setText(QStringLiteral("Bill Date"));
@@ -185,7 +185,7 @@ void TfSaleR::RadioGroup2Click()
 {
     setViewAll();
     const bool due = m_dueBasis->isChecked();
-    if (UiLanguage == QLatin1String("1")) {
+    if (UiIsEnglish()) {
         m_startLabel->setText(due ? QStringLiteral("Due Date") : QStringLiteral("Bill Date"));
         m_endLabel->setText(due ? QStringLiteral("End Due Date") : QStringLiteral("End Bill Date"));
     } else {
@@ -288,8 +288,7 @@ void TfSaleR::ReportClick()
 
 QString TfSaleR::csvFileName() const
 {
-    return UiLanguage == QLatin1String("1") ? QStringLiteral("Report_Commision.csv")
-                                            : QStringLiteral("รายการผลงานพนักงาน.csv");
+    return UiIsEnglish() ? QStringLiteral("Report_Commision.csv") : QStringLiteral("รายการผลงานพนักงาน.csv");
 }
 
 void TfSaleR::ExportCsvClick()
@@ -297,7 +296,7 @@ void TfSaleR::ExportCsvClick()
     const QString name = csvFileName();
     if (!exportCsv(name, m_result))
         return;
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         Prompt::current().inform(QStringLiteral("Create file ") + CsvExportPath(name) + QStringLiteral(" Complete..."));
     else
         Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +

@@ -25,7 +25,7 @@ namespace
 const QString kMask = QStringLiteral("##,###,##0.00");
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 QString shown(const Money &m)
 {

@@ -24,7 +24,7 @@ namespace
 {
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 } // namespace
 

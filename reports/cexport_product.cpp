@@ -25,7 +25,7 @@ namespace
 const QString kMoney = QStringLiteral("###,###,##0.00");
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 const char *const kThaiLabels[] = {"ชื่อสินค้า ที่ต้องการค้นหา",           "ส่วนหนึ่งของชื่อสินค้า ที่ต้องการค้นหา", "รหัสสินค้า ที่ต้องการค้นหา",
                                    "ส่วนหนึ่งของรหัสสินค้า ที่ต้องการค้นหา", "กลุ่มสินค้า ที่ต้องการค้นหา",         "สินค้าทั้งหมด"};

@@ -109,8 +109,7 @@ QString Commission::sql(const QSqlDatabase &db, const CommissionParams &p)
 
 Money Commission::valueCom(const Money &total, const Money &rate)
 {
-    // raw(total) x raw(rate) is in 1e-8; / 100 for the percent, / 1e4 back to raw units.
-    return Money::fromRatio(__int128(total.raw()) * rate.raw(), __int128(100) * Money::Scale, 4, Rounding::HalfEven);
+    return Money::percentOf(total, rate, 4, Rounding::HalfEven);
 }
 
 bool Commission::run(const QSqlDatabase &db, const CommissionParams &p, ResultTable &out, CommissionTotals &totals,

@@ -44,7 +44,7 @@ TrStock_Card_All::TrStock_Card_All(QWidget *parent) : ReportWindow(parent), m_en
     const QStringList english = {QStringLiteral("Begin Date"), QStringLiteral("End Date"),
                                  QStringLiteral("Choose Product..."), QStringLiteral("Incoming Balance"),
                                  QStringLiteral("Balance")};
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     const char *names[] = {"Label1", "Label2", "Label5", "Label6", "Label3"};
     for (int i = 0; i < 5; ++i)
         m_captions[i] = Widgets::label(this, QLatin1String(names[i]), en ? english[i] : thai[i]);
@@ -204,8 +204,8 @@ void TrStock_Card_All::SpeedButton3Click()
 
 QString TrStock_Card_All::csvFileName() const
 {
-    return UiLanguage == QLatin1String("1") ? QStringLiteral("Report_Stock_Card.csv")
-                                            : QStringLiteral("รายงานสินค้าและวัตถุดิบคงเหลือ แสดงมูลค่า.csv");
+    return UiIsEnglish() ? QStringLiteral("Report_Stock_Card.csv")
+                         : QStringLiteral("รายงานสินค้าและวัตถุดิบคงเหลือ แสดงมูลค่า.csv");
 }
 
 void TrStock_Card_All::Button_CSVClick()
@@ -222,7 +222,7 @@ void TrStock_Card_All::SpeedButton2Click()
 void TrStock_Card_All::buildPrintout(ReportForm &report)
 {
     StockCard::applyReadBack(m_rows, m_pack, m_run.opening);
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     report.page = PageSetup::letter().margins(9.9, 9.9, 9.9, 9.9);
     report.printDateTime = Clock::now();
     report.setDataSet(&m_rows);

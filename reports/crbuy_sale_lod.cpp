@@ -107,7 +107,7 @@ QString Trbuy_sale_lod::BranchFilterValue(const QString &officeText) const
 
 void Trbuy_sale_lod::FormActivate()
 {
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool english = UiIsEnglish();
     if (english) {
         setWindowTitle(m_sales ? QStringLiteral("Out stock") : QStringLiteral("In stock"));
         m_beginLabel->setText(QStringLiteral("Begin Date"));
@@ -217,7 +217,7 @@ void Trbuy_sale_lod::ReportClick(int button)
 
 QString Trbuy_sale_lod::csvFileName() const
 {
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return m_sales ? QStringLiteral("Report_Sale.csv") : QStringLiteral("Report_Buy.csv");
     return m_sales ? QStringLiteral("รายการขาย.csv") : QStringLiteral("รายการซื้อ.csv");
 }
@@ -227,7 +227,7 @@ void Trbuy_sale_lod::ExportCsvClick()
     const QString name = csvFileName();
     if (!exportCsv(name, m_result))
         return;
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +
                                  QStringLiteral(" เรียบร้อยแล้ว..."));
 }

@@ -135,7 +135,7 @@ Trbuy_sale_lod_sn::~Trbuy_sale_lod_sn()
 
 void Trbuy_sale_lod_sn::FormActivate()
 {
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool english = UiIsEnglish();
     if (english) {
         setWindowTitle(m_sales ? QStringLiteral("Out stock - S/N") : QStringLiteral("In stock - S/N"));
         m_beginLabel->setText(QStringLiteral("Begin Date"));
@@ -265,7 +265,7 @@ void Trbuy_sale_lod_sn::ReportClick(int button)
 QString Trbuy_sale_lod_sn::csvFileName() const
 {
     // Named after this listing, so it never writes over the plain line listing's file.
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return m_sales ? QStringLiteral("Report_Sale_SN.csv") : QStringLiteral("Report_Buy_SN.csv");
     return m_sales ? QStringLiteral("รายการขาย โดย SN.csv") : QStringLiteral("รายการซื้อ โดย SN.csv");
 }
@@ -275,7 +275,7 @@ void Trbuy_sale_lod_sn::ExportCsvClick()
     const QString name = csvFileName();
     if (!exportCsv(name, m_result))
         return;
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         Prompt::current().inform(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + CsvExportPath(name) +
                                  QStringLiteral(" เรียบร้อยแล้ว..."));
 }

@@ -143,7 +143,7 @@ Trbuy_sale_name::~Trbuy_sale_name()
 void Trbuy_sale_name::FormActivate()
 {
     m_mode = ReportByTimeMode;
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool english = UiIsEnglish();
     if (english) {
         setWindowTitle(QStringLiteral("Product out stock by Date/Time and Sale"));
         const QStringList labels = {QStringLiteral("Begin Date"), QStringLiteral("Time"), QStringLiteral("End Date"),
@@ -294,8 +294,8 @@ void Trbuy_sale_name::LayoutClick(int button)
 
 QString Trbuy_sale_name::csvFileName() const
 {
-    return UiLanguage == QLatin1String("1") ? QStringLiteral("Product_out_stock_by_Date_Time_Sale.csv")
-                                            : QStringLiteral("สรุปการขายตามวันที่-เวลา และพนักงาน.csv");
+    return UiIsEnglish() ? QStringLiteral("Product_out_stock_by_Date_Time_Sale.csv")
+                         : QStringLiteral("สรุปการขายตามวันที่-เวลา และพนักงาน.csv");
 }
 
 void Trbuy_sale_name::ExportCsvClick()

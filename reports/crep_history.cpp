@@ -240,7 +240,7 @@ void HistoryWindow::setSearchButton(bool present)
 
 void HistoryWindow::FormActivate()
 {
-    const bool english = UiLanguage == QLatin1String("1");
+    const bool english = UiIsEnglish();
     m_panel->hide();
     m_sortItems.value(0)->setChecked(true);
     m_modeItems[0]->setChecked(true);
@@ -323,10 +323,10 @@ void HistoryWindow::group1Click()
     if (History::fixedSide(m_kind) >= 0)
         return;
     m_side = m_sideItems[1]->isChecked() ? 1 : 0;
-    const SideCaptions c = sideCaptions(m_side, UiLanguage == QLatin1String("1"));
+    const SideCaptions c = sideCaptions(m_side, UiIsEnglish());
     setWindowTitle(c.window);
     m_gridModel->setTitle(partyColumnField(), c.partyColumn);
-    m_group2->setTitle(switchModeCaption(m_side, UiLanguage == QLatin1String("1")));
+    m_group2->setTitle(switchModeCaption(m_side, UiIsEnglish()));
     m_label8->setText(c.label8);
     if (officesFollowSide())
         fillOffices(false); // the product history heads its list with the Thai item in every language
@@ -345,7 +345,7 @@ void HistoryWindow::RadioGroup2Click()
     m_edit1->setReadOnly(!one);
     m_button1->setEnabled(one);
     if (one && m_kind != HistoryKind::ProductGroup) {
-        m_label8->setText(sideCaptions(m_side, UiLanguage == QLatin1String("1")).label8);
+        m_label8->setText(sideCaptions(m_side, UiIsEnglish()).label8);
         m_edit1->clear();
         m_edit1->setFocus();
     }
@@ -465,7 +465,7 @@ void HistoryWindow::LayoutClick(int n)
 
 QString HistoryWindow::csvFileName() const
 {
-    return csvName(m_resultSide, UiLanguage == QLatin1String("1"));
+    return csvName(m_resultSide, UiIsEnglish());
 }
 
 void HistoryWindow::confirmCsv(const QString &path, bool english)
@@ -479,7 +479,7 @@ void HistoryWindow::Button_CSVClick()
     // The file is named after the side of the rows it holds, whatever the switch shows now.
     const QString name = csvFileName();
     if (exportCsv(name, m_result))
-        confirmCsv(CsvExportPath(name), UiLanguage == QLatin1String("1"));
+        confirmCsv(CsvExportPath(name), UiIsEnglish());
 }
 
 void HistoryWindow::openList()
@@ -490,7 +490,7 @@ void HistoryWindow::openList()
         showDbError(error);
         return;
     }
-    const QStringList titles = listTitles(UiLanguage == QLatin1String("1"));
+    const QStringList titles = listTitles(UiIsEnglish());
     for (int i = 0; i < titles.size(); ++i)
         m_listModel->setHeaderData(i, Qt::Horizontal, titles[i]);
     m_list->setModel(m_listModel);

@@ -23,7 +23,7 @@ namespace
 const QString kMoney = QStringLiteral("###,###,##0.00");
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 } // namespace
 

@@ -28,7 +28,7 @@ const QString kMoney = QStringLiteral("###,###,##0.00");
 const QString kPrintMask = QStringLiteral("##,###,##0.00");
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 } // namespace
 

@@ -27,7 +27,7 @@ namespace
 {
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 
 RadioGroup *verticalRadios(QWidget *parent, const QString &name, const QString &title, const QStringList &items)

@@ -1,6 +1,6 @@
 #include "reports/profitreport.h"
 
-#include "core/weightedaverage.h"
+#include "core/purchasecost.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -84,18 +84,7 @@ void bindConditions(Query &q, const ProfitParams &p)
 
 Money lotNet(const QVariant &price, const QVariant &discount)
 {
-    const Money p = Money::fromVariant(price), d = Money::fromVariant(discount);
-    return Money::fromRatio(__int128(p.raw()) * (100 * Money::Scale - d.raw()), 100 * Money::Scale);
-}
-
-// The lines without lot by price and discount with their quantity; WeightedAverage sums them.
-const QString kAverageSql = QStringLiteral(
-    "select pro_no, unit_price, coalesce(discount, 0), sum(pro_qty) from order1 where (attrib = '' or attrib is null)");
-const QString kAverageGroup = QStringLiteral(" group by pro_no, unit_price, coalesce(discount, 0)");
-
-void addAverageRow(WeightedAverage &a, const Query &q)
-{
-    a.add(Money::fromVariant(q.value(3)), Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2)));
+    return Money::fromVariant(price).lessPercent(Money::fromVariant(discount));
 }
 
 const QString kLotSql = QStringLiteral(
@@ -133,24 +122,13 @@ QString ProfitReport::lineSql(const QSqlDatabase &db, const ProfitParams &p)
 Money ProfitReport::netSalePrice(const Money &unitPrice, const Money &discount)
 {
     if (discount > Money())
-        return Money::fromRatio(__int128(unitPrice.raw()) * (100 * Money::Scale - discount.raw()), 100 * Money::Scale);
+        return unitPrice.lessPercent(discount);
     return unitPrice;
 }
 
 Money ProfitReport::NetAveragePurchaseCost(const QString &proNo, QString *error) const
 {
-    Query q(m_db);
-    q.prepare(kAverageSql + QStringLiteral(" and pro_no = :mPro_No") + kAverageGroup);
-    q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
-        return {};
-    }
-    WeightedAverage average;
-    while (q.next())
-        addAverageRow(average, q);
-    return average.value();
+    return PurchaseCost::average(m_db, proNo, PurchaseCost::Discount::Deducted, error).value_or(Money());
 }
 
 Money ProfitReport::LotPurchaseCost(const QString &proNo, const QString &lot, QString *error) const
@@ -192,16 +170,9 @@ bool ProfitReport::RunProfitQuery(const ProfitParams &p, ResultTable &out, Money
     // grouping all of them is cheaper than picking out the products sold in the range first.
     QHash<QString, Money> average, lotCost;
     {
-        Query q(m_db);
-        q.raw().setForwardOnly(true);
-        q.prepare(kAverageSql + kAverageGroup);
-        if (!q.exec())
-            return fail(q.errorText(), false);
-        QHash<QString, WeightedAverage> sums;
-        while (q.next())
-            addAverageRow(sums[q.text(0)], q);
-        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-            average.insert(it.key(), it.value().value());
+        QString averageError;
+        if (!PurchaseCost::averages(m_db, PurchaseCost::Discount::Deducted, average, &averageError))
+            return fail(averageError, false);
     }
     {
         Query q(m_db);

@@ -1,6 +1,5 @@
 #include "reports/resulttable.h"
 
-#include "core/numbertext.h"
 #include "platform/report/displaymask.h"
 
 void ResultTable::setFields(const QStringList &fields)
@@ -45,10 +44,7 @@ QVariant ResultTable::columnValue(const QVariant &v, bool numeric)
 
 QString plainNumber(const Money &m)
 {
-    QString t = withoutTrailingZeros(m.toString(4));
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
+    return m.toPlainText();
 }
 
 ResultModel::ResultModel(const ResultTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}

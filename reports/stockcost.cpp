@@ -1,6 +1,6 @@
 #include "reports/stockcost.h"
 
-#include "core/weightedaverage.h"
+#include "core/purchasecost.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -111,29 +111,20 @@ Money StockCost::PlainItemPurchasePrice(const QString &proNo, QString *error) co
 
 Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *error) const
 {
+    if (lot.isEmpty())
+        return PurchaseCost::average(m_db, proNo, PurchaseCost::Discount::Ignored, error).value_or(Money());
+    // A lot bought on several lines takes the price of its first line.
     Query q(m_db);
-    if (!lot.isEmpty()) {
-        // A lot bought on several lines takes the price of its first line.
-        q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot) +
-                  QStringLiteral(" order by auto"));
-    } else {
-        q.prepare(QStringLiteral("select unit_price, sum(pro_qty) from order1 where pro_no = :mPro_No") +
-                  lotCondition(lot) + QStringLiteral(" group by unit_price"));
-    }
+    q.prepare(QStringLiteral("select unit_price from order1 where pro_no = :mPro_No") + lotCondition(lot) +
+              QStringLiteral(" order by auto"));
     q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!lot.isEmpty())
-        q.bind(QStringLiteral(":mAttrib"), lot);
+    q.bind(QStringLiteral(":mAttrib"), lot);
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return {};
     }
-    if (!lot.isEmpty())
-        return q.next() ? Money::fromVariant(q.value(0)) : Money();
-    WeightedAverage average;
-    while (q.next())
-        average.add(Money::fromVariant(q.value(1)), Money::fromVariant(q.value(0)));
-    return average.value();
+    return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
 QString StockCost::groupSql(const StockCostParams &p)
@@ -164,7 +155,7 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
 {
     struct Statement {
         QString sql;
-        int kind; // 0 received, 1 sold, 2 lot price, 3 average
+        int kind; // 0 received, 1 sold, 2 lot price
     };
     const QList<Statement> statements = {
         {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") +
@@ -179,11 +170,7 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
              productFilter(p, QStringLiteral("pro_no")) +
              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
          2},
-        {QStringLiteral("select pro_no, unit_price, sum(pro_qty) from order1 where (attrib = '' or attrib is null)") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, unit_price"),
-         3},
     };
-    QHash<QString, WeightedAverage> averages;
     for (const Statement &s : statements) {
         Query q(m_db);
         q.raw().setForwardOnly(true);
@@ -204,18 +191,17 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
             case 1:
                 f.sold[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
                 break;
-            case 2:
-                f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
-                break;
             default:
-                averages[proNo].add(Money::fromVariant(q.value(2)), Money::fromVariant(q.value(1)));
+                f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
                 break;
             }
         }
     }
-    for (auto it = averages.cbegin(); it != averages.cend(); ++it)
-        f.average.insert(it.key(), it.value().value());
-    return true;
+    QVariantMap binds;
+    if (!p.productName.isEmpty())
+        binds.insert(QStringLiteral(":mName"), p.productName);
+    return PurchaseCost::averages(m_db, PurchaseCost::Discount::Ignored, f.average, error,
+                                  productFilter(p, QStringLiteral("pro_no")), binds);
 }
 
 bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &costView, StockCostTotals &totals,

@@ -18,7 +18,7 @@ const QString kArial = QStringLiteral("Arial");
 
 bool english()
 {
-    return UiLanguage == QLatin1String("1");
+    return UiIsEnglish();
 }
 QString pick(const char16_t *thai, const char *en)
 {

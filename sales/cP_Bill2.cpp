@@ -188,7 +188,7 @@ void TP_Bill2::FormActivate()
         return;
     m_activated = true;
     RadioGroup3->setEnabled(false);
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         return;
     setWindowTitle(QStringLiteral("Billing Note"));
     SpeedButton2->setText(QStringLiteral("&Process"));

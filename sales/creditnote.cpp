@@ -716,7 +716,7 @@ std::optional<PrintRequest> CreditNotePrint::request(const QSqlDatabase &db, con
     PrintRequest r;
     r.documentNo = number;
     r.documentKind = kKind;
-    r.purpose = 1;
+    r.setPurpose(PrintPurpose::Document);
     r.totalBeforeVat = t->creditValue;
     r.totalVat = t->vat;
     r.grandTotal = t->grand;

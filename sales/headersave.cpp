@@ -83,9 +83,9 @@ bool HeaderSave::isCreditNoteTerm(const QString &term)
         QStringLiteral("30 D."),  QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."),
         QStringLiteral("120 D."), QStringLiteral("0 M."),  QStringLiteral("1 M."),  QStringLiteral("2 M."),
         QStringLiteral("3 M."),   QStringLiteral("4 M."),  QStringLiteral("5 M."),  QStringLiteral("6 M.")};
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         return thai.contains(term);
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return english.contains(term);
     return !term.isEmpty();
 }

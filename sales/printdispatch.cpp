@@ -3,6 +3,7 @@
 #include "core/documentkind.h"
 #include "core/lang.h"
 #include "printforms/printformtext.h"
+#include "printforms/printrequest.h"
 
 #include <QStringList>
 
@@ -36,11 +37,11 @@ TradePrintChoice message()
     return c;
 }
 
-// One row of the layout table: purpose 2 receipt, 1 delivery, 0 document set.
-TradePrintChoice cell(int purpose, const QString &line5, const QStringList &opts)
+// One row of the layout table: receipt, delivery order / tax invoice, document set.
+TradePrintChoice cell(PrintPurpose purpose, const QString &line5, const QStringList &opts)
 {
-    const bool set = purpose == 0;
-    const bool delivery = purpose == 1;
+    const bool set = purpose == PrintPurpose::DocumentSet;
+    const bool delivery = purpose == PrintPurpose::Document;
     bool ok = false;
     const int code = line5.trimmed().toInt(&ok);
     if (!ok || line5.trimmed() != QString::number(code))
@@ -101,15 +102,17 @@ TradePrintChoice cell(int purpose, const QString &line5, const QStringList &opts
 TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts)
 {
     const bool quotation = docKindInfo(formKind).isQuotation();
+    const PrintPurpose p = PrintPurpose(purpose);
     TradePrintChoice c;
-    if (quotation && purpose == 1) {
+    if (quotation && p == PrintPurpose::Document) {
         // Quotations have their own layout whatever the layout code says.
         c = form(QStringLiteral("TfPrnQUO3"));
         c.alwaysPreview = true;
     } else {
-        c = cell(purpose, line5, options(customerLayouts));
+        c = cell(p, line5, options(customerLayouts));
     }
-    c.documentKind = purpose == 0 ? 2 : formKind;
+    // The document set is a tax invoice's.
+    c.documentKind = p == PrintPurpose::DocumentSet ? int(DocKind::SaleTaxInvoice) : formKind;
     c.purpose = purpose;
     return c;
 }

@@ -13,7 +13,7 @@ struct TradePrintChoice {
     };
     Outcome outcome = Outcome::Nothing;
     int documentKind = 0;       // PrintDocumentKind: the form's kind, 2 for the document set
-    int purpose = 0;            // PrintPurpose
+    int purpose = 0;            // the PrintPurpose by its number, as chooseTradePrint was given it
     QString formClass;          // the layout the settings ask for
     QString itemCodeFlag;       // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
     QString countingClass;      // the layout whose page count goes into PrintPageCount first
@@ -25,8 +25,8 @@ struct TradePrintChoice {
     QString countingPrintClass() const;
 };
 
-// formKind is the form's document kind (1, 2, 7, 8), line5 the layout code of the settings,
-// customerLayouts the installation's comma-separated layout options.
+// formKind is the form's document kind (1, 2, 7, 8), purpose a PrintPurpose by its number, line5 the layout code of the
+// settings, customerLayouts the installation's comma-separated layout options.
 TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts);
 
 // The message of a layout that does not support the button.

@@ -23,16 +23,8 @@ bool fail(QString *error, const QString &text)
 
 int QuotationTransfer::sourceKind(int formKind)
 {
-    switch (formKind) {
-    case 1:
-    case 7:
-        return 7;
-    case 2:
-    case 8:
-        return 8;
-    default:
-        return 0;
-    }
+    const std::optional<DocKind> q = docKindInfo(formKind).quotationKind;
+    return q ? int(*q) : 0;
 }
 
 const QStringList &QuotationTransfer::listColumns()

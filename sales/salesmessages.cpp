@@ -1,12 +1,13 @@
 #include "sales/salesmessages.h"
 
+#include "core/lang.h"
 #include "core/sharedvars.h"
 
 QString SalesMsg::numberingFailed()
 {
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return QStringLiteral(" Cannot Process Now.. Do it again...");
-    if (UiLanguage == QLatin1String("0"))
+    if (uiLang() == UiLang::Thai)
         return QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง");
     return {};
 }

@@ -269,7 +269,7 @@ void TestConnectionRelease::printForms()
     ScriptedPrompt prompt;
     CurrentDocumentNo = QStringLiteral("IVAA2000001");
     PrintDocumentKind = 2;
-    PrintPurpose = 1;
+    PrintPurposeNumber = 1;
     QPointer<PrintFormBase> f = RunPrintForm([&form] { return CreatePrintForm(form); }, QStringLiteral("0"));
     if (f && f->previewDialog())
         f->previewDialog()->reject();

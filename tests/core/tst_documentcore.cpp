@@ -32,6 +32,7 @@ QList<TotalsLine> workedLines()
 Q_DECLARE_METATYPE(TotalsPolicy)
 Q_DECLARE_METATYPE(VatPricing)
 Q_DECLARE_METATYPE(DocFamily)
+Q_DECLARE_METATYPE(DocSide)
 
 class TestDocumentCore : public QObject
 {
@@ -40,6 +41,8 @@ private slots:
     void kindTable_data();
     void kindTable();
     void kindNumbersOutsideTheTable();
+    void sideTable_data();
+    void sideTable();
     void moneyRoundedOnce_data();
     void moneyRoundedOnce();
     void totalsPolicies_data();
@@ -63,42 +66,46 @@ void TestDocumentCore::kindTable_data()
     QTest::addColumn<QString>("digit");
     QTest::addColumn<QString>("que");
     QTest::addColumn<int>("withVat");
+    QTest::addColumn<DocSide>("side");
+    QTest::addColumn<bool>("movesStock");
+    QTest::addColumn<int>("quotationKind"); // -1 none
+    QTest::addColumn<int>("saleKind");      // -1 none
     QTest::newRow("credit note") << 0 << true << DocFamily::Sale << "invoice"
                                  << "invoice1"
                                  << "2"
-                                 << "QUE_INV_V" << 0;
+                                 << "QUE_INV_V" << 0 << DocSide::Sale << false << -1 << -1;
     QTest::newRow("delivery order") << 1 << false << DocFamily::Sale << "invoice"
                                     << "invoice1"
                                     << "1"
-                                    << "QUE_INV_N" << 2;
+                                    << "QUE_INV_N" << 2 << DocSide::Sale << true << 7 << 1;
     QTest::newRow("tax invoice") << 2 << true << DocFamily::Sale << "invoice"
                                  << "invoice1"
                                  << "2"
-                                 << "QUE_INV_V" << 2;
+                                 << "QUE_INV_V" << 2 << DocSide::Sale << true << 8 << 2;
     QTest::newRow("receipt flat-rate") << 3 << false << DocFamily::Purchase << "order0"
                                        << "order1"
                                        << "3"
-                                       << "QUE_ORD_N" << 4;
+                                       << "QUE_ORD_N" << 4 << DocSide::Purchase << true << -1 << -1;
     QTest::newRow("receipt VAT") << 4 << true << DocFamily::Purchase << "order0"
                                  << "order1"
                                  << "4"
-                                 << "QUE_ORD_V" << 4;
+                                 << "QUE_ORD_V" << 4 << DocSide::Purchase << true << -1 << -1;
     QTest::newRow("purchase order") << 5 << false << DocFamily::PurchaseOrder << "tmpord"
                                     << "tmpord1"
                                     << "5"
-                                    << "QUE_QUO2_N" << 6;
+                                    << "QUE_QUO2_N" << 6 << DocSide::Purchase << false << -1 << -1;
     QTest::newRow("purchase order VAT") << 6 << true << DocFamily::PurchaseOrder << "tmpord"
                                         << "tmpord1"
                                         << "6"
-                                        << "QUE_QUO2_V" << 6;
+                                        << "QUE_QUO2_V" << 6 << DocSide::Purchase << false << -1 << -1;
     QTest::newRow("quotation") << 7 << false << DocFamily::Quotation << "quotation"
                                << "quotation1"
                                << "7"
-                               << "QUE_QUO_N" << 8;
+                               << "QUE_QUO_N" << 8 << DocSide::Sale << false << 7 << 1;
     QTest::newRow("quotation VAT") << 8 << true << DocFamily::Quotation << "quotation"
                                    << "quotation1"
                                    << "8"
-                                   << "QUE_QUO_V" << 8;
+                                   << "QUE_QUO_V" << 8 << DocSide::Sale << false << 8 << 2;
 }
 
 void TestDocumentCore::kindTable()
@@ -117,8 +124,53 @@ void TestDocumentCore::kindTable()
     QTEST(int(i.withVat()), "withVat");
     QCOMPARE(i.isStockSale(), number == 1 || number == 2);
     QCOMPARE(i.isGoodsReceipt(), number == 3 || number == 4);
+    QTEST(i.side, "side");
+    QTEST(i.movesStock(), "movesStock");
+    QCOMPARE(i.isPurchase(), i.side == DocSide::Purchase);
+    QCOMPARE(i.isSaleOrQuotation(), i.side == DocSide::Sale);
+    QTEST(i.quotationKind ? int(*i.quotationKind) : -1, "quotationKind");
+    QTEST(i.saleKind ? int(*i.saleKind) : -1, "saleKind");
+    // A quotation kind and its sale kind name each other, with the same VAT.
+    if (i.quotationKind) {
+        const DocKindInfo &q = docKindInfo(*i.quotationKind);
+        QVERIFY(q.isQuotation());
+        QCOMPARE(q.saleKind, i.saleKind);
+        QCOMPARE(q.vat, i.vat);
+        QCOMPARE(docKindInfo(*i.saleKind).quotationKind, i.quotationKind);
+    }
+    // The side's stock tables are where the side's stock documents are stored.
+    const DocSideInfo &side = i.sideInfo();
+    QCOMPARE(side.side, i.side);
+    if (i.movesStock()) {
+        QCOMPARE(side.stockHeaderTable, i.headerTable);
+        QCOMPARE(side.stockLineTable, i.lineTable);
+    }
     // the same row by number, as stored values are looked up
     QCOMPARE(&docKindInfo(number), &i);
+}
+
+void TestDocumentCore::sideTable_data()
+{
+    QTest::addColumn<DocSide>("side");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<int>("stockPost");
+    QTest::addColumn<int>("sign");
+    QTest::newRow("sale") << DocSide::Sale << "invoice"
+                          << "invoice1" << 1 << -1;
+    QTest::newRow("purchase") << DocSide::Purchase << "order0"
+                              << "order1" << 2 << 1;
+}
+
+void TestDocumentCore::sideTable()
+{
+    QFETCH(DocSide, side);
+    const DocSideInfo &i = docSideInfo(side);
+    QCOMPARE(i.side, side);
+    QTEST(i.stockHeaderTable, "header");
+    QTEST(i.stockLineTable, "lines");
+    QTEST(i.stockPost, "stockPost");
+    QTEST(i.stockSign, "sign");
 }
 
 void TestDocumentCore::kindNumbersOutsideTheTable()
@@ -129,6 +181,8 @@ void TestDocumentCore::kindNumbersOutsideTheTable()
         QVERIFY(!i.known);
         QVERIFY(!i.vat);
         QVERIFY(!i.isStockSale()); // a bad number moves no stock
+        QVERIFY(!i.movesStock());
+        QVERIFY(!i.quotationKind && !i.saleKind);
         QVERIFY(i.digit.isEmpty());
         QCOMPARE(i.headerTable, QStringLiteral("invoice"));
     }

@@ -18,6 +18,12 @@ private slots:
     void ratioRoundedOnce();
     void trailingZeros_data();
     void trailingZeros();
+    void plainText_data();
+    void plainText();
+    void formatted_data();
+    void formatted();
+    void lessPercent_data();
+    void lessPercent();
 };
 
 void TestMoney::parseAndShow_data()
@@ -314,6 +320,109 @@ void TestMoney::trailingZeros()
 {
     QFETCH(QString, text);
     QTEST(withoutTrailingZeros(text), "plain");
+}
+
+void TestMoney::plainText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("whole") << "2"
+                           << "2";
+    QTest::newRow("half") << "1.5"
+                          << "1.5";
+    QTest::newRow("negative fraction") << "-0.25"
+                                       << "-0.25";
+    QTest::newRow("no grouping") << "1234.5"
+                                 << "1234.5";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("last decimal kept") << "0.0001"
+                                       << "0.0001";
+    QTest::newRow("last decimal negative") << "-0.0001"
+                                           << "-0.0001";
+    QTest::newRow("zeros inside the whole part stay") << "-1200"
+                                                      << "-1200";
+    QTest::newRow("large") << "12345678901.2340"
+                           << "12345678901.234";
+}
+
+void TestMoney::plainText()
+{
+    QFETCH(QString, value);
+    const Money m = Money::fromString(value);
+    QTEST(m.toPlainText(), "plain");
+    // what the plain formatters it replaces gave
+    QCOMPARE(m.toPlainText(), withoutTrailingZeros(m.toString(4)));
+}
+
+void TestMoney::formatted_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands") << "1234567.891" << 2 << "1,234,567.89";
+    QTest::newRow("half a satang up") << "1234.565" << 2 << "1,234.57";
+    QTest::newRow("half a satang away from zero") << "-1234.565" << 2 << "-1,234.57";
+    QTest::newRow("just below half") << "0.0049" << 2 << "0.00";
+    QTest::newRow("a satang from half") << "0.005" << 2 << "0.01";
+    QTest::newRow("negative satang") << "-0.005" << 2 << "-0.01";
+    QTest::newRow("carries into a new group") << "999999.995" << 2 << "1,000,000.00";
+    QTest::newRow("three digits ungrouped") << "-100" << 2 << "-100.00";
+    QTest::newRow("four digits") << "1000" << 2 << "1,000.00";
+    QTest::newRow("zero") << "0" << 2 << "0.00";
+    QTest::newRow("whole baht") << "1234.5" << 0 << "1,235";
+    QTest::newRow("four decimals") << "-12345.0001" << 4 << "-12,345.0001";
+}
+
+void TestMoney::formatted()
+{
+    QFETCH(QString, value);
+    QFETCH(int, decimals);
+    const Money m = Money::fromString(value);
+    QTEST(m.formatted(decimals), "shown");
+    QCOMPARE(m.toDisplay(decimals), m.formatted(decimals));
+}
+
+void TestMoney::lessPercent_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("ten percent") << "100"
+                                 << "10" << 4 << "90.0000";
+    // 48.625 x 0.875 = 42.546875: once to four decimals, once to the satang (never 42.5469 -> 42.55 twice)
+    QTest::newRow("exact, rounded once to four") << "48.625"
+                                                 << "12.5" << 4 << "42.5469";
+    QTest::newRow("exact, rounded once to the satang") << "48.625"
+                                                       << "12.5" << 2 << "42.5500";
+    // 19.99 x 0.925 = 18.49075
+    QTest::newRow("to the satang") << "19.99"
+                                   << "7.5" << 2 << "18.4900";
+    // 0.0001 x 0.5 = 0.00005, half away from zero either way
+    QTest::newRow("half of the last decimal") << "0.0001"
+                                              << "50" << 4 << "0.0001";
+    QTest::newRow("half of the last decimal, negative") << "-0.0001"
+                                                        << "50" << 4 << "-0.0001";
+    QTest::newRow("negative amount") << "-100"
+                                     << "10" << 4 << "-90.0000";
+    QTest::newRow("no discount") << "12.3456"
+                                 << "0" << 4 << "12.3456";
+    QTest::newRow("all of it") << "12.3456"
+                               << "100" << 4 << "0.0000";
+    QTest::newRow("a negative percent adds") << "100"
+                                             << "-10" << 4 << "110.0000";
+    // 12,345,678,901.23 x 66.6667 / 100 = 8,230,456,716.0463...: the product in raw units exceeds 64 bits
+    QTest::newRow("large amount") << "12345678901.23"
+                                  << "33.3333" << 4 << "8230456716.0463";
+}
+
+void TestMoney::lessPercent()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, percent);
+    QFETCH(int, decimals);
+    QTEST(Money::fromString(amount).lessPercent(Money::fromString(percent), decimals).toString(4), "result");
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -163,7 +163,7 @@ void TestPosPrintSettings::saveWritesTheCounterColumns()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PosSlip::setOutputHook({});
     QCOMPARE(made, QStringList{QStringLiteral("TfprnDO4s_cus preview")});
-    QCOMPARE(PrintPurpose, 0); // POS_PRINT item 2
+    QCOMPARE(PrintPurposeNumber, 0); // POS_PRINT item 2
     QCOMPARE(prompt.messages(), QStringList());
     // Opened again, it shows what was stored.
     auto again = openWindow();

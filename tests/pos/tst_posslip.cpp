@@ -111,7 +111,7 @@ void TestPosSlip::titles()
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000001"), QStringLiteral("C1"), QStringLiteral("0"), {}));
     CurrentDocumentNo = QStringLiteral("IVAA2000001");
     PrintDocumentKind = kind;
-    PrintPurpose = purpose;
+    PrintPurposeNumber = purpose;
     UiLanguage = lang;
     TfPos_Slip_Detail_Vat slip;
     QVERIFY2(slip.prepare(), qPrintable(slip.errorText()));
@@ -171,7 +171,7 @@ void TestPosSlip::content()
                        {{"2", "น้ำปลา", "53.50", "0", "7", "107"}, {"1.5", "ข้าว", "0", "0", "0", "0"}}));
     CurrentDocumentNo = QStringLiteral("IVAA2000007");
     PrintDocumentKind = kind;
-    PrintPurpose = 2;
+    PrintPurposeNumber = 2;
     UiLanguage = lang;
     // LINE4 "0": no logo, and no file needed.
     TfPos_Slip_Detail_Vat slip;
@@ -248,7 +248,7 @@ void TestPosSlip::pdfSmoke()
                         {"3", "บะหมี่กึ่งสำเร็จรูป รสต้มยำกุ้ง", "7", "0", "7", "21"}}));
     CurrentDocumentNo = QStringLiteral("IVAA2000042");
     PrintDocumentKind = 2;
-    PrintPurpose = 2;
+    PrintPurposeNumber = 2;
     TfPos_Slip_Detail_Vat slip;
     QVERIFY2(slip.prepare(), qPrintable(slip.errorText()));
     QCOMPARE(slip.pages().findItem(QStringLiteral("QRImage1")).size(), 1);
@@ -449,12 +449,12 @@ void TestPosSlip::printCreatesTheChosenForm()
     ScriptedPrompt prompt;
     CurrentDocumentNo = QStringLiteral("IVAA2000001");
     PrintDocumentKind = 2;
-    PrintPurpose = 1;
+    PrintPurposeNumber = 1;
     PrintItemCodeFlag = QStringLiteral("0");
     const PosSlip::Outcome outcome = PosSlip::print(t.db(), screen, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PosSlip::setOutputHook({});
-    QTEST(PrintPurpose, "purpose");
+    QTEST(PrintPurposeNumber, "purpose");
     // Layouts built elsewhere may not be in this program yet: then a clear message, never silence.
     const bool known = !form.isEmpty() && std::unique_ptr<PrintFormBase>(CreatePrintForm(form)) != nullptr;
     if (form.isEmpty()) {

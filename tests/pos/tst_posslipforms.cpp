@@ -101,7 +101,7 @@ std::unique_ptr<PrintFormBase> laidOut(const QString &form, int kind, int purpos
 {
     CurrentDocumentNo = BillNo;
     PrintDocumentKind = kind;
-    PrintPurpose = purpose;
+    PrintPurposeNumber = purpose;
     // The 3-inch VAT slip is created by the counter itself; the others by their class name.
     std::unique_ptr<PrintFormBase> f(form == QLatin1String("TfPos_Slip_Detail_Vat") ? new TfPos_Slip_Detail_Vat
                                                                                     : CreatePrintForm(form));

@@ -118,7 +118,7 @@ void handOver(int kind, int purpose, const QString &cash = QStringLiteral("0"),
 {
     CurrentDocumentNo = No;
     PrintDocumentKind = kind;
-    PrintPurpose = purpose;
+    PrintPurposeNumber = purpose;
     ReceivedAmount = Money::fromString(cash);
     ChangeAmount = Money::fromString(change);
 }

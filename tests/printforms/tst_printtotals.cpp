@@ -40,6 +40,8 @@ private slots:
     void floatingHasNoRounding();
     void tiesToEven();
     void fromStoredLines();
+    void countedKinds_data();
+    void countedKinds();
 };
 
 void TestPrintTotals::fixedPoint_data()
@@ -148,6 +150,34 @@ void TestPrintTotals::fromStoredLines()
     QCOMPARE(t.vat, m("18.9"));
     QCOMPARE(t.grandTotal, m("338.9"));
     QCOMPARE(t.lineNet, m("50")); // the last line's values stay
+}
+
+void TestPrintTotals::countedKinds_data()
+{
+    QTest::addColumn<PrintTotalsVariant>("variant");
+    QTest::addColumn<QList<int>>("vatKinds");
+    QTest::addColumn<QList<int>>("plainKinds");
+    const QList<int> stockVat{2, 4}, stockPlain{1, 3};
+    QTest::newRow("half-letter receipt") << PrintTotalsVariant::halfLetterReceipt() << stockVat << stockPlain;
+    QTest::newRow("sales document") << PrintTotalsVariant::salesDocument() << stockVat << stockPlain;
+    QTest::newRow("letter requisition and slips")
+        << PrintTotalsVariant::letterRequisitionAndSlips() << stockVat << stockPlain;
+    QTest::newRow("half-letter requisition and labels")
+        << PrintTotalsVariant::halfLetterRequisitionAndLabels() << stockVat << stockPlain;
+    QTest::newRow("purchase document") << PrintTotalsVariant::purchaseDocument() << QList<int>{2, 4, 6, 8}
+                                       << QList<int>{1, 3, 5, 7};
+}
+
+// Every stored kind and a few that are none: the credit note and unknown numbers add nothing.
+void TestPrintTotals::countedKinds()
+{
+    QFETCH(PrintTotalsVariant, variant);
+    QFETCH(QList<int>, vatKinds);
+    QFETCH(QList<int>, plainKinds);
+    for (int kind = -1; kind <= 10; ++kind) {
+        QCOMPARE(variant.vatKind(kind), vatKinds.contains(kind));
+        QCOMPARE(variant.plainKind(kind), plainKinds.contains(kind));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrintTotals)

@@ -661,7 +661,7 @@ void TestPrnDO8::callerProtocol()
     // the hand-over landed in the print variables in every case
     QCOMPARE(CurrentDocumentNo, DocNo);
     QCOMPARE(PrintDocumentKind, 2);
-    QCOMPARE(PrintPurpose, 2);
+    QCOMPARE(PrintPurposeNumber, 2);
     QCOMPARE(PrintItemCodeFlag, QStringLiteral("1"));
     QCOMPARE(PrintAmountDueText, QStringLiteral("288.90"));
     QCOMPARE(PrintVatText, QStringLiteral("18.90"));

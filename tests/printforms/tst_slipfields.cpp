@@ -178,7 +178,7 @@ void TestSlipFields::heldToTheirFields()
     QVERIFY(storeBill(t, lines));
     CurrentDocumentNo = No;
     PrintDocumentKind = 2;
-    PrintPurpose = 2;
+    PrintPurposeNumber = 2;
     ReceivedAmount = Money::fromString(QStringLiteral("100000"));
     ChangeAmount = Money::fromString(QStringLiteral("1234.56"));
     std::unique_ptr<PrintFormBase> slip(layout == QLatin1String("TfPos_Slip_Detail_Vat") ? new TfPos_Slip_Detail_Vat

@@ -529,7 +529,7 @@ void TestInstock::printButton()
     QCOMPARE(w->DBEdit2->text(), a.inv_no);
     QVERIFY(w->SpeedButton9->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999"); // another window's document
-    PrintPurpose = -1;
+    PrintPurposeNumber = -1;
     w->SpeedButton9->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QPointer<PrintFormBase> f = w->lastPrintForm();

@@ -588,7 +588,7 @@ void TestLinePanel::extraPrints()
     QCOMPARE(CurrentDocumentNo, shown);
     QTEST(form->request().documentKind, "printKind");
     QTEST(form->request().purpose, "purpose");
-    QTEST(PrintPurpose, "purpose");
+    QTEST(PrintPurposeNumber, "purpose");
     if (button == QLatin1String("BitBtn5")) {
         QCOMPARE(QString::number(PrintSelectedLine),
                  Build::scalar(t.db(), QStringLiteral("select auto from invoice1 where inv_no = '%1' and pro_no = "
@@ -625,13 +625,13 @@ void TestLinePanel::extraPrintsNeedSavedDocument()
         return on;
     };
     auto tryAll = [&](Tmobile *f) {
-        PrintPurpose = -1;
+        PrintPurposeNumber = -1;
         f->SpeedButton8Click();
         f->BitBtn5Click();
         f->BitBtn6Click();
         f->Button29Click();
         f->BitBtn4Click();
-        QCOMPARE(PrintPurpose, -1);
+        QCOMPARE(PrintPurposeNumber, -1);
         QVERIFY(!f->lastPrintForm());
         QVERIFY(!f->findChild<QWidget *>(QStringLiteral("fsuit")));
     };

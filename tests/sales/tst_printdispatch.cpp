@@ -500,7 +500,7 @@ void TestPrintDispatch::windowPrints()
     // The hand-over: this window's number, kind, purpose and figures, as shown.
     QCOMPARE(CurrentDocumentNo, DocNo);
     QTEST(PrintDocumentKind, "printKind");
-    QTEST(PrintPurpose, "purpose");
+    QTEST(PrintPurposeNumber, "purpose");
     QCOMPARE(PrintItemCodeFlag, flag);
     QCOMPARE(TotalBeforeVat.toString(2), QStringLiteral("270.00"));
     QCOMPARE(TotalVat.toString(2), QStringLiteral("18.90"));
@@ -586,12 +586,12 @@ void TestPrintDispatch::buttonsByKindAndState()
     w(f, "SpeedButton1")->click();
     QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
     QCOMPARE(on(), QStringList{});
-    PrintPurpose = -1;
+    PrintPurposeNumber = -1;
     f->SpeedButton9Click();
     f->SpeedButton10Click();
     f->Button31Click();
     QVERIFY(!CurrentDocumentNo.startsWith(QLatin1String("TEMP")));
-    QCOMPARE(PrintPurpose, -1);
+    QCOMPARE(PrintPurposeNumber, -1);
     QVERIFY(!f->lastPrintForm());
     QVERIFY(fPrnDO8.isNull());
 
@@ -603,7 +603,7 @@ void TestPrintDispatch::buttonsByKindAndState()
     if (haveVat == QLatin1String("1") && enabled.contains(QStringLiteral("Button31"))) {
         PrintPageCount = -7;
         f->Button31Click();
-        QCOMPARE(PrintPurpose, 4);
+        QCOMPARE(PrintPurposeNumber, 4);
         QCOMPARE(PrintPageCount, 1);
         QPointer<PrintFormBase> form = f->lastPrintForm();
         QVERIFY(form);
@@ -641,10 +641,10 @@ void TestPrintDispatch::depositButton_data()
                                                       << "TfPrn_Loan"
                                                       << "ใบยืมสินค้า";
         row("layout code loan prints the loan slip too") << "loan"
-                                                        << "1"
-                                                        << ""
-                                                        << "TfPrn_Loan"
-                                                        << "ใบยืมสินค้า";
+                                                         << "1"
+                                                         << ""
+                                                         << "TfPrn_Loan"
+                                                         << "ใบยืมสินค้า";
         row("deposit on screen not the stored one: save first") << ""
                                                                 << "0"
                                                                 << "20"
@@ -687,7 +687,7 @@ void TestPrintDispatch::depositButton()
     QVERIFY(form);
     QCOMPARE(form->className(), created);
     QCOMPARE(PrintDocumentKind, 2);
-    QCOMPARE(PrintPurpose, 2);
+    QCOMPARE(PrintPurposeNumber, 2);
     QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
     const PageList &pl = form->pages();
     QVERIFY(pl.findText(title).found());
@@ -753,7 +753,7 @@ void TestPrintDispatch::boxLabelButtons()
     QVERIFY(form);
     QCOMPARE(form->className(), created);
     QCOMPARE(PrintDocumentKind, 1);
-    QCOMPARE(PrintPurpose, 1);
+    QCOMPARE(PrintPurposeNumber, 1);
     QCOMPARE(CurrentDocumentNo, DocNo);
     if (button == "BitBtn5") {
         Query q(t.db(), QStringLiteral("select auto from invoice1 where pro_no = 'P2'"));
