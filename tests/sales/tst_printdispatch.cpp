@@ -641,10 +641,10 @@ void TestPrintDispatch::depositButton_data()
                                                       << "TfPrn_Loan"
                                                       << "ใบยืมสินค้า";
         row("layout code loan prints the loan slip too") << "loan"
-                                                        << "1"
-                                                        << ""
-                                                        << "TfPrn_Loan"
-                                                        << "ใบยืมสินค้า";
+                                                         << "1"
+                                                         << ""
+                                                         << "TfPrn_Loan"
+                                                         << "ใบยืมสินค้า";
         row("deposit on screen not the stored one: save first") << ""
                                                                 << "0"
                                                                 << "20"
