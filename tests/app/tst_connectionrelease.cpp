@@ -2,7 +2,6 @@
 #include "core/cPoke.h"
 #include "core/cpassword_advance.h"
 #include "core/formregistry.h"
-#include "core/menu_fixture.h"
 #include "core/sharedvars.h"
 #include "masterdata/registerforms.h"
 #include "pos/cpassword_pos.h"
@@ -18,6 +17,8 @@
 #include "purchasing/registerforms.h"
 #include "reports/registerforms.h"
 #include "sales/registerforms.h"
+#include "support/dialogcloser.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -68,19 +69,6 @@ void settle()
         QCoreApplication::processEvents();
     }
 }
-
-// A dialog a window opens on its own would stop the test: it is closed.
-struct DialogCloser {
-    QTimer timer;
-    DialogCloser()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        timer.start(200);
-    }
-};
 
 // The print forms of both programs, by the class names CreatePrintForm knows.
 const char *const kPrintForms[] = {"TfPrnDO8",
@@ -182,12 +170,8 @@ void TestConnectionRelease::menuWindows()
     ScriptedPrompt prompt;
     DialogCloser closer;
     {
-        auto main = inst.start();
+        auto main = inst.startAsAdministrator({1366, 768});
         QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
-        for (const QString &name : main->menuItemNames())
-            main->setItemAllowed(name, true);
-        main->resize(1366, 768);
-        main->show();
         QAction *action = main->menuItem(item);
         QVERIFY(action);
         const auto before = main->mdiArea()->subWindowList();

@@ -5,9 +5,9 @@
 #include "core/sharedvars.h"
 #include "core/userlistreport.h"
 #include "core/userstore.h"
-#include "menu_fixture.h"
 #include "platform/db/query.h"
 #include "support/builders.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 

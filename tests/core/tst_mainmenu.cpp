@@ -4,7 +4,7 @@
 #include "core/menurights.h"
 #include "core/sharedvars.h"
 #include "core/widgetfactory.h"
-#include "menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 
 #include <QAction>

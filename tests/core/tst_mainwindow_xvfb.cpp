@@ -1,8 +1,8 @@
 #include "core/cMAIN.h"
 #include "core/cpassword_advance.h"
 #include "core/sharedvars.h"
-#include "menu_fixture.h"
 #include "support/layoutcheck.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 

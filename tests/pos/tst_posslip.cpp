@@ -7,6 +7,7 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -20,13 +21,6 @@ using namespace Build;
 
 namespace
 {
-
-// The text a named item printed (first occurrence), or "<none>" when it printed nothing.
-QString itemText(const PageList &pages, const QString &item)
-{
-    const auto hits = pages.findItem(item);
-    return hits.isEmpty() ? QStringLiteral("<none>") : hits.first().item->text;
-}
 
 bool insertBill(const QSqlDatabase &db, const QString &no, const QString &custNo, const QString &discount,
                 const QList<QStringList> &lines)

@@ -11,6 +11,7 @@
 #include "printforms/printformtext.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -25,14 +26,7 @@
 
 namespace
 {
-const QString None = QStringLiteral("<none>");
 const QString BillNo = QStringLiteral("IVAA2000021");
-
-QString itemText(const PageList &pages, const QString &item)
-{
-    const auto hits = pages.findItem(item);
-    return hits.isEmpty() ? None : hits.first().item->text;
-}
 
 struct Line {
     QString qty, name, unitPrice, discount, rate, attrib2 = {};

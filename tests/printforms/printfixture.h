@@ -7,6 +7,7 @@
 #include "platform/report/pagelist.h"
 #include "printforms/printrequest.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -87,21 +88,4 @@ inline PrintRequest workedRequest(const QString &no, int kind, int purpose)
     r.setVat(Money::fromString("18.9"));
     r.setAmountDue(Money::fromString("288.9"));
     return r;
-}
-
-// Text of a layout item on a page; "<none>" when it did not print there.
-inline QString textOn(const PageList &pl, const QString &item, int page = 0)
-{
-    for (const TextHit &h : pl.findItem(item))
-        if (h.page == page)
-            return h.item->text;
-    return QStringLiteral("<none>");
-}
-
-inline bool printed(const PageList &pl, const QString &item, int page = 0)
-{
-    for (const TextHit &h : pl.findItem(item))
-        if (h.page == page)
-            return true;
-    return false;
 }

@@ -12,6 +12,7 @@
 #include "reports/bestranking.h"
 #include "reports/cBest_Buy.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -37,16 +38,6 @@ insert into order1 (inv_no, inv_date, pro_no, pro_name, pro_qty, total) values
  ('RCAA3000001', '10/02/2567', 'P9', 'น้ำตาล', 4, 80),
  ('RCAA4000001', '10/02/2567', 'P8', 'นม', 9, 90);
 )SQL";
-
-void setSession(const TestDb &t, const QString &haveVat)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = haveVat;
-}
 
 QString rowsOf(const ResultTable &t)
 {
@@ -141,7 +132,7 @@ void TestBestRanking::windowsOfBothKinds()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, QStringLiteral("0"));
+    setSession(t, {.haveVat = QStringLiteral("0")});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     BestKind = 1;

@@ -11,6 +11,7 @@
 #include "reports/cexpire_product.h"
 #include "reports/expiryreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -43,15 +44,6 @@ insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values
  ('IVAA1000001', 'P1', 'L1', 7, 1), ('IVAA1000002', 'P1', 'L1', 5, 1), ('IVAA1000002', 'P1', 'L2', 6, 1),
  ('IVAA1000003', 'P2', '', 1, 1), ('IVAA1000003', 'P2', 'X', 2, 1);
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
 
 QStringList rowsOf(const ResultTable &t)
 {

@@ -15,6 +15,7 @@
 #include "reports/reportsql.h"
 #include "support/printcheck.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QAbstractItemModel>
@@ -38,15 +39,8 @@ QDate g(int y, int m, int d)
     return QDate(y, m, d);
 }
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{.haveVat = QStringLiteral("1")};
 
 QStringList column(const ResultTable &t, const char *field)
 {
@@ -248,7 +242,7 @@ void TestHistory::twoWindowsAndTheCsvSide()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     auto buy = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
@@ -294,7 +288,7 @@ void TestHistory::windowRunsAndFails()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
     QVERIFY(!w->Edit1()->isEnabled());
@@ -353,7 +347,7 @@ void TestHistory::productPickList()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_pro>(QStringLiteral("Trep_history_pro"));
     QVERIFY(!w->Button1()->isEnabled());
@@ -385,7 +379,7 @@ void TestHistory::groupPickLists()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto cust = open<Trep_history_cust>(QStringLiteral("Trep_history_cust"));
     QVERIFY(cust);
@@ -428,7 +422,7 @@ void TestHistory::productGroupLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_group>(QStringLiteral("Trep_history_group"));
     QVERIFY(w->sortItem(0)->isChecked());
@@ -483,7 +477,7 @@ void TestHistory::layoutsOfTheMembers()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto na = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
     na->SpeedButton1()->click();
@@ -561,7 +555,7 @@ void TestHistory::printoutsHoldTheirFields()
         QVERIFY(t.exec(QStringLiteral("update %1 set pro_name = 'นมสด UHT รสจืด ตราหนองโพ 1000 มล. แพ็ค 12'")
                            .arg(QLatin1String(table))));
     QVERIFY(t.exec(QStringLiteral("update invoice1 set attrib = 'LOT-6803-000123', attrib2 = 'SN-2568-0001234'")));
-    setSession(t);
+    setSession(t, Shop);
     UiLanguage = language;
     ScriptedPrompt prompt;
     FormRegistry::instance().clear();

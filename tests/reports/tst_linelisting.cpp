@@ -70,15 +70,9 @@ QStringList docNumbers(const ResultTable &t)
     return out;
 }
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    useDatabase(t);
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-    VatType = QStringLiteral("0");
-    OfficeCode = QStringLiteral("000");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{
+    .haveVat = QStringLiteral("1"), .vatType = QStringLiteral("0"), .officeCode = QStringLiteral("000")};
 
 QByteArray readFile(const QString &path)
 {
@@ -290,7 +284,7 @@ void TestLineListing::windowRunsAndExports()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t);
+    setSession(t, Shop);
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     FormRegistry::instance().clear();
@@ -386,7 +380,7 @@ void TestLineListing::layoutPages()
         values << QStringLiteral("('RCAA4000003', '000', 'C', 'line %1', 1, 1, 1, 0.07, 1.07)")
                       .arg(i, 2, 10, QLatin1Char('0'));
     QVERIFY(t.exec(more + values.join(u',') + u';'));
-    setSession(t);
+    setSession(t, Shop);
     LineListingParams p{false, g(2024, 2, 1), g(2024, 2, 29), {}, "1", "1"};
     LineListingLayoutInput in;
     ResultTable rows;
@@ -450,7 +444,7 @@ void TestLineListing::pdfSmoke()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t);
+    setSession(t, Shop);
     LineListingParams p{false, g(2024, 1, 31), g(2024, 2, 29), {}, "1", "1"};
     LineListingLayoutInput in;
     ResultTable rows;

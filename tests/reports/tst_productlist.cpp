@@ -11,6 +11,7 @@
 #include "reports/cexport_product.h"
 #include "reports/productlist.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -41,15 +42,6 @@ insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, unit_price, pro_s
 insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values
  ('IVAA1000001', 'A100', 'L1', 3, 1), ('IVAA1000001', 'A100', '', 1, 1), ('CNAA0000001', 'A100', 'L2', 9, 0);
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
 
 QString codes(const ResultTable &t, const char *field = "PRO_NO")
 {

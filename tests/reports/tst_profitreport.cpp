@@ -11,6 +11,7 @@
 #include "reports/crep_profit.h"
 #include "reports/profitreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -47,15 +48,6 @@ insert into invoice1 (inv_no, of_no, pro_no, pro_name, attrib, pro_qty, pro_unit
  ('IVAA1000002', '001', 'P1', 'น้ำปลา', '', 1, 'ขวด', 20, 0, 1),
  ('IVAA1000003', '000', 'P1', 'น้ำปลา', '', 9, 'ขวด', 20, 0, 1);
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
 
 QString rowsText(const ResultTable &t)
 {

@@ -10,6 +10,7 @@
 #include "reports/crepcust.h"
 #include "reports/registerreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -38,15 +39,6 @@ insert into supply (cust_no, cust_name, cust_group, cust_add1, cust_add4, cust_t
  ('S01', 'บริษัท ก', 'X', 'ซอย 1', 'นนทบุรี', '02-9'),
  ('S02', 'บริษัท ข', 'Y', '', '', '');
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
 
 QString numbers(const ResultTable &t)
 {
@@ -148,7 +140,7 @@ void TestRegisterReport::windows()
     QFETCH(QString, lang);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, lang);
+    setSession(t, {.language = lang});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     const bool en = lang == QLatin1String("1");
     ScriptedPrompt prompt;

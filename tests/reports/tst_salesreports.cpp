@@ -20,6 +20,7 @@
 #include "reports/reportsql.h"
 #include "reports/salesbytime.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -41,16 +42,8 @@ QDate g(int y, int m, int d)
 }
 const QDate kDay1 = QDate(2024, 2, 1), kDay2 = QDate(2024, 2, 2);
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-    VatType = QStringLiteral("0");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{.haveVat = QStringLiteral("1"), .vatType = QStringLiteral("0")};
 
 QStringList column(const ResultTable &t, const char *field)
 {
@@ -176,7 +169,7 @@ void TestSalesReports::serialWindowAndLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     ReportBuyOrSale = QStringLiteral("1");
     auto w = open<Trbuy_sale_lod_sn>(QStringLiteral("Trbuy_sale_lod_sn"));
@@ -384,7 +377,7 @@ void TestSalesReports::salesByTimeWindow()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     // What an open document left in the shared totals stays there.
     GrandTotal = Money::fromInt(123);
@@ -456,7 +449,7 @@ void TestSalesReports::salesByTimeLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     SalesByTimeParams p;
     p.from = kDay1;
     p.to = kDay2;
@@ -586,7 +579,7 @@ void TestSalesReports::commissionWindow()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<TfSaleR>(QStringLiteral("TfSaleR"));
     QVERIFY(w);
@@ -646,7 +639,7 @@ void TestSalesReports::staffRegister()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<TrepSale>(QStringLiteral("TrepSale"));
     QVERIFY(w);

@@ -61,16 +61,6 @@ QDate g(int y, int m, int d)
     return QDate(y, m, d);
 }
 
-void setSession(const TestDb &t, const QString &haveVat, const QString &vatType)
-{
-    ResetSharedVariables();
-    useDatabase(t);
-    UiLanguage = QStringLiteral("0");
-    HaveVat = haveVat;
-    VatType = vatType;
-    OfficeCode = QStringLiteral("000");
-}
-
 QString col(const ResultTable &t, int r, const char *field)
 {
     const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
@@ -345,7 +335,7 @@ void TestStockCard::windowPrintoutAndCsv()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, "1", "1");
+    setSession(t, {.haveVat = "1", .vatType = "1", .officeCode = "000"});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
 

@@ -10,6 +10,7 @@
 #include "reports/crep_product_cost.h"
 #include "reports/stockcost.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "core/windowkit.h"
@@ -48,15 +49,6 @@ insert into invoice1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_
 insert into temp_report (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values
  ('', 'ค้างเก่า', '', '', 1, 5, 5), ('OLD', 'แถวเก่า', '', '', 1, 9, 9);
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
 
 QString cell(const ResultTable &t, int r, const char *field)
 {
@@ -185,7 +177,7 @@ void TestStockCost::windowGridFooterPrintoutCsv()
     QFETCH(QString, lang);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, lang);
+    setSession(t, {.language = lang});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     const bool en = lang == QLatin1String("1");

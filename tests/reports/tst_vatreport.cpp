@@ -11,6 +11,7 @@
 #include "reports/c_sTax.h"
 #include "reports/vatreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -38,16 +39,6 @@ insert into invoice (inv_no, of_no, inv_date, cust_no, cust_name, total, tax) va
  ('IVAA2000002', '002', '01/03/2567', 'C77', 'เดินผ่าน', 20, 1.4),
  ('IVAA1000001', '000', '05/03/2567', 'C01', '', 30, 0);
 )SQL";
-
-void setSession(const TestDb &t, const QString &lang)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-    HaveVat = QStringLiteral("0");
-}
 
 QString rowsOf(const ResultTable &t)
 {
@@ -156,7 +147,7 @@ void TestVatReport::window()
                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
     QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, cust_no, total, tax) values ") +
                    docs.join(u',')));
-    setSession(t, lang);
+    setSession(t, {.language = lang, .haveVat = QStringLiteral("0")});
     const bool en = lang == QLatin1String("1");
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;

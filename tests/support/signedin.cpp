@@ -25,6 +25,19 @@ void useDatabase(const TestDb &t)
     AppFolder = t.folder() + QStringLiteral("/");
 }
 
+void setSession(const TestDb &t, const ReportSession &s)
+{
+    ResetSharedVariables();
+    useDatabase(t);
+    UiLanguage = s.language;
+    if (!s.haveVat.isEmpty())
+        HaveVat = s.haveVat;
+    if (!s.vatType.isEmpty())
+        VatType = s.vatType;
+    if (!s.officeCode.isEmpty())
+        OfficeCode = s.officeCode;
+}
+
 void signInAtCounter(const TestDb &t)
 {
     signIn({.staffNo = QStringLiteral("00000000"), .staffName = QStringLiteral("ผู้ดูแลระบบ")});
