@@ -73,9 +73,7 @@ void addGroup(TestDb &t, const char *code, const char *name, int q1, int q2, int
 
 void TestPriceWindows::backendRows()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPriceWindows::init()

@@ -107,9 +107,7 @@ QString plain(const std::optional<Money> &m)
 
 void TestProductPages::backendRows()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProductPages::init()

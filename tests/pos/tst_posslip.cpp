@@ -471,9 +471,7 @@ void TestPosSlip::printCreatesTheChosenForm()
 
 void TestPosSlip::nextSlipFollowsTheSettings_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The settings are read at every print: a new LINE6 or customer layout takes effect with the next slip.

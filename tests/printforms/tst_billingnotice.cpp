@@ -63,9 +63,7 @@ private slots:
 
 void TestBillingNotice::threePages_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBillingNotice::threePages()

@@ -129,7 +129,7 @@ QString expectedText(const QString &want)
 {
     if (!want.startsWith(QLatin1String("words:")))
         return want;
-    return amountInWords(want.mid(6), false);
+    return wordsOfAmount(want.mid(6), false);
 }
 
 // The item of each layout that holds the bill's grand total.
@@ -185,9 +185,7 @@ private slots:
 
 void TestCounterSlips::init()
 {
-    signIn();
-    UiLanguage = QStringLiteral("0");
-    CustomerLayouts.clear();
+    signIn(); // Thai captions and no customer layouts, as every test here starts
 }
 
 void TestCounterSlips::figures_data()

@@ -44,17 +44,6 @@ PrintRequest screenRequest(int kind, int purpose)
     return r;
 }
 
-std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form)
-{
-    r.applyToPrintVariables();
-    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
-    if (!f)
-        qWarning() << "no print form" << form;
-    else if (!f->prepare())
-        qWarning() << "prepare failed:" << f->errorText();
-    return f;
-}
-
 } // namespace
 
 class TestSalesLayouts : public QObject
@@ -310,7 +299,7 @@ void TestSalesLayouts::layoutsKindsAndLanguages()
     QTEST(textOn(pl, "QRLabel54"), "vat");
     QTEST(textOn(pl, "QRLabel53"), "grand");
     const QString wordsItem = form.startsWith("Tfprn") ? "QRLabel22" : "QRLabel23";
-    QCOMPARE(textOn(pl, qPrintable(wordsItem)), wordsOf.isEmpty() ? None : amountInWords(wordsOf, UiIsEnglish()));
+    QCOMPARE(textOn(pl, qPrintable(wordsItem)), wordsOf.isEmpty() ? None : wordsOfAmount(wordsOf, UiIsEnglish()));
     if (!salesperson.isEmpty())
         QCOMPARE(textOn(pl, qPrintable(salesperson)),
                  salesperson == "SALE_NO" ? QStringLiteral("S07") : QStringLiteral("สมหญิง"));

@@ -133,9 +133,7 @@ private slots:
 
 void TestSlipFields::init()
 {
-    signIn();
-    UiLanguage = QStringLiteral("0");
-    CustomerLayouts.clear();
+    signIn(); // Thai captions and no customer layouts, as every test here starts
 }
 
 void TestSlipFields::heldToTheirFields_data()

@@ -39,17 +39,6 @@ PrintRequest screenRequest(int kind, int purpose)
     return r;
 }
 
-std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form)
-{
-    r.applyToPrintVariables();
-    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
-    if (!f)
-        qWarning() << "no print form" << form;
-    else if (!f->prepare())
-        qWarning() << "prepare failed:" << f->errorText();
-    return f;
-}
-
 QList<Build::SaleLine> lotLines(int n)
 {
     QList<Build::SaleLine> out = manyLines(n);
@@ -322,7 +311,7 @@ void TestTradeLayouts::paging()
     const bool taluga = form == QLatin1String("TfPrnDO89_Taluga");
     // Taluga's own figures: 40 x 10.00 at 7 %
     const QString grand = taluga ? QStringLiteral("428.00") : QStringLiteral("279.44");
-    const QString w = amountInWords(taluga ? QStringLiteral("428.00") : QStringLiteral("279.44"), UiIsEnglish());
+    const QString w = wordsOfAmount(taluga ? QStringLiteral("428.00") : QStringLiteral("279.44"), UiIsEnglish());
     QStringList grands, wordsShown;
     for (int p = 0; p < pages; ++p) {
         const bool on = everyPage || p == pages - 1;
@@ -448,7 +437,7 @@ void TestTradeLayouts::ownTotals()
     const QStringList got = {textOn(pl, "QRLabel56"), textOn(pl, "QRLabel55"), textOn(pl, "QRLabel59"),
                              textOn(pl, "QRLabel54"), textOn(pl, "QRLabel53"), textOn(pl, "QRLabel23")};
     QStringList want = expected.mid(0, 5);
-    want << amountInWords(expected[5], UiIsEnglish());
+    want << wordsOfAmount(expected[5], UiIsEnglish());
     QCOMPARE(got, want);
 }
 

@@ -122,9 +122,7 @@ void TestBestRanking::ranking()
 
 void TestBestRanking::windowsOfBothKinds_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBestRanking::windowsOfBothKinds()

@@ -127,9 +127,7 @@ void TestExpiryReport::lotsAndSearches()
 
 void TestExpiryReport::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestExpiryReport::window()

@@ -80,9 +80,7 @@ void TestIncomeExpense::sums()
 
 void TestIncomeExpense::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestIncomeExpense::window()

@@ -128,9 +128,7 @@ void TestProductList::searches()
 
 void TestProductList::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProductList::window()

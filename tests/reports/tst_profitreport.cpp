@@ -175,9 +175,7 @@ void TestProfitReport::costsAndFilters()
 
 void TestProfitReport::windowPrintoutAndCsv_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProfitReport::windowPrintoutAndCsv()

@@ -135,9 +135,7 @@ void TestReceivedProducts::searches()
 
 void TestReceivedProducts::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestReceivedProducts::window()

@@ -52,9 +52,7 @@ private slots:
 
 void TestReorderPoint::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestReorderPoint::window()

@@ -552,9 +552,7 @@ void TestStockCard::openingBoundsAndExactSums()
 
 void TestStockCard::soldProductCodes_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The window's product list: each code with a sale line once, in code order, purchases aside.

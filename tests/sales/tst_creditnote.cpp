@@ -153,9 +153,7 @@ private slots:
 
 void TestCreditNote::pickAllListsTheSeries_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // "ดูทั้งหมด": every line of the series and no other, in line order, with its invoice's date; the

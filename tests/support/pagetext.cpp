@@ -43,7 +43,7 @@ QStringList allTexts(const PageList &pl, const QString &item)
     return out;
 }
 
-QString amountInWords(const QString &amount, bool english)
+QString wordsOfAmount(const QString &amount, bool english)
 {
     return QLatin1Char('<') + (english ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) + QLatin1Char('>');
 }

@@ -21,4 +21,4 @@ QStringList perPage(const PageList &pl, const QString &item);
 // Every text of `item`, in page order.
 QStringList allTexts(const PageList &pl, const QString &item);
 // An amount's words as the forms print them, between "<" and ">": English or Thai.
-QString amountInWords(const QString &amount, bool english);
+QString wordsOfAmount(const QString &amount, bool english);
