@@ -4,6 +4,7 @@
 #include "masterdata/cfscale_mix.h"
 #include "masterdata/pricestores.h"
 #include "platform/db/query.h"
+#include "support/dbread.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -44,19 +45,6 @@ void open(TestDb &t)
 {
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
-}
-
-QString cell(TestDb &t, const QString &sql)
-{
-    Query q(t.db());
-    if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<none>");
-    return q.text(0);
-}
-
-QString num(TestDb &t, const QString &sql)
-{
-    return Money::fromVariant(QVariant(cell(t, sql))).toString(2);
 }
 
 void addGroup(TestDb &t, const char *code, const char *name, int q1, int q2, int q3)
