@@ -6,6 +6,7 @@
 #include "core/formregistry.h"
 #include "core/sharedvars.h"
 #include "core/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "helper_salesfixture28.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
@@ -87,12 +88,7 @@ class TestHistory : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void members_data();
     void members();
     void cancelledRunIsEmpty();

@@ -5,6 +5,7 @@
 #include "core/csvexport.h"
 #include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "reports/crbuy_sale_lod.h"
@@ -87,11 +88,7 @@ class TestLineListing : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void filtersAndTotals_data();
     void filtersAndTotals();
     void calculatedFields_data();

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
@@ -86,11 +87,7 @@ class TestStockCard : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void valueAndVat_data();
     void valueAndVat();
     void balancesAndTotals_data();
