@@ -228,14 +228,7 @@ void TestPosSlip::pdfSmoke()
         "update kelvosys set OF_NAME = 'ร้านสุขใจพาณิชย์', OF_ADD1 = '99/9 หมู่ 3 ถนนมิตรภาพ', OF_ADD2 = 'ต.ในเมือง', "
         "OF_ADD4 = 'ขอนแก่น', OF_TEL = '043-123456', OF_TAXID = '0405559000123', LINE4 = '1', TYPE_VAT = '1'")));
     // A logo beside the program: printed because LINE4 is "1".
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        painter.setBrush(Qt::darkGreen);
-        painter.drawEllipse(4, 4, 56, 56);
-    }
-    QVERIFY(logo.save(t.folder() + QStringLiteral("/logo.bmp")));
+    QVERIFY(Build::saveLogo(t.folder()));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000042"), QStringLiteral("0"), QStringLiteral("0"),
                        {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7", "14"},
                         {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "179.55"},

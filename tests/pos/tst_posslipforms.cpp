@@ -488,14 +488,7 @@ void TestPosSlipForms::pdfs()
     signInAtCounter(t);
     QVERIFY(shopSettings(t));
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("LINE4"), QStringLiteral("1")));
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        painter.setBrush(Qt::darkGreen);
-        painter.drawEllipse(4, 4, 56, 56);
-    }
-    QVERIFY(logo.save(t.folder() + QStringLiteral("/logo.bmp")));
+    QVERIFY(Build::saveLogo(t.folder()));
     QVERIFY(storeBill(t, 2, "1", "0",
                       {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7"},
                        {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "LOT-6701"},

@@ -41,9 +41,7 @@ void keys(QWidget *target, const QString &ascii)
 
 void TestCreditNoteXvfb::typedCreditNote_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Thai") << "0";
-    QTest::newRow("English") << "1";
+    addLanguageRows();
 }
 
 void TestCreditNoteXvfb::typedCreditNote()

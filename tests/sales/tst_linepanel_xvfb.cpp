@@ -38,9 +38,7 @@ void press(QWidget *f, const char *button)
 
 void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Thai") << "0";
-    QTest::newRow("English") << "1";
+    addLanguageRows();
 }
 
 void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard()

@@ -4,6 +4,8 @@
 #include "core/sharedvars.h"
 #include "support/testdb.h"
 
+#include <QTest>
+
 void signIn(const SignedIn &s)
 {
     ResetSharedVariables();
@@ -23,6 +25,13 @@ void useDatabase(const TestDb &t)
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
     AppFolder = t.folder() + QStringLiteral("/");
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Thai") << "0";
+    QTest::newRow("English") << "1";
 }
 
 void setSession(const TestDb &t, const ReportSession &s)

@@ -20,6 +20,9 @@ void signIn(const SignedIn &s = {});
 // trailing "/").
 void useDatabase(const TestDb &t);
 
+// The "language" column of a data function (UiLanguage): a row "Thai" ("0") and a row "English" ("1").
+void addLanguageRows();
+
 // What a report test sets after ResetSharedVariables(); an empty text keeps the reset value.
 struct ReportSession {
     QString language = QStringLiteral("0"); // UiLanguage
