@@ -1,9 +1,13 @@
+#include "coreui/cMAIN.h"
+#include "coreui/cPoke.h"
+#include "coreui/cpassword_advance.h"
+#include "coreui/formregistry.h"
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/cPoke.h"
 #include "coreui/cpassword_advance.h"
 #include "coreui/formregistry.h"
-#include "coreui/menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "masterdata/registerforms.h"
 #include "pos/cpassword_pos.h"
 #include "pos/cpos_quick.h"
@@ -18,6 +22,8 @@
 #include "purchasing/registerforms.h"
 #include "reports/registerforms.h"
 #include "sales/registerforms.h"
+#include "support/dialogcloser.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -68,19 +74,6 @@ void settle()
         QCoreApplication::processEvents();
     }
 }
-
-// A dialog a window opens on its own would stop the test: it is closed.
-struct DialogCloser {
-    QTimer timer;
-    DialogCloser()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        timer.start(200);
-    }
-};
 
 // The print forms of both programs, by the class names CreatePrintForm knows.
 const char *const kPrintForms[] = {"TfPrnDO8",
@@ -182,12 +175,8 @@ void TestConnectionRelease::menuWindows()
     ScriptedPrompt prompt;
     DialogCloser closer;
     {
-        auto main = inst.start();
+        auto main = inst.startAsAdministrator({1366, 768});
         QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
-        for (const QString &name : main->menuItemNames())
-            main->setItemAllowed(name, true);
-        main->resize(1366, 768);
-        main->show();
         QAction *action = main->menuItem(item);
         QVERIFY(action);
         const auto before = main->mdiArea()->subWindowList();

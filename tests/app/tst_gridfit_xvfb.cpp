@@ -1,9 +1,12 @@
+#include "coreui/cMAIN.h"
+#include "coreui/formregistry.h"
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/formregistry.h"
-#include "coreui/menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "coreui/widgetfactory.h"
 #include "masterdata/registerforms.h"
+#include "support/menuinstallation.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -87,12 +90,8 @@ void TestGridFitXvfb::windowOpensAsLargeAsItsContents()
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
-    auto main = inst.start();
+    auto main = inst.startAsAdministrator({1366, 768});
     QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
-    for (const QString &name : main->menuItemNames())
-        main->setItemAllowed(name, true);
-    main->resize(1366, 768);
-    main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     QAction *action = main->menuItem(item);
     QVERIFY(action);

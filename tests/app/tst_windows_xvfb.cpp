@@ -1,14 +1,19 @@
+#include "coreui/cMAIN.h"
+#include "coreui/cPoke.h"
+#include "coreui/formregistry.h"
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/cPoke.h"
 #include "coreui/formregistry.h"
-#include "coreui/menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "masterdata/registerforms.h"
 #include "purchasing/cR_Bill.h"
 #include "purchasing/registerforms.h"
 #include "reports/registerforms.h"
 #include "sales/registerforms.h"
+#include "support/dialogcloser.h"
 #include "support/layoutcheck.h"
+#include "support/menuinstallation.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -171,25 +176,13 @@ void TestWindowsXvfb::everyWindowFitsAndCloses()
     QVERIFY(t.exec(QStringLiteral("update kelvosys set langque = '%1' where of_id = 1").arg(language)));
     MenuInstallation inst(t);
     ScriptedPrompt prompt;
-    auto main = inst.start();
+    auto main = inst.startAsAdministrator(screen);
     QCOMPARE(int(main->startupOutcome()), int(StartUp::Outcome::Ready));
-    // An administrator: every item allowed.
-    for (const QString &name : main->menuItemNames())
-        main->setItemAllowed(name, true);
-    main->resize(screen);
-    main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
 
     // A dialog that a window opens on its own would stop the test: it is closed and reported.
     QStringList problems;
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, this, [&problems] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            problems << QStringLiteral("unexpected dialog: ") + modal->windowTitle();
-            modal->close();
-        }
-    });
-    watchdog.start(500);
+    DialogCloser watchdog(&problems, 500);
 
     QAction *action = main->menuItem(item);
     QVERIFY(action);

@@ -317,9 +317,7 @@ void TestDocumentCore::editModesAsText()
 
 void TestDocumentCore::fetchOne_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestDocumentCore::fetchOne()

@@ -5,9 +5,10 @@
 #include "coreui/cpassword_advance.h"
 #include "coreui/enterkey.h"
 #include "coreui/userlistreport.h"
-#include "menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "platform/db/query.h"
 #include "support/builders.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 

@@ -4,7 +4,7 @@
 #include "coreui/cpassword_advance.h"
 #include "coreui/formregistry.h"
 #include "coreui/widgetfactory.h"
-#include "menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 
 #include <QAction>

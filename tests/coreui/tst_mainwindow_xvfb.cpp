@@ -1,8 +1,9 @@
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/cpassword_advance.h"
-#include "menu_fixture.h"
+#include "support/menuinstallation.h"
 #include "support/layoutcheck.h"
+#include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 

@@ -2,6 +2,7 @@
 #include "masterdata/cLabel_drug.h"
 #include "masterdata/cprint_barcode.h"
 #include "platform/db/query.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -58,9 +59,7 @@ private slots:
 
 void TestLabelDialogXvfb::stickerDialogInTheMainWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Thai") << "0";
-    QTest::newRow("English") << "1";
+    addLanguageRows();
 }
 
 void TestLabelDialogXvfb::stickerDialogInTheMainWindow()

@@ -4,6 +4,7 @@
 #include "masterdata/cfscale_mix.h"
 #include "masterdata/pricestores.h"
 #include "platform/db/query.h"
+#include "support/dbread.h"
 #include "support/faultinjection.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -46,19 +47,6 @@ void open(TestDb &t)
     ConnectionString = t.connectionString();
 }
 
-QString cell(TestDb &t, const QString &sql)
-{
-    Query q(t.db());
-    if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<none>");
-    return q.text(0);
-}
-
-QString num(TestDb &t, const QString &sql)
-{
-    return Money::fromVariant(QVariant(cell(t, sql))).toString(2);
-}
-
 void addGroup(TestDb &t, const char *code, const char *name, int q1, int q2, int q3)
 {
     QVERIFY(t.exec(QStringLiteral("insert into scale_mix (pro_mix, attrib, pro_qty1, pro_qty2, pro_qty3, pro_price1, "
@@ -73,9 +61,7 @@ void addGroup(TestDb &t, const char *code, const char *name, int q1, int q2, int
 
 void TestPriceWindows::backendRows()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestPriceWindows::init()

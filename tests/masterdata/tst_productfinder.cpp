@@ -43,9 +43,7 @@ bool seed(TestDb &t)
 }
 void backends()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/productview.h"
 #include "platform/db/query.h"
+#include "support/dbread.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
 
@@ -61,19 +62,6 @@ void open(TestDb &t)
     ConnectionString = t.connectionString();
 }
 
-QString cell(TestDb &t, const QString &sql)
-{
-    Query q(t.db());
-    if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<none>");
-    return q.text(0);
-}
-
-QString num(TestDb &t, const QString &sql)
-{
-    return Money::fromVariant(QVariant(cell(t, sql))).toString(2);
-}
-
 void addProduct(TestDb &t, const QString &code, const QString &cut = "1", const QString &type = "0",
                 const QString &lot = QString(), int opening = 5)
 {
@@ -115,9 +103,7 @@ QLineEdit *edit(QWidget *w, const QString &column)
 
 void TestProductPages::backendRows()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProductPages::init()

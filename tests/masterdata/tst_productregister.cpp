@@ -3,6 +3,7 @@
 #include "masterdata/cRef_Part_Sql.h"
 #include "masterdata/productstore.h"
 #include "platform/db/query.h"
+#include "support/dbread.h"
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
@@ -54,19 +55,6 @@ void addProduct(TestDb &t, const QString &code, const QString &name, const QStri
                                    "values (:n, :m, :g, 5, 3, 2, 9, 'keep', 'old', '0', 7, 10)"));
     q.bind(":n", code).bind(":m", name).bind(":g", group);
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
-}
-
-QString cell(TestDb &t, const QString &sql)
-{
-    Query q(t.db());
-    if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<none>");
-    return q.text(0);
-}
-
-QString num(TestDb &t, const QString &sql)
-{
-    return Money::fromVariant(QVariant(cell(t, sql))).toString(2);
 }
 
 ProductRecord sample(const QString &code)

@@ -220,9 +220,7 @@ void TestProductSets::reportPdf()
 
 void TestProductSets::escapeCloses_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // By keyboard, as a dialog: Esc closes the window; while a set is being added it asks first and

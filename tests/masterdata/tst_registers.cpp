@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "support/builders.h"
+#include "support/dbread.h"
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
@@ -47,14 +48,6 @@ void open(TestDb &t)
 {
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
-}
-
-QString cell(TestDb &t, const QString &sql)
-{
-    Query q(t.db());
-    if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<none>");
-    return q.text(0);
 }
 
 TRegisterForm *make(const QString &reg)

@@ -153,9 +153,7 @@ void TestConnection::dialect()
 
 void TestConnection::sharedConnectionOutlivesItsUsers_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Short-lived users of a server share one session; a session the server ended is opened afresh;

@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "pos/posbill.h"
 #include "support/builders.h"
+#include "support/childprocess.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -46,10 +47,8 @@ int runTill(const QString &screenName)
     VatRateText = QStringLiteral("7");
     ScriptedPrompt prompt; // a till never waits on a question
     Connection c;
-    if (!c.open(qEnvironmentVariable("TANDORO_TILL_KIND"), qEnvironmentVariable("TANDORO_TILL_CONN"))) {
-        std::fprintf(stderr, "till: cannot open the database: %s\n", qPrintable(c.errorText()));
+    if (!openParentDatabase(c, "till"))
         return 2;
-    }
     PosScreenSettings settings;
     QString error;
     if (!PosScreenSettings::load(c.db(), &settings, &error)) {
@@ -129,9 +128,7 @@ void TestPosLastUnit::lastUnitSoldOnce()
     }
 
     constexpr int Tills = 8;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TANDORO_TILL_KIND"), t.databaseKind());
-    env.insert(QStringLiteral("TANDORO_TILL_CONN"), t.connectionString());
+    QProcessEnvironment env = childEnvironment(t);
     env.insert(QStringLiteral("TANDORO_TILL_PRODUCTS"), codes.join(u','));
     QList<QProcess *> tills;
     auto cleanup = qScopeGuard([&] {

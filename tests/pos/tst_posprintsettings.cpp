@@ -101,9 +101,7 @@ private slots:
 
 void TestPosPrintSettings::backends_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Item 5 of the slip layouts is "6.  Customer " and stores "5"; the customer layout goes to the

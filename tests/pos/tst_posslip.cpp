@@ -7,6 +7,7 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -20,13 +21,6 @@ using namespace Build;
 
 namespace
 {
-
-// The text a named item printed (first occurrence), or "<none>" when it printed nothing.
-QString itemText(const PageList &pages, const QString &item)
-{
-    const auto hits = pages.findItem(item);
-    return hits.isEmpty() ? QStringLiteral("<none>") : hits.first().item->text;
-}
 
 bool insertBill(const QSqlDatabase &db, const QString &no, const QString &custNo, const QString &discount,
                 const QList<QStringList> &lines)
@@ -234,14 +228,7 @@ void TestPosSlip::pdfSmoke()
         "update kelvosys set OF_NAME = 'ร้านสุขใจพาณิชย์', OF_ADD1 = '99/9 หมู่ 3 ถนนมิตรภาพ', OF_ADD2 = 'ต.ในเมือง', "
         "OF_ADD4 = 'ขอนแก่น', OF_TEL = '043-123456', OF_TAXID = '0405559000123', LINE4 = '1', TYPE_VAT = '1'")));
     // A logo beside the program: printed because LINE4 is "1".
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        painter.setBrush(Qt::darkGreen);
-        painter.drawEllipse(4, 4, 56, 56);
-    }
-    QVERIFY(logo.save(t.folder() + QStringLiteral("/logo.bmp")));
+    QVERIFY(Build::saveLogo(t.folder()));
     QVERIFY(insertBill(t.db(), QStringLiteral("IVAA2000042"), QStringLiteral("0"), QStringLiteral("0"),
                        {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7", "14"},
                         {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "179.55"},
@@ -477,9 +464,7 @@ void TestPosSlip::printCreatesTheChosenForm()
 
 void TestPosSlip::nextSlipFollowsTheSettings_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The settings are read at every print: a new LINE6 or customer layout takes effect with the next slip.

@@ -11,6 +11,7 @@
 #include "printforms/printformtext.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -25,14 +26,7 @@
 
 namespace
 {
-const QString None = QStringLiteral("<none>");
 const QString BillNo = QStringLiteral("IVAA2000021");
-
-QString itemText(const PageList &pages, const QString &item)
-{
-    const auto hits = pages.findItem(item);
-    return hits.isEmpty() ? None : hits.first().item->text;
-}
 
 struct Line {
     QString qty, name, unitPrice, discount, rate, attrib2 = {};
@@ -494,14 +488,7 @@ void TestPosSlipForms::pdfs()
     signInAtCounter(t);
     QVERIFY(shopSettings(t));
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("LINE4"), QStringLiteral("1")));
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        painter.setBrush(Qt::darkGreen);
-        painter.drawEllipse(4, 4, 56, 56);
-    }
-    QVERIFY(logo.save(t.folder() + QStringLiteral("/logo.bmp")));
+    QVERIFY(Build::saveLogo(t.folder()));
     QVERIFY(storeBill(t, 2, "1", "0",
                       {{"2", "น้ำดื่ม 600 มล.", "7", "0", "7"},
                        {"1", "ข้าวหอมมะลิ 5 กก.", "189", "5", "7", "LOT-6701"},

@@ -11,6 +11,7 @@
 #include "pos/cv_keyboard.h"
 #include "pos/registerforms.h"
 #include "support/builders.h"
+#include "support/dialogcloser.h"
 #include "support/layoutcheck.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
@@ -105,14 +106,7 @@ void TestPosWindowsXvfb::everyWindowFits()
 
     // A question the window asks on its own would stop the test: it is answered and reported.
     QStringList problems;
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, this, [&problems] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            problems << QStringLiteral("unexpected dialog: ") + modal->windowTitle();
-            modal->close();
-        }
-    });
-    watchdog.start(500);
+    DialogCloser watchdog(&problems, 500);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTest::qWait(100);

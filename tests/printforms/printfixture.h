@@ -1,16 +1,21 @@
 #pragma once
 
-// Stored sales documents for the print-form tests.
+// Stored sales documents for the print-form tests, and the forms prepared for them.
 
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
 #include "platform/report/pagelist.h"
+#include "printforms/printformbase.h"
 #include "printforms/printrequest.h"
+#include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // C001 with contact and full address, C002 without contact.
 inline bool addCustomers(TestDb &t)
@@ -89,19 +94,15 @@ inline PrintRequest workedRequest(const QString &no, int kind, int purpose)
     return r;
 }
 
-// Text of a layout item on a page; "<none>" when it did not print there.
-inline QString textOn(const PageList &pl, const QString &item, int page = 0)
+// A fresh print form `form` prepared for the request, owned by the caller; nullptr (with a warning)
+// when there is no such form.
+inline std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form = QStringLiteral("TfPrnDO8"))
 {
-    for (const TextHit &h : pl.findItem(item))
-        if (h.page == page)
-            return h.item->text;
-    return QStringLiteral("<none>");
-}
-
-inline bool printed(const PageList &pl, const QString &item, int page = 0)
-{
-    for (const TextHit &h : pl.findItem(item))
-        if (h.page == page)
-            return true;
-    return false;
+    r.applyToPrintVariables();
+    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
+    if (!f)
+        qWarning() << "no print form" << form;
+    else if (!f->prepare())
+        qWarning() << "prepare failed:" << f->errorText();
+    return f;
 }

@@ -6,6 +6,7 @@
 #include "printforms/printformbase.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
+#include "support/pagetext.h"
 
 // The billing notice of one sale: paged with its counting pass, titles and signatures by kind
 // and language, the remark line, stationery and the hidden dates.
@@ -13,7 +14,6 @@
 namespace
 {
 const QString DocNo = QStringLiteral("IVAA1000123");
-const QString None = QStringLiteral("<none>");
 const QString Form = QStringLiteral("TfPrnDO8_Rukka");
 
 PrintRequest request(int kind)
@@ -42,13 +42,6 @@ std::unique_ptr<PrintFormBase> notice(const PrintRequest &r)
     return f;
 }
 
-QStringList perPage(const PageList &pl, const char *item)
-{
-    QStringList out;
-    for (int p = 0; p < pl.pageCount(); ++p)
-        out << textOn(pl, item, p);
-    return out;
-}
 } // namespace
 
 class TestBillingNotice : public QObject
@@ -70,9 +63,7 @@ private slots:
 
 void TestBillingNotice::threePages_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBillingNotice::threePages()

@@ -11,6 +11,7 @@
 #include "printforms/sliplayout.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
 
@@ -128,13 +129,7 @@ QString expectedText(const QString &want)
 {
     if (!want.startsWith(QLatin1String("words:")))
         return want;
-    return QStringLiteral("<") + AmountToThaiWords(want.mid(6)) + QStringLiteral(">");
-}
-
-QString textOf(const PageList &pl, const QString &item)
-{
-    const auto hits = pl.findItem(item);
-    return hits.isEmpty() ? QStringLiteral("<none>") : hits.first().item->text;
+    return wordsOfAmount(want.mid(6), false);
 }
 
 // The item of each layout that holds the bill's grand total.
@@ -149,7 +144,7 @@ QString grandItem(const QString &layout)
 
 Money printedMoney(const PageList &pl, const QString &item)
 {
-    QString t = textOf(pl, item);
+    QString t = itemText(pl, item);
     return t == QLatin1String("<none>") ? Money() : Money::fromString(t.remove(u','));
 }
 
@@ -190,9 +185,7 @@ private slots:
 
 void TestCounterSlips::init()
 {
-    signIn();
-    UiLanguage = QStringLiteral("0");
-    CustomerLayouts.clear();
+    signIn(); // Thai captions and no customer layouts, as every test here starts
 }
 
 void TestCounterSlips::figures_data()
@@ -326,8 +319,8 @@ void TestCounterSlips::figures()
     QCOMPARE(pl.pageCount(), 1);
     for (const QString &e : expected) {
         const QString item = e.section(u'=', 0, 0), want = expectedText(e.section(u'=', 1));
-        QVERIFY2(textOf(pl, item) == want,
-                 qPrintable(item + ": " + textOf(pl, item) + " != " + want + "\n" + pl.dump(0)));
+        QVERIFY2(itemText(pl, item) == want,
+                 qPrintable(item + ": " + itemText(pl, item) + " != " + want + "\n" + pl.dump(0)));
     }
 }
 
@@ -418,10 +411,10 @@ void TestCounterSlips::storedDiscountBeforeVat()
     auto slip = laidOut(layout);
     QVERIFY(slip);
     const PageList &pl = slip->pages();
-    QCOMPARE(textOf(pl, QStringLiteral("QRLabel56")), QStringLiteral("1,000.00"));
-    QCOMPARE(textOf(pl, QStringLiteral("QRLabel9")), QStringLiteral("50.00"));
-    QCOMPARE(textOf(pl, QStringLiteral("QRLabel54")), QStringLiteral("66.50"));
-    QCOMPARE(textOf(pl, QStringLiteral("QRLabel11")), QStringLiteral("1,016.50"));
+    QCOMPARE(itemText(pl, QStringLiteral("QRLabel56")), QStringLiteral("1,000.00"));
+    QCOMPARE(itemText(pl, QStringLiteral("QRLabel9")), QStringLiteral("50.00"));
+    QCOMPARE(itemText(pl, QStringLiteral("QRLabel54")), QStringLiteral("66.50"));
+    QCOMPARE(itemText(pl, QStringLiteral("QRLabel11")), QStringLiteral("1,016.50"));
 }
 
 void TestCounterSlips::captions_data()
@@ -496,7 +489,7 @@ void TestCounterSlips::captions()
     QVERIFY(slip);
     for (const QString &e : expected) {
         const QString item = e.section(u'=', 0, 0), want = expectedText(e.section(u'=', 1));
-        QVERIFY2(textOf(slip->pages(), item) == want, qPrintable(item + ": " + textOf(slip->pages(), item)));
+        QVERIFY2(itemText(slip->pages(), item) == want, qPrintable(item + ": " + itemText(slip->pages(), item)));
     }
 }
 
@@ -598,7 +591,7 @@ void TestCounterSlips::shopAndCustomerLines()
     QVERIFY(slip);
     for (const QString &e : expected) {
         const QString item = e.section(u'=', 0, 0), want = expectedText(e.section(u'=', 1));
-        QVERIFY2(textOf(slip->pages(), item) == want, qPrintable(item + ": [" + textOf(slip->pages(), item) + "]"));
+        QVERIFY2(itemText(slip->pages(), item) == want, qPrintable(item + ": [" + itemText(slip->pages(), item) + "]"));
     }
     QVERIFY(!slip->pages().findTextContaining(QStringLiteral("777888999")).size());
 }
@@ -631,7 +624,7 @@ void TestCounterSlips::olderVatSlipHeader()
     QVERIFY(slip);
     QVERIFY(qobject_cast<tPos_Slip_Detail_Vat *>(slip.get()));
     QCOMPARE(slip->report().band(QStringLiteral("DetailBand1"))->heightMm, headerMm);
-    QCOMPARE(textOf(slip->pages(), QStringLiteral("QRRichText2")) == QLatin1String("<none>"), !withAddress);
+    QCOMPARE(itemText(slip->pages(), QStringLiteral("QRRichText2")) == QLatin1String("<none>"), !withAddress);
     const auto rule = slip->pages().findItem(QStringLiteral("QRShape5"));
     QCOMPARE(rule.size(), 1);
     QVERIFY(rule.first().rect.top() < slip->pages().findItem(QStringLiteral("QRLabel1")).first().rect.top());
@@ -735,7 +728,7 @@ void TestCounterSlips::billsWithoutLinesOrHeader()
     QCOMPARE(slip->pages().pageCount(), 1);
     for (const QString &e : expected) {
         const QString item = e.section(u'=', 0, 0), want = expectedText(e.section(u'=', 1));
-        QVERIFY2(textOf(slip->pages(), item) == want, qPrintable(item + ": " + textOf(slip->pages(), item)));
+        QVERIFY2(itemText(slip->pages(), item) == want, qPrintable(item + ": " + itemText(slip->pages(), item)));
     }
 }
 
@@ -750,7 +743,7 @@ void TestCounterSlips::reprintAfterClose()
         handOver(1, 2, QStringLiteral("50"), QStringLiteral("5"));
         QPointer<PrintFormBase> first = CreatePrintForm(layout);
         QVERIFY(first->prepare());
-        QCOMPARE(textOf(first->pages(), QStringLiteral("QRLabel58")), QStringLiteral("5.00"));
+        QCOMPARE(itemText(first->pages(), QStringLiteral("QRLabel58")), QStringLiteral("5.00"));
         qobject_cast<SlipForm *>(first.data())->FormClose();
         QCOMPARE(ReceivedAmount, Money());
         QCOMPARE(ChangeAmount, Money());
@@ -758,9 +751,9 @@ void TestCounterSlips::reprintAfterClose()
         QVERIFY(first.isNull());
         auto again = laidOut(layout);
         QVERIFY(again);
-        QCOMPARE(textOf(again->pages(), QStringLiteral("QRLabel57")), QStringLiteral("0.00"));
-        QCOMPARE(textOf(again->pages(), QStringLiteral("QRLabel58")), QStringLiteral("0.00"));
-        QCOMPARE(textOf(again->pages(), QStringLiteral("QRLabel56")), QStringLiteral("45.00"));
+        QCOMPARE(itemText(again->pages(), QStringLiteral("QRLabel57")), QStringLiteral("0.00"));
+        QCOMPARE(itemText(again->pages(), QStringLiteral("QRLabel58")), QStringLiteral("0.00"));
+        QCOMPARE(itemText(again->pages(), QStringLiteral("QRLabel56")), QStringLiteral("45.00"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "printforms/cfprnNOTE8_1_1.h"
 #include "printforms/printformtext.h"
 #include "printforms/tradedocumentprint.h"
+#include "support/pagetext.h"
 #include "support/requiretool.h"
 
 // The credit note printed as credit note / tax invoice: its lines grouped by the invoice they
@@ -15,7 +16,6 @@
 namespace
 {
 const QString NoteNo = QStringLiteral("IVAA2000003");
-const QString None = QStringLiteral("<none>");
 
 // Invoices A (two lines, 2,000.00) and B (300.00), and the credit note against them: its lines
 // are stored A, B, A and credit 1,000.00 in all, 7 % on every line.
@@ -68,13 +68,6 @@ std::unique_ptr<TfprnNOTE8_1_1> printedNote()
     return f;
 }
 
-QStringList texts(const PageList &pl, const char *item)
-{
-    QStringList out;
-    for (const TextHit &h : pl.findItem(QLatin1String(item)))
-        out << h.item->text;
-    return out;
-}
 } // namespace
 
 class TestCreditNotePrint : public QObject
@@ -121,10 +114,10 @@ void TestCreditNotePrint::linesAndFigures()
     QVERIFY(f);
     const PageList &pl = f->pages();
     QCOMPARE(pl.pageCount(), 1);
-    QCOMPARE(texts(pl, "INV_REF"), (QStringList{"IVAA-2-000001", "IVAA-2-000001", "IVAA-2-000002"}));
-    QCOMPARE(texts(pl, "LINE_INV_DATE"), (QStringList{"02/03/2568", "02/03/2568", "03/03/2568"}));
-    QCOMPARE(texts(pl, "PRICE"), (QStringList{"-600.00", "-300.00", "-100.00"}));
-    QCOMPARE(texts(pl, "PRO_QTY"), (QStringList{"-2.00", "-0.60", "-1.00"}));
+    QCOMPARE(allTexts(pl, "INV_REF"), (QStringList{"IVAA-2-000001", "IVAA-2-000001", "IVAA-2-000002"}));
+    QCOMPARE(allTexts(pl, "LINE_INV_DATE"), (QStringList{"02/03/2568", "02/03/2568", "03/03/2568"}));
+    QCOMPARE(allTexts(pl, "PRICE"), (QStringList{"-600.00", "-300.00", "-100.00"}));
+    QCOMPARE(allTexts(pl, "PRO_QTY"), (QStringList{"-2.00", "-0.60", "-1.00"}));
     const auto refs = pl.findItem(QStringLiteral("INV_REF"));
     QVERIFY(refs[0].rect.top() < refs[1].rect.top() && refs[1].rect.top() < refs[2].rect.top());
     // Old value: A (1,500 + 500) and B (300), each once although A is referred to twice.

@@ -28,16 +28,6 @@ QList<Build::SaleLine> workedLines()
     return {{"P0001", "น้ำปลาตราปลาหมึก 700 มล.", "3", "ขวด", "100", "10", "270", "LOT-A1", "SN-778899"}};
 }
 
-// Prepares a fresh print form for the request; the form stays owned by the caller.
-std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form = QStringLiteral("TfPrnDO8"))
-{
-    r.applyToPrintVariables();
-    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
-    if (!f->prepare())
-        qWarning() << "prepare failed:" << f->errorText();
-    return f;
-}
-
 } // namespace
 
 class TestPrnDO8 : public QObject

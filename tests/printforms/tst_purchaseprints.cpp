@@ -8,6 +8,7 @@
 #include "printfixture.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
+#include "support/pagetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ namespace
 {
 
 const QString OrderNo = QStringLiteral("PORD5000123");
-const QString None = QStringLiteral("<none>");
 
 struct Tables {
     QString header, lines, party;
@@ -130,11 +130,6 @@ int perPageCount(const PageList &pl, const char *item, int page)
     for (const TextHit &h : pl.findItem(QLatin1String(item)))
         n += h.page == page;
     return n;
-}
-
-QString wordsOf(const QString &amount, bool english)
-{
-    return QLatin1Char('<') + (english ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) + QLatin1Char('>');
 }
 
 } // namespace
@@ -323,7 +318,7 @@ void TestPurchasePrints::captionsByFormKindAndLanguage()
     // the rate beside the VAT caption is the header's, shown on the VAT kinds only
     QCOMPARE(shown(pl, "TAX_RATE"), kind % 2 == 0 ? QStringLiteral("7") : QString());
     QCOMPARE(textOn(pl, "QRLabel53"), displaymask::formatNumber(grand, QStringLiteral("##,###,##0.00")));
-    QCOMPARE(textOn(pl, "QRLabel23"), wordsOf(grand, englishWords));
+    QCOMPARE(textOn(pl, "QRLabel23"), wordsOfAmount(grand, englishWords));
     QCOMPARE(textOn(pl, "QRLabel57"), QStringLiteral("PORD-5-000123"));
     // the name is the header's, the address the register's
     QCOMPARE(textOn(pl, "CUST_NAME"), QStringLiteral("ชื่อในหัวเอกสาร"));
@@ -455,7 +450,7 @@ void TestPurchasePrints::workedCases()
     QTEST(shown(pl, "QRLabel54"), "vat");
     QCOMPARE(shown(pl, "QRLabel53"), grand);
     const QString plain = QString(grand).remove(QLatin1Char(','));
-    QCOMPARE(textOn(pl, "QRLabel23"), wordsOf(plain, !isOlder(form)));
+    QCOMPARE(textOn(pl, "QRLabel23"), wordsOfAmount(plain, !isOlder(form)));
     if (isOlder(form)) {
         QVERIFY2(std::fabs(f->floatingTotals().runningSum - runningSum) < 1e-9,
                  qPrintable(QString::number(f->floatingTotals().runningSum, 'f', 10)));
@@ -667,7 +662,7 @@ void TestPurchasePrints::olderHalfLetter()
     QCOMPARE(!shown(pl, "QRLabel29").isEmpty(), vatCaption);
     QTEST(shown(pl, "QRLabel55"), "billDiscount");
     QCOMPARE(shown(pl, "QRLabel53"), grand);
-    QCOMPARE(textOn(pl, "QRLabel22"), wordsOf(QString(grand).remove(QLatin1Char(',')), false));
+    QCOMPARE(textOn(pl, "QRLabel22"), wordsOfAmount(QString(grand).remove(QLatin1Char(',')), false));
     QTEST(shown(pl, form == "TPrnDO4s" ? "QRSysData1" : "PRO_NO"), "first");
     QCOMPARE(textOn(pl, "QRLabel17"), QStringLiteral("กระดาษ A4 80 แกรม SN-9"));
     QCOMPARE(textOn(pl, "QRLabel57"), QStringLiteral("PORD-5-000123"));
@@ -761,7 +756,7 @@ void TestPurchasePrints::olderBilingual()
     QCOMPARE(textOn(pl, "INV_NO"), OrderNo);
     QCOMPARE(textOn(pl, "QRLabel65"), QStringLiteral("กระดาษ A4 80 แกรม SN-9"));
     QCOMPARE(textOn(pl, "QRLabel13"), QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง เชียงใหม่ 50000 Tel. 053-123456"));
-    QCOMPARE(textOn(pl, "QRLabel23"), wordsOf(QString(textOn(pl, "QRLabel53")).remove(QLatin1Char(',')), false));
+    QCOMPARE(textOn(pl, "QRLabel23"), wordsOfAmount(QString(textOn(pl, "QRLabel53")).remove(QLatin1Char(',')), false));
 }
 
 // The older forms take the office row of the document's office, and the main office's row when

@@ -4,10 +4,12 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "core/lang.h"
 #include "core/tovifunc.h"
 #include "printfixture.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
+#include "support/pagetext.h"
 #include "support/scriptedprompt.h"
 
 // The members of the sales-layout family, read back from the pages they lay out.
@@ -16,7 +18,6 @@ namespace
 {
 
 const QString DocNo = QStringLiteral("IVAA2000123");
-const QString None = QStringLiteral("<none>");
 
 QList<Build::SaleLine> workedLines()
 {
@@ -41,32 +42,6 @@ PrintRequest screenRequest(int kind, int purpose)
     r.grandTotal = Money::fromString("289.44");
     r.setAmountDue(Money::fromString("279.44"));
     return r;
-}
-
-std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form)
-{
-    r.applyToPrintVariables();
-    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
-    if (!f)
-        qWarning() << "no print form" << form;
-    else if (!f->prepare())
-        qWarning() << "prepare failed:" << f->errorText();
-    return f;
-}
-
-QString words(const QString &amount)
-{
-    return QLatin1Char('<') + (UiLanguage == "1" ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) +
-           QLatin1Char('>');
-}
-
-// The pages' texts of a layout item, page by page ("<none>" where it did not print).
-QStringList perPage(const PageList &pl, const char *item)
-{
-    QStringList out;
-    for (int p = 0; p < pl.pageCount(); ++p)
-        out << textOn(pl, item, p);
-    return out;
 }
 
 } // namespace
@@ -324,7 +299,7 @@ void TestSalesLayouts::layoutsKindsAndLanguages()
     QTEST(textOn(pl, "QRLabel54"), "vat");
     QTEST(textOn(pl, "QRLabel53"), "grand");
     const QString wordsItem = form.startsWith("Tfprn") ? "QRLabel22" : "QRLabel23";
-    QCOMPARE(textOn(pl, qPrintable(wordsItem)), wordsOf.isEmpty() ? None : words(wordsOf));
+    QCOMPARE(textOn(pl, qPrintable(wordsItem)), wordsOf.isEmpty() ? None : wordsOfAmount(wordsOf, UiIsEnglish()));
     if (!salesperson.isEmpty())
         QCOMPARE(textOn(pl, qPrintable(salesperson)),
                  salesperson == "SALE_NO" ? QStringLiteral("S07") : QStringLiteral("สมหญิง"));

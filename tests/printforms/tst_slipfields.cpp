@@ -133,9 +133,7 @@ private slots:
 
 void TestSlipFields::init()
 {
-    signIn();
-    UiLanguage = QStringLiteral("0");
-    CustomerLayouts.clear();
+    signIn(); // Thai captions and no customer layouts, as every test here starts
 }
 
 void TestSlipFields::heldToTheirFields_data()
@@ -167,14 +165,7 @@ void TestSlipFields::heldToTheirFields()
     useDatabase(t);
     UiLanguage = language;
     QVERIFY(shopAndCustomer(t));
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter p(&logo);
-        p.setBrush(Qt::darkGreen);
-        p.drawEllipse(4, 4, 56, 56);
-    }
-    QVERIFY(logo.save(QDir(AppFolder).filePath(QStringLiteral("logo.bmp"))));
+    QVERIFY(Build::saveLogo(AppFolder));
     QVERIFY(storeBill(t, lines));
     CurrentDocumentNo = No;
     PrintDocumentKind = 2;

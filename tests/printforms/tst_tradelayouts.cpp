@@ -1,11 +1,13 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include "core/lang.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
 #include "printfixture.h"
 #include "printforms/saleslayout.h"
 #include "printforms/tradedocumentprint.h"
+#include "support/pagetext.h"
 
 // The paged Letter document, the big-font document set and the shops' own layouts, read back
 // from the pages they lay out.
@@ -14,7 +16,6 @@ namespace
 {
 
 const QString DocNo = QStringLiteral("IVAA2000123");
-const QString None = QStringLiteral("<none>");
 
 QList<Build::SaleLine> twoLines()
 {
@@ -36,39 +37,6 @@ PrintRequest screenRequest(int kind, int purpose)
     r.grandTotal = Money::fromString("289.44");
     r.setAmountDue(Money::fromString("279.44"));
     return r;
-}
-
-std::unique_ptr<PrintFormBase> prepared(const PrintRequest &r, const QString &form)
-{
-    r.applyToPrintVariables();
-    std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
-    if (!f)
-        qWarning() << "no print form" << form;
-    else if (!f->prepare())
-        qWarning() << "prepare failed:" << f->errorText();
-    return f;
-}
-
-QString words(const QString &amount)
-{
-    return QLatin1Char('<') + (UiLanguage == "1" ? AmountToEnglishWords(amount) : AmountToThaiWords(amount)) +
-           QLatin1Char('>');
-}
-
-QStringList perPage(const PageList &pl, const char *item)
-{
-    QStringList out;
-    for (int p = 0; p < pl.pageCount(); ++p)
-        out << textOn(pl, item, p);
-    return out;
-}
-
-QStringList allTexts(const PageList &pl, const char *item)
-{
-    QStringList out;
-    for (const TextHit &h : pl.findItem(item))
-        out << h.item->text;
-    return out;
 }
 
 QList<Build::SaleLine> lotLines(int n)
@@ -343,7 +311,7 @@ void TestTradeLayouts::paging()
     const bool taluga = form == QLatin1String("TfPrnDO89_Taluga");
     // Taluga's own figures: 40 x 10.00 at 7 %
     const QString grand = taluga ? QStringLiteral("428.00") : QStringLiteral("279.44");
-    const QString w = words(taluga ? QStringLiteral("428.00") : QStringLiteral("279.44"));
+    const QString w = wordsOfAmount(taluga ? QStringLiteral("428.00") : QStringLiteral("279.44"), UiIsEnglish());
     QStringList grands, wordsShown;
     for (int p = 0; p < pages; ++p) {
         const bool on = everyPage || p == pages - 1;
@@ -469,7 +437,7 @@ void TestTradeLayouts::ownTotals()
     const QStringList got = {textOn(pl, "QRLabel56"), textOn(pl, "QRLabel55"), textOn(pl, "QRLabel59"),
                              textOn(pl, "QRLabel54"), textOn(pl, "QRLabel53"), textOn(pl, "QRLabel23")};
     QStringList want = expected.mid(0, 5);
-    want << words(expected[5]);
+    want << wordsOfAmount(expected[5], UiIsEnglish());
     QCOMPARE(got, want);
 }
 

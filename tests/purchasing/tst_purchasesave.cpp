@@ -473,9 +473,7 @@ void TestPurchaseSave::lineAsksLotDefaultThenSaves()
 
 void TestPurchaseSave::lineFailedSaveRollsBackWhole_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // Whichever statement fails, the status says so and the line, the product and the header
@@ -512,9 +510,7 @@ void TestPurchaseSave::lineFailedSaveRollsBackWhole()
 
 void TestPurchaseSave::removeNeedsStock_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // A received line that has been sold from is refused before the question, with the message;

@@ -6,12 +6,14 @@
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/bestranking.h"
 #include "reports/cBest_Buy.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -38,16 +40,6 @@ insert into order1 (inv_no, inv_date, pro_no, pro_name, pro_qty, total) values
  ('RCAA4000001', '10/02/2567', 'P8', 'นม', 9, 90);
 )SQL";
 
-void setSession(const TestDb &t, const QString &haveVat)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = haveVat;
-}
-
 QString rowsOf(const ResultTable &t)
 {
     QStringList out;
@@ -65,12 +57,7 @@ class TestBestRanking : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void ranking_data();
     void ranking();
     void windowsOfBothKinds_data();
@@ -131,9 +118,7 @@ void TestBestRanking::ranking()
 
 void TestBestRanking::windowsOfBothKinds_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBestRanking::windowsOfBothKinds()
@@ -141,7 +126,7 @@ void TestBestRanking::windowsOfBothKinds()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, QStringLiteral("0"));
+    setSession(t, {.haveVat = QStringLiteral("0")});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     BestKind = 1;

@@ -5,12 +5,14 @@
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/cexpire_product.h"
 #include "reports/expiryreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -44,15 +46,6 @@ insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values
  ('IVAA1000003', 'P2', '', 1, 1), ('IVAA1000003', 'P2', 'X', 2, 1);
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
-
 QStringList rowsOf(const ResultTable &t)
 {
     QStringList out;
@@ -69,12 +62,7 @@ class TestExpiryReport : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void lotsAndSearches_data();
     void lotsAndSearches();
     void window_data();
@@ -135,9 +123,7 @@ void TestExpiryReport::lotsAndSearches()
 
 void TestExpiryReport::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestExpiryReport::window()

@@ -6,6 +6,7 @@
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "helper_salesfixture28.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
@@ -15,6 +16,7 @@
 #include "reports/reportsql.h"
 #include "support/printcheck.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QAbstractItemModel>
@@ -38,15 +40,8 @@ QDate g(int y, int m, int d)
     return QDate(y, m, d);
 }
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{.haveVat = QStringLiteral("1")};
 
 QStringList column(const ResultTable &t, const char *field)
 {
@@ -93,12 +88,7 @@ class TestHistory : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void members_data();
     void members();
     void cancelledRunIsEmpty();
@@ -248,7 +238,7 @@ void TestHistory::twoWindowsAndTheCsvSide()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     auto buy = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
@@ -294,7 +284,7 @@ void TestHistory::windowRunsAndFails()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
     QVERIFY(!w->Edit1()->isEnabled());
@@ -353,7 +343,7 @@ void TestHistory::productPickList()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_pro>(QStringLiteral("Trep_history_pro"));
     QVERIFY(!w->Button1()->isEnabled());
@@ -385,7 +375,7 @@ void TestHistory::groupPickLists()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto cust = open<Trep_history_cust>(QStringLiteral("Trep_history_cust"));
     QVERIFY(cust);
@@ -428,7 +418,7 @@ void TestHistory::productGroupLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<Trep_history_group>(QStringLiteral("Trep_history_group"));
     QVERIFY(w->sortItem(0)->isChecked());
@@ -483,7 +473,7 @@ void TestHistory::layoutsOfTheMembers()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto na = open<Trep_history_na>(QStringLiteral("Trep_history_na"));
     na->SpeedButton1()->click();
@@ -561,7 +551,7 @@ void TestHistory::printoutsHoldTheirFields()
         QVERIFY(t.exec(QStringLiteral("update %1 set pro_name = 'นมสด UHT รสจืด ตราหนองโพ 1000 มล. แพ็ค 12'")
                            .arg(QLatin1String(table))));
     QVERIFY(t.exec(QStringLiteral("update invoice1 set attrib = 'LOT-6803-000123', attrib2 = 'SN-2568-0001234'")));
-    setSession(t);
+    setSession(t, Shop);
     UiLanguage = language;
     ScriptedPrompt prompt;
     FormRegistry::instance().clear();

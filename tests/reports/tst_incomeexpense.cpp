@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "reports/cProfit.h"
 #include "reports/incomeexpense.h"
@@ -31,11 +32,7 @@ class TestIncomeExpense : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void sums_data();
     void sums();
     void window_data();
@@ -80,9 +77,7 @@ void TestIncomeExpense::sums()
 
 void TestIncomeExpense::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestIncomeExpense::window()

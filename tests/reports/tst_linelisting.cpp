@@ -5,6 +5,7 @@
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "reports/crbuy_sale_lod.h"
@@ -70,15 +71,9 @@ QStringList docNumbers(const ResultTable &t)
     return out;
 }
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    useDatabase(t);
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-    VatType = QStringLiteral("0");
-    OfficeCode = QStringLiteral("000");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{
+    .haveVat = QStringLiteral("1"), .vatType = QStringLiteral("0"), .officeCode = QStringLiteral("000")};
 
 QByteArray readFile(const QString &path)
 {
@@ -93,11 +88,7 @@ class TestLineListing : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void filtersAndTotals_data();
     void filtersAndTotals();
     void calculatedFields_data();
@@ -290,7 +281,7 @@ void TestLineListing::windowRunsAndExports()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t);
+    setSession(t, Shop);
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     FormRegistry::instance().clear();
@@ -386,7 +377,7 @@ void TestLineListing::layoutPages()
         values << QStringLiteral("('RCAA4000003', '000', 'C', 'line %1', 1, 1, 1, 0.07, 1.07)")
                       .arg(i, 2, 10, QLatin1Char('0'));
     QVERIFY(t.exec(more + values.join(u',') + u';'));
-    setSession(t);
+    setSession(t, Shop);
     LineListingParams p{false, g(2024, 2, 1), g(2024, 2, 29), {}, "1", "1"};
     LineListingLayoutInput in;
     ResultTable rows;
@@ -450,7 +441,7 @@ void TestLineListing::pdfSmoke()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t);
+    setSession(t, Shop);
     LineListingParams p{false, g(2024, 1, 31), g(2024, 2, 29), {}, "1", "1"};
     LineListingLayoutInput in;
     ResultTable rows;

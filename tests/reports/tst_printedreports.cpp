@@ -6,6 +6,7 @@
 #include "coreui/formregistry.h"
 #include "coreui/thaidateedit.h"
 #include "coreui/windowkit.h"
+#include "helper_reporttest.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/cBest_Buy.h"
@@ -150,11 +151,7 @@ class TestPrintedReports : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2025, 3, 20), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void everyPrintout_data();
     void everyPrintout();
 };

@@ -5,12 +5,14 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/cexport_product.h"
 #include "reports/productlist.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -42,15 +44,6 @@ insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values
  ('IVAA1000001', 'A100', 'L1', 3, 1), ('IVAA1000001', 'A100', '', 1, 1), ('CNAA0000001', 'A100', 'L2', 9, 0);
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
-
 QString codes(const ResultTable &t, const char *field = "PRO_NO")
 {
     QStringList out;
@@ -67,12 +60,7 @@ class TestProductList : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void searches_data();
     void searches();
     void window_data();
@@ -136,9 +124,7 @@ void TestProductList::searches()
 
 void TestProductList::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProductList::window()

@@ -5,12 +5,14 @@
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/crep_profit.h"
 #include "reports/profitreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -48,15 +50,6 @@ insert into invoice1 (inv_no, of_no, pro_no, pro_name, attrib, pro_qty, pro_unit
  ('IVAA1000003', '000', 'P1', 'น้ำปลา', '', 9, 'ขวด', 20, 0, 1);
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
-
 QString rowsText(const ResultTable &t)
 {
     QStringList out;
@@ -76,12 +69,7 @@ class TestProfitReport : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void costsAndFilters_data();
     void costsAndFilters();
     void windowPrintoutAndCsv_data();
@@ -183,9 +171,7 @@ void TestProfitReport::costsAndFilters()
 
 void TestProfitReport::windowPrintoutAndCsv_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestProfitReport::windowPrintoutAndCsv()

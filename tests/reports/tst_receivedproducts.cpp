@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
@@ -62,12 +63,7 @@ class TestReceivedProducts : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void searches_data();
     void searches();
     void window_data();
@@ -135,9 +131,7 @@ void TestReceivedProducts::searches()
 
 void TestReceivedProducts::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestReceivedProducts::window()

@@ -4,12 +4,14 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/crepcust.h"
 #include "reports/registerreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -39,15 +41,6 @@ insert into supply (cust_no, cust_name, cust_group, cust_add1, cust_add4, cust_t
  ('S02', 'บริษัท ข', 'Y', '', '', '');
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
-
 QString numbers(const ResultTable &t)
 {
     QStringList out;
@@ -63,12 +56,7 @@ class TestRegisterReport : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void searches_data();
     void searches();
     void windows_data();
@@ -148,7 +136,7 @@ void TestRegisterReport::windows()
     QFETCH(QString, lang);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, lang);
+    setSession(t, {.language = lang});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     const bool en = lang == QLatin1String("1");
     ScriptedPrompt prompt;

@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
@@ -41,20 +42,14 @@ class TestReorderPoint : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void window_data();
     void window();
 };
 
 void TestReorderPoint::window_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestReorderPoint::window()

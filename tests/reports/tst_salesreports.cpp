@@ -6,6 +6,7 @@
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
 #include "coreui/thaidateedit.h"
+#include "helper_reporttest.h"
 #include "helper_salesfixture28.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
@@ -20,6 +21,7 @@
 #include "reports/reportsql.h"
 #include "reports/salesbytime.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -41,16 +43,8 @@ QDate g(int y, int m, int d)
 }
 const QDate kDay1 = QDate(2024, 2, 1), kDay2 = QDate(2024, 2, 2);
 
-void setSession(const TestDb &t)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = QStringLiteral("0");
-    HaveVat = QStringLiteral("1");
-    VatType = QStringLiteral("0");
-}
+// The VAT-registered shop these reports are read for.
+const ReportSession Shop{.haveVat = QStringLiteral("1"), .vatType = QStringLiteral("0")};
 
 QStringList column(const ResultTable &t, const char *field)
 {
@@ -89,12 +83,7 @@ class TestSalesReports : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 20), QTime(9, 30))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void serialListing_data();
     void serialListing();
     void serialWindowAndLayouts();
@@ -176,7 +165,7 @@ void TestSalesReports::serialWindowAndLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     ReportBuyOrSale = QStringLiteral("1");
     auto w = open<Trbuy_sale_lod_sn>(QStringLiteral("Trbuy_sale_lod_sn"));
@@ -384,7 +373,7 @@ void TestSalesReports::salesByTimeWindow()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     // What an open document left in the shared totals stays there.
     GrandTotal = Money::fromInt(123);
@@ -456,7 +445,7 @@ void TestSalesReports::salesByTimeLayouts()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     SalesByTimeParams p;
     p.from = kDay1;
     p.to = kDay2;
@@ -586,7 +575,7 @@ void TestSalesReports::commissionWindow()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<TfSaleR>(QStringLiteral("TfSaleR"));
     QVERIFY(w);
@@ -646,7 +635,7 @@ void TestSalesReports::staffRegister()
 {
     TANDORO_OPEN_DB(t, QStringLiteral("sqlite"));
     QVERIFY(t.exec(QString::fromUtf8(kSalesShop)));
-    setSession(t);
+    setSession(t, Shop);
     ScriptedPrompt prompt;
     auto w = open<TrepSale>(QStringLiteral("TrepSale"));
     QVERIFY(w);

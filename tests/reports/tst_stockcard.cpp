@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
@@ -61,16 +62,6 @@ QDate g(int y, int m, int d)
     return QDate(y, m, d);
 }
 
-void setSession(const TestDb &t, const QString &haveVat, const QString &vatType)
-{
-    ResetSharedVariables();
-    useDatabase(t);
-    UiLanguage = QStringLiteral("0");
-    HaveVat = haveVat;
-    VatType = vatType;
-    OfficeCode = QStringLiteral("000");
-}
-
 QString col(const ResultTable &t, int r, const char *field)
 {
     const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
@@ -96,11 +87,7 @@ class TestStockCard : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(g(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void valueAndVat_data();
     void valueAndVat();
     void balancesAndTotals_data();
@@ -345,7 +332,7 @@ void TestStockCard::windowPrintoutAndCsv()
     QFETCH(QString, backend);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, "1", "1");
+    setSession(t, {.haveVat = "1", .vatType = "1", .officeCode = "000"});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
 
@@ -562,9 +549,7 @@ void TestStockCard::openingBoundsAndExactSums()
 
 void TestStockCard::soldProductCodes_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // The window's product list: each code with a sale line once, in code order, purchases aside.

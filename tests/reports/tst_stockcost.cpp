@@ -4,12 +4,14 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/crep_product_cost.h"
 #include "reports/stockcost.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include "coreui/windowkit.h"
@@ -49,15 +51,6 @@ insert into temp_report (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro
  ('', 'ค้างเก่า', '', '', 1, 5, 5), ('OLD', 'แถวเก่า', '', '', 1, 9, 9);
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang = QStringLiteral("0"))
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-}
-
 QString cell(const ResultTable &t, int r, const char *field)
 {
     const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
@@ -89,11 +82,7 @@ class TestStockCost : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 2, 15), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-    }
+    void cleanup() { endReportTest(); }
     void figures_data();
     void figures();
     void windowGridFooterPrintoutCsv_data();
@@ -185,7 +174,7 @@ void TestStockCost::windowGridFooterPrintoutCsv()
     QFETCH(QString, lang);
     TANDORO_OPEN_DB(t, backend);
     QVERIFY(t.exec(QString::fromUtf8(kFixture)));
-    setSession(t, lang);
+    setSession(t, {.language = lang});
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;
     const bool en = lang == QLatin1String("1");

@@ -5,12 +5,14 @@
 #include "core/clock.h"
 #include "core/csvexport.h"
 #include "core/sharedvars.h"
+#include "helper_reporttest.h"
 #include "platform/db/query.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "reports/c_sTax.h"
 #include "reports/vatreport.h"
 #include "support/scriptedprompt.h"
+#include "support/signedin.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -39,16 +41,6 @@ insert into invoice (inv_no, of_no, inv_date, cust_no, cust_name, total, tax) va
  ('IVAA1000001', '000', '05/03/2567', 'C01', '', 30, 0);
 )SQL";
 
-void setSession(const TestDb &t, const QString &lang)
-{
-    ResetSharedVariables();
-    DatabaseKind = t.databaseKind();
-    ConnectionString = t.connectionString();
-    AppFolder = t.folder() + QLatin1Char('/');
-    UiLanguage = lang;
-    HaveVat = QStringLiteral("0");
-}
-
 QString rowsOf(const ResultTable &t)
 {
     QStringList out;
@@ -65,12 +57,7 @@ class TestVatReport : public QObject
     Q_OBJECT
 private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(10, 0))); }
-    void cleanup()
-    {
-        Clock::setFixed({});
-        ReportWindow::setOutputHook({});
-        Query::failAfter(0);
-    }
+    void cleanup() { endReportTest(); }
     void month_data();
     void month();
     void window_data();
@@ -156,7 +143,7 @@ void TestVatReport::window()
                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
     QVERIFY(t.exec(QStringLiteral("insert into order0 (inv_no, of_no, inv_date, cust_no, total, tax) values ") +
                    docs.join(u',')));
-    setSession(t, lang);
+    setSession(t, {.language = lang, .haveVat = QStringLiteral("0")});
     const bool en = lang == QLatin1String("1");
     QVERIFY(QDir(t.folder()).mkpath(QStringLiteral("CSV")));
     ScriptedPrompt prompt;

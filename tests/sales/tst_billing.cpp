@@ -193,9 +193,7 @@ void TestBilling::groupsAndDetail()
 
 void TestBilling::statusSavedWhole_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBilling::statusSavedWhole()
@@ -260,9 +258,7 @@ void TestBilling::statusSavedWhole()
 
 void TestBilling::windowAndPrints_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 void TestBilling::windowAndPrints()

@@ -14,6 +14,7 @@
 #include "sales/salesmessages.h"
 #include "support/builders.h"
 #include "support/faultinjection.h"
+#include "support/namedchild.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -97,17 +98,9 @@ bool seedShop(const QSqlDatabase &db)
                                         Build::received(QStringLiteral("P2"), QString(), QStringLiteral("20"))});
 }
 
-template <typename T = QLineEdit> T *w(QWidget *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
-
 void type(QWidget *f, const char *box, const QString &text, bool enter = true)
 {
-    QLineEdit *e = w(f, box);
+    QLineEdit *e = w<QLineEdit>(f, box);
     e->setFocus();
     if (!text.isEmpty()) {
         e->selectAll();
@@ -160,9 +153,7 @@ private slots:
 
 void TestCreditNote::pickAllListsTheSeries_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 
 // "ดูทั้งหมด": every line of the series and no other, in line order, with its invoice's date; the
@@ -717,7 +708,7 @@ void TestCreditNote::windowByKeyboard()
     auto *f = new Tcreditnote1;
     f->show();
     QVERIFY(CreditNoteFormIsOpen);
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
     // The tax invoice of the series is shown: its lines are not changed here.
     w<QPushButton>(f, "BitBtn1")->click();
     QCOMPARE(prompt.messages().last(), CreditNoteMsg::notCreditNote());
@@ -725,21 +716,21 @@ void TestCreditNote::windowByKeyboard()
 
     w<QPushButton>(f, "SpeedButton1")->click();
     QCOMPARE(f->DocumentHeaderMode(), QStringLiteral("add"));
-    QVERIFY(w(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
     type(f, "Edit2", QStringLiteral("00012"));
-    QCOMPARE(w(f, "Edit3")->text(), QStringLiteral("ร้านดี"));
+    QCOMPARE(w<QLineEdit>(f, "Edit3")->text(), QStringLiteral("ร้านดี"));
     type(f, "DBEdit1", QStringLiteral("15/01/2568"));
-    QCOMPARE(w(f, "DBEdit4")->text(), QStringLiteral("14/02/2568"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit4")->text(), QStringLiteral("14/02/2568"));
     auto *sales = w<QComboBox>(f, "ComboBox3");
     sales->setFocus();
     sales->setEditText(QStringLiteral("สมชาย")); // Thai text cannot be typed as key clicks
     QTest::keyClick(sales, Qt::Key_Return);
-    w(f, "DBEdit3")->setText(QStringLiteral("คืนของชำรุด"));
+    w<QLineEdit>(f, "DBEdit3")->setText(QStringLiteral("คืนของชำรุด"));
     type(f, "DBEdit3", QString());
     w<QPushButton>(f, "SpeedButton8")->click();
     QVERIFY2(prompt.messages().size() == 1, qPrintable(prompt.messages().join(u'|')));
     QCOMPARE(f->DocumentHeaderMode(), QStringLiteral("normal"));
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000002"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA2000002"));
 
     w<QPushButton>(f, "BitBtn1")->click();
     QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
@@ -749,8 +740,8 @@ void TestCreditNote::windowByKeyboard()
     QCOMPARE(pick->model()->rowCount(), 1);
     pick->selectRow(0);
     f->DBGrid3CellClick();
-    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("5.00"));
-    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("500.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit8")->text(), QStringLiteral("5.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit5")->text(), QStringLiteral("500.00"));
     // More than was sold: refused, the panel stays with what was typed.
     type(f, "Edit15", QStringLiteral("6"));
     w<QPushButton>(f, "Button2")->click();
@@ -766,20 +757,20 @@ void TestCreditNote::windowByKeyboard()
     type(f, "Edit15", QStringLiteral("2"));
     w<QPushButton>(f, "Button2")->click();
     QVERIFY(!w<QWidget>(f, "Panel8")->isVisible());
-    QCOMPARE(w(f, "Edit16")->text(), QStringLiteral("-200.00"));
-    QCOMPARE(w(f, "Edit18")->text(), QStringLiteral("-14.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit16")->text(), QStringLiteral("-200.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit18")->text(), QStringLiteral("-14.00"));
     QCOMPARE(w<QLabel>(f, "Panel3")->text(), QStringLiteral("-214.00"));
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("500.00"));
-    QCOMPARE(w(f, "Edit17")->text(), QStringLiteral("300.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("500.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit17")->text(), QStringLiteral("300.00"));
 
     // Editing the line shows what it credits; picking its row again keeps it.
     w<QTableView>(f, "DBGrid2")->selectRow(0);
     w<QPushButton>(f, "BitBtn3")->click();
-    QCOMPARE(w(f, "Edit15")->text(), QStringLiteral("2.00"));
-    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("5.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit15")->text(), QStringLiteral("2.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit8")->text(), QStringLiteral("5.00"));
     pick->selectRow(0);
     f->DBGrid3CellClick();
-    QCOMPARE(w(f, "Edit15")->text(), QStringLiteral("2.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit15")->text(), QStringLiteral("2.00"));
     w<QPushButton>(f, "Button2")->click();
     QVERIFY(!w<QWidget>(f, "Panel8")->isVisible());
     QCOMPARE(one(db, QStringLiteral("select count(*) from invoice1 where inv_no = 'IVAA2000002' and pro_qty = -2")),
@@ -792,7 +783,7 @@ void TestCreditNote::windowByKeyboard()
     w<QPushButton>(f, "Button1")->click();
 
     // The boxes are not what is printed: the stored lines are.
-    w(f, "Edit16")->setText(QStringLiteral("1.00"));
+    w<QLineEdit>(f, "Edit16")->setText(QStringLiteral("1.00"));
     w<QPushButton>(f, "SpeedButton9")->click();
     QVERIFY(f->lastPrintRequest());
     QCOMPARE(f->lastPrintRequest()->documentNo, QStringLiteral("IVAA2000002"));
@@ -810,7 +801,7 @@ void TestCreditNote::windowByKeyboard()
     CanEditSale = true;
     prompt.answerYes(true);
     w<QPushButton>(f, "SpeedButton11")->click();
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000003"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA2000003"));
     QCOMPARE(one(db, QStringLiteral("select ref_order from invoice where inv_no = 'IVAA2000003'")),
              QStringLiteral("IVAA2000002"));
     // The copied credit line still credits the sale it credited, by as much.

@@ -8,6 +8,7 @@
 #include "sales/ccreditnote1.h"
 #include "support/builders.h"
 #include "support/layoutcheck.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -30,13 +31,6 @@ private slots:
 
 namespace
 {
-template <typename T = QLineEdit> T *w(QWidget *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
 void keys(QWidget *target, const QString &ascii)
 {
     target->setFocus();
@@ -47,9 +41,7 @@ void keys(QWidget *target, const QString &ascii)
 
 void TestCreditNoteXvfb::typedCreditNote_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Thai") << "0";
-    QTest::newRow("English") << "1";
+    addLanguageRows();
 }
 
 void TestCreditNoteXvfb::typedCreditNote()
@@ -81,8 +73,8 @@ void TestCreditNoteXvfb::typedCreditNote()
     QVERIFY(QTest::qWaitForWindowExposed(f));
 
     QTest::mouseClick(w<QPushButton>(f, "SpeedButton1"), Qt::LeftButton);
-    keys(w(f, "Edit2"), QStringLiteral("00012"));
-    QLineEdit *date = w(f, "DBEdit1");
+    keys(w<QLineEdit>(f, "Edit2"), QStringLiteral("00012"));
+    QLineEdit *date = w<QLineEdit>(f, "DBEdit1");
     date->selectAll();
     keys(date, QStringLiteral("15/01/2568"));
     if (language == QLatin1String("1")) {
@@ -93,17 +85,17 @@ void TestCreditNoteXvfb::typedCreditNote()
     }
     auto *sales = w<QComboBox>(f, "ComboBox3");
     sales->setCurrentIndex(0); // the one salesperson, picked from the list
-    keys(w(f, "DBEdit3"), QStringLiteral("RET-0001"));
+    keys(w<QLineEdit>(f, "DBEdit3"), QStringLiteral("RET-0001"));
     QTest::mouseClick(w<QPushButton>(f, "SpeedButton8"), Qt::LeftButton);
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000002"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA2000002"));
 
     QTest::mouseClick(w<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
-    keys(w(f, "MaskEdit2"), QStringLiteral("IVAA2000001"));
+    keys(w<QLineEdit>(f, "MaskEdit2"), QStringLiteral("IVAA2000001"));
     QTest::keyClick(w<QPushButton>(f, "Button10"), Qt::Key_Space);
     auto *pick = w<QTableView>(f, "DBGrid3");
     QCOMPARE(pick->model()->rowCount(), 1);
     QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualRect(pick->model()->index(0, 1)).center());
-    QLineEdit *credited = w(f, "Edit15");
+    QLineEdit *credited = w<QLineEdit>(f, "Edit15");
     credited->selectAll();
     QTest::keyClicks(credited, QStringLiteral("2"));
     saveScreenshot(f, QStringLiteral("creditnote_panel_") + language);

@@ -16,6 +16,7 @@
 #include "sales/creditnote.h"
 #include "sales/headersave.h"
 #include "support/builders.h"
+#include "support/childprocess.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -30,21 +31,13 @@ namespace
 
 constexpr int kChildren = 6;
 
-bool openChildDb(Connection &c)
-{
-    if (c.open(qEnvironmentVariable("TANDORO_RACE_KIND"), qEnvironmentVariable("TANDORO_RACE_CONN")))
-        return true;
-    std::fprintf(stderr, "child: cannot open the database: %s\n", qPrintable(c.errorText()));
-    return false;
-}
-
 // Credit notes and tax invoices in turn.
 int runSaver(int index, int count)
 {
     ResetSharedVariables();
     UiLanguage = QStringLiteral("0");
     Connection c;
-    if (!openChildDb(c))
+    if (!openParentDatabase(c, "child"))
         return 2;
     for (int n = 0; n < count; ++n) {
         const int kind = (index + n) % 2 == 0 ? 0 : 2;
@@ -65,7 +58,7 @@ int runLiner(int index, int count)
     ResetSharedVariables();
     UiLanguage = QStringLiteral("0");
     Connection c;
-    if (!openChildDb(c))
+    if (!openParentDatabase(c, "child"))
         return 2;
     int saved = 0;
     for (int n = 0; n < count; ++n) {
@@ -94,9 +87,7 @@ int runLiner(int index, int count)
 // Runs the children and returns the sum of what they printed; -1 when one failed.
 int runChildren(const TestDb &t, const char *mode, int count)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TANDORO_RACE_KIND"), t.databaseKind());
-    env.insert(QStringLiteral("TANDORO_RACE_CONN"), t.connectionString());
+    QProcessEnvironment env = childEnvironment(t);
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < kChildren; ++i) {
         auto p = std::make_unique<QProcess>();

@@ -18,6 +18,7 @@
 #include "sales/lineamounts.h"
 #include "sales/linesave.h"
 #include "support/builders.h"
+#include "support/childprocess.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -97,13 +98,9 @@ int runChild(quint64 seed)
 {
     ResetSharedVariables();
     UiLanguage = QStringLiteral("1");
-    const QString kind = qEnvironmentVariable("TANDORO_CRASH_KIND");
-    const QString conn = qEnvironmentVariable("TANDORO_CRASH_CONN");
     Connection c;
-    if (!c.open(kind, conn)) {
-        std::fprintf(stderr, "child: cannot open the database: %s\n", qPrintable(c.errorText()));
+    if (!openParentDatabase(c, "child"))
         return 2;
-    }
     const QSqlDatabase db = c.db();
     QRandomGenerator rng(seed);
     say(QStringLiteral("R"));
@@ -656,9 +653,7 @@ void TestLineCrash::killedWriterLeavesDocumentsWhole()
                              ? qEnvironmentVariable("TANDORO_CRASH_SEED").toULongLong()
                              : 20240715u + (backend == QLatin1String("postgres") ? 1 : 0);
     QRandomGenerator rng(seed);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TANDORO_CRASH_KIND"), t.databaseKind());
-    env.insert(QStringLiteral("TANDORO_CRASH_CONN"), t.connectionString());
+    QProcessEnvironment env = childEnvironment(t);
 
     int committed = 0, inFlightCommitted = 0, killedInFlight = 0;
     for (int i = 0; i < kills; ++i) {

@@ -8,6 +8,7 @@
 #include "sales/cmobile.h"
 #include "sales/salesmessages.h"
 #include "support/builders.h"
+#include "support/namedchild.h"
 #include "support/requiretool.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
@@ -57,17 +58,9 @@ private slots:
 namespace
 {
 
-template <typename T = QLineEdit> T *w(Tmobile *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
-
 void enter(Tmobile *f, const char *box, const QString &text)
 {
-    QLineEdit *e = w(f, box);
+    QLineEdit *e = w<QLineEdit>(f, box);
     e->setFocus();
     e->setText(text);
     QTest::keyClick(e, Qt::Key_Return);
@@ -312,16 +305,16 @@ void TestLinePanel::finder()
     }
     ScriptedPrompt prompt;
     Tmobile *f = openForm(t, 1);
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA1000003"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA1000003"));
     QApplication::setActiveWindow(f);
     QVERIFY(QTest::qWaitForWindowActive(f));
     w<QPushButton>(f, "BitBtn1")->click();
-    QCOMPARE(f->focusWidget(), w(f, "MaskEdit1"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "MaskEdit1"));
     QCOMPARE(w<QLabel>(f, "Label25")->text(), QStringLiteral(" <Update Stock>"));
     auto *grid = w<QTableView>(f, "DBGrid3");
     grid->selectRow(0);
     f->findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(searchBy))->click();
-    QLineEdit *finder = w(f, "MaskEdit1");
+    QLineEdit *finder = w<QLineEdit>(f, "MaskEdit1");
     finder->setFocus();
     type(finder, typed);
     QTEST(grid->model()->index(grid->currentIndex().row(), 0).data().toString(), "found");
@@ -334,17 +327,17 @@ void TestLinePanel::finder()
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(finder->text(), found);
-    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit5"));
     w<QPushButton>(f, "Button11")->click(); // reloaded
     QCOMPARE(grid->model()->rowCount(), int(products.size()));
     QCOMPARE(f->focusWidget(), finder);
     // Enter moves of the panel: unit to price to discount, second description to quantity.
-    QTest::keyClick(w(f, "Edit7"), Qt::Key_Return);
-    QCOMPARE(f->focusWidget(), w(f, "Edit10"));
-    QTest::keyClick(w(f, "Edit10"), Qt::Key_Return);
-    QCOMPARE(f->focusWidget(), w(f, "Edit6"));
-    QTest::keyClick(w(f, "DBEdit18"), Qt::Key_Return);
-    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QTest::keyClick(w<QLineEdit>(f, "Edit7"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit10"));
+    QTest::keyClick(w<QLineEdit>(f, "Edit10"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit6"));
+    QTest::keyClick(w<QLineEdit>(f, "DBEdit18"), Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit5"));
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
     f->close();
 }
@@ -382,7 +375,7 @@ void TestLinePanel::lotPickInWindow()
 
     w<QPushButton>(f, "BitBtn1")->click();
     enter(f, "MaskEdit1", QStringLiteral("S"));
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("9.00")); // 4 without lot + 5 opening
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("9.00")); // 4 without lot + 5 opening
     auto *grid = w<QTableView>(f, "DBGrid6");
     auto *lotButton = w<QPushButton>(f, "Button23");
     QVERIFY(!grid->isVisible());
@@ -393,16 +386,16 @@ void TestLinePanel::lotPickInWindow()
     QCOMPARE(grid->model()->index(2, 0).data().toString(), QStringLiteral("L2"));
 
     clickRow(grid, 2);
-    QLineEdit *lotBox = w(f, "DBEdit17");
+    QLineEdit *lotBox = w<QLineEdit>(f, "DBEdit17");
     QCOMPARE(lotBox->text(), QStringLiteral("L2"));
     QVERIFY(lotBox->isReadOnly());
-    QCOMPARE(w(f, "DBEdit19")->text(), QStringLiteral("18.00"));
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("8.00")); // 3 of the lot + 5 opening
-    QCOMPARE(w(f, "Edit10")->text(), QStringLiteral("60.00"));
-    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("1.00"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit19")->text(), QStringLiteral("18.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("8.00")); // 3 of the lot + 5 opening
+    QCOMPARE(w<QLineEdit>(f, "Edit10")->text(), QStringLiteral("60.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit5")->text(), QStringLiteral("1.00"));
     QVERIFY(!grid->isVisible());
     QCOMPARE(lotButton->text(), QStringLiteral("เปิด Lot-S/N"));
-    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit5"));
 
     // By keyboard: Enter on the row without lot; the balance is the product pick's again.
     lotButton->click();
@@ -411,15 +404,15 @@ void TestLinePanel::lotPickInWindow()
     grid->selectRow(0);
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(lotBox->text(), QString());
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("9.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("9.00"));
     QCOMPARE(f->focusWidget(), lotBox);
 
     lotButton->click();
     clickRow(grid, 1);
     QCOMPARE(lotBox->text(), QStringLiteral("L1"));
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("10.00"));
-    w(f, "Edit5")->setText(QStringLiteral("7"));
-    w(f, "Edit10")->setText(QStringLiteral("31"));
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("10.00"));
+    w<QLineEdit>(f, "Edit5")->setText(QStringLiteral("7"));
+    w<QLineEdit>(f, "Edit10")->setText(QStringLiteral("31"));
     w<QPushButton>(f, "Button2")->click();
     QVERIFY2(!prompt.messages().contains(SalesMsg::notEnough()), qPrintable(prompt.messages().join('\n')));
     QCOMPARE(Build::scalar(t.db(), QStringLiteral("select attrib from invoice1 where inv_no = '%1'").arg(number)),
@@ -478,7 +471,7 @@ void TestLinePanel::earlierPrices()
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0'")));
     ScriptedPrompt prompt;
     Tmobile *f = openForm(t, menuKind);
-    QCOMPARE(w(f, "DBEdit2")->text(), number);
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), number);
     w<QPushButton>(f, "BitBtn1")->click();
     enter(f, "MaskEdit1", QStringLiteral("P"));
     auto *panel = w<QWidget>(f, "Panel18");
@@ -492,7 +485,7 @@ void TestLinePanel::earlierPrices()
     QCOMPARE(f->focusWidget(), use);
     list->setCurrentRow(1);
     use->click();
-    QCOMPARE(w(f, "Edit10")->text(), QStringLiteral("12.50"));
+    QCOMPARE(w<QLineEdit>(f, "Edit10")->text(), QStringLiteral("12.50"));
     QVERIFY(!panel->isVisible());
     QVERIFY(w<QPushButton>(f, "Button2")->isVisible());
     // The price stays when the line is saved.
@@ -505,14 +498,14 @@ void TestLinePanel::earlierPrices()
     // A product the customer never had on this kind: nothing to use, cancel focused.
     w<QPushButton>(f, "BitBtn1")->click();
     enter(f, "MaskEdit1", QStringLiteral("R"));
-    const QString offered = w(f, "Edit10")->text();
+    const QString offered = w<QLineEdit>(f, "Edit10")->text();
     w<QPushButton>(f, "Button12")->click();
     QVERIFY(itemsOf(list).isEmpty());
     QVERIFY(!use->isEnabled());
     QCOMPARE(f->focusWidget(), w<QPushButton>(f, "Button13"));
     QTest::keyClick(f->focusWidget(), Qt::Key_Space);
     QVERIFY(!panel->isVisible());
-    QCOMPARE(w(f, "Edit10")->text(), offered);
+    QCOMPARE(w<QLineEdit>(f, "Edit10")->text(), offered);
     QCOMPARE(*EarlierPrices::of(t.db(), head + u'1', QStringLiteral("P"), QStringLiteral("00099")),
              QList<Money>{Money::fromInt(99)});
     f->close();
@@ -572,7 +565,7 @@ void TestLinePanel::extraPrints()
     ScriptedPrompt prompt;
     Tmobile *f = openForm(t, 1);
     const QString shown = haveVat == QLatin1String("1") ? QStringLiteral("IVAA2000003") : QStringLiteral("IVAA1000003");
-    QCOMPARE(w(f, "DBEdit2")->text(), shown);
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), shown);
     auto *lines = w<QTableView>(f, "DBGrid2");
     lines->selectRow(1);
     CurrentDocumentNo = QStringLiteral("IVAA2999999"); // another window's document
@@ -639,7 +632,7 @@ void TestLinePanel::extraPrintsNeedSavedDocument()
     Tmobile *f = openForm(t, 1);
     QCOMPARE(enabled(f), names);
     w<QPushButton>(f, "SpeedButton1")->click();
-    QVERIFY(w(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
     QCOMPARE(enabled(f), QStringList{});
     tryAll(f);
     w<QPushButton>(f, "SpeedButton6")->click();
@@ -649,7 +642,7 @@ void TestLinePanel::extraPrintsNeedSavedDocument()
     // The delivery-order series has no document: nothing is shown, nothing to print.
     QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '0'")));
     f = openForm(t, 1);
-    QCOMPARE(w(f, "DBEdit2")->text(), QString());
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QString());
     QCOMPARE(enabled(f), QStringList{});
     QVERIFY(!w<QPushButton>(f, "Button29")->isEnabled());
     tryAll(f);
@@ -678,7 +671,7 @@ void TestLinePanel::returnNoteAndLabelPdf()
     });
     ScriptedPrompt prompt;
     Tmobile *f = openForm(t, 1);
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA1000003"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA1000003"));
     w<QPushButton>(f, "Button29")->click();
     QVERIFY(!f->lastPrintForm()); // printed, no preview
     QTRY_VERIFY(QFileInfo(notePdf).size() > 1000);

@@ -3,6 +3,7 @@
 #include "sales/cmobile.h"
 #include "support/builders.h"
 #include "support/layoutcheck.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -27,14 +28,6 @@ private slots:
 
 namespace
 {
-template <typename T = QLineEdit> T *w(QWidget *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
-
 void press(QWidget *f, const char *button)
 {
     auto *b = w<QPushButton>(f, button);
@@ -45,9 +38,7 @@ void press(QWidget *f, const char *button)
 
 void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Thai") << "0";
-    QTest::newRow("English") << "1";
+    addLanguageRows();
 }
 
 void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard()
@@ -81,18 +72,18 @@ void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard()
     f->resize(1366, 768);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA1000001"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA1000001"));
 
     press(f, "BitBtn1");
-    QLineEdit *finder = w(f, "MaskEdit1");
+    QLineEdit *finder = w<QLineEdit>(f, "MaskEdit1");
     QTRY_COMPARE(f->focusWidget(), finder);
     QTest::keyClicks(finder, QStringLiteral("S"));
     QTest::keyClick(finder, Qt::Key_Return);
-    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit5"));
     press(f, "Button23");
     auto *lots = w<QTableView>(f, "DBGrid6");
     QVERIFY(lots->isVisible());
-    QCOMPARE(f->focusWidget(), w(f, "DBEdit17"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "DBEdit17"));
     QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
     QCOMPARE(f->focusWidget(), lots);
     QTest::keyClick(lots, Qt::Key_Down);
@@ -101,8 +92,8 @@ void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard()
     QStringList problems = controlProblems(f, f);
     saveScreenshot(f, QStringLiteral("linepanel-lots-1366x768-") + language);
     QTest::keyClick(lots, Qt::Key_Return);
-    QCOMPARE(w(f, "DBEdit17")->text(), QStringLiteral("SN-2567-0002"));
-    QCOMPARE(w(f, "DBEdit19")->text(), QStringLiteral("18.00"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit17")->text(), QStringLiteral("SN-2567-0002"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit19")->text(), QStringLiteral("18.00"));
 
     press(f, "Button12");
     auto *prices = w<QListWidget>(f, "DBGrid5");
@@ -115,7 +106,7 @@ void TestLinePanelXvfb::lotsAndEarlierPricesByKeyboard()
     problems << controlProblems(f, f);
     saveScreenshot(f, QStringLiteral("linepanel-prices-1366x768-") + language);
     QTest::keyClick(prices, Qt::Key_Return);
-    QCOMPARE(w(f, "Edit10")->text(), QStringLiteral("47.50"));
+    QCOMPARE(w<QLineEdit>(f, "Edit10")->text(), QStringLiteral("47.50"));
     QVERIFY(!prices->isVisible());
     // The whole panel stays on the screen.
     auto *panel = w<QWidget>(f, "Panel8");

@@ -6,6 +6,7 @@
 #include "sales/documentheader.h"
 #include "sales/salesmessages.h"
 #include "support/builders.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -43,16 +44,9 @@ private slots:
 
 namespace
 {
-template <typename T = QLineEdit> T *w(Tmobile *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
 void enter(Tmobile *f, const char *box, const QString &text)
 {
-    QLineEdit *e = w(f, box);
+    QLineEdit *e = w<QLineEdit>(f, box);
     e->setFocus();
     e->setText(text);
     QTest::keyClick(e, Qt::Key_Return);
@@ -104,7 +98,7 @@ void TestMobile::opensInKind()
     QCOMPARE(OpenDocumentKind, f->kind());
     QCOMPARE(w<QLabel>(f, "Label16")->isVisibleTo(f), f->kind() % 2 == 0);
     // A VAT sale opens on the newest stored document of its series.
-    QCOMPARE(w(f, "DBEdit2")->text(), f->kind() == 2 ? QStringLiteral("IVAA2000003") : QString());
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), f->kind() == 2 ? QStringLiteral("IVAA2000003") : QString());
     // Browsing enables the delivery print of a sale and the quotation print of a quotation.
     QVERIFY(w<QPushButton>(f, "SpeedButton9")->isEnabled());
     f->close();
@@ -170,18 +164,18 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(f->kind(), 2);
     w<QPushButton>(f, "SpeedButton1")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("add"));
-    QVERIFY(w(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
-    QCOMPARE(f->DocTempNumber(), w(f, "DBEdit2")->text());
+    QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
+    QCOMPARE(f->DocTempNumber(), w<QLineEdit>(f, "DBEdit2")->text());
     QCOMPARE(f->DocVatRate(), Money::fromInt(7));
     enter(f, "Edit2", QStringLiteral("nobody"));
     QCOMPARE(prompt.messages().last(), SalesMsg::customerNotFound());
     enter(f, "Edit2", QStringLiteral("00012"));
-    QCOMPARE(w(f, "Edit3")->text(), QStringLiteral("ร้านดี"));
-    QCOMPARE(w(f, "DBEdit4")->text(), QStringLiteral("14/08/2567"));
+    QCOMPARE(w<QLineEdit>(f, "Edit3")->text(), QStringLiteral("ร้านดี"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit4")->text(), QStringLiteral("14/08/2567"));
     w<QPushButton>(f, "Button88")->click();
     QCOMPARE(prompt.questions().size(), 1);
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
-    QCOMPARE(w(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("IVAA2000001"));
     QCOMPARE(f->DocNextNumber(), QStringLiteral("IVAA2000001"));
     QVERIFY(f->DocNumberValid());
     QCOMPARE(f->DocDueDate(), QStringLiteral("14/08/2567"));
@@ -205,27 +199,27 @@ void TestMobile::saleEndToEnd()
     QCOMPARE(prompt.messages().last(), SalesMsg::productNotFound());
 
     enter(f, "MaskEdit1", QStringLiteral("p1"));
-    QCOMPARE(w(f, "MaskEdit1")->text(), QStringLiteral("P1"));
-    QCOMPARE(w(f, "Edit1")->text(), QStringLiteral("4.00"));
-    w(f, "Edit5")->setText(QStringLiteral("5"));
+    QCOMPARE(w<QLineEdit>(f, "MaskEdit1")->text(), QStringLiteral("P1"));
+    QCOMPARE(w<QLineEdit>(f, "Edit1")->text(), QStringLiteral("4.00"));
+    w<QLineEdit>(f, "Edit5")->setText(QStringLiteral("5"));
     w<QPushButton>(f, "Button2")->click();
     QCOMPARE(prompt.messages().last(), SalesMsg::notEnough());
     QVERIFY(w<QWidget>(f, "Panel8")->isVisible()); // the panel keeps the typed values
-    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("5"));
+    QCOMPARE(w<QLineEdit>(f, "Edit5")->text(), QStringLiteral("5"));
     enter(f, "Edit5", QStringLiteral("x"));
     QCOMPARE(prompt.messages().last(), SalesMsg::notANumber());
     // A comma is no decimal point: "1,5" is no quantity of 15, "1,5" no price of 15.
     for (const char *box : {"Edit5", "Edit10"}) {
-        w(f, "Edit5")->setText(QStringLiteral("4"));
-        w(f, "Edit10")->setText(QStringLiteral("10"));
-        w(f, box)->setText(QStringLiteral("1,5"));
+        w<QLineEdit>(f, "Edit5")->setText(QStringLiteral("4"));
+        w<QLineEdit>(f, "Edit10")->setText(QStringLiteral("10"));
+        w<QLineEdit>(f, box)->setText(QStringLiteral("1,5"));
         w<QPushButton>(f, "Button2")->click();
         QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
         QVERIFY(w<QWidget>(f, "Panel8")->isVisible());
         QCOMPARE(Build::scalar(t.db(), QStringLiteral("select count(*) from invoice1")), QStringLiteral("0"));
     }
-    w(f, "Edit5")->setText(QStringLiteral("4"));
-    w(f, "Edit10")->setText(QStringLiteral("10"));
+    w<QLineEdit>(f, "Edit5")->setText(QStringLiteral("4"));
+    w<QLineEdit>(f, "Edit10")->setText(QStringLiteral("10"));
     w<QPushButton>(f, "Button2")->click();
     QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
     QCOMPARE(w<QLabel>(f, "Label50")->text(), QStringLiteral("42.80"));
@@ -265,14 +259,14 @@ void TestMobile::lineSaveKeepsBillDiscount()
     w<QPushButton>(f, "SpeedButton1")->click();
     enter(f, "Edit2", QStringLiteral("00012"));
     w<QPushButton>(f, "Button88")->click();
-    const QString number = w(f, "DBEdit2")->text();
+    const QString number = w<QLineEdit>(f, "DBEdit2")->text();
     QVERIFY(!number.startsWith(QLatin1String("TEMP")));
 
     auto addLine = [&](const char *qty) {
         w<QPushButton>(f, "BitBtn1")->click();
         enter(f, "MaskEdit1", QStringLiteral("P1"));
-        w(f, "Edit5")->setText(QLatin1String(qty));
-        w(f, "Edit10")->setText(QStringLiteral("10"));
+        w<QLineEdit>(f, "Edit5")->setText(QLatin1String(qty));
+        w<QLineEdit>(f, "Edit10")->setText(QStringLiteral("10"));
         w<QPushButton>(f, "Button2")->click();
         QCOMPARE(f->DocumentLineMode(), QStringLiteral("normal"));
     };
@@ -281,13 +275,13 @@ void TestMobile::lineSaveKeepsBillDiscount()
     w<QPushButton>(f, "SpeedButton4")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
     // Saved without leaving the box, "1,5" is still no discount of 15 or of 0: refused.
-    w(f, "Edit8")->setText(QStringLiteral("1,5"));
+    w<QLineEdit>(f, "Edit8")->setText(QStringLiteral("1,5"));
     w<QPushButton>(f, "Button88")->click();
     QCOMPARE(prompt.messages().last(), SalesMsg::dataError());
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("edit"));
-    QCOMPARE(w(f, "Edit8")->text(), QStringLiteral("0.00"));
+    QCOMPARE(w<QLineEdit>(f, "Edit8")->text(), QStringLiteral("0.00"));
     QCOMPARE(DocumentHeaderStore::load(t.db(), 1, number)->discount, Money());
-    w(f, "Edit8")->setText(QStringLiteral("5"));
+    w<QLineEdit>(f, "Edit8")->setText(QStringLiteral("5"));
     f->Edit8Exit();
     w<QPushButton>(f, "Button88")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
@@ -352,16 +346,16 @@ void TestMobile::pickOffersLevelOnePrice()
     f->show();
     w<QPushButton>(f, "SpeedButton1")->click();
     enter(f, "Edit2", QStringLiteral("00013"));
-    QCOMPARE(w(f, "Edit20")->text().trimmed(), QString());
+    QCOMPARE(w<QLineEdit>(f, "Edit20")->text().trimmed(), QString());
     w<QPushButton>(f, "Button88")->click();
     QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
     w<QPushButton>(f, "BitBtn1")->click();
     enter(f, "MaskEdit1", product);
     if (!qty.isEmpty()) {
-        w(f, "Edit5")->setText(qty);
+        w<QLineEdit>(f, "Edit5")->setText(qty);
         f->Edit5Exit();
     }
-    QTEST(w(f, "Edit10")->text(), "price");
+    QTEST(w<QLineEdit>(f, "Edit10")->text(), "price");
     f->close();
 }
 
@@ -427,11 +421,11 @@ void TestMobile::lotBoxRereadsProduct()
     w<QPushButton>(f, "BitBtn1")->click();
     enter(f, "MaskEdit1", QStringLiteral("S"));
     enter(f, "DBEdit17", lot);
-    QTEST(w(f, "DBEdit19")->text(), "cost");
-    QTEST(w(f, "Edit1")->text(), "remaining");
-    QTEST(w(f, "Edit10")->text(), "price");
-    QCOMPARE(w(f, "Edit5")->text(), QStringLiteral("1.00"));
-    QCOMPARE(f->focusWidget(), w(f, "Edit5"));
+    QTEST(w<QLineEdit>(f, "DBEdit19")->text(), "cost");
+    QTEST(w<QLineEdit>(f, "Edit1")->text(), "remaining");
+    QTEST(w<QLineEdit>(f, "Edit10")->text(), "price");
+    QCOMPARE(w<QLineEdit>(f, "Edit5")->text(), QStringLiteral("1.00"));
+    QCOMPARE(f->focusWidget(), w<QLineEdit>(f, "Edit5"));
 
     w<QPushButton>(f, "Button2")->click();
     Query q(t.db(), QStringLiteral("select attrib, s_price, unit_price from invoice1 where inv_no = :n"));
@@ -473,13 +467,13 @@ void TestMobile::searchByAmount()
     f->findChild<QButtonGroup *>(QStringLiteral("RadioGroup3"))->button(4)->click();
     auto *found = qobject_cast<QSqlQueryModel *>(w<QTableView>(f, "DBGrid4")->model());
     QVERIFY(found);
-    w(f, "Edit15")->setText(QStringLiteral("1,250.50"));
+    w<QLineEdit>(f, "Edit15")->setText(QStringLiteral("1,250.50"));
     w<QPushButton>(f, "Button25")->click();
     QCOMPARE(prompt.messages(), QStringList{});
     QCOMPARE(found->rowCount(), 1);
     QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));
     for (const char *typed : {"1,5", "1 5"}) {
-        w(f, "Edit15")->setText(QLatin1String(typed));
+        w<QLineEdit>(f, "Edit15")->setText(QLatin1String(typed));
         w<QPushButton>(f, "Button25")->click();
         QCOMPARE(prompt.messages().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
         QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("IVAA2000003"));

@@ -18,6 +18,7 @@
 #include "sales/documentheader.h"
 #include "sales/documentlist.h"
 #include "sales/headersave.h"
+#include "support/childprocess.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -36,21 +37,13 @@ namespace
 constexpr int kKinds[] = {1, 2, 7, 8};
 constexpr int kSavers = 7;
 
-bool openChildDb(Connection &c)
-{
-    if (c.open(qEnvironmentVariable("TANDORO_RACE_KIND"), qEnvironmentVariable("TANDORO_RACE_CONN")))
-        return true;
-    std::fprintf(stderr, "child: cannot open the database: %s\n", qPrintable(c.errorText()));
-    return false;
-}
-
 // Saves documents of the four series in turn until the stop file exists.
 int runSaver(int index)
 {
     ResetSharedVariables();
     UiLanguage = QStringLiteral("1");
     Connection c;
-    if (!openChildDb(c))
+    if (!openParentDatabase(c, "child"))
         return 2;
     int saved = 0;
     const QString stop = qEnvironmentVariable("TANDORO_RACE_STOP");
@@ -96,7 +89,7 @@ int runDeleter(int ms, int count)
     ResetSharedVariables();
     UiLanguage = QStringLiteral("1");
     Connection c;
-    if (!openChildDb(c))
+    if (!openParentDatabase(c, "child"))
         return 2;
     int deleted = 0;
     QElapsedTimer run;
@@ -173,9 +166,7 @@ void TestNumberRace::savesAndDeletionsKeepSeries()
         QCOMPARE(que(db, kind), head + QStringLiteral("000103"));
     }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TANDORO_RACE_KIND"), t.databaseKind());
-    env.insert(QStringLiteral("TANDORO_RACE_CONN"), t.connectionString());
+    QProcessEnvironment env = childEnvironment(t);
     const QString stop = QDir(t.folder()).filePath(QStringLiteral("stop"));
     env.insert(QStringLiteral("TANDORO_RACE_STOP"), stop);
     const int wanted = 20;

@@ -8,6 +8,7 @@
 #include "sales/documentheader.h"
 #include "support/builders.h"
 #include "support/layoutcheck.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -45,11 +46,6 @@ private slots:
 
 namespace
 {
-
-template <typename T = QWidget> T *w(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
 
 void press(QWidget *target, Qt::Key key = Qt::Key_Space)
 {

@@ -6,6 +6,7 @@
 #include "printforms/printformbase.h"
 #include "sales/cmobile.h"
 #include "sales/printdispatch.h"
+#include "support/namedchild.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -22,14 +23,6 @@ namespace
 {
 
 const QString DocNo = QStringLiteral("IVAA2000003");
-
-template <typename T = QPushButton> T *w(Tmobile *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
 
 void setup(TestDb &t)
 {
@@ -476,7 +469,7 @@ void TestPrintDispatch::windowPrints()
     QVERIFY(t.exec(QStringLiteral("update kelvosys set LINE5 = '%1', VIEW1 = '%2'").arg(line5, view1)));
     PrintItemCodeFlag = QStringLiteral("keep");
     PrintPageCount = -7;
-    QPushButton *b = w(f, qPrintable(button));
+    QPushButton *b = w<QPushButton>(f, qPrintable(button));
     QVERIFY(b->isEnabled());
     b->click();
 
@@ -577,13 +570,13 @@ void TestPrintDispatch::buttonsByKindAndState()
     auto on = [&] {
         QStringList out;
         for (const QString &n : all)
-            if (w(f, qPrintable(n))->isEnabled())
+            if (w<QPushButton>(f, qPrintable(n))->isEnabled())
                 out << n;
         return out;
     };
     QCOMPARE(on(), enabled);
 
-    w(f, "SpeedButton1")->click();
+    w<QPushButton>(f, "SpeedButton1")->click();
     QVERIFY(w<QLineEdit>(f, "DBEdit2")->text().startsWith(QLatin1String("TEMP")));
     QCOMPARE(on(), QStringList{});
     PrintPurposeNumber = -1;
@@ -595,7 +588,7 @@ void TestPrintDispatch::buttonsByKindAndState()
     QVERIFY(!f->lastPrintForm());
     QVERIFY(fPrnDO8.isNull());
 
-    w(f, "SpeedButton6")->click();
+    w<QPushButton>(f, "SpeedButton6")->click();
     QCOMPARE(on(), enabled);
     QVERIFY(prompt.messages().isEmpty());
     // The billing notice of the sale shown (the tax invoice of the fixture): counted, then
@@ -673,7 +666,7 @@ void TestPrintDispatch::depositButton()
     QCOMPARE(f->DocDeposit().toString(2), QStringLiteral("8.90"));
     if (!storedEarn.isEmpty())
         QVERIFY(t.exec(QStringLiteral("update invoice set EARN = %1").arg(storedEarn)));
-    QPushButton *b = w(f, "SpeedButton8");
+    QPushButton *b = w<QPushButton>(f, "SpeedButton8");
     QVERIFY(b->isEnabled());
     b->click();
     if (created.isEmpty()) {
@@ -735,7 +728,7 @@ void TestPrintDispatch::boxLabelButtons()
     setup(t);
     ScriptedPrompt prompt;
     Tmobile *f = openForm(1);
-    QPushButton *b = w(f, qPrintable(button));
+    QPushButton *b = w<QPushButton>(f, qPrintable(button));
     QCOMPARE(b->isEnabled(), lines);
     auto *grid = w<QTableView>(f, "DBGrid2");
     if (lines) {
@@ -804,8 +797,8 @@ void TestPrintDispatch::quotationPreviews()
     Tmobile *f = openForm(7);
     QCOMPARE(f->kind(), 8);
     QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("QTAA8000001"));
-    QVERIFY(w(f, "SpeedButton9")->isEnabled());
-    w(f, "SpeedButton9")->click();
+    QVERIFY(w<QPushButton>(f, "SpeedButton9")->isEnabled());
+    w<QPushButton>(f, "SpeedButton9")->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.messages().join('\n')));
     QPointer<PrintFormBase> form = f->lastPrintForm();
     QVERIFY(form);

@@ -43,9 +43,7 @@ Money M(const char *t)
 }
 void backends()
 {
-    QTest::addColumn<QString>("backend");
-    for (const QString &b : TestDb::backends())
-        QTest::newRow(qPrintable(b)) << b;
+    addBackendRows();
 }
 QString headerTable(int kind)
 {

@@ -11,6 +11,7 @@
 #include "sales/salesmessages.h"
 #include "support/builders.h"
 #include "support/faultinjection.h"
+#include "support/namedchild.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
 #include "support/testdb.h"
@@ -128,14 +129,6 @@ void openForm(TestDb &t, int menuKind, const QString &haveVat)
     useDatabase(t);
     QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
     DocumentKind = menuKind;
-}
-
-template <typename T = QWidget> T *w(QWidget *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
 }
 
 bool createLineTrap(TestDb &t, const QString &backend)

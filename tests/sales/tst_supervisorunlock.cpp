@@ -3,6 +3,7 @@
 #include "coreui/enterkey.h"
 #include "sales/cmobile.h"
 #include "support/builders.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"
@@ -30,14 +31,6 @@ private slots:
 
 namespace
 {
-
-template <typename T = QWidget> T *w(QWidget *f, const char *name)
-{
-    T *x = f->findChild<T *>(QLatin1String(name));
-    if (!x)
-        qFatal("no widget %s", name);
-    return x;
-}
 
 // A form whose user may not change sale lines, its supervisor panel opened by the line edit button.
 Tmobile *openLocked(TestDb &t)

@@ -3,6 +3,10 @@
 #include "core/passwordhash.h"
 #include "platform/db/query.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
 #include <utility>
 
 namespace Build
@@ -260,6 +264,18 @@ QString scalar(const QSqlDatabase &db, const QString &sql, const QString &fallba
     if (!q.exec(sql) || !q.next())
         return fallback;
     return q.text(0);
+}
+
+bool saveLogo(const QString &folder)
+{
+    QImage logo(64, 64, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    {
+        QPainter painter(&logo);
+        painter.setBrush(Qt::darkGreen);
+        painter.drawEllipse(4, 4, 56, 56);
+    }
+    return logo.save(QDir(folder).filePath(QStringLiteral("logo.bmp")));
 }
 
 } // namespace Build

@@ -4,6 +4,8 @@
 #include "core/sharedvars.h"
 #include "support/testdb.h"
 
+#include <QTest>
+
 void signIn(const SignedIn &s)
 {
     ResetSharedVariables();
@@ -23,6 +25,26 @@ void useDatabase(const TestDb &t)
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
     AppFolder = t.folder() + QStringLiteral("/");
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Thai") << "0";
+    QTest::newRow("English") << "1";
+}
+
+void setSession(const TestDb &t, const ReportSession &s)
+{
+    ResetSharedVariables();
+    useDatabase(t);
+    UiLanguage = s.language;
+    if (!s.haveVat.isEmpty())
+        HaveVat = s.haveVat;
+    if (!s.vatType.isEmpty())
+        VatType = s.vatType;
+    if (!s.officeCode.isEmpty())
+        OfficeCode = s.officeCode;
 }
 
 void signInAtCounter(const TestDb &t)

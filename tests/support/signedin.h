@@ -20,6 +20,19 @@ void signIn(const SignedIn &s = {});
 // trailing "/").
 void useDatabase(const TestDb &t);
 
+// The "language" column of a data function (UiLanguage): a row "Thai" ("0") and a row "English" ("1").
+void addLanguageRows();
+
+// What a report test sets after ResetSharedVariables(); an empty text keeps the reset value.
+struct ReportSession {
+    QString language = QStringLiteral("0"); // UiLanguage
+    QString haveVat{};                      // HaveVat
+    QString vatType{};                      // VatType
+    QString officeCode{};                   // OfficeCode
+};
+// ResetSharedVariables(), the test database (useDatabase) and what `s` sets.
+void setSession(const TestDb &t, const ReportSession &s = {});
+
 // The administrator the counter tests sign in as: staff 00000000 "ผู้ดูแลระบบ", the VAT-registered
 // shop with the cash drawer off, on the test database.
 void signInAtCounter(const TestDb &t);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +43,17 @@ struct MenuInstallation {
     }
 
     std::unique_ptr<TMAIN> start() { return std::make_unique<TMAIN>(work.path()); }
+
+    // The main window as an administrator sees it: every menu item allowed, at `size`, shown.
+    std::unique_ptr<TMAIN> startAsAdministrator(const QSize &size)
+    {
+        auto main = start();
+        for (const QString &name : main->menuItemNames())
+            main->setItemAllowed(name, true);
+        main->resize(size);
+        main->show();
+        return main;
+    }
 };
 
 // Registers a plain window for every key the menu opens, so that every item can be enabled.
