@@ -1,5 +1,6 @@
 #include "reports/stockcard.h"
 
+#include "core/documentkind.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -110,34 +111,12 @@ Money StockCard::vatOf(const Money &amount, const Money &rate, QChar series, con
 
 QString StockCard::workTable() const
 {
-    return Dialect::of(m_db).isSqlServer() ? QStringLiteral("#memory_stock") : QStringLiteral("memory_stock");
+    return ConnectionTable::name(m_db, QStringLiteral("memory_stock"));
 }
 
 bool StockCard::prepareWorkTable(QString *error)
 {
-    const Dialect d = Dialect::of(m_db);
-    QString sql;
-    if (d.isSqlServer())
-        sql = QStringLiteral("if object_id('tempdb..#memory_stock') is null "
-                             "select * into #memory_stock from memory_stock where 1 = 0");
-    else if (d.kind() == DbKind::PostgreSQL) {
-        // Asked first so that a second run does not draw a notice from "if not exists".
-        Query probe(m_db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.memory_stock')")) && probe.next() &&
-            !probe.value(0).isNull())
-            return true;
-        sql = QStringLiteral(
-            "create temporary table if not exists memory_stock as select * from memory_stock where 1 = 0");
-    } else
-        sql = QStringLiteral("create temp table if not exists memory_stock as select * from main.memory_stock where 0");
-    Query q(m_db);
-    // Run unprepared: on SQL Server a #table made inside a prepared batch would vanish with it.
-    if (!q.exec(sql)) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    return true;
+    return ConnectionTable::prepare(m_db, QStringLiteral("memory_stock"), error);
 }
 
 QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
@@ -147,8 +126,8 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
     QStringList cols;
     for (const char *c : kRangeColumns)
         cols << QString::fromLatin1(c);
-    const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
-    const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    const QString head = tradeSide(sales).headerTable;
+    const QString lines = tradeSide(sales).lineTable;
     const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head +
                          QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
     if (d.kind() == DbKind::PostgreSQL) {
@@ -157,7 +136,9 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
         // instead, each an index range on the cut date: the range lines, and the lines before the
         // start summed per series digit on the server (exact NUMERIC sums of the quantity, which is
         // all the opening balance takes of them). A sum row carries the series through the first
-        // document number of its series, the quantity in pro_qty and before_start = 1.
+        // document number of its series, the quantity in pro_qty and before_start = 1. The
+        // product's lines are read once for both (a busy product's lines lie on most pages of the
+        // line table), as a common table the two branches join.
         QStringList sums;
         for (const char *c : kRangeColumns) {
             const QString col = QString::fromLatin1(c);
@@ -165,10 +146,17 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
                      : col == QLatin1String("l.pro_qty") ? QStringLiteral("sum(l.pro_qty)")
                                                          : QStringLiteral("null"));
         }
-        return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) +
-               QStringLiteral(", 0 as before_start, l.auto as line_order") + from + ymd +
+        QStringList lineCols{QStringLiteral("auto"), QStringLiteral("inv_no")};
+        for (const char *c : kRangeColumns)
+            if (c[0] == 'l')
+                lineCols << QString::fromLatin1(c + 2);
+        const QString joined =
+            QStringLiteral(" from l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where ");
+        return QStringLiteral("with l as (select ") + lineCols.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+               lines + QStringLiteral(" where pro_no = :mPro_No) select ") + cols.join(QStringLiteral(", ")) +
+               QStringLiteral(", 0 as before_start, l.auto as line_order") + joined + ymd +
                QStringLiteral(" >= :mBegin and ") + ymd + QStringLiteral(" <= :mEnd union all select ") +
-               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + from + ymd +
+               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + joined + ymd +
                QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)") +
                QStringLiteral(" order by before_start, inv_no, line_order");
     }

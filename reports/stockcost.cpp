@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "reports/reportsql.h"
 
 namespace
 {
@@ -29,29 +30,11 @@ QString productFilter(const StockCostParams &p, const QString &column)
     return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
 }
 
-bool sumOne(const QSqlDatabase &db, const QString &sql, const QString &proNo, const QString &lot, Money &out,
-            QString *error)
-{
-    Query q(db);
-    q.prepare(sql + lotCondition(lot));
-    q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!lot.isEmpty())
-        q.bind(QStringLiteral(":mAttrib"), lot);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    out = q.next() ? Money::fromVariant(q.value(0)) : Money();
-    return true;
-}
-
 } // namespace
 
 Money StockCostFigures::remaining(const QString &proNo, const QString &lot) const
 {
-    const QString k = key(proNo, lot);
-    return received.value(k) - sold.value(k);
+    return stock.value(key(proNo, lot)).remaining();
 }
 
 Money StockCostFigures::unitCost(const QString &proNo, const QString &lot) const
@@ -87,12 +70,7 @@ QStringList StockCost::workFields()
 
 Money StockCost::RemainingQuantity(const QString &proNo, const QString &lot, QString *error) const
 {
-    Money in, out;
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2"), proNo, lot,
-           in, error);
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1"), proNo,
-           lot, out, error);
-    return in - out;
+    return StockBalance::remaining(m_db, proNo, lot, error).value_or(Money());
 }
 
 Money StockCost::PlainItemPurchasePrice(const QString &proNo, QString *error) const
@@ -162,17 +140,22 @@ QString StockCost::groupSql(const StockCostParams &p)
 
 bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
 {
+    StockSet set;
+    set.perLot = true;
+    if (!p.productName.isEmpty()) {
+        set.codes = QStringLiteral("select pro_no from order1 where pro_name = :mName");
+        set.values = {{QStringLiteral(":mName"), p.productName}};
+    }
+    auto stock = StockBalance::byProduct(m_db, set, error);
+    if (!stock)
+        return false;
+    f.stock = std::move(*stock);
+
     struct Statement {
         QString sql;
-        int kind; // 0 received, 1 sold, 2 lot price, 3 average
+        int kind; // 2 lot price, 3 average
     };
     const QList<Statement> statements = {
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
-         0},
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
-         1},
         {QStringLiteral(
              "select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as first_auto "
              "from order1 where attrib <> ''") +
@@ -197,20 +180,10 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
         }
         while (q.next()) {
             const QString proNo = q.text(0);
-            switch (s.kind) {
-            case 0:
-                f.received[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
-                break;
-            case 1:
-                f.sold[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
-                break;
-            case 2:
+            if (s.kind == 2)
                 f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
-                break;
-            default:
+            else
                 averages[proNo].add(Money::fromVariant(q.value(2)), Money::fromVariant(q.value(1)));
-                break;
-            }
         }
     }
     for (auto it = averages.cbegin(); it != averages.cend(); ++it)
@@ -395,36 +368,3 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
     }
     return true;
 }
-
-namespace ConnectionTable
-{
-
-QString name(const QSqlDatabase &db, const QString &table)
-{
-    return Dialect::of(db).isSqlServer() ? u'#' + table : table;
-}
-
-bool prepare(const QSqlDatabase &db, const QString &table, QString *error)
-{
-    const Dialect d = Dialect::of(db);
-    QString sql;
-    if (d.isSqlServer())
-        sql = QStringLiteral("if object_id('tempdb..#%1') is null select * into #%1 from %1 where 1 = 0").arg(table);
-    else if (d.kind() == DbKind::PostgreSQL) {
-        Query probe(db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.%1')").arg(table)) && probe.next() &&
-            !probe.value(0).isNull())
-            return true;
-        sql = QStringLiteral("create temporary table if not exists %1 as select * from %1 where 1 = 0").arg(table);
-    } else
-        sql = QStringLiteral("create temp table if not exists %1 as select * from main.%1 where 0").arg(table);
-    Query q(db);
-    if (!q.exec(sql)) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    return true;
-}
-
-} // namespace ConnectionTable
