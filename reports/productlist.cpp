@@ -71,6 +71,15 @@ QVariant value(const QVariant &v, const QString &field)
     return ResultTable::columnValue(v, kNumeric.contains(field.toUpper()));
 }
 
+// Which of the fields are numeric, once per run rather than once per value.
+QList<bool> numericFields(const QStringList &fields)
+{
+    QList<bool> out;
+    for (const QString &f : fields)
+        out << kNumeric.contains(f.toUpper());
+    return out;
+}
+
 } // namespace
 
 QStringList ProductList::fields()
@@ -151,12 +160,13 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
     if (!q.exec())
         return fail(q.errorText(), false);
     const QStringList f = fields();
+    const QList<bool> numeric = numericFields(f);
     const int n = int(f.size());
     qint64 done = 0;
     while (q.next()) {
         QList<QVariant> row(n);
         for (int c = 2; c < n; ++c)
-            row[c] = value(q.value(c - 2), f.at(c));
+            row[c] = ResultTable::columnValue(q.value(c - 2), numeric.at(c));
         row[0] = QVariant::fromValue(onHand->value(q.text(0)).remaining());
         out.appendRow(std::move(row));
         if (++done % 4096 == 0 && !reportStep(progress, done))

@@ -244,11 +244,14 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
 
     // The cost view: the same keys ordered by product and lot, every group whatever its stock.
     QList<int> order(groups.rowCount());
-    for (int i = 0; i < order.size(); ++i)
+    QList<std::pair<QString, QString>> keys(groups.rowCount()); // the texts compared, made once
+    for (int i = 0; i < order.size(); ++i) {
         order[i] = i;
+        keys[i] = {groups.text(i, 0), groups.text(i, 3)};
+    }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = QString::compare(groups.text(a, 0), groups.text(b, 0));
-        return c != 0 ? c < 0 : groups.text(a, 3) < groups.text(b, 3);
+        const int c = QString::compare(keys.at(a).first, keys.at(b).first);
+        return c != 0 ? c < 0 : keys.at(a).second < keys.at(b).second;
     });
     costView.reserve(groups.rowCount());
     for (int i : order) {
