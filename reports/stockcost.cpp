@@ -311,23 +311,33 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
         Query del(m_db);
         if (!del.exec(QStringLiteral("delete from ") + table))
             return fail(del.errorText(), false);
-        // Many rows a statement: a round trip per group row would dominate the run.
+        // Many rows a statement: a round trip per group row would dominate the run. The statement
+        // of a full batch is prepared once and bound by position.
         constexpr int kBatch = 100;
         const int src[7] = {0, 2, 3, 5, 8, 9, 10};
+        auto insertSql = [&](int count) {
+            QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
+            return QStringLiteral("insert into ") + table +
+                   QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
+                   tuples.join(u',');
+        };
+        Query full(m_db);
+        bool fullPrepared = false;
         for (int start = 0; start < groups.rowCount(); start += kBatch) {
             const int end = std::min(groups.rowCount(), start + kBatch);
-            QStringList tuples;
-            for (int r = start; r < end; ++r) {
-                QStringList names;
-                for (int c = 0; c < 7; ++c)
-                    names << QStringLiteral(":v%1_%2").arg(r - start).arg(c);
-                tuples << u'(' + names.join(u',') + u')';
+            Query tail(m_db);
+            Query *ins = &full;
+            if (end - start < kBatch) {
+                ins = &tail;
+                if (!tail.prepare(insertSql(end - start)))
+                    return fail(tail.errorText(), false);
+            } else if (!fullPrepared) {
+                if (!full.prepare(insertSql(kBatch)))
+                    return fail(full.errorText(), false);
+                fullPrepared = true;
             }
-            Query ins(m_db);
-            ins.prepare(
-                QStringLiteral("insert into ") + table +
-                QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
-                tuples.join(u','));
+            QSqlQuery &raw = ins->raw();
+            int pos = 0;
             for (int r = start; r < end; ++r)
                 for (int c = 0; c < 7; ++c) {
                     const QVariant &v = groups.at(r, src[c]);
@@ -335,10 +345,10 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
                                                                                   : (c == 2 ? QVariant(lotOf(v)) : v);
                     if (c < 4 && bound.isNull())
                         bound = QVariant(QMetaType::fromType<QString>());
-                    ins.bind(QStringLiteral(":v%1_%2").arg(r - start).arg(c), bound);
+                    raw.bindValue(pos++, bound);
                 }
-            if (!ins.exec())
-                return fail(ins.errorText(), false);
+            if (!ins->exec())
+                return fail(ins->errorText(), false);
             if (!reportStep(progress, end))
                 return fail({}, true); // the transaction rolls back: no half-filled table
         }
