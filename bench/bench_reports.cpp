@@ -9,6 +9,7 @@
 #include "reports/linelisting.h"
 #include "reports/reportsql.h"
 #include "reports/stockcard.h"
+#include "support/benchcommon.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
 
@@ -282,15 +283,6 @@ void registerAll(const QString &backend)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     ResetSharedVariables();
-    registerAll(QStringLiteral("sqlite"));
-    if (TestDb::postgresAvailable())
-        registerAll(QStringLiteral("postgres"));
-    benchmark::RunSpecifiedBenchmarks();
-    g_shops.clear();
-    benchmark::Shutdown();
-    return 0;
+    return BenchCommon::run(argc, argv, registerAll, [] { g_shops.clear(); });
 }

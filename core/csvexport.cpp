@@ -12,7 +12,9 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStringList>
+
+// The CP 874 bytes of a text, appended.
+static void appendCp874(QByteArray &out, const QString &text);
 
 namespace
 {
@@ -120,26 +122,47 @@ QString cellText(const QVariant &v, QMetaType fieldType)
 }
 
 // Every value in single quotes; a quote inside is doubled so the value comes back whole.
-QString quoted(const QString &value)
+void appendQuoted(QString &line, const QString &value)
 {
-    QString v = value;
-    v.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + v + u'\'';
+    line += u'\'';
+    if (value.contains(u'\''))
+        line += QString(value).replace(u'\'', QStringLiteral("''"));
+    else
+        line += value;
+    line += u'\'';
 }
 
-bool save(const QString &path, const QStringList &lines)
+// Lines are encoded as they are made, so a file of many rows never holds its text twice.
+class CsvWriter
 {
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
+public:
+    void beginLine() { m_line.clear(); }
+    void add(const QString &value)
+    {
+        if (!m_line.isEmpty())
+            m_line += u',';
+        appendQuoted(m_line, value);
+    }
+    void endLine()
+    {
+        m_line += QLatin1String("\r\n");
+        appendCp874(m_bytes, m_line);
+    }
+    bool save(const QString &path) const;
+
+private:
+    QString m_line;
+    QByteArray m_bytes;
+};
+
+bool CsvWriter::save(const QString &path) const
+{
     // QSaveFile writes beside the target and renames at commit: a failed save leaves an
     // existing file as it was.
     QSaveFile file(path);
     bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = EncodeCp874(text);
-        ok = file.write(bytes) == bytes.size();
-    }
+    if (ok)
+        ok = file.write(m_bytes) == m_bytes.size();
     ok = ok && file.commit();
     if (!ok) {
         if (file.isOpen())
@@ -155,55 +178,67 @@ bool save(const QString &path, const QStringList &lines)
 
 } // namespace
 
+namespace
+{
+
+char cp874(char32_t c)
+{
+    if (c < 0x80)
+        return char(c);
+    if (c >= 0x0E01 && c <= 0x0E3A)
+        return char(0xA1 + (c - 0x0E01));
+    if (c >= 0x0E3F && c <= 0x0E5B)
+        return char(0xDF + (c - 0x0E3F));
+    switch (c) {
+    case 0x00A0:
+        return char(0xA0);
+    case 0x20AC:
+        return char(0x80);
+    case 0x2026:
+        return char(0x85);
+    case 0x2018:
+        return char(0x91);
+    case 0x2019:
+        return char(0x92);
+    case 0x201C:
+        return char(0x93);
+    case 0x201D:
+        return char(0x94);
+    case 0x2022:
+        return char(0x95);
+    case 0x2013:
+        return char(0x96);
+    case 0x2014:
+        return char(0x97);
+    default:
+        return '?'; // as the code page conversion does for characters it lacks
+    }
+}
+
+} // namespace
+
+static void appendCp874(QByteArray &out, const QString &text)
+{
+    // A character outside the basic plane (a surrogate pair) is one character, and one '?'; so is
+    // a lone surrogate.
+    const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    char *p = out.data() + start;
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i;
+        *p++ = QChar::isSurrogate(c) ? '?' : cp874(c);
+    }
+    out.resize(p - out.data());
+}
+
 QByteArray EncodeCp874(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c >= 0x0E01 && c <= 0x0E3A) {
-            out += char(0xA1 + (c - 0x0E01));
-        } else if (c >= 0x0E3F && c <= 0x0E5B) {
-            out += char(0xDF + (c - 0x0E3F));
-        } else {
-            switch (c) {
-            case 0x00A0:
-                out += char(0xA0);
-                break;
-            case 0x20AC:
-                out += char(0x80);
-                break;
-            case 0x2026:
-                out += char(0x85);
-                break;
-            case 0x2018:
-                out += char(0x91);
-                break;
-            case 0x2019:
-                out += char(0x92);
-                break;
-            case 0x201C:
-                out += char(0x93);
-                break;
-            case 0x201D:
-                out += char(0x94);
-                break;
-            case 0x2022:
-                out += char(0x95);
-                break;
-            case 0x2013:
-                out += char(0x96);
-                break;
-            case 0x2014:
-                out += char(0x97);
-                break;
-            default:
-                out += '?';
-                break; // as the code page conversion does for characters it lacks
-            }
-        }
-    }
+    appendCp874(out, text);
     return out;
 }
 
@@ -214,21 +249,21 @@ bool ExportDataSetToCsv(const QString &path, QSqlQuery &query)
         return false;
     }
     const QSqlRecord record = query.record();
-    QStringList lines;
-    QStringList cells;
+    CsvWriter csv;
+    csv.beginLine();
     for (int i = 0; i < record.count(); ++i)
-        cells << quoted(record.fieldName(i));
-    lines << cells.join(u',');
+        csv.add(record.fieldName(i));
+    csv.endLine();
     QList<QMetaType> types;
     for (int i = 0; i < record.count(); ++i)
         types << record.field(i).metaType();
     do {
-        cells.clear();
+        csv.beginLine();
         for (int i = 0; i < record.count(); ++i)
-            cells << quoted(cellText(query.value(i), types.at(i)));
-        lines << cells.join(u',');
+            csv.add(cellText(query.value(i), types.at(i)));
+        csv.endLine();
     } while (query.next());
-    return save(path, lines);
+    return csv.save(path);
 }
 
 bool ExportDataSetToCsv(const QString &path, QAbstractItemModel &model)
@@ -244,21 +279,21 @@ bool ExportDataSetToCsv(const QString &path, QAbstractItemModel &model)
     auto *sqlModel = qobject_cast<QSqlQueryModel *>(&model);
     const QSqlRecord record = sqlModel ? sqlModel->record() : QSqlRecord();
     QList<QMetaType> types;
-    QStringList lines;
-    QStringList cells;
+    CsvWriter csv;
+    csv.beginLine();
     for (int c = 0; c < columns; ++c) {
         const bool fromRecord = sqlModel && c < record.count();
-        cells << quoted(fromRecord ? record.fieldName(c) : model.headerData(c, Qt::Horizontal).toString());
+        csv.add(fromRecord ? record.fieldName(c) : model.headerData(c, Qt::Horizontal).toString());
         types << (fromRecord ? record.field(c).metaType() : QMetaType());
     }
-    lines << cells.join(u',');
+    csv.endLine();
     for (int r = 0; r < rows; ++r) {
-        cells.clear();
+        csv.beginLine();
         for (int c = 0; c < columns; ++c)
-            cells << quoted(cellText(model.data(model.index(r, c), Qt::EditRole), types.at(c)));
-        lines << cells.join(u',');
+            csv.add(cellText(model.data(model.index(r, c), Qt::EditRole), types.at(c)));
+        csv.endLine();
     }
-    return save(path, lines);
+    return csv.save(path);
 }
 
 QString CsvExportPath(const QString &fileName)

@@ -84,3 +84,8 @@ const DocKindInfo &docKindInfo(int number)
     const auto k = docKindOf(number);
     return k ? docKindInfo(*k) : none;
 }
+
+const DocKindInfo &tradeSide(bool sales)
+{
+    return docKindInfo(sales ? DocKind::SaleTaxInvoice : DocKind::PurchaseVat);
+}

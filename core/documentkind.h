@@ -79,3 +79,6 @@ std::optional<DocKind> docKindOf(int number);
 // The row of a stored kind number; a number that is no kind gets a row with `known` false, no
 // VAT, no series and the invoice tables.
 const DocKindInfo &docKindInfo(int number);
+// The kind row whose tables hold one side of trade, for reports that read a side whatever the
+// kind: sales (invoice, invoice1) or goods received (order0, order1).
+const DocKindInfo &tradeSide(bool sales);

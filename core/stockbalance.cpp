@@ -2,6 +2,9 @@
 
 #include "platform/db/query.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace
 {
 
@@ -18,19 +21,50 @@ std::optional<Money> firstAmount(Query &q, QString *error)
     return m;
 }
 
-// Received (order1) less sold (invoice1); withPost counts only stock-moving lines (stk_post 2 and
-// 1). Both sums run in one statement, each from its own index, and are subtracted here as two
-// separate sums would be.
-std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &proNo, bool lotFilter, const QString &lot,
-                                      QString *error, bool withPost = true)
+// The set's products as a condition of one half of byProduct's statement; the parameters get the
+// half's suffix, as each name may stand only once in a statement.
+QString setCondition(const StockSet &set, const QString &suffix)
 {
+    if (!set.product.isEmpty())
+        return QStringLiteral(" and pro_no = :mSetPro") + suffix;
+    if (set.codes.isEmpty())
+        return {};
+    QString codes = set.codes;
+    QList<std::pair<QString, QVariant>> names = set.values;
+    // Longest first, so that ":mName" does not rename the head of ":mName2".
+    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    for (const auto &n : names)
+        codes.replace(QRegularExpression(QRegularExpression::escape(n.first) + QStringLiteral("(?![A-Za-z0-9_])")),
+                      n.first + suffix);
+    return QStringLiteral(" and pro_no in (") + codes + u')';
+}
+
+void bindSet(Query &q, const StockSet &set, const QString &suffix)
+{
+    if (!set.product.isEmpty()) {
+        q.bind(QStringLiteral(":mSetPro") + suffix, set.product);
+        return;
+    }
+    if (set.codes.isEmpty())
+        return;
+    for (const auto &n : set.values)
+        q.bind(n.first + suffix, n.second);
+}
+
+} // namespace
+
+std::optional<Money> StockBalance::receivedLessSold(const QSqlDatabase &db, const QString &proNo,
+                                                    const std::optional<QString> &lot, bool everyLine, QString *error)
+{
+    // Both sums run in one statement, each from its own (pro_no, attrib, stk_post) index, and are
+    // subtracted here as two separate sums would be.
     auto part = [&](const QString &table, const QString &post, const QString &suffix) {
         QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No%2").arg(table, suffix);
-        if (withPost)
+        if (!everyLine)
             sql += QStringLiteral(" and stk_post = ") + post;
-        if (lotFilter)
-            sql += lot.isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
-                                 : QStringLiteral(" and attrib = :mLot") + suffix;
+        if (lot)
+            sql += lot->isEmpty() ? QStringLiteral(" and (attrib = '' or attrib is null)")
+                                  : QStringLiteral(" and attrib = :mLot") + suffix;
         return sql;
     };
     Query q(db, QStringLiteral("select (%1), (%2)")
@@ -38,8 +72,8 @@ std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &pro
                          part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out"))));
     for (const QString &suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {
         q.bind(QStringLiteral(":mPro_No") + suffix, proNo);
-        if (lotFilter && !lot.isEmpty())
-            q.bind(QStringLiteral(":mLot") + suffix, lot);
+        if (lot && !lot->isEmpty())
+            q.bind(QStringLiteral(":mLot") + suffix, *lot);
     }
     if (!q.exec()) {
         if (error)
@@ -55,17 +89,50 @@ std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &pro
     return in - out;
 }
 
-} // namespace
+std::optional<QHash<QString, StockMovement>> StockBalance::byProduct(const QSqlDatabase &db, const StockSet &set,
+                                                                     QString *error)
+{
+    // One statement, each half grouped from its own index; the side of a row is its first column.
+    auto half = [&](int side, const QString &table, const QString &post, const QString &suffix) {
+        QString sql = QStringLiteral("select %1, pro_no, %2, sum(pro_qty) from %3 where ")
+                          .arg(side)
+                          .arg(set.perLot ? QStringLiteral("attrib") : QStringLiteral("''"), table);
+        sql += set.everyLine ? QStringLiteral("1 = 1") : QStringLiteral("stk_post = ") + post;
+        sql += setCondition(set, suffix);
+        return sql + (set.perLot ? QStringLiteral(" group by pro_no, attrib") : QStringLiteral(" group by pro_no"));
+    };
+    Query q(db);
+    q.setForwardOnly(true);
+    q.prepare(half(0, QStringLiteral("order1"), QStringLiteral("2"), QStringLiteral("_r")) +
+              QStringLiteral(" union all ") +
+              half(1, QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("_s")));
+    bindSet(q, set, QStringLiteral("_r"));
+    bindSet(q, set, QStringLiteral("_s"));
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    QHash<QString, StockMovement> out;
+    while (q.next()) {
+        const QString proNo = q.text(1);
+        // A NULL lot is the empty lot: its sums join those of the empty one.
+        const QString key = set.perLot ? lotKey(proNo, q.value(2).isNull() ? QString() : q.text(2)) : proNo;
+        StockMovement &m = out[key];
+        (q.value(0).toInt() == 0 ? m.received : m.sold) += Money::fromVariant(q.value(3));
+    }
+    return out;
+}
 
 std::optional<Money> StockBalance::remaining(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                              QString *error)
 {
-    return receivedLessSold(db, proNo, true, lot, error);
+    return receivedLessSold(db, proNo, lot, false, error);
 }
 
 std::optional<Money> StockBalance::remainingAllLots(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
-    return receivedLessSold(db, proNo, false, {}, error);
+    return receivedLessSold(db, proNo, std::nullopt, false, error);
 }
 
 std::optional<Money> StockBalance::openingQuantity(const QSqlDatabase &db, const QString &proNo, QString *error)
@@ -98,7 +165,7 @@ std::optional<Money> StockBalance::remainingWithOpening(const QSqlDatabase &db, 
 
 std::optional<Money> StockBalance::registerBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
-    const auto r = receivedLessSold(db, proNo, false, {}, error, false);
+    const auto r = receivedLessSold(db, proNo, std::nullopt, true, error);
     if (!r)
         return std::nullopt;
     const auto o = openingQuantity(db, proNo, error);
@@ -110,13 +177,13 @@ std::optional<Money> StockBalance::registerBalance(const QSqlDatabase &db, const
 std::optional<Money> StockBalance::everyLine(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                              QString *error)
 {
-    return receivedLessSold(db, proNo, true, lot, error, false);
+    return receivedLessSold(db, proNo, lot, true, error);
 }
 
 std::optional<Money> StockBalance::registerLotBalance(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                                       QString *error)
 {
-    const auto r = receivedLessSold(db, proNo, true, lot, error, false);
+    const auto r = receivedLessSold(db, proNo, lot, true, error);
     if (!r)
         return std::nullopt;
     const auto o = openingQuantity(db, proNo, error);

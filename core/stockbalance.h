@@ -2,9 +2,13 @@
 
 #include "core/money.h"
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 // Stock is never kept as a counter: the balance of a product is derived from the document lines.
 // Goods-received lines (order1, stk_post 2) add, sale lines (invoice1, stk_post 1) subtract; credit
@@ -13,9 +17,39 @@
 // product register, point of sale, reports) asks here, so the rule exists once.
 //
 // Each sum reads the (pro_no, attrib, stk_post) index of its line table: no scan of all lines.
+// What one product (or one lot of it) received and sold.
+struct StockMovement {
+    Money received; // goods-received lines (order1)
+    Money sold;     // sale lines (invoice1)
+    Money remaining() const { return received - sold; }
+};
+
+// The products whose balances a report reads at once.
+struct StockSet {
+    bool perLot = false;                        // one figure per product and lot (key lotKey()), else per product code
+    bool everyLine = false;                     // every line whatever its stk_post, else stock-moving lines only
+    QString product;                            // one product; else
+    QString codes;                              // a select of pro_no naming the products, empty for every product
+    QList<std::pair<QString, QVariant>> values; // the named parameters of `codes`
+};
+
 class StockBalance
 {
 public:
+    // Received less sold of one product: its goods-received lines less its sale lines (only the
+    // stock-moving ones unless everyLine). No lot counts every lot; an empty lot counts only lines
+    // without a lot (empty or NULL attrib). The two sums are taken apart, then subtracted.
+    static std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &proNo,
+                                                 const std::optional<QString> &lot, bool everyLine = false,
+                                                 QString *error = nullptr);
+    // The same for a set of products in one statement: per product (or product and lot), what
+    // it received and sold. A key without lines is absent (its balance is 0). An empty and a
+    // missing lot are the same lot.
+    static std::optional<QHash<QString, StockMovement>> byProduct(const QSqlDatabase &db, const StockSet &set,
+                                                                  QString *error = nullptr);
+    // The key of a product's lot in byProduct's answer.
+    static QString lotKey(const QString &proNo, const QString &lot) { return proNo + QChar(0x1f) + lot; }
+
     // The document forms' balance of one product and lot. The lot is compared exactly: an empty
     // lot counts only lines without a lot (empty or NULL attrib).
     static std::optional<Money> remaining(const QSqlDatabase &db, const QString &proNo, const QString &lot,

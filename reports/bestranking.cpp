@@ -1,5 +1,6 @@
 #include "reports/bestranking.h"
 
+#include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -11,7 +12,7 @@ namespace
 
 QString table(const RankingParams &p)
 {
-    return p.kind == 1 ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    return tradeSide(p.kind == 1).lineTable;
 }
 
 QString conditions(const Dialect &d, const RankingParams &p)

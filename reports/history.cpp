@@ -1,5 +1,6 @@
 #include "reports/history.h"
 
+#include "core/documentkind.h"
 #include "core/lang.h"
 #include "core/tovifunc.h"
 #include "platform/db/dialect.h"
@@ -16,11 +17,11 @@ namespace
 
 QString lineTable(int side)
 {
-    return side ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    return tradeSide(side != 0).lineTable;
 }
 QString headerTable(int side)
 {
-    return side ? QStringLiteral("invoice") : QStringLiteral("order0");
+    return tradeSide(side != 0).headerTable;
 }
 QString partyTable(int side)
 {
@@ -107,7 +108,7 @@ QString orderBy(HistoryKind kind, int side, int sort)
             return l + QStringLiteral(".price");
         case 3:
             return partyTable(side) + QStringLiteral(".cust_group") +
-                   (side ? QStringLiteral(", invoice.inv_no") : QString());
+                   (side ? QStringLiteral(", ") + h + QStringLiteral(".inv_no") : QString());
         default:
             return h + QStringLiteral(".inv_no");
         }
@@ -118,9 +119,10 @@ QString orderBy(HistoryKind kind, int side, int sort)
         case 2:
             return l + QStringLiteral(".price");
         case 3:
-            return side ? QStringLiteral("product.pro_group, invoice1.pro_no") : QStringLiteral("order1.pro_no");
+            return (side ? QStringLiteral("product.pro_group, ") : QString()) + l + QStringLiteral(".pro_no");
         case 4:
-            return side ? QStringLiteral("product.pro_group, invoice1.inv_no") : QStringLiteral("product.pro_group");
+            return side ? QStringLiteral("product.pro_group, ") + l + QStringLiteral(".inv_no")
+                        : QStringLiteral("product.pro_group");
         default:
             return h + QStringLiteral(".inv_no");
         }

@@ -1,5 +1,6 @@
 #include "reports/incomeexpense.h"
 
+#include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -9,8 +10,8 @@ namespace IncomeExpenseSql
 
 QString sumSql(const QSqlDatabase &db, bool sales, bool office)
 {
-    QString sql = QStringLiteral("select inv_no, inv_date, sum_total from ") +
-                  (sales ? QStringLiteral("invoice") : QStringLiteral("order0")) + QStringLiteral(" where ") +
+    QString sql = QStringLiteral("select inv_no, inv_date, sum_total from ") + tradeSide(sales).headerTable +
+                  QStringLiteral(" where ") +
                   ReportSql::dateBetween(Dialect::of(db), QStringLiteral("inv_date"), QStringLiteral(":mBegin"),
                                          QStringLiteral(":mEnd"));
     if (office)

@@ -1,5 +1,6 @@
 #include "reports/linelisting.h"
 
+#include "core/documentkind.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
 
@@ -61,11 +62,11 @@ const QList<int> &serialOrder()
 
 QString headerTable(bool sales)
 {
-    return sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+    return tradeSide(sales).headerTable;
 }
 QString lineTable(bool sales)
 {
-    return sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    return tradeSide(sales).lineTable;
 }
 
 // Date, office and series conditions shared by both statements; `officeColumn` differs.

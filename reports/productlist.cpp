@@ -1,5 +1,6 @@
 #include "reports/productlist.h"
 
+#include "core/stockbalance.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
@@ -70,6 +71,15 @@ QVariant value(const QVariant &v, const QString &field)
     return ResultTable::columnValue(v, kNumeric.contains(field.toUpper()));
 }
 
+// Which of the fields are numeric, once per run rather than once per value.
+QList<bool> numericFields(const QStringList &fields)
+{
+    QList<bool> out;
+    for (const QString &f : fields)
+        out << kNumeric.contains(f.toUpper());
+    return out;
+}
+
 } // namespace
 
 QStringList ProductList::fields()
@@ -131,25 +141,16 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
         return false;
     };
     // Quantities on hand of the listed products, once per run.
-    QHash<QString, Money> onHand;
-    const QString listed = s.kind < 5 ? QStringLiteral(" and pro_no in (select pro_no from product") +
-                                            where(Dialect::of(db), s, false) + u')'
-                                      : QString();
-    for (bool sales : {false, true}) {
-        Query q(db);
-        q.raw().setForwardOnly(true);
-        q.prepare(
-            QStringLiteral("select pro_no, sum(pro_qty) from ") +
-            (sales ? QStringLiteral("invoice1 where stk_post = 1") : QStringLiteral("order1 where stk_post = 2")) +
-            listed + QStringLiteral(" group by pro_no"));
-        bindSearch(q, s, false);
-        if (!q.exec())
-            return fail(q.errorText(), false);
-        while (q.next()) {
-            const Money m = Money::fromVariant(q.value(1));
-            onHand[q.text(0)] += sales ? -m : m;
-        }
+    StockSet set;
+    if (s.kind < 5) {
+        set.codes = QStringLiteral("select pro_no from product") + where(Dialect::of(db), s, false);
+        if (s.kind >= 0)
+            set.values = {{QStringLiteral(":mSearch"), ProductList::parameterValue(s, false)}};
     }
+    QString stockError;
+    const auto onHand = StockBalance::byProduct(db, set, &stockError);
+    if (!onHand)
+        return fail(stockError, false);
     if (!reportStep(progress, 0))
         return fail({}, true);
     Query q(db);
@@ -159,13 +160,14 @@ bool ProductList::RunProductSearch(const QSqlDatabase &db, const ProductSearch &
     if (!q.exec())
         return fail(q.errorText(), false);
     const QStringList f = fields();
+    const QList<bool> numeric = numericFields(f);
     const int n = int(f.size());
     qint64 done = 0;
     while (q.next()) {
         QList<QVariant> row(n);
         for (int c = 2; c < n; ++c)
-            row[c] = value(q.value(c - 2), f.at(c));
-        row[0] = QVariant::fromValue(onHand.value(q.text(0)));
+            row[c] = ResultTable::columnValue(q.value(c - 2), numeric.at(c));
+        row[0] = QVariant::fromValue(onHand->value(q.text(0)).remaining());
         out.appendRow(std::move(row));
         if (++done % 4096 == 0 && !reportStep(progress, done))
             return fail({}, true);
@@ -194,24 +196,12 @@ bool ProductList::RunBarcodeSearch(const QSqlDatabase &db, const ProductSearch &
 bool ProductList::receivedLines(const QSqlDatabase &db, const QString &proNo, ResultTable &out, QString *error)
 {
     out.setFields(lineFields());
-    QHash<QString, Money> onHand;
-    for (bool sales : {false, true}) {
-        Query q(db);
-        q.prepare(
-            QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") +
-            (sales ? QStringLiteral("invoice1 where stk_post = 1") : QStringLiteral("order1 where stk_post = 2")) +
-            QStringLiteral(" and pro_no = :mPro_No group by coalesce(attrib, '')"));
-        q.bind(QStringLiteral(":mPro_No"), proNo);
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return false;
-        }
-        while (q.next()) {
-            const Money m = Money::fromVariant(q.value(1));
-            onHand[q.text(0)] += sales ? -m : m;
-        }
-    }
+    StockSet set;
+    set.perLot = true;
+    set.product = proNo;
+    const auto onHand = StockBalance::byProduct(db, set, error);
+    if (!onHand)
+        return false;
     QStringList cols;
     for (const char *c : kLineColumns)
         cols << QString::fromLatin1(c);
@@ -229,7 +219,7 @@ bool ProductList::receivedLines(const QSqlDatabase &db, const QString &proNo, Re
         QList<QVariant> row(f.size());
         for (int c = 0; c + 1 < f.size(); ++c)
             row[c] = value(q.value(c), f.at(c));
-        row[f.size() - 1] = QVariant::fromValue(onHand.value(q.text(6)));
+        row[f.size() - 1] = QVariant::fromValue(onHand->value(StockBalance::lotKey(proNo, q.text(6))).remaining());
         out.appendRow(std::move(row));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "reports/receivedproducts.h"
 
+#include "core/stockbalance.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
@@ -29,12 +30,20 @@ QString where(const Dialect &d, const ReceivedSearch &s)
     return c.isEmpty() ? QString() : QStringLiteral(" where ") + c.join(QStringLiteral(" and "));
 }
 
+QList<std::pair<QString, QVariant>> searchValues(const ReceivedSearch &s)
+{
+    QList<std::pair<QString, QVariant>> out;
+    if (s.kind >= 0 && s.kind < 4)
+        out.append({QStringLiteral(":mspr_no"), (s.kind == 1 || s.kind == 3) ? u'%' + s.text + u'%' : s.text});
+    if (!s.office.isEmpty())
+        out.append({QStringLiteral(":mOf_No"), s.office});
+    return out;
+}
+
 void bindSearch(Query &q, const ReceivedSearch &s)
 {
-    if (s.kind >= 0 && s.kind < 4)
-        q.bind(QStringLiteral(":mspr_no"), (s.kind == 1 || s.kind == 3) ? u'%' + s.text + u'%' : s.text);
-    if (!s.office.isEmpty())
-        q.bind(QStringLiteral(":mOf_No"), s.office);
+    for (const auto &v : searchValues(s))
+        q.bind(v.first, v.second);
 }
 
 QString lotKey(const QString &pro, const QString &lot)
@@ -57,46 +66,23 @@ QStringList ReceivedProducts::lotFields()
 
 Money ReceivedProducts::ProductInOutBalance(const QSqlDatabase &db, const QString &proNo, QString *error)
 {
-    Money balance;
-    for (bool sales : {false, true}) {
-        Query q(db);
-        q.prepare(QStringLiteral("select sum(pro_qty) from ") +
-                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
-                  QStringLiteral(" where pro_no = :mPro_No"));
-        q.bind(QStringLiteral(":mPro_No"), proNo);
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return {};
-        }
-        const Money m = q.next() ? Money::fromVariant(q.value(0)) : Money();
-        balance += sales ? -m : m;
-    }
-    return balance;
+    return StockBalance::receivedLessSold(db, proNo, std::nullopt, true, error).value_or(Money());
 }
 
 bool ReceivedProducts::fillLotFigures(const QSqlDatabase &db, const QString &proNo, ResultTable &lots, QString *error)
 {
-    QHash<QString, Money> in, out;
-    for (bool sales : {false, true}) {
-        Query q(db);
-        q.prepare(QStringLiteral("select coalesce(attrib, ''), sum(pro_qty) from ") +
-                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
-                  QStringLiteral(" where pro_no = :mPro_No group by coalesce(attrib, '')"));
-        q.bind(QStringLiteral(":mPro_No"), proNo);
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return false;
-        }
-        while (q.next())
-            (sales ? out : in).insert(q.text(0), Money::fromVariant(q.value(1)));
-    }
+    StockSet set;
+    set.perLot = true;
+    set.everyLine = true;
+    set.product = proNo;
+    const auto stock = StockBalance::byProduct(db, set, error);
+    if (!stock)
+        return false;
     for (int r = 0; r < lots.rowCount(); ++r) {
-        const QString lot = lots.text(r, 2);
-        lots.row(r)[3] = QVariant::fromValue(in.value(lot));
-        lots.row(r)[4] = QVariant::fromValue(out.value(lot));
-        lots.row(r)[5] = QVariant::fromValue(in.value(lot) - out.value(lot));
+        const StockMovement m = stock->value(StockBalance::lotKey(proNo, lots.text(r, 2)));
+        lots.row(r)[3] = QVariant::fromValue(m.received);
+        lots.row(r)[4] = QVariant::fromValue(m.sold);
+        lots.row(r)[5] = QVariant::fromValue(m.remaining());
     }
     return true;
 }
@@ -168,24 +154,16 @@ bool ReceivedProducts::RunReceivedProductSearch(const QSqlDatabase &db, const Re
     if (products.rowCount() == 0)
         return true;
     // Balances of the listed products over all their lines, once per run.
-    QHash<QString, Money> balance;
-    for (bool sales : {false, true}) {
-        Query b(db);
-        b.raw().setForwardOnly(true);
-        b.prepare(QStringLiteral("select pro_no, sum(pro_qty) from ") +
-                  (sales ? QStringLiteral("invoice1") : QStringLiteral("order1")) +
-                  QStringLiteral(" where pro_no in (select pro_no from order1") + where(Dialect::of(db), s) +
-                  QStringLiteral(") group by pro_no"));
-        bindSearch(b, s);
-        if (!b.exec())
-            return fail(b.errorText(), false);
-        while (b.next()) {
-            const Money m = Money::fromVariant(b.value(1));
-            balance[b.text(0)] += sales ? -m : m;
-        }
-    }
+    StockSet set;
+    set.everyLine = true;
+    set.codes = QStringLiteral("select pro_no from order1") + where(Dialect::of(db), s);
+    set.values = searchValues(s);
+    QString stockError;
+    const auto balance = StockBalance::byProduct(db, set, &stockError);
+    if (!balance)
+        return fail(stockError, false);
     for (int r = 0; r < products.rowCount(); ++r)
-        products.row(r)[3] = QVariant::fromValue(balance.value(products.text(r, 0)));
+        products.row(r)[3] = QVariant::fromValue(balance->value(products.text(r, 0)).remaining());
 
     // The lower list starts with the received lines of the first product, with or without a lot.
     const QString first = products.text(0, 0);

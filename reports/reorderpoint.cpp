@@ -1,5 +1,6 @@
 #include "reports/reorderpoint.h"
 
+#include "core/stockbalance.h"
 #include "platform/db/query.h"
 
 namespace ReorderPoint
@@ -14,21 +15,14 @@ QStringList fields()
 bool LoadMovementTotals(const QSqlDatabase &db, MovementTotals &totals, QString *error)
 {
     totals = {};
-    for (bool sales : {false, true}) {
-        Query q(db);
-        q.raw().setForwardOnly(true);
-        if (!q.exec(sales ? QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from invoice1  where stk_post = "
-                                           "1.00  group by pro_no  ")
-                          : QStringLiteral(" select Pro_No , sum(Pro_Qty) as s_qty from Order1  where stk_post = 2.00  "
-                                           "group by pro_no  "))) {
-            totals = {};
-            if (error)
-                *error = q.errorText();
-            return false;
-        }
-        QHash<QString, Money> &into = sales ? totals.sold : totals.purchased;
-        while (q.next())
-            into[q.text(0).toUpper()] += Money::fromVariant(q.value(1));
+    const auto stock = StockBalance::byProduct(db, {}, error);
+    if (!stock)
+        return false;
+    // Codes that differ only in case are one product here.
+    for (auto it = stock->cbegin(); it != stock->cend(); ++it) {
+        const QString code = it.key().toUpper();
+        totals.purchased[code] += it.value().received;
+        totals.sold[code] += it.value().sold;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "reports/reportsql.h"
 
 #include "core/tovifunc.h"
+#include "platform/db/query.h"
 
 namespace ReportSql
 {
@@ -49,3 +50,31 @@ QString BranchFilterValue(const QString &officeText)
         return {};
     return officeText.trimmed();
 }
+
+namespace ConnectionTable
+{
+
+QString name(const QSqlDatabase &db, const QString &table)
+{
+    return Dialect::of(db).tempTable(table);
+}
+
+bool prepare(const QSqlDatabase &db, const QString &table, QString *error)
+{
+    const Dialect d = Dialect::of(db);
+    const QString probe = d.tempTableProbe(table);
+    if (!probe.isEmpty()) {
+        Query q(db);
+        if (q.exec(probe) && q.next() && !q.value(0).isNull())
+            return true;
+    }
+    Query q(db);
+    if (!q.exec(d.createTempTable(table))) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ConnectionTable

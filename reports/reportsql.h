@@ -3,6 +3,7 @@
 #include "platform/db/dialect.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 
 // The statement pieces every report window writes the same way: the date-range filter on the
@@ -36,6 +37,15 @@ inline QString textParam(const QString &text)
 }
 
 } // namespace ReportSql
+
+// A work table of the connection: a temporary table that shadows a business table of the same
+// name and columns (Dialect::tempTable), made when the connection has none yet.
+namespace ConnectionTable
+{
+// The name to use on this connection.
+QString name(const QSqlDatabase &db, const QString &table);
+bool prepare(const QSqlDatabase &db, const QString &table, QString *error = nullptr);
+} // namespace ConnectionTable
 
 // The office text of a report's office box -> the office value: "ทั้งหมด" or "All" give the empty
 // value (all offices); any other text is trimmed. An empty value leaves the condition out.

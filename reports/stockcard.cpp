@@ -1,10 +1,12 @@
 #include "reports/stockcard.h"
 
+#include "core/documentkind.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
 
 #include <QSqlError>
+#include <algorithm>
 
 namespace
 {
@@ -110,34 +112,12 @@ Money StockCard::vatOf(const Money &amount, const Money &rate, QChar series, con
 
 QString StockCard::workTable() const
 {
-    return Dialect::of(m_db).isSqlServer() ? QStringLiteral("#memory_stock") : QStringLiteral("memory_stock");
+    return ConnectionTable::name(m_db, QStringLiteral("memory_stock"));
 }
 
 bool StockCard::prepareWorkTable(QString *error)
 {
-    const Dialect d = Dialect::of(m_db);
-    QString sql;
-    if (d.isSqlServer())
-        sql = QStringLiteral("if object_id('tempdb..#memory_stock') is null "
-                             "select * into #memory_stock from memory_stock where 1 = 0");
-    else if (d.kind() == DbKind::PostgreSQL) {
-        // Asked first so that a second run does not draw a notice from "if not exists".
-        Query probe(m_db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.memory_stock')")) && probe.next() &&
-            !probe.value(0).isNull())
-            return true;
-        sql = QStringLiteral(
-            "create temporary table if not exists memory_stock as select * from memory_stock where 1 = 0");
-    } else
-        sql = QStringLiteral("create temp table if not exists memory_stock as select * from main.memory_stock where 0");
-    Query q(m_db);
-    // Run unprepared: on SQL Server a #table made inside a prepared batch would vanish with it.
-    if (!q.exec(sql)) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    return true;
+    return ConnectionTable::prepare(m_db, QStringLiteral("memory_stock"), error);
 }
 
 QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
@@ -147,8 +127,8 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
     QStringList cols;
     for (const char *c : kRangeColumns)
         cols << QString::fromLatin1(c);
-    const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
-    const QString lines = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+    const QString head = tradeSide(sales).headerTable;
+    const QString lines = tradeSide(sales).lineTable;
     const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head +
                          QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
     if (d.kind() == DbKind::PostgreSQL) {
@@ -157,7 +137,9 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
         // instead, each an index range on the cut date: the range lines, and the lines before the
         // start summed per series digit on the server (exact NUMERIC sums of the quantity, which is
         // all the opening balance takes of them). A sum row carries the series through the first
-        // document number of its series, the quantity in pro_qty and before_start = 1.
+        // document number of its series, the quantity in pro_qty and before_start = 1. The
+        // product's lines are read once for both (a busy product's lines lie on most pages of the
+        // line table), as a common table the two branches join.
         QStringList sums;
         for (const char *c : kRangeColumns) {
             const QString col = QString::fromLatin1(c);
@@ -165,10 +147,17 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
                      : col == QLatin1String("l.pro_qty") ? QStringLiteral("sum(l.pro_qty)")
                                                          : QStringLiteral("null"));
         }
-        return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) +
-               QStringLiteral(", 0 as before_start, l.auto as line_order") + from + ymd +
+        QStringList lineCols{QStringLiteral("auto"), QStringLiteral("inv_no")};
+        for (const char *c : kRangeColumns)
+            if (c[0] == 'l')
+                lineCols << QString::fromLatin1(c + 2);
+        const QString joined =
+            QStringLiteral(" from l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where ");
+        return QStringLiteral("with l as (select ") + lineCols.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+               lines + QStringLiteral(" where pro_no = :mPro_No) select ") + cols.join(QStringLiteral(", ")) +
+               QStringLiteral(", 0 as before_start, l.auto as line_order") + joined + ymd +
                QStringLiteral(" >= :mBegin and ") + ymd + QStringLiteral(" <= :mEnd union all select ") +
-               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + from + ymd +
+               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + joined + ymd +
                QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)") +
                QStringLiteral(" order by before_start, inv_no, line_order");
     }
@@ -260,6 +249,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     const QString columns =
         QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
                        "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
+    Money valueTotal, taxTotal;
     auto num = [](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
     // The sixteen values of one work-table row in the column order above; adds the row's
     // quantity to the receipts or issues of the range.
@@ -287,10 +277,19 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         out[11] = v.at(11);      // pro_unit
         out[12] = num(v.at(12)); // unit_price
         out[13] = num(v.at(13)); // tax_rate
-        out[14] = netValue(amount, rate, in.haveVat, in.vatType).toSql();
-        out[15] = vatOf(amount, rate, series, in.vatType).toSql();
+        const Money net = netValue(amount, rate, in.haveVat, in.vatType);
+        const Money vat = vatOf(amount, rate, series, in.vatType);
+        // The value and tax totals of the work table, summed exactly as the rows go in.
+        valueTotal += net;
+        taxTotal += vat;
+        out[14] = net.toSql();
+        out[15] = vat.toSql();
     };
     constexpr int InsertColumns = 16;
+    // Every row's values once: they go into the work table and make the read-back.
+    QList<QVariant> written(lines.size() * InsertColumns);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rowValues(lines.at(i), written.data() + i * InsertColumns);
 
     if (d.kind() == DbKind::PostgreSQL) {
         // The Qt driver sends a prepared statement as EXECUTE with every value written into its
@@ -310,7 +309,6 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         if (!lines.isEmpty() && !ins.prepare(sql))
             return abort(ins.errorText());
         QString arrays[InsertColumns];
-        QVariant row[InsertColumns];
         for (int start = 0; start < lines.size(); start += Chunk) {
             const int count = int(qMin<qsizetype>(Chunk, lines.size() - start));
             for (QString &a : arrays) {
@@ -318,7 +316,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
                 a += u'{';
             }
             for (int i = 0; i < count; ++i) {
-                rowValues(lines.at(start + i), row);
+                const QVariant *row = written.constData() + qsizetype(start + i) * InsertColumns;
                 for (int c = 0; c < InsertColumns; ++c) {
                     if (i > 0)
                         arrays[c] += u',';
@@ -352,7 +350,6 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         };
         Query full(m_db);
         bool fullPrepared = false;
-        QVariant row[InsertColumns];
         for (int start = 0; start < lines.size(); start += Batch) {
             const int count = int(qMin<qsizetype>(Batch, lines.size() - start));
             Query tail(m_db);
@@ -369,9 +366,9 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
             QSqlQuery &r = ins->raw();
             int p = 0;
             for (int i = 0; i < count; ++i) {
-                rowValues(lines.at(start + i), row);
-                for (const QVariant &x : row)
-                    r.bindValue(p++, x);
+                const QVariant *row = written.constData() + qsizetype(start + i) * InsertColumns;
+                for (int c = 0; c < InsertColumns; ++c)
+                    r.bindValue(p++, row[c]);
             }
             if (!ins->exec())
                 return abort(ins->errorText());
@@ -384,33 +381,63 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     }
     if (inTransaction && !m_db.commit())
         return abort(m_db.lastError().text());
+    run.valueTotal = valueTotal;
+    run.taxTotal = taxTotal;
 
-    // Value and tax totals over the whole work table, in one statement; a failing sum counts as 0.
+    // The read-back: the work table's rows in date order, rows of one date by time and document
+    // number, as the table would give them back ("order by" the cut date, inv_time, inv_no, with
+    // NULLs where the database puts them), built from the values just written rather than read
+    // again. Rows alike in all three keep the order they went in (document order).
     {
-        Query q(m_db);
-        if (q.exec(QStringLiteral(" select sum(price), sum(tax) from ") + table + u' ') && q.next()) {
-            run.valueTotal = Money::fromVariant(q.value(0));
-            run.taxTotal = Money::fromVariant(q.value(1));
-        }
-    }
-
-    // Read back in date order; rows of one date by time and document number.
-    {
-        Query q(m_db);
-        q.setForwardOnly(true);
-        QStringList cols = workTableColumns();
-        if (!q.exec(QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table +
-                    QStringLiteral(" order by ") + d.yyyymmdd(QStringLiteral("inv_date")) +
-                    QStringLiteral(", inv_time, inv_no")))
-            return fail(q.errorText());
+        const bool nullsFirst = d.kind() != DbKind::PostgreSQL;
+        struct Key {
+            QString ymd, time, invNo;
+            bool ymdNull, timeNull, invNull;
+        };
+        auto keyOf = [](const QList<QVariant> &v) {
+            const QVariant &date = v.at(1), &time = v.at(7), &invNo = v.at(0);
+            const QString dt = date.toString();
+            return Key{dt.mid(6, 4) + dt.mid(3, 2) + dt.left(2),
+                       time.toString(),
+                       invNo.toString(),
+                       date.isNull(),
+                       time.isNull(),
+                       invNo.isNull()};
+        };
+        QList<Key> keys;
+        keys.reserve(lines.size());
+        for (const QList<QVariant> &v : lines)
+            keys.append(keyOf(v));
+        auto less = [nullsFirst](const QString &a, bool aNull, const QString &b, bool bNull, int &c) {
+            if (aNull || bNull) {
+                c = aNull == bNull ? 0 : ((aNull == nullsFirst) ? -1 : 1);
+                return;
+            }
+            c = QString::compare(a, b);
+        };
+        QList<int> order(lines.size());
+        for (int i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const Key &x = keys.at(a), &y = keys.at(b);
+            int c = 0;
+            less(x.ymd, x.ymdNull, y.ymd, y.ymdNull, c);
+            if (c == 0)
+                less(x.time, x.timeNull, y.time, y.timeNull, c);
+            if (c == 0)
+                less(x.invNo, x.invNull, y.invNo, y.invNull, c);
+            return c < 0;
+        });
+        // Work-table column -> inserted value (-1: a column the run leaves NULL).
+        static const int kFrom[kWorkCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10, 11, -1, 12, 13, -1, 14, 15};
         readBack.reserve(lines.size());
         qint64 n = 0;
-        while (q.next()) {
+        for (int i : order) {
+            const QVariant *v = written.constData() + qsizetype(i) * InsertColumns;
             QList<QVariant> row(3 + kWorkCount);
             for (int c = 0; c < kWorkCount; ++c)
-                row[3 + c] = ResultTable::columnValue(q.value(c), numericWorkColumn(c));
-            if (!row[3 + 7].isNull())
-                row[3 + 7] = row[3 + 7].value<Money>().toString(0).toInt();
+                if (kFrom[c] >= 0)
+                    row[3 + c] = c == 7 ? v[kFrom[c]] : ResultTable::columnValue(v[kFrom[c]], numericWorkColumn(c));
             readBack.appendRow(std::move(row));
             if ((++n & 255) == 0 && !reportStep(progress, n)) {
                 if (cancelled)

@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "reports/reportsql.h"
 
 namespace
 {
@@ -29,29 +30,11 @@ QString productFilter(const StockCostParams &p, const QString &column)
     return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
 }
 
-bool sumOne(const QSqlDatabase &db, const QString &sql, const QString &proNo, const QString &lot, Money &out,
-            QString *error)
-{
-    Query q(db);
-    q.prepare(sql + lotCondition(lot));
-    q.bind(QStringLiteral(":mPro_No"), proNo);
-    if (!lot.isEmpty())
-        q.bind(QStringLiteral(":mAttrib"), lot);
-    if (!q.exec()) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    out = q.next() ? Money::fromVariant(q.value(0)) : Money();
-    return true;
-}
-
 } // namespace
 
 Money StockCostFigures::remaining(const QString &proNo, const QString &lot) const
 {
-    const QString k = key(proNo, lot);
-    return received.value(k) - sold.value(k);
+    return stock.value(key(proNo, lot)).remaining();
 }
 
 Money StockCostFigures::unitCost(const QString &proNo, const QString &lot) const
@@ -87,12 +70,7 @@ QStringList StockCost::workFields()
 
 Money StockCost::RemainingQuantity(const QString &proNo, const QString &lot, QString *error) const
 {
-    Money in, out;
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2"), proNo, lot,
-           in, error);
-    sumOne(m_db, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1"), proNo,
-           lot, out, error);
-    return in - out;
+    return StockBalance::remaining(m_db, proNo, lot, error).value_or(Money());
 }
 
 Money StockCost::PlainItemPurchasePrice(const QString &proNo, QString *error) const
@@ -153,50 +131,33 @@ QString StockCost::groupSql(const StockCostParams &p)
 
 bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
 {
-    struct Statement {
-        QString sql;
-        int kind; // 0 received, 1 sold, 2 lot price
-    };
-    const QList<Statement> statements = {
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from order1 where stk_post = 2") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
-         0},
-        {QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1") +
-             productFilter(p, QStringLiteral("pro_no")) + QStringLiteral(" group by pro_no, attrib"),
-         1},
-        {QStringLiteral(
-             "select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as first_auto "
-             "from order1 where attrib <> ''") +
-             productFilter(p, QStringLiteral("pro_no")) +
-             QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"),
-         2},
-    };
-    for (const Statement &s : statements) {
-        Query q(m_db);
-        q.raw().setForwardOnly(true);
-        q.prepare(s.sql);
-        if (!p.productName.isEmpty())
-            q.bind(QStringLiteral(":mName"), p.productName);
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return false;
-        }
-        while (q.next()) {
-            const QString proNo = q.text(0);
-            switch (s.kind) {
-            case 0:
-                f.received[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
-                break;
-            case 1:
-                f.sold[StockCostFigures::key(proNo, lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
-                break;
-            default:
-                f.lotPrice.insert(StockCostFigures::key(proNo, lotOf(q.value(1))), Money::fromVariant(q.value(2)));
-                break;
-            }
-        }
+    StockSet set;
+    set.perLot = true;
+    if (!p.productName.isEmpty()) {
+        set.codes = QStringLiteral("select pro_no from order1 where pro_name = :mName");
+        set.values = {{QStringLiteral(":mName"), p.productName}};
     }
+    auto stock = StockBalance::byProduct(m_db, set, error);
+    if (!stock)
+        return false;
+    f.stock = std::move(*stock);
+
+    // The price of a lot is that of its first receipt.
+    Query q(m_db);
+    q.raw().setForwardOnly(true);
+    q.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
+                             "first_auto from order1 where attrib <> ''") +
+              productFilter(p, QStringLiteral("pro_no")) +
+              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
+    if (!p.productName.isEmpty())
+        q.bind(QStringLiteral(":mName"), p.productName);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    while (q.next())
+        f.lotPrice.insert(StockCostFigures::key(q.text(0), lotOf(q.value(1))), Money::fromVariant(q.value(2)));
     QVariantMap binds;
     if (!p.productName.isEmpty())
         binds.insert(QStringLiteral(":mName"), p.productName);
@@ -257,11 +218,14 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
 
     // The cost view: the same keys ordered by product and lot, every group whatever its stock.
     QList<int> order(groups.rowCount());
-    for (int i = 0; i < order.size(); ++i)
+    QList<std::pair<QString, QString>> keys(groups.rowCount()); // the texts compared, made once
+    for (int i = 0; i < order.size(); ++i) {
         order[i] = i;
+        keys[i] = {groups.text(i, 0), groups.text(i, 3)};
+    }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = QString::compare(groups.text(a, 0), groups.text(b, 0));
-        return c != 0 ? c < 0 : groups.text(a, 3) < groups.text(b, 3);
+        const int c = QString::compare(keys.at(a).first, keys.at(b).first);
+        return c != 0 ? c < 0 : keys.at(a).second < keys.at(b).second;
     });
     costView.reserve(groups.rowCount());
     for (int i : order) {
@@ -321,23 +285,33 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
         Query del(m_db);
         if (!del.exec(QStringLiteral("delete from ") + table))
             return fail(del.errorText(), false);
-        // Many rows a statement: a round trip per group row would dominate the run.
+        // Many rows a statement: a round trip per group row would dominate the run. The statement
+        // of a full batch is prepared once and bound by position.
         constexpr int kBatch = 100;
         const int src[7] = {0, 2, 3, 5, 8, 9, 10};
+        auto insertSql = [&](int count) {
+            QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
+            return QStringLiteral("insert into ") + table +
+                   QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
+                   tuples.join(u',');
+        };
+        Query full(m_db);
+        bool fullPrepared = false;
         for (int start = 0; start < groups.rowCount(); start += kBatch) {
             const int end = std::min(groups.rowCount(), start + kBatch);
-            QStringList tuples;
-            for (int r = start; r < end; ++r) {
-                QStringList names;
-                for (int c = 0; c < 7; ++c)
-                    names << QStringLiteral(":v%1_%2").arg(r - start).arg(c);
-                tuples << u'(' + names.join(u',') + u')';
+            Query tail(m_db);
+            Query *ins = &full;
+            if (end - start < kBatch) {
+                ins = &tail;
+                if (!tail.prepare(insertSql(end - start)))
+                    return fail(tail.errorText(), false);
+            } else if (!fullPrepared) {
+                if (!full.prepare(insertSql(kBatch)))
+                    return fail(full.errorText(), false);
+                fullPrepared = true;
             }
-            Query ins(m_db);
-            ins.prepare(
-                QStringLiteral("insert into ") + table +
-                QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
-                tuples.join(u','));
+            QSqlQuery &raw = ins->raw();
+            int pos = 0;
             for (int r = start; r < end; ++r)
                 for (int c = 0; c < 7; ++c) {
                     const QVariant &v = groups.at(r, src[c]);
@@ -345,10 +319,10 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
                                                                                   : (c == 2 ? QVariant(lotOf(v)) : v);
                     if (c < 4 && bound.isNull())
                         bound = QVariant(QMetaType::fromType<QString>());
-                    ins.bind(QStringLiteral(":v%1_%2").arg(r - start).arg(c), bound);
+                    raw.bindValue(pos++, bound);
                 }
-            if (!ins.exec())
-                return fail(ins.errorText(), false);
+            if (!ins->exec())
+                return fail(ins->errorText(), false);
             if (!reportStep(progress, end))
                 return fail({}, true); // the transaction rolls back: no half-filled table
         }
@@ -381,36 +355,3 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
     }
     return true;
 }
-
-namespace ConnectionTable
-{
-
-QString name(const QSqlDatabase &db, const QString &table)
-{
-    return Dialect::of(db).isSqlServer() ? u'#' + table : table;
-}
-
-bool prepare(const QSqlDatabase &db, const QString &table, QString *error)
-{
-    const Dialect d = Dialect::of(db);
-    QString sql;
-    if (d.isSqlServer())
-        sql = QStringLiteral("if object_id('tempdb..#%1') is null select * into #%1 from %1 where 1 = 0").arg(table);
-    else if (d.kind() == DbKind::PostgreSQL) {
-        Query probe(db);
-        if (probe.exec(QStringLiteral("select to_regclass('pg_temp.%1')").arg(table)) && probe.next() &&
-            !probe.value(0).isNull())
-            return true;
-        sql = QStringLiteral("create temporary table if not exists %1 as select * from %1 where 1 = 0").arg(table);
-    } else
-        sql = QStringLiteral("create temp table if not exists %1 as select * from main.%1 where 0").arg(table);
-    Query q(db);
-    if (!q.exec(sql)) {
-        if (error)
-            *error = q.errorText();
-        return false;
-    }
-    return true;
-}
-
-} // namespace ConnectionTable

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money.h"
+#include "core/stockbalance.h"
 #include "reports/reportprogress.h"
 #include "reports/resulttable.h"
 
@@ -21,11 +22,10 @@ struct StockCostParams {
 
 // Per-key figures of one run.
 struct StockCostFigures {
-    QHash<QString, Money> received; // order1 lines with stk_post 2, per key
-    QHash<QString, Money> sold;     // invoice1 lines with stk_post 1, per key
-    QHash<QString, Money> lotPrice; // unit price of a lot's first goods-received line
-    QHash<QString, Money> average;  // weighted average price of a product's lines without lot
-    static QString key(const QString &proNo, const QString &lot) { return proNo + QChar(0x1f) + lot; }
+    QHash<QString, StockMovement> stock; // stock-moving lines per key (StockBalance::byProduct)
+    QHash<QString, Money> lotPrice;      // unit price of a lot's first goods-received line
+    QHash<QString, Money> average;       // weighted average price of a product's lines without lot
+    static QString key(const QString &proNo, const QString &lot) { return StockBalance::lotKey(proNo, lot); }
     Money remaining(const QString &proNo, const QString &lot) const;
     Money unitCost(const QString &proNo, const QString &lot) const;
 };
@@ -74,11 +74,3 @@ private:
     bool readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const;
     QSqlDatabase m_db;
 };
-
-// A temporary table of the connection that shadows a business table of the same name and
-// columns; created when it is not there yet. The name to use on this connection.
-namespace ConnectionTable
-{
-QString name(const QSqlDatabase &db, const QString &table);
-bool prepare(const QSqlDatabase &db, const QString &table, QString *error = nullptr);
-} // namespace ConnectionTable

@@ -1,5 +1,6 @@
 #include "reports/vatreport.h"
 
+#include "core/documentkind.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "reports/reportsql.h"
@@ -21,7 +22,7 @@ QString VatReport::monthText(const QString &month)
 QString VatReport::reportSql(const QSqlDatabase &db, const VatReportParams &p)
 {
     const Dialect d = Dialect::of(db);
-    const QString head = p.side == 1 ? QStringLiteral("invoice") : QStringLiteral("order0");
+    const QString head = tradeSide(p.side == 1).headerTable;
     const QString party = p.side == 1 ? QStringLiteral("customer") : QStringLiteral("supply");
     // The tax month as one range of the indexed yyyymmdd cut.
     QString sql =

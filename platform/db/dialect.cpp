@@ -110,3 +110,25 @@ QString Dialect::likeNoCase(const QString &expr, const QString &pattern) const
         return QStringLiteral("%1 ILIKE %2").arg(expr, pattern);
     return QStringLiteral("%1 LIKE %2").arg(expr, pattern);
 }
+
+QString Dialect::tempTable(const QString &table) const
+{
+    return isSqlServer() ? u'#' + table : table;
+}
+
+QString Dialect::createTempTable(const QString &table) const
+{
+    switch (m_kind) {
+    case DbKind::SqlServer:
+        return QStringLiteral("if object_id('tempdb..#%1') is null select * into #%1 from %1 where 1 = 0").arg(table);
+    case DbKind::PostgreSQL:
+        return QStringLiteral("create temporary table if not exists %1 as select * from %1 where 1 = 0").arg(table);
+    default:
+        return QStringLiteral("create temp table if not exists %1 as select * from main.%1 where 0").arg(table);
+    }
+}
+
+QString Dialect::tempTableProbe(const QString &table) const
+{
+    return m_kind == DbKind::PostgreSQL ? QStringLiteral("select to_regclass('pg_temp.%1')").arg(table) : QString();
+}

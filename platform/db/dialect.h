@@ -39,6 +39,16 @@ public:
     // tells them apart; SQLite's and SQL Server's default collation do not).
     QString likeNoCase(const QString &expr, const QString &pattern) const;
     QString autoIncrementColumn(const QString &name) const;
+    // A temporary table of the connection that shadows the business table `table` (same name and
+    // columns), so that two users' work rows never mix: its name on this connection ("#table" on
+    // SQL Server, the table's own name elsewhere, where the temporary one hides the other)...
+    QString tempTable(const QString &table) const;
+    // ...the statement that makes it, empty, when the connection has none yet (run it unprepared:
+    // on SQL Server a #table made inside a prepared batch vanishes with the batch)...
+    QString createTempTable(const QString &table) const;
+    // ...and, on PostgreSQL, a select whose one value is NULL while there is none, to be asked
+    // first, as a second "if not exists" there draws a notice. Empty elsewhere.
+    QString tempTableProbe(const QString &table) const;
 
 private:
     DbKind m_kind;

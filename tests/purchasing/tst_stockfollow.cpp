@@ -17,6 +17,8 @@ class TestStockFollow : public QObject
 private slots:
     void balancesFollowReceivedLines_data();
     void balancesFollowReceivedLines();
+    void setFiguresAgreeWithOneProduct_data();
+    void setFiguresAgreeWithOneProduct();
 };
 
 namespace
@@ -150,6 +152,89 @@ void TestStockFollow::balancesFollowReceivedLines()
     CHECK_FIGURES(8, 0, 11);
     QCOMPARE(store.remove(withLot.autoId, rc, Money()), PurchaseLineStore::DeleteResult::NotEnoughStock);
     CHECK_FIGURES(8, 0, 11);
+}
+
+// Received and sold lines of four products, lots with an empty and a NULL attrib, lines that move
+// no stock (stk_post 0) and a credit (a negative sale).
+const char *const kSetFixture = R"SQL(
+insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, stk_post) values
+ ('RCAA4000001', 'P1', 'A', 'L1', 10, 2),
+ ('RCAA4000001', 'P1', 'A', '', 5, 2),
+ ('RCAA4000002', 'P1', 'A', null, 2, 2),
+ ('RCAA4000002', 'P1', 'A', 'L1', 100, 0),
+ ('RCAA4000002', 'P2', 'B', '', 7, 2),
+ ('RCAA4000003', 'P3', 'C', 'L9', 4, 2);
+insert into invoice1 (inv_no, pro_no, pro_name, attrib, pro_qty, stk_post) values
+ ('IVAA2000001', 'P1', 'A', 'L1', 3, 1),
+ ('IVAA2000001', 'P1', 'A', null, 1, 1),
+ ('CNAA0000001', 'P1', 'A', '', -1, 1),
+ ('IVAA2000002', 'P2', 'B', '', 2, 1),
+ ('IVAA2000002', 'P2', 'B', '', 50, 0),
+ ('IVAA2000003', 'P4', 'D', '', 6, 1);
+)SQL";
+
+void TestStockFollow::setFiguresAgreeWithOneProduct_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("perLot");
+    QTest::addColumn<bool>("everyLine");
+    QTest::addColumn<int>("filter"); // 0 every product, 1 product names B and C, 2 product P1
+    QTest::addColumn<QString>("expected");
+    for (const QString &b : TestDb::backends()) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(b + QStringLiteral(": ") + QLatin1String(name))) << b;
+        };
+        row("per product") << false << false << 0 << QStringLiteral("P1 17-3=14, P2 7-2=5, P3 4-0=4, P4 0-6=-6");
+        row("per product, every line") << false << true << 0
+                                       << QStringLiteral("P1 117-3=114, P2 7-52=-45, P3 4-0=4, P4 0-6=-6");
+        row("per lot") << true << false << 0
+                       << QStringLiteral("P1/ 7-0=7, P1/L1 10-3=7, P2/ 7-2=5, P3/L9 4-0=4, P4/ 0-6=-6");
+        row("per lot, every line") << true << true << 0
+                                   << QStringLiteral(
+                                          "P1/ 7-0=7, P1/L1 110-3=107, P2/ 7-52=-45, P3/L9 4-0=4, P4/ 0-6=-6");
+        row("named products") << false << false << 1 << QStringLiteral("P2 7-2=5, P3 4-0=4");
+        row("one product per lot") << true << false << 2 << QStringLiteral("P1/ 7-0=7, P1/L1 10-3=7");
+    }
+}
+
+// One statement for a set of products gives, key by key, what the one-product sums give.
+void TestStockFollow::setFiguresAgreeWithOneProduct()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, perLot);
+    QFETCH(bool, everyLine);
+    QFETCH(int, filter);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY2(t.exec(QString::fromUtf8(kSetFixture)), qPrintable(t.errorText()));
+    StockSet set;
+    set.perLot = perLot;
+    set.everyLine = everyLine;
+    if (filter == 1) {
+        // ":mName" is the head of ":mName2": each must keep its own value.
+        set.codes = QStringLiteral("select pro_no from order1 where pro_name = :mName2 or pro_name = :mName");
+        set.values = {{QStringLiteral(":mName"), QStringLiteral("B")},
+                      {QStringLiteral(":mName2"), QStringLiteral("C")}};
+    } else if (filter == 2) {
+        set.product = QStringLiteral("P1");
+    }
+    QString error;
+    const auto figures = StockBalance::byProduct(t.db(), set, &error);
+    QVERIFY2(figures, qPrintable(error));
+    QStringList keys = figures->keys();
+    keys.sort();
+    QStringList got;
+    for (const QString &key : keys) {
+        const QStringList parts = key.split(QChar(0x1f));
+        const StockMovement m = figures->value(key);
+        got << QStringLiteral("%1 %2-%3=%4")
+                   .arg(perLot ? parts.at(0) + u'/' + parts.at(1) : key, m.received.toString(0), m.sold.toString(0),
+                        m.remaining().toString(0));
+        const std::optional<QString> lot = perLot ? std::optional<QString>(parts.at(1)) : std::nullopt;
+        QCOMPARE(StockBalance::receivedLessSold(t.db(), parts.at(0), lot, everyLine).value_or(Money::fromInt(-999)),
+                 m.remaining());
+    }
+    QFETCH(QString, expected);
+    QCOMPARE(got.join(QStringLiteral(", ")), expected);
 }
 
 QTEST_MAIN(TestStockFollow)
