@@ -8,6 +8,11 @@ QString posText(const QString &thai, const QString &english)
     return tr2(thai, english);
 }
 
+bool posCaptionsInEnglish()
+{
+    return !UiIsThai();
+}
+
 QString plainNumber(Money value)
 {
     return withoutTrailingZeros(value.toString(4));
