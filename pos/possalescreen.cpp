@@ -59,6 +59,8 @@ PosSaleScreen::PosSaleScreen(PosScreen screen, QWidget *parent) : QWidget(parent
 
 PosSaleScreen::~PosSaleScreen()
 {
+    // The pages go after the session and the line grid: no page change reaches them any more.
+    disconnect(PageControl1, nullptr, this, nullptr);
     m_session.closeBill();
     m_database1.close();
 }
