@@ -1,5 +1,5 @@
-// The sale screens' other entry roads: the salesperson prompt, the product list page, the
-// quick-sale keys, the dialogs of F1 and F2, and the on-screen keypad of touch mode.
+// The sale screens' other entry roads: the salesperson prompt, the product list page's
+// forwards, the quick-sale keys, the dialogs of F1 and F2, and the on-screen keypad of touch mode.
 #include "core/lang.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
@@ -8,8 +8,12 @@
 #include "pos/cshow_fevorite.h"
 #include "pos/cshow_product.h"
 #include "pos/cv_keyboard.h"
+#include "pos/posbillchangespanel.h"
+#include "pos/poscashpage.h"
+#include "pos/poslinegrid.h"
 #include "pos/poslookups.h"
 #include "pos/pospictures.h"
+#include "pos/posproductlistpage.h"
 #include "pos/possalescreen.h"
 #include "pos/postext.h"
 
@@ -60,11 +64,6 @@ private:
 };
 } // namespace
 
-bool PosSaleScreen::touchMode() const
-{
-    return m_settings.touch == QLatin1String("1");
-}
-
 void PosSaleScreen::buildEntryUi()
 {
     const bool simple = m_screen == PosScreen::Simple;
@@ -73,12 +72,14 @@ void PosSaleScreen::buildEntryUi()
     auto *entry = qobject_cast<QHBoxLayout *>(Edit4->parentWidget()->layout());
     const int at = entry->indexOf(Edit4) + 1;
     Button8 = Widgets::button(Edit4->parentWidget(), QStringLiteral("Button8"),
-                              simple ? QStringLiteral("F8  ค้&น") : QStringLiteral("F8  ค้น&หา"));
+                              PosKeyMap::caption(PosAction::ProductList, m_screen, false));
     Button8->setFocusPolicy(Qt::NoFocus);
-    Label27 = new ClickLabel(QStringLiteral("F1"), Edit4->parentWidget(), [this] { ShowProductSearch(); });
+    Label27 = new ClickLabel(PosKeyMap::caption(PosAction::ProductSearch, m_screen, false), Edit4->parentWidget(),
+                             [this] { ShowProductSearch(); });
     Label27->setObjectName(QStringLiteral("Label27"));
     Label27->setToolTip(QStringLiteral("สินค้า / ราคา"));
-    Label29 = new ClickLabel(QStringLiteral("F2"), Edit4->parentWidget(), [this] { ShowFavourites(); });
+    Label29 = new ClickLabel(PosKeyMap::caption(PosAction::Favourites, m_screen, false), Edit4->parentWidget(),
+                             [this] { ShowFavourites(); });
     Label29->setObjectName(QStringLiteral("Label29"));
     Label29->setToolTip(QStringLiteral("สิ่งที่ชื่นชอบ"));
     entry->insertWidget(at, Button8);
@@ -109,9 +110,8 @@ void PosSaleScreen::buildEntryUi()
             grid = new QGridLayout(page);
             grid->setSpacing(2);
             grid->setContentsMargins(2, 2, 2, 2);
-            PageControl2->addTab(
-                page, simple ? QString()
-                             : QStringLiteral("%1 (F%2)").arg((n - 1) / pageKeys + 1).arg((n - 1) / pageKeys + 6));
+            const PosAction tab = (n - 1) / pageKeys == 0 ? PosAction::QuickKeysPage1 : PosAction::QuickKeysPage2;
+            PageControl2->addTab(page, simple ? QString() : PosKeyMap::caption(tab, m_screen, false));
         }
         auto *key = new QToolButton(page);
         // Simple screen: keys 21 .. 28 are Image37 .. Image44.
@@ -145,129 +145,22 @@ void PosSaleScreen::buildEntryUi()
     body->addWidget(PageControl2, 0, Qt::AlignTop);
     body->addLayout(right, 1);
     root->addLayout(body);
-    connect(PageControl1, &QStackedWidget::currentChanged, this,
-            [this] { PageControl2->setVisible(PageControl1->currentWidget() == pageMain); });
 
     // Product list page.
-    pageFindProduct = new QWidget;
-    pageFindProduct->setObjectName(QStringLiteral("find_product"));
-    auto *find = new QGridLayout(pageFindProduct);
-    Image35 = Widgets::label(pageFindProduct, QStringLiteral("Image35"), QString());
-    Image35->setFixedSize(220, 220);
-    Image35->setFrameShape(QFrame::Box);
-    Image35->setScaledContents(true);
-    Label21 = Widgets::label(pageFindProduct, QStringLiteral("Label21"), QString());
-    Label21->hide();
-    auto *side = new QVBoxLayout;
-    side->addWidget(Image35);
-    side->addWidget(Label21);
-    side->addStretch();
-    find->addLayout(side, 0, 0, 4, 1);
-    auto *radios = new QHBoxLayout;
-    m_productOrderCaption = Widgets::label(pageFindProduct, QStringLiteral("RadioGroup1"), QStringLiteral("ค้นหาโดย"));
-    radios->addWidget(m_productOrderCaption);
-    const char *items[] = {"รหัสสินค้า", "ชื่อสินค้า"};
-    for (int i = 0; i < 2; ++i) {
-        auto *r = new QRadioButton(QString::fromUtf8(items[i]), pageFindProduct);
-        r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-        connect(r, &QRadioButton::clicked, this, &PosSaleScreen::RadioGroup1Click);
-        radios->addWidget(r);
-        RadioGroup1 << r;
-    }
-    RadioGroup1[1]->setChecked(true);
-    radios->addStretch();
-    m_productListOrder = Widgets::label(pageFindProduct, QStringLiteral("Label14_list"), QString());
-    radios->addWidget(m_productListOrder);
-    find->addLayout(radios, 0, 1);
-    auto *searchRow = new QHBoxLayout;
-    m_productSearchCaption =
-        Widgets::label(pageFindProduct, QStringLiteral("Label19"), QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
-    MaskEdit1 = Widgets::lineEdit(pageFindProduct, QStringLiteral("MaskEdit1"));
-    searchRow->addWidget(m_productSearchCaption);
-    searchRow->addWidget(MaskEdit1, 1);
-    find->addLayout(searchRow, 1, 1);
-    DBGrid5 = Widgets::grid(pageFindProduct, QStringLiteral("DBGrid5"));
-    m_productList = new ProductRowsModel(4, this);
-    DBGrid5->setModel(m_productList);
-    DBGrid5->verticalHeader()->hide();
-    DBGrid5->horizontalHeader()->setStretchLastSection(true);
-    {
-        const int widths[] = {150, 280, 120};
-        for (int i = 0; i < 3; ++i)
-            DBGrid5->horizontalHeader()->resizeSection(i, widths[i]);
-    }
-    find->addWidget(DBGrid5, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    Button5 = Widgets::button(pageFindProduct, QStringLiteral("Button5"), QStringLiteral("กลับ / ใช้งาน"));
-    Button6 = Widgets::button(pageFindProduct, QStringLiteral("Button6"), QStringLiteral("ESC ยกเลิก"));
-    Button13 = Widgets::button(pageFindProduct, QStringLiteral("Button13"), QStringLiteral("Refresh"));
-    buttons->addWidget(Button13);
-    buttons->addStretch();
-    buttons->addWidget(Button5);
-    buttons->addWidget(Button6);
-    find->addLayout(buttons, 3, 1);
-    find->setColumnStretch(1, 1);
+    m_productPage = new PosProductListPage(m_screen);
+    pageFindProduct = m_productPage;
+    Image35 = m_productPage->Image35;
+    Label21 = m_productPage->Label21;
+    RadioGroup1 = m_productPage->RadioGroup1;
+    MaskEdit1 = m_productPage->MaskEdit1;
+    DBGrid5 = m_productPage->DBGrid5;
+    Button5 = m_productPage->Button5;
+    Button6 = m_productPage->Button6;
+    Button13 = m_productPage->Button13;
     PageControl1->addWidget(pageFindProduct);
-    connect(MaskEdit1, &QLineEdit::textEdited, this, &PosSaleScreen::MaskEdit1Change);
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &PosSaleScreen::MaskEdit1KeyPress);
-    connect(DBGrid5, &QTableView::clicked, this, &PosSaleScreen::DBGrid5CellClick);
-    connect(Button5, &QPushButton::clicked, this, &PosSaleScreen::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &PosSaleScreen::Button6Click);
-    connect(Button13, &QPushButton::clicked, this, &PosSaleScreen::Button13Click);
 }
 
-void PosSaleScreen::applyEntryEnglishCaptions()
-{
-    Button8->setText(QStringLiteral("F8 Search"));
-    Button6->setText(QStringLiteral("Cancel / Back"));
-    Button5->setText(QStringLiteral("Back / Use"));
-    Button13->setText(QStringLiteral("Refresh"));
-    m_productSearchCaption->setText(QStringLiteral("Search"));
-    m_productOrderCaption->setText(QStringLiteral(" Search By "));
-    RadioGroup1[0]->setText(QStringLiteral("Product No"));
-    RadioGroup1[1]->setText(QStringLiteral("Product Name"));
-}
-
-// ---------------------------------------------------------------- keys and touch
-
-bool PosSaleScreen::handleEntryKey(int key)
-{
-    const bool linesOpen = m_bill && m_bill->hasHeader();
-    switch (key) {
-    case Qt::Key_Escape:
-        if (PageControl1->currentWidget() != pageFindProduct)
-            return false;
-        Button6Click();
-        return true;
-    case Qt::Key_F1:
-        ShowProductSearch();
-        return true;
-    case Qt::Key_F2:
-        if (!Button4->isEnabled())
-            ShowFavourites();
-        return true;
-    case Qt::Key_F6:
-        if (linesOpen)
-            PageControl2->setCurrentIndex(0);
-        return true;
-    case Qt::Key_F7:
-        if (linesOpen && m_screen == PosScreen::Detailed)
-            PageControl2->setCurrentIndex(1);
-        return true;
-    case Qt::Key_F8:
-        OpenProductList();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (DBGrid5->hasFocus()) {
-            DBGrid5KeyPress();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
+// ---------------------------------------------------------------- touch
 
 bool PosSaleScreen::touchClick(QObject *watched)
 {
@@ -324,11 +217,131 @@ void PosSaleScreen::Edit6Click()
         OpenKeypad(QStringLiteral("lo_cash"));
 }
 
+// ---------------------------------------------------------------- customer and header
+
+void PosSaleScreen::focusCustomerField()
+{
+    // The text is selected, so the next customer number typed replaces the "0" left by the last
+    // bill instead of being appended to it; Enter alone still takes the walk-in customer.
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void PosSaleScreen::showCustomer(const PosCustomer &c)
+{
+    Edit2->setText(c.name);
+    Edit12->setText(c.card);
+    Edit3->setText(c.add1.trimmed() + QStringLiteral(" ") + c.add2.trimmed());
+    QString line = c.add4.trimmed();
+    if (!c.tel.isEmpty())
+        line += QStringLiteral(" Tel ") + c.tel;
+    if (!c.fax.isEmpty())
+        line += QStringLiteral(" fax ") + c.fax;
+    Edit8->setText(line);
+    Edit7->setText(plainNumber(c.discount));
+    Label39->setText(c.credit);
+    Label37->setText(bill()->dueDate());
+}
+
+void PosSaleScreen::startBillFor(const PosCustomer &c)
+{
+    bill()->startBill(c, LoginStaffNo, LoginStaffName);
+    Edit9->setText(LoginStaffName); // the prompt below may name another salesperson
+    m_session.newSale();
+    Label17->setText(QStringLiteral("# 0"));
+    Label17->show();
+    Label23->setText(bill()->tempNo());
+    showCustomer(c);
+    Button4->setEnabled(false);
+    Button14->setEnabled(true);
+    for (QLineEdit *e : {Edit1, Edit2, Edit12, Edit3})
+        e->setReadOnly(true);
+    for (QLineEdit *e : {Edit4, Edit5, Edit7, Edit8})
+        e->setEnabled(true);
+    Button8->setEnabled(true);
+    Label29->setEnabled(true);
+    Edit4->clear();
+    Edit5->setText(QStringLiteral("1"));
+
+    if (!askSalesperson()) {
+        // Refused: back to no bill, nothing stored.
+        ClearSaleScreen();
+        Edit1->clear();
+        focusCustomerField();
+        return;
+    }
+    QString message;
+    if (bill()->CreateBillHeader(&message) != PosBill::HeaderStatus::Created) {
+        Prompt::current().warn(message);
+        // Nothing was stored: back to no bill, the customer text stays for another Enter.
+        const QString typed = Edit1->text();
+        ClearSaleScreen();
+        Edit1->setText(typed);
+        focusCustomerField();
+        return;
+    }
+    Label23->setText(bill()->billNo());
+    reloadLines();
+    showTotals();
+    Button1->setEnabled(false);
+    Button10->setEnabled(true);
+    Button14->setEnabled(true);
+    PageControl2->setEnabled(true);
+    Edit4->setFocus();
+    if (touchMode())
+        OpenKeypad(QStringLiteral("lo_product"));
+}
+
+void PosSaleScreen::Edit1KeyPress()
+{
+    if (Edit1->isReadOnly())
+        return;
+    if (Edit1->text().isEmpty()) {
+        if (touchMode())
+            OpenKeypad(QStringLiteral("lo_cust"));
+        return;
+    }
+    QString error;
+    const auto c = PosBill::findCustomer(m_database1.db(), Edit1->text(), &error);
+    if (!c) {
+        Prompt::current().warn(error.isEmpty() ? QStringLiteral("ไม่พบข้อมูลนี้...") : error);
+        Edit1->clear();
+        return;
+    }
+    startBillFor(*c);
+}
+
+void PosSaleScreen::Button22Click()
+{
+    if (m_session.hasCustomer())
+        return;
+    Edit1->setText(QStringLiteral("0"));
+    QString error;
+    const auto c = PosBill::findCustomer(m_database1.db(), Edit1->text(), &error);
+    if (!c) {
+        Prompt::current().warn(error.isEmpty() ? QStringLiteral("ไม่พบข้อมูลนี้...") : error);
+        return;
+    }
+    Button22->setEnabled(false);
+    startBillFor(*c);
+    if (!m_session.billOpen()) {
+        Button22->setEnabled(true);
+        return;
+    }
+    QString name = c->name + c->add1;
+    for (const QString &part : {c->add2, c->add4, c->zip})
+        if (!part.isEmpty())
+            name += QStringLiteral("  ") + part;
+    if (!c->tel.isEmpty())
+        name += QStringLiteral(" Tel ") + c->tel;
+    Edit2->setText(name);
+}
+
 // ---------------------------------------------------------------- salesperson and customer
 
 bool PosSaleScreen::askSalesperson()
 {
-    if (m_settings.posPass == QLatin1String("0"))
+    if (m_session.settings().posPass == QLatin1String("0"))
         return true; // the logged-in staff member sells
     Tpassword_pos prompt(this);
     prompt.exec();
@@ -336,7 +349,7 @@ bool PosSaleScreen::askSalesperson()
     if (!SalespersonAccepted)
         return false;
     // The salesperson goes into this bill and this screen only; the cashier's login stays.
-    m_bill->setSalesperson(prompt.salesperson().per_no, prompt.salesperson().name);
+    bill()->setSalesperson(prompt.salesperson().per_no, prompt.salesperson().name);
     Edit9->setText(prompt.salesperson().name);
     return true;
 }
@@ -356,129 +369,6 @@ void PosSaleScreen::OpenBillForCustomer()
 }
 
 // ---------------------------------------------------------------- product list page
-
-void PosSaleScreen::loadProductList()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool byCode = RadioGroup1[0]->isChecked();
-    QString error;
-    if (!m_productList->load(m_database1.db(),
-                             QStringLiteral(" select pro_no, pro_name, pro_brand, inven_no  from product ") +
-                                 (byCode ? QStringLiteral(" order by pro_no") : QStringLiteral(" order by pro_name")),
-                             &error))
-        Prompt::current().warn(error);
-    const bool english = uiLang() != UiLang::Thai;
-    m_productList->setTitles(english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"),
-                                                   QStringLiteral("ยี่ห้อ"), QStringLiteral("ที่จัดเก็บ")}
-                                     : QStringList{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                                   QStringLiteral("ยี่ห้อ"), QStringLiteral("ที่จัดเก็บ")});
-    if (m_productList->rowCount() > 0)
-        DBGrid5->selectRow(0);
-    QApplication::restoreOverrideCursor();
-}
-
-void PosSaleScreen::OpenProductList()
-{
-    if (m_cashLocked)
-        return; // the product list sells: not while the cash is being taken
-    PageControl1->setCurrentWidget(pageFindProduct);
-    if (!RadioGroup1[1]->isChecked()) {
-        RadioGroup1[1]->setChecked(true);
-        loadProductList();
-    }
-    if (m_screen == PosScreen::Simple) {
-        const QModelIndex i = DBGrid5->currentIndex();
-        MaskEdit1->setText(i.isValid() ? m_productList->cell(i.row(), 1) : QString());
-    }
-    MaskEdit1->setFocus();
-    MaskEdit1->selectAll(); // the name shown is replaced by the first letter typed
-}
-
-void PosSaleScreen::RadioGroup1Click()
-{
-    loadProductList();
-    MaskEdit1->setFocus();
-}
-
-void PosSaleScreen::Button13Click()
-{
-    loadProductList();
-    // The order of the list, on the list page itself: the totals bar keeps its VAT figure.
-    m_productListOrder->setText(RadioGroup1[1]->isChecked() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
-}
-
-void PosSaleScreen::MaskEdit1Change()
-{
-    const int row = m_productList->locate(RadioGroup1[0]->isChecked() ? 0 : 1, MaskEdit1->text());
-    if (row < 0)
-        return; // no match: the list stays where it was
-    DBGrid5->selectRow(row);
-    DBGrid5->scrollTo(m_productList->index(row, 0));
-}
-
-void PosSaleScreen::MaskEdit1KeyPress()
-{
-    const QModelIndex i = DBGrid5->currentIndex();
-    const bool byName = RadioGroup1[1]->isChecked();
-    if (i.isValid()) {
-        MaskEdit1->setText(m_productList->cell(i.row(), byName ? 1 : 0));
-        ShowProductPicture(i.row());
-    }
-    if (byName)
-        DBGrid5->setFocus();
-    else
-        Button5->setFocus();
-}
-
-void PosSaleScreen::DBGrid5CellClick(const QModelIndex &index)
-{
-    if (!index.isValid())
-        return;
-    MaskEdit1->setText(m_productList->cell(index.row(), RadioGroup1[1]->isChecked() ? 1 : 0));
-    ShowProductPicture(index.row());
-}
-
-void PosSaleScreen::DBGrid5KeyPress()
-{
-    DBGrid5CellClick(DBGrid5->currentIndex());
-    Button5->setFocus();
-}
-
-void PosSaleScreen::ShowProductPicture(int row)
-{
-    const PosPictures::Shown s = PosPictures::showProductPicture(Image35, m_productList->cell(row, 0));
-    Label21->setText(s.label);
-}
-
-void PosSaleScreen::Button5Click()
-{
-    const QModelIndex i = DBGrid5->currentIndex();
-    if (!i.isValid() || m_productList->rowCount() == 0) {
-        // Nothing to take (a shop without products): back to the sale page.
-        Button6Click();
-        return;
-    }
-    const QString code = m_productList->cell(i.row(), 0);
-    if (m_screen == PosScreen::Detailed && RadioGroup1[1]->isChecked())
-        MaskEdit1->setText(m_productList->cell(i.row(), 1));
-    Edit4->setText(code);
-    Edit4KeyPress();
-    if (m_screen == PosScreen::Detailed) {
-        Edit4->setFocus();
-        PageControl1->setCurrentWidget(pageMain);
-    } else {
-        PageControl1->setCurrentWidget(pageMain);
-        if (m_bill->hasHeader())
-            Edit4->setText(code); // Enter sells the same product once more
-        Edit4->setFocus();
-    }
-}
-
-void PosSaleScreen::Button6Click()
-{
-    PageControl1->setCurrentWidget(pageMain);
-    Edit4->setFocus();
-}
 
 // ---------------------------------------------------------------- quick-sale keys
 
@@ -511,7 +401,7 @@ void PosSaleScreen::LoadQuickKeyPictures()
 
 void PosSaleScreen::QuickKeyClick(int key)
 {
-    if (!PageControl2->isEnabled() || !m_bill->hasHeader() || m_cashLocked)
+    if (!PageControl2->isEnabled() || !m_session.billOpen() || m_session.cashLocked())
         return;
     QString error;
     const QString code = PosLookups::quickKeyProduct(m_database1.db(), PosLookups::quickKeyNumber(key), &error);
@@ -578,64 +468,112 @@ void PosSaleScreen::OpenKeypad(const QString &target)
     m_keypadOpen = false;
 }
 
+namespace
+{
+
+// The keypad's targets by the names the keypad is opened with (KeypadTarget).
+enum class KeypadTarget { None, Customer, Product, Quantity, LineDiscount, BillPercent, BillBaht, Price, Cash };
+
+KeypadTarget keypadTargetOf(const QString &name)
+{
+    const std::pair<const char *, KeypadTarget> names[] = {{"lo_cust", KeypadTarget::Customer},
+                                                           {"lo_product", KeypadTarget::Product},
+                                                           {"lo_qty", KeypadTarget::Quantity},
+                                                           {"lo_discount_per", KeypadTarget::LineDiscount},
+                                                           {"lo_discount_percent_all", KeypadTarget::BillPercent},
+                                                           {"lo_discount_bath_all", KeypadTarget::BillBaht},
+                                                           {"lo_price", KeypadTarget::Price},
+                                                           {"lo_cash", KeypadTarget::Cash}};
+    for (const auto &[text, target] : names)
+        if (name == QLatin1String(text))
+            return target;
+    return KeypadTarget::None;
+}
+
+} // namespace
+
 void PosSaleScreen::KeypadEnter(const QString &target, const QString &entry, bool dialogKey)
 {
-    if (target == QLatin1String("lo_cust")) {
+    switch (keypadTargetOf(target)) {
+    case KeypadTarget::None:
+        break;
+    case KeypadTarget::Customer:
         Edit1->setText(entry);
         OpenBillForCustomer();
-    } else if (target == QLatin1String("lo_product")) {
+        break;
+    case KeypadTarget::Product:
         Edit4->setText(entry);
         EnterProductFromKeypad();
-    } else if (target == QLatin1String("lo_qty")) {
+        break;
+    case KeypadTarget::Quantity:
         Edit5->setText(entry);
         Edit4->setFocus();
         if (dialogKey && touchMode())
             OpenKeypad(QStringLiteral("lo_product"));
-    } else if (target == QLatin1String("lo_discount_per")) {
+        break;
+    case KeypadTarget::LineDiscount:
         Edit7->setText(entry);
         Edit4->setFocus();
-    } else if (target == QLatin1String("lo_discount_percent_all")) {
+        break;
+    case KeypadTarget::BillPercent:
         emit billDiscountFromKeypad(true, entry);
-    } else if (target == QLatin1String("lo_discount_bath_all")) {
+        break;
+    case KeypadTarget::BillBaht:
         emit billDiscountFromKeypad(false, entry);
-    } else if (target == QLatin1String("lo_price")) {
+        break;
+    case KeypadTarget::Price:
         if (Edit22 && PricePanel->isVisible()) {
             Edit22->setText(entry);
             Button25Click();
         }
-    } else if (target == QLatin1String("lo_cash")) {
+        break;
+    case KeypadTarget::Cash:
         if (cashPageShown()) {
             Edit6->setText(entry);
             Button20Click();
         }
+        break;
     }
 }
 
 QWidget *PosSaleScreen::keypadField(const QString &target) const
 {
-    const std::pair<const char *, QWidget *> fields[] = {{"lo_cust", Edit1},
-                                                         {"lo_product", Edit4},
-                                                         {"lo_qty", Edit5},
-                                                         {"lo_discount_per", Edit7},
-                                                         {"lo_discount_percent_all", Edit11},
-                                                         {"lo_discount_bath_all", DBEdit1},
-                                                         {"lo_price", Edit22},
-                                                         {"lo_cash", Edit6}};
-    for (const auto &[name, field] : fields)
-        if (target == QLatin1String(name))
-            return field && field->isVisible() ? field : nullptr;
-    return nullptr;
+    QWidget *field = nullptr;
+    switch (keypadTargetOf(target)) {
+    case KeypadTarget::None:
+        return nullptr;
+    case KeypadTarget::Customer:
+        field = Edit1;
+        break;
+    case KeypadTarget::Product:
+        field = Edit4;
+        break;
+    case KeypadTarget::Quantity:
+        field = Edit5;
+        break;
+    case KeypadTarget::LineDiscount:
+        field = Edit7;
+        break;
+    case KeypadTarget::BillPercent:
+        field = Edit11;
+        break;
+    case KeypadTarget::BillBaht:
+        field = DBEdit1;
+        break;
+    case KeypadTarget::Price:
+        field = Edit22;
+        break;
+    case KeypadTarget::Cash:
+        field = Edit6;
+        break;
+    }
+    return field && field->isVisible() ? field : nullptr;
 }
 
 QRect PosSaleScreen::keypadKeepsClear() const
 {
     // The codes of the bill's lines stay in sight while a keypad is open.
-    if (!DBGrid1->isVisible())
-        return {};
-    const QHeaderView *h = DBGrid1->horizontalHeader();
-    const QPoint left = DBGrid1->viewport()->mapToGlobal(QPoint(h->sectionViewportPosition(0), 0));
-    const QPoint top = DBGrid1->mapToGlobal(QPoint(0, 0));
-    return QRect(QPoint(left.x(), top.y()), QSize(h->sectionSize(0), DBGrid1->height()));
+    return m_lines->codeColumnOnScreen();
 }
 
 void PosSaleScreen::keypadClosed()
@@ -648,7 +586,7 @@ void PosSaleScreen::keypadClosed()
 void PosSaleScreen::EnterProductFromKeypad()
 {
     const QString code = Edit4->text();
-    if (m_cashLocked)
+    if (m_session.cashLocked())
         return;
     if (code == QLatin1String("-")) {
         // "-" ends the keypad's product entry.
@@ -658,10 +596,10 @@ void PosSaleScreen::EnterProductFromKeypad()
     }
     if (!code.isEmpty()) {
         Edit4KeyPress();
-        if (!m_bill->hasHeader())
+        if (!m_session.billOpen())
             return; // the bill went meanwhile: the screen is back at no bill
         Edit5->setText(QStringLiteral("1"));
-        Edit7->setText(m_bill->customer().discount.toPlainText());
+        Edit7->setText(bill()->customer().discount.toPlainText());
         Edit4->clear();
     }
     Edit4->setFocus();

@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "platform/db/connection.h"
 #include "pos/posbill.h"
+#include "pos/poscountersession.h"
+#include "pos/poskeymap.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,21 +13,25 @@
 #include <QWidget>
 #include <memory>
 
+class ClickablePicture;
+class PosBillChangesPanel;
+class PosCashPage;
+class PosCustomerPage;
+class PosLineGrid;
+class PosProductListPage;
+class PosReprintPage;
 class ProductRowsModel;
-class QBoxLayout;
+class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
-class QSqlQueryModel;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
-class ClickablePicture;
-class QRadioButton;
 
 // The frame shared by the detailed (Tpos_sql) and the simple (Tpos_quick) sale screens: one
-// open bill per window, its customer, lines, totals, cash page and reprint list. Everything of
-// the bill lives in this window (and its PosBill); program-wide variables are only written for
-// the print forms, right before a slip is made.
+// open bill per window, its customer, lines and totals, with the cash, reprint, customer and
+// product list pages and the bill-changes panel in their own classes. What they share lives in
+// the window's PosCounterSession; program-wide variables are only written for the print forms,
+// right before a slip is made. The function keys are PosKeyMap's table.
 class PosSaleScreen : public QWidget
 {
     Q_OBJECT
@@ -33,11 +39,11 @@ public:
     ~PosSaleScreen() override;
 
     PosScreen screen() const { return m_screen; }
-    PosBill *bill() const { return m_bill.get(); }
+    PosBill *bill() const { return m_session.bill(); }
     QSqlDatabase database() const { return m_database1.db(); }
-    int kind() const { return m_settings.kind; }
+    int kind() const { return m_session.settings().kind; }
 
-    // Widgets by their names, for the start form and tests.
+    // Widgets by their names, for the start form and tests; those of a page or panel are its own.
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit12, *Edit13;
     QLabel *Label1, *Label11, *Label14, *Label15, *Label17, *Label23, *Label30, *Label33, *Label37, *Label39;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button10, *Button11, *Button12, *Button14, *Button20,
@@ -62,8 +68,8 @@ public:
     QLabel *Label27 = nullptr, *Label29 = nullptr; // "F1", "F2"
     QTabWidget *PageControl2 = nullptr;
     QList<QToolButton *> quickKeys; // key n at index n - 1
-    ProductRowsModel *productList() const { return m_productList; }
-    bool touchMode() const;
+    ProductRowsModel *productList() const;
+    bool touchMode() const { return m_session.touchMode(); }
     // Bill discounts, line deletion and (detailed screen) the price change of a line.
     QPushButton *Button7 = nullptr, *Button15 = nullptr, *Button16 = nullptr;
     QPushButton *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr; // detailed screen only
@@ -71,10 +77,10 @@ public:
     QWidget *PricePanel = nullptr; // Panel11 of the detailed screen
     QLineEdit *DBEdit1 = nullptr, *Edit11 = nullptr, *Edit22 = nullptr;
 
-    Money billReceived() const { return BillReceived; }
-    Money billChange() const { return BillChange; }
-    bool billPaid() const { return BillPaid; }
-    int drawerCommandsSent() const { return m_drawerSent; }
+    Money billReceived() const { return m_session.received(); }
+    Money billChange() const { return m_session.change(); }
+    bool billPaid() const { return m_session.paid(); }
+    int drawerCommandsSent() const { return m_session.drawerCommandsSent(); }
 
 public slots:
     void FormCreate();
@@ -177,33 +183,19 @@ private:
     QLabel *m_vatCaption = nullptr;               // Label8
     QLabel *m_cashDiscountCaption = nullptr;      // Label24
     QLabel *m_grandTotalCaption = nullptr;        // Label16
-    QLabel *m_reprintHintCaption = nullptr;       // Label7
-    QLabel *m_reprintSearchCaption = nullptr;     // Label28
-    QLabel *m_cashTitleCaption = nullptr;         // Label26
-    QLabel *m_cashTotalCaption = nullptr;         // Label35
-    QLabel *m_cashReceivedCaption = nullptr;      // Label32
-    QLabel *m_changeCaption = nullptr;            // Label34
     void buildUi();
-    void buildEntryUi(); // product list page, quick keys, F1/F2 labels
-    void applyEntryEnglishCaptions();
-    bool handleEntryKey(int key);
+    void buildEntryUi(); // quick keys, F1/F2 labels, the product list button
+    void connectPages();
+    void applyEnglishCaptions();
     bool touchClick(QObject *watched);
     bool askSalesperson();
-    void loadProductList();
-    void applyEnglishCaptions();
+    PosKeyState keyState() const;
     bool handleKey(int key, Qt::KeyboardModifiers mods);
+    void runKeyAction(PosAction action);
     void startBillFor(const PosCustomer &c);
     void showTotals();
-    void showBillChange(const BillEditResult &c); // totals, discount field and the change's message
-    void reloadLines();                           // the grid from the stored lines of the bill
-    void appendLine(const SaleLineRow &line);     // one new line, without reading the others again
-    void addLineRow(const SaleLineRow &line);
-    void showLastLine();
-    void buildBillChanges(QWidget *parent, QBoxLayout *layout);
+    void reloadLines(); // the grid from the stored lines of the bill
     void enableBillChanges();
-    void billChangeClick(QObject *watched);      // touch mode: the discount fields open the keypad
-    qint64 selectedLineAuto(int *row = nullptr); // the stored line of the grid's current row
-    qint64 m_priceLine = 0;                      // the line the price panel changes
     void showCustomer(const PosCustomer &c);
     void focusCustomerField();
     bool leaveEntryBox(); // Esc in a box of one entry: false when no such box has the focus
@@ -212,36 +204,19 @@ private:
     // new line, so the change worked out there stays the change of the stored bill.
     bool cashPageShown() const;
     void lockBillForCash(bool locked);
-    void clearCash();
-    void addNote(Money value);
-    void ComputeChange();
-    void openDrawerOnce();
-    QString noteFile(const QString &base) const;
 
     PosScreen m_screen;
     Connection m_database1;
-    PosScreenSettings m_settings;
-    std::unique_ptr<PosBill> m_bill;
-    QStandardItemModel *m_lines = nullptr;
-    QSqlQueryModel *m_headers = nullptr;
-    QSqlQueryModel *m_customers = nullptr;
-    void loadCustomerList();
+    PosCounterSession m_session;
+    std::unique_ptr<PosLineGrid> m_lines;
+    PosCashPage *m_cashPage = nullptr;
+    PosReprintPage *m_reprintPage = nullptr;
+    PosCustomerPage *m_customerPage = nullptr;
+    PosProductListPage *m_productPage = nullptr;
+    PosBillChangesPanel *m_billChanges = nullptr;
     bool m_activated = false;
     bool m_framePlaced = false;
-    // The cash page's values: amount received, change, and whether the last change computation
-    // found enough cash.
-    Money BillReceived;
-    Money BillChange;
-    bool BillPaid = false;
-    Money m_cashGrandTotal; // the grand total the change was worked out from
-    bool m_cashLocked = false;
-    bool m_drawerOpened = false;
-    int m_drawerSent = 0;
     bool m_closing = false;
-    ProductRowsModel *m_productList = nullptr;
-    QLabel *m_productOrderCaption = nullptr;  // RadioGroup1
-    QLabel *m_productSearchCaption = nullptr; // Label19
-    QLabel *m_productListOrder = nullptr;     // the order "Refresh" wrote
     bool m_keypadOpen = false;
     QString m_nextKeypad;
 };

@@ -7,6 +7,11 @@ QString posText(const QString &thai, const QString &english)
     return tr2(thai, english);
 }
 
+bool posCaptionsInEnglish()
+{
+    return !UiIsThai();
+}
+
 QString plainNumber(Money value)
 {
     return value.toPlainText();

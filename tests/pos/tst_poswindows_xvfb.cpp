@@ -125,6 +125,11 @@ void TestPosWindowsXvfb::everyWindowFits()
         QTest::qWait(50);
         saveScreenshot(w.get(), QStringLiteral("pos_%1_product_list_%2").arg(shotName, shotLanguage));
         sale->Button6Click();
+        // The cash page as F12 shows it.
+        sale->PageControl1->setCurrentWidget(sale->pageCash);
+        QTest::qWait(50);
+        saveScreenshot(w.get(), QStringLiteral("pos_%1_cash_%2").arg(shotName, shotLanguage));
+        sale->PageControl1->setCurrentWidget(sale->pageMain);
     }
 
     const QRect frame = w->frameGeometry();

@@ -1,0 +1,402 @@
+#include "pos/posbill.h"
+
+#include "core/clock.h"
+#include "core/documenttotals.h"
+#include "core/sharedvars.h"
+#include "core/stockbalance.h"
+#include "core/tovifunc.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "pos/posbillparts.h"
+#include "pos/postext.h"
+
+// A bill's line entry: the product, its stock and cost, the line's amounts and mixed-item
+// group, and the bill's totals from its stored lines.
+
+// ---------------------------------------------------------------- stock and cost
+
+std::optional<Money> PosBill::RemainingQuantity(const QSqlDatabase &db, PosScreen screen, const QString &proNo,
+                                                const QString &lot, QString *error)
+{
+    if (screen == PosScreen::Detailed)
+        return StockBalance::remaining(db, proNo, lot, error);
+    // The simple screen counts every goods-received and sale line of the product and lot,
+    // whatever their stock flag.
+    return StockBalance::everyLine(db, proNo, lot, error);
+}
+
+QString PosBill::lotCostSql(bool withLot)
+{
+    const QString lotFilter =
+        withLot ? QStringLiteral(" and attrib = :qlot_no") : QStringLiteral(" and (attrib = '' or attrib is null)");
+    return QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") +
+           lotFilter + QStringLiteral(" order by auto");
+}
+
+Money PosBill::LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok)
+{
+    Query q(db, lotCostSql(!lot.isEmpty()));
+    return lotUnitCostWith(q, proNo, lot, ok);
+}
+
+Money PosBill::lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok)
+{
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    if (!lot.isEmpty())
+        q.bind(QStringLiteral(":qlot_no"), lot);
+    *ok = q.exec();
+    if (!*ok)
+        return Money();
+    Money sum;
+    int rows = 0;
+    while (q.next()) {
+        const Money unit = Money::fromVariant(q.value(0));
+        const Money disc = Money::fromVariant(q.value(1));
+        // unit x (1 - discount / 100), to four decimals
+        const Money cost = Money::netOfDiscount(Money::fromInt(1), unit, disc, 4);
+        if (!lot.isEmpty()) {
+            q.finish();
+            return cost; // the lot's own receipt
+        }
+        sum += cost;
+        ++rows;
+    }
+    q.finish();
+    return rows ? sum / Money::fromInt(rows) : Money();
+}
+
+Query &PosBill::statement(Statement which, const QString &sql)
+{
+    auto &slot = m_statements[size_t(which)];
+    if (!slot)
+        slot = std::make_unique<Query>(m_db, sql);
+    return *slot;
+}
+
+// ---------------------------------------------------------------- line entry
+
+LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText, const QString &discountText,
+                                const QString &detailText)
+{
+    LineResult r;
+    if (!m_hasHeader) {
+        r.status = LineResult::NoBill;
+        return r;
+    }
+    const auto quantity = Money::parse(quantityText);
+    const auto discountTyped =
+        discountText.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parse(discountText);
+    if (!quantity || !discountTyped) {
+        r.status = LineResult::BadNumber;
+        r.message = PosBillParts::notANumber();
+        return r;
+    }
+    const Money discount = discountTyped->isNegative() || discountTyped->isZero() ? Money() : *discountTyped;
+    auto failed = [&]() {
+        // A statement that failed keeps its error: the next scan prepares every statement afresh.
+        for (auto &q : m_statements)
+            q.reset();
+        r.status = LineResult::Failed;
+        r.message = PosBillParts::saveFailed();
+        return r;
+    };
+
+    // Everything from the product look-up to the header's totals runs in one transaction under
+    // the product row's lock (the lock the back office's line save takes): two tills selling the
+    // last unit wait for each other, and the second sees the first one's line in the balance.
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed();
+    const Dialect d = Dialect::of(m_db);
+    // The product, by its code as typed or scanned (trimmed), passed as a parameter.
+    Query &p = statement(
+        Statement::Product,
+        QStringLiteral(
+            "select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, TYPE_PRICE, CUT_STOCK, "
+            "TAX_RATE, lot_default, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2")
+            .arg(d.lockHint(), d.forUpdate()));
+    p.bind(QStringLiteral(":mPro_No"), code.trimmed());
+    if (!p.exec())
+        return failed();
+    if (!p.next()) {
+        p.finish();
+        r.status = LineResult::NotFound;
+        r.message = posText(QStringLiteral("ไม่พบรหัสนี้... "), QStringLiteral("Not found... "));
+        return r;
+    }
+    const QString proNo = p.text(0);
+    const QString proName = p.text(1);
+    const QString proUnit = p.text(2);
+    Money prices[5];
+    for (int i = 0; i < 5; ++i)
+        prices[i] = Money::fromVariant(p.value(3 + i));
+    const QString typePrice = p.text(8).trimmed();
+    const QString cutStock = p.text(9).trimmed();
+    const Money taxRate = Money::fromVariant(p.value(10));
+    const QString lot = p.text(11);
+    const QString proMix = p.text(12);
+    const Money opening = Money::fromVariant(p.value(13));
+    p.finish();
+
+    // Stock: only a stock-kept product can be refused, so only then is the balance summed.
+    if (m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1")) {
+        const auto rest = RemainingQuantity(m_db, m_screen, proNo, lot);
+        if (!rest)
+            return failed();
+        const Money available = opening + *rest;
+        if (*quantity > available) {
+            r.status = LineResult::NotEnoughStock;
+            r.available = available;
+            r.message =
+                posText(QStringLiteral(" สินค้า มีจำนวน ") + plainNumber(available) + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
+                        QStringLiteral(" Product total remain ") + plainNumber(available) +
+                            QStringLiteral(" Units ...   Not enough for sale "));
+            return r;
+        }
+    }
+
+    // Unit price. The thresholds are read again for every line, so nothing an earlier line did
+    // changes them; when no level applies the line takes the base price PRO_SPRICE.
+    int level = 0;
+    if (typePrice == QLatin1String("0")) {
+        const auto thresholds = PriceLevels::readThresholds(m_db);
+        if (!thresholds)
+            return failed();
+        level = PriceLevels::levelForQuantity(*thresholds, *quantity);
+    } else if (typePrice == QLatin1String("1")) {
+        level = PriceLevels::levelForGrade(m_customer.grade);
+    }
+    const Money unitPrice = prices[level >= 1 && level <= 5 ? level - 1 : 0];
+
+    const LineMoney amounts = lineAmounts(m_settings, *quantity, unitPrice, discount, taxRate);
+    const Money price = amounts.price;
+
+    bool costOk = true;
+    Money cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, lotCostSql(false))
+                                               : statement(Statement::CostOfLot, lotCostSql(true)),
+                                 proNo, lot, &costOk);
+    if (!costOk)
+        return failed();
+    // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
+    // buying price of the product register.
+    if (!(cost > Money()) && cutStock != QLatin1String("1")) {
+        cost = buyingPriceWith(statement(Statement::BuyingPrice, buyingPriceSql()), proNo, &costOk);
+        if (!costOk)
+            return failed();
+    }
+
+    const Money tax = amounts.tax, total = amounts.total;
+
+    Query &ins = statement(
+        Statement::InsertLine,
+        QStringLiteral(
+            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
+            "attrib2, "
+            "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, "
+            "tax_rate, "
+            "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
+            ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
+            ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)") +
+            d.returning(QStringLiteral("auto")));
+    ins.bind(QStringLiteral(":mInv_No"), m_billNo)
+        .bind(QStringLiteral(":mOf_No"), OfficeCode)
+        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(Clock::today()))
+        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText())
+        .bind(QStringLiteral(":mCust_No"), m_customer.no)
+        .bind(QStringLiteral(":mPro_No"), proNo)
+        .bind(QStringLiteral(":mPro_Name"), proName)
+        .bind(QStringLiteral(":mPro_Mix"), proMix)
+        .bind(QStringLiteral(":mAttrib"), lot)
+        .bind(QStringLiteral(":mAttrib2"), m_screen == PosScreen::Detailed ? detailText.trimmed() : QString())
+        .bind(QStringLiteral(":mPro_Qty"), quantity->toSql())
+        .bind(QStringLiteral(":mPro_Unit"), proUnit)
+        .bind(QStringLiteral(":mUnit_Price"), unitPrice.toSql())
+        .bind(QStringLiteral(":mDiscount"), discount.toSql())
+        .bind(QStringLiteral(":mV_Status"), m_settings.typeVat)
+        .bind(QStringLiteral(":mPrice"), price.toSql())
+        .bind(QStringLiteral(":mS_Price"), cost.toSql())
+        .bind(QStringLiteral(":mTax_Rate"), taxRate.toSql())
+        .bind(QStringLiteral(":mTax"), tax.toSql())
+        .bind(QStringLiteral(":mTotal"), total.toSql())
+        .bind(QStringLiteral(":mCut_Stock"), cutStock);
+    if (!ins.exec())
+        return failed();
+    // 0 where the driver does not say
+    const qint64 newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
+                           : ins.next()                                  ? ins.value(0).toLongLong()
+                                                                         : 0;
+    ins.finish();
+    // The line's group is repriced before the totals are taken, in the same transaction: a
+    // line never stands on the bill with its group at the old price.
+    const MixPricing::Outcome mix = repriceGroup(proMix);
+    if (!mix.ok)
+        return failed();
+    const auto totals = totalsWith(statement(Statement::LineTotals, totalsSql()), m_billNo, m_settings.kind,
+                                   m_settings.typeVat, m_billDiscount, nullptr);
+    if (!totals)
+        return failed();
+    Query &up = statement(Statement::HeaderTotals,
+                          QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                                         "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                                         "where inv_no = :mInv_No"));
+    up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
+        .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
+        .bind(QStringLiteral(":mTax"), totals->tax.toSql())
+        .bind(QStringLiteral(":mSum_Total"), totals->grand.toSql())
+        .bind(QStringLiteral(":mSale_No"), m_staffNo)
+        .bind(QStringLiteral(":mSale_Name"), m_staffName)
+        .bind(QStringLiteral(":mInv_No"), m_billNo);
+    if (!up.exec())
+        return failed();
+    // The header row is found inside the transaction: a bill the back office deleted meanwhile
+    // takes no line (a line without its header would still count as a sale in the stock).
+    if (up.raw().numRowsAffected() != 1) {
+        tx.rollback();
+        clear();
+        r.status = LineResult::BillGone;
+        r.message = posText(
+            QStringLiteral("ไม่พบบิลนี้แล้ว (ถูกลบไปแล้ว) ... รายการนี้ไม่ได้บันทึก เริ่มบิลใหม่"),
+            QStringLiteral("This bill no longer exists (it was deleted) ... the line was not saved. Start a new bill"));
+        return r;
+    }
+    if (!tx.commit())
+        return failed();
+    setTotals(*totals);
+    r.line = {proNo,
+              proName,
+              quantity->toSql().toString(),
+              proUnit,
+              unitPrice.toSql().toString(),
+              discount.toSql().toString(),
+              price.toSql().toString(),
+              newLine};
+    r.linesRepriced = mix.linesChanged > 0;
+    r.status = LineResult::Stored;
+    return r;
+}
+
+QString PosBill::buyingPriceSql()
+{
+    return QStringLiteral("select pro_bprice from product where pro_no = :qpro_no");
+}
+
+Money PosBill::ProductBuyingPrice(const QSqlDatabase &db, const QString &proNo, bool *ok)
+{
+    Query q(db, buyingPriceSql());
+    return buyingPriceWith(q, proNo, ok);
+}
+
+Money PosBill::buyingPriceWith(Query &q, const QString &proNo, bool *ok)
+{
+    q.bind(QStringLiteral(":qpro_no"), proNo);
+    *ok = q.exec();
+    if (!*ok || !q.next())
+        return Money();
+    const Money price = Money::fromVariant(q.value(0));
+    q.finish();
+    return price;
+}
+
+void PosBill::setTotals(const BillTotals &t)
+{
+    m_totals = t;
+    BillLineCount = t.lines;
+    setDocumentTotals(t.total, t.tax, t.discount, t.net, t.grand);
+}
+
+// ---------------------------------------------------------------- totals
+
+QString PosBill::totalsSql()
+{
+    return QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = :mInv_No");
+}
+
+std::optional<BillTotals> PosBill::totalsOf(const QSqlDatabase &db, const QString &billNo, int kind,
+                                            const QString &typeVat, Money billDiscount, QString *error)
+{
+    Query q(db, totalsSql());
+    return totalsWith(q, billNo, kind, typeVat, billDiscount, error);
+}
+
+std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, int kind, const QString &typeVat,
+                                              Money billDiscount, QString *error)
+{
+    q.bind(QStringLiteral(":mInv_No"), billNo);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return std::nullopt;
+    }
+    const QList<TotalsLine> lines = TotalsLine::fromQuery(q);
+    q.finish();
+    const DocumentFigures<Money> f =
+        computeTotals(TotalsPolicy::Counter, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, billDiscount);
+    return BillTotals{f.sum, f.billDiscount, f.vat, f.afterDiscount, f.grand, f.lines};
+}
+
+std::optional<Money> PosBill::storedGrandTotal(QString *error) const
+{
+    Query q(m_db, QStringLiteral("select sum_total from invoice where inv_no = :mInv_No"));
+    q.bind(QStringLiteral(":mInv_No"), m_billNo);
+    if (!m_hasHeader || !q.exec() || !q.next()) {
+        *error = q.errorText().isEmpty() ? PosBillParts::changeFailed() : q.errorText();
+        return std::nullopt;
+    }
+    return Money::fromVariant(q.value(0));
+}
+
+std::optional<BillTotals> PosBill::RecalculateDocumentTotals(QString *error)
+{
+    if (!m_hasHeader) {
+        m_totals = BillTotals();
+        BillLineCount = 0;
+        return m_totals;
+    }
+    const auto t = totalsOf(m_db, m_billNo, m_settings.kind, m_settings.typeVat, m_billDiscount, error);
+    if (!t)
+        return std::nullopt;
+    setTotals(*t);
+    return t;
+}
+
+bool PosBill::setBillDiscount(Money discount, QString *message)
+{
+    if (m_settings.hasVat() && !discount.isZero()) {
+        *message = bahtDiscountOnVatBill();
+        return false;
+    }
+    m_billDiscount = discount;
+    return true;
+}
+
+// ---------------------------------------------------------------- line amounts
+
+LineMoney PosBill::lineAmounts(const PosScreenSettings &s, Money qty, Money unitPrice, Money discountPct, Money taxRate)
+{
+    LineMoney a;
+    a.price = Money::netOfDiscount(qty, unitPrice, discountPct, 4, Rounding::HalfEven);
+    a.total = a.price;
+    if (s.hasVat() && s.typeVat == QLatin1String("1")) {
+        a.tax = Money::vatInside(a.price, taxRate, 4, Rounding::HalfEven);
+    } else if (s.hasVat()) {
+        a.tax = Money::percentOf(a.price, taxRate, 4, Rounding::HalfEven);
+        a.total = a.price + a.tax;
+    }
+    return a;
+}
+
+MixPricing::Outcome PosBill::repriceGroup(const QString &group)
+{
+    if (m_settings.autoMix != QLatin1String("1"))
+        return {};
+    MixPricing::Request r;
+    r.kind = m_settings.kind;
+    r.docNumber = m_billNo;
+    r.group = group;
+    const PosScreenSettings settings = m_settings;
+    r.amounts = [settings](Money qty, Money unit, Money discount, Money rate) {
+        return lineAmounts(settings, qty, unit, discount, rate);
+    };
+    return MixPricing::ApplyMixPricing(m_db, r);
+}
