@@ -78,7 +78,7 @@ PartyPickPage::By PartyPickPage::by() const
     return m_by->checkedId() == ByCode ? ByCode : ByName;
 }
 
-void PartyPickPage::locateTyped()
+void PartyPickPage::locateTyped(bool showFound)
 {
     const QString text = m_text->text();
     for (int r = 0; r < m_model->rowCount(); ++r) {
@@ -87,7 +87,8 @@ void PartyPickPage::locateTyped()
         const bool hit = by() == ByCode ? code.compare(text, Qt::CaseInsensitive) == 0 : name.startsWith(text);
         if (hit) {
             m_grid->selectRow(r);
-            m_text->setText(by() == ByCode ? code : name);
+            if (showFound)
+                m_text->setText(by() == ByCode ? code : name);
             break;
         }
     }

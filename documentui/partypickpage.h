@@ -43,8 +43,9 @@ public:
     QLabel *textCaptionLabel() const { return m_textCaption; }
 
     // Enter in the text box: the first row whose code is the text (any case), or whose name
-    // starts with it, is selected and its code or name shown; the use button takes the focus.
-    void locateTyped();
+    // starts with it, is selected (and its code or name shown when showFound); the use button
+    // takes the focus.
+    void locateTyped(bool showFound = true);
     // The code of the row under the cursor; empty when none.
     QString chosenCode() const;
 
