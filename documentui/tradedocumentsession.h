@@ -48,6 +48,7 @@ public:
     void setKind(int kind) { m_kind = kind; }
 
     EditMode editMode() const { return m_editMode; }
+    void setEditMode(EditMode mode) { m_editMode = mode; }
     EditMode lineMode() const { return m_lineMode; }
     void setLineMode(EditMode mode) { m_lineMode = mode; }
 

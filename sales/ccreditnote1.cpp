@@ -357,6 +357,7 @@ void Tcreditnote1::FormActivate()
     LockHeaderFields();
     m_kind = int(DocKind::CreditNote);
     DocumentKind = m_kind;
+    m_session.setKind(m_kind);
     SetHeaderMode(EditMode::Normal);
     ApplyEnglishCaptions();
     const bool en = UiLanguage == QLatin1String("1");
@@ -443,7 +444,7 @@ void Tcreditnote1::ApplyEnglishCaptions()
 
 void Tcreditnote1::SetHeaderMode(EditMode mode)
 {
-    m_editMode = mode;
+    m_session.setEditMode(mode);
     colour(m_headerShape, mode);
 }
 
@@ -504,37 +505,23 @@ void Tcreditnote1::navigate(int step)
 
 void Tcreditnote1::clearCustomer()
 {
-    for (QString *s : {&m_custNo, &m_custName, &m_custCard, &m_custBirth, &m_custCre, &m_custAdd1, &m_custAdd2,
-                       &m_custProvince, &m_custZip, &m_custTel, &m_custFax})
-        s->clear();
-    m_custDiscount = Money();
+    m_session.clearParty();
 }
 
 void Tcreditnote1::loadCustomer(const QSqlRecord &row)
 {
-    auto v = [&row](const char *c) {
-        const int i = row.indexOf(QLatin1String(c));
-        return i < 0 ? QString() : row.value(i).toString();
-    };
-    m_custNo = v("CUST_NO");
-    m_custName = v("CUST_NAME");
-    m_custCard = v("CUST_CARD");
-    m_custBirth = v("CUST_BIRTH");
-    m_custCre = v("CUST_CRE");
-    m_custAdd1 = v("CUST_ADD1");
-    m_custAdd2 = v("CUST_ADD2");
-    m_custProvince = v("CUST_ADD4");
-    m_custZip = v("CUST_ZIP");
-    m_custTel = v("CUST_TEL");
-    m_custFax = v("CUST_FAX");
-    m_custDiscount = Money::fromString(v("CUST_DISC"));
-    CurrentCustomerNo = m_custNo;
+    DocumentParty party = DocumentParty::fromRecord(PartyKind::Customer, row);
+    // The credit note has always read the customer's discount as text.
+    const int disc = row.indexOf(QStringLiteral("CUST_DISC"));
+    party.discount = Money::fromString(disc < 0 ? QString() : row.value(disc).toString());
+    m_session.setParty(party);
+    CurrentCustomerNo = party.code;
 }
 
 void Tcreditnote1::Data_MasterDataChange()
 {
-    if (m_editMode != EditMode::Normal) {
-        if (m_editMode == EditMode::Add)
+    if (m_session.editMode() != EditMode::Normal) {
+        if (m_session.editMode() == EditMode::Add)
             m_record.inv_no = m_tempNumber;
         return;
     }
@@ -554,17 +541,17 @@ void Tcreditnote1::Data_MasterDataChange()
 
 void Tcreditnote1::ShowDocumentHeader()
 {
-    m_header->codeBox()->setText(m_custNo);
-    m_header->nameBox()->setText(m_custName);
-    m_header->address1Box()->setText(m_custAdd1);
-    m_header->address2Box()->setText(m_custAdd2);
-    m_header->provinceBox()->setText(m_custProvince);
-    m_header->zipBox()->setText(m_custZip);
-    m_header->telBox()->setText(m_custTel);
-    m_header->faxBox()->setText(m_custFax);
-    m_header->numberBox()->setText(m_editMode == EditMode::Normal ? m_docNumber : m_tempNumber);
+    m_header->codeBox()->setText(m_session.party().code);
+    m_header->nameBox()->setText(m_session.party().name);
+    m_header->address1Box()->setText(m_session.party().address1);
+    m_header->address2Box()->setText(m_session.party().address2);
+    m_header->provinceBox()->setText(m_session.party().province);
+    m_header->zipBox()->setText(m_session.party().zip);
+    m_header->telBox()->setText(m_session.party().tel);
+    m_header->faxBox()->setText(m_session.party().fax);
+    m_header->numberBox()->setText(m_session.editMode() == EditMode::Normal ? m_docNumber : m_tempNumber);
     m_header->dateBox()->setText(m_record.inv_date);
-    if (m_editMode == EditMode::Normal) {
+    if (m_session.editMode() == EditMode::Normal) {
         m_header->termBox()->setEditText(m_record.cust_cre);
         m_salesperson->setEditText(m_record.sale_name);
         m_referenceBox->setText(m_record.ref_order);
@@ -579,7 +566,7 @@ void Tcreditnote1::ShowDocumentHeader()
 void Tcreditnote1::reloadLines()
 {
     Query q(db(), CreditNoteReads::linesSql());
-    q.bind(QStringLiteral(":m_inv_no"), m_editMode == EditMode::Normal ? m_docNumber : m_tempNumber);
+    q.bind(QStringLiteral(":m_inv_no"), m_session.editMode() == EditMode::Normal ? m_docNumber : m_tempNumber);
     q.exec();
     m_linesModel->setQuery(std::move(q.raw()));
     while (m_linesModel->canFetchMore())
@@ -604,7 +591,7 @@ void Tcreditnote1::reloadLines()
 void Tcreditnote1::RecalculateCreditNoteTotals()
 {
     reloadLines();
-    const QString number = m_editMode == EditMode::Normal ? m_docNumber : m_tempNumber;
+    const QString number = m_session.editMode() == EditMode::Normal ? m_docNumber : m_tempNumber;
     QString error;
     const auto t = ::RecalculateCreditNoteTotals::read(db(), number, m_typeVat, &error);
     m_totals = t ? *t : CreditNoteTotals();
@@ -630,7 +617,7 @@ void Tcreditnote1::RefreshDueDate()
 
 void Tcreditnote1::DBEdit1Exit()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     m_record.inv_date = m_header->dateBox()->text();
     RefreshDueDate();
@@ -746,10 +733,10 @@ void Tcreditnote1::SpeedButton8Click()
     in.dateText = m_header->dateBox()->text();
     in.termText = m_header->termBox()->currentText();
     in.salesName = m_salesperson->currentText();
-    in.customerNo = m_custNo;
-    in.customerName = m_custName;
-    in.customerCard = m_custCard;
-    in.customerBirth = m_custBirth;
+    in.customerNo = m_session.party().code;
+    in.customerName = m_session.party().name;
+    in.customerCard = m_session.party().card;
+    in.customerBirth = m_session.party().birth;
     in.customerDiscount = *billDiscount;
     in.orderRef = m_referenceBox->text().left(20);
     in.typeVat = m_typeVat;
@@ -840,7 +827,7 @@ void Tcreditnote1::CarryForwardDocument()
 {
     Prompt &p = Prompt::current();
     const QString oldNumber = m_header->numberBox()->text().trimmed();
-    if (oldNumber.isEmpty() || m_editMode != EditMode::Normal)
+    if (oldNumber.isEmpty() || m_session.editMode() != EditMode::Normal)
         return;
     // Carrying forward zeroes an issued document: only who may change sales does it.
     if (!CanEditSale) {
@@ -867,10 +854,10 @@ void Tcreditnote1::CarryForwardDocument()
     in.billDiscount = *billDiscount;
     in.salesName = m_salesperson->currentText();
     in.dueDateBox = m_header->dueDateBox()->text();
-    in.customerNo = m_custNo.isEmpty() ? m_record.cust_no : m_custNo;
-    in.customerName = m_custNo.isEmpty() ? m_record.cust_name : m_custName;
-    in.customerCard = m_custNo.isEmpty() ? m_record.cust_card : m_custCard;
-    in.customerBirth = m_custBirth;
+    in.customerNo = m_session.party().code.isEmpty() ? m_record.cust_no : m_session.party().code;
+    in.customerName = m_session.party().code.isEmpty() ? m_record.cust_name : m_session.party().name;
+    in.customerCard = m_session.party().code.isEmpty() ? m_record.cust_card : m_session.party().card;
+    in.customerBirth = m_session.party().birth;
     in.typeVat = m_typeVat;
     in.mayEditSales = CanEditSale;
     DocumentCarryForward::Result r;
@@ -918,7 +905,7 @@ bool Tcreditnote1::eventFilter(QObject *watched, QEvent *event)
                 m_referenceBox->setFocus();
             else if (watched == m_referenceBox)
                 m_billDiscountBox->setFocus();
-            else if (watched == m_billDiscountBox && m_editMode != EditMode::Normal)
+            else if (watched == m_billDiscountBox && m_session.editMode() != EditMode::Normal)
                 m_saveButton->setFocus();
             else if (watched == m_searchPage->textBox())
                 Edit19KeyPress();

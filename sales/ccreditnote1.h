@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editmode.h"
+#include "documentui/tradedocumentsession.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "printforms/printrequest.h"
@@ -39,8 +40,8 @@ public:
     explicit Tcreditnote1(QWidget *parent = nullptr);
     ~Tcreditnote1() override;
 
-    QString DocumentHeaderMode() const { return editModeText(m_editMode); }
-    QString DocumentLineMode() const { return editModeText(m_lineMode); }
+    QString DocumentHeaderMode() const { return editModeText(m_session.editMode()); }
+    QString DocumentLineMode() const { return editModeText(m_session.lineMode()); }
     QString currentNumber() const { return m_docNumber; }
     const CreditNoteTotals &totals() const { return m_totals; }
     const DocumentHeaderRecord &headerRecord() const { return m_record; }
@@ -133,8 +134,7 @@ private:
     bool m_firstActivation = true;
     int m_kind = 0;
     QString m_head, m_view1, m_typeVat = QStringLiteral("0"), m_officeNo;
-    EditMode m_editMode = EditMode::Normal;
-    EditMode m_lineMode = EditMode::Normal;
+    TradeDocumentSession m_session; // edit and line mode, the customer
     QString m_docNumber, m_tempNumber, m_nextNumber;
     bool m_numberUsable = false;
     DocumentHeaderRecord m_record;
@@ -142,10 +142,6 @@ private:
     CreditNoteTotals m_totals;
     std::optional<PrintRequest> m_lastRequest;
     QPointer<PrintFormBase> m_lastPrint;
-
-    QString m_custNo, m_custName, m_custCard, m_custBirth, m_custCre;
-    QString m_custAdd1, m_custAdd2, m_custProvince, m_custZip, m_custTel, m_custFax;
-    Money m_custDiscount;
 
     CreditLineRecord m_line;       // the line under the cursor
     CreditLineRecord m_editedLine; // the line the panel changes

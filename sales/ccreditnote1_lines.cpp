@@ -134,15 +134,15 @@ void Tcreditnote1::DataSource4DataChange()
 
 void Tcreditnote1::BitBtn1Click()
 {
-    if (m_editMode != EditMode::Normal || !m_list.hasRow())
+    if (m_session.editMode() != EditMode::Normal || !m_list.hasRow())
         return;
     // Lines belong to credit notes: the list also shows the series' tax invoices.
     if (!CreditNoteLines::isCreditNote(db(), m_docNumber)) {
         Prompt::current().warn(CreditNoteMsg::notCreditNote());
         return;
     }
-    m_lineMode = EditMode::Add;
-    colour(m_lineShape, m_lineMode);
+    m_session.setLineMode(EditMode::Add);
+    colour(m_lineShape, m_session.lineMode());
     m_toolbar->setEnabled(false);
     m_editedLine = CreditLineRecord();
     m_editedLine.inv_no = m_docNumber;
@@ -161,8 +161,8 @@ void Tcreditnote1::BitBtn3Click()
         Prompt::current().warn(CreditNoteMsg::notCreditNote());
         return;
     }
-    m_lineMode = EditMode::Edit;
-    colour(m_lineShape, m_lineMode);
+    m_session.setLineMode(EditMode::Edit);
+    colour(m_lineShape, m_session.lineMode());
     m_toolbar->setEnabled(false);
     m_editedLine = m_line;
     EditDocumentLine(1);
@@ -346,7 +346,7 @@ void Tcreditnote1::DBGrid3CellClick()
     m_refBox->setText(m_pickRef);
     m_productCodeBox->setText(m_pickProNo);
     m_oldValueBox->setText(Money::fromVariant(pickValue(row, 9)).toString(2));
-    const bool editing = m_lineMode == EditMode::Edit;
+    const bool editing = m_session.lineMode() == EditMode::Edit;
     const auto q =
         CreditNoteLines::creditable(db(), m_pickRef, m_pickProNo, m_pickAttrib, editing ? m_editedLine.autoId : 0);
     m_soldBox->setText(q ? q->sold.toString(2) : QStringLiteral("0"));
@@ -377,7 +377,7 @@ void Tcreditnote1::RadioGroup1Click()
 bool Tcreditnote1::SaveDocumentLine()
 {
     CreditLineInput in;
-    in.mode = m_lineMode;
+    in.mode = m_session.lineMode();
     in.creditNoteNo = m_docNumber;
     in.editedAuto = m_editedLine.autoId;
     in.typeVat = m_typeVat;
@@ -399,8 +399,8 @@ bool Tcreditnote1::SaveDocumentLine()
 
 void Tcreditnote1::endLineEntry()
 {
-    m_lineMode = EditMode::Normal;
-    colour(m_lineShape, m_lineMode);
+    m_session.setLineMode(EditMode::Normal);
+    colour(m_lineShape, m_session.lineMode());
     m_toolbar->setEnabled(true);
     m_linePanel->hide();
     m_linesGrid->setFocus();

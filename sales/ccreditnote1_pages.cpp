@@ -47,7 +47,7 @@
 
 void Tcreditnote1::Edit2KeyPress()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     const QString code = m_header->codeBox()->text().trimmed();
     if (code == QLatin1String("+"))
@@ -68,8 +68,8 @@ void Tcreditnote1::Edit2KeyPress()
         return;
     }
     loadCustomer(*row);
-    m_header->termBox()->setEditText(m_custCre);
-    m_record.cust_disc = m_custDiscount;
+    m_header->termBox()->setEditText(m_session.party().term);
+    m_record.cust_disc = m_session.party().discount;
     m_referenceBox->clear();
     m_record.inv_date = m_header->dateBox()->text();
     RefreshDueDate();
@@ -96,8 +96,8 @@ void Tcreditnote1::Button7Click()
         return;
     }
     loadCustomer(*rec);
-    m_header->termBox()->setEditText(m_custCre);
-    m_record.cust_disc = m_custDiscount;
+    m_header->termBox()->setEditText(m_session.party().term);
+    m_record.cust_disc = m_session.party().discount;
     m_referenceBox->clear();
     m_record.inv_date = m_header->dateBox()->text();
     RefreshDueDate();

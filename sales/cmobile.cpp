@@ -138,13 +138,14 @@ void Tmobile::FormActivate()
     if (const auto k = docKindOf(m_kind); k && m_haveVat == QLatin1String("1") && docKindInfo(*k).isSaleOrQuotation())
         m_kind = int(docKindInfo(*k).withVat());
     DocumentKind = m_kind;
+    m_session.setKind(m_kind);
     OpenDocumentKind = m_kind;
     m_line5 = settings.value(QStringLiteral("LINE5"));
     m_view1 = settings.value(QStringLiteral("VIEW1"));
     m_typeVat = settings.value(QStringLiteral("TYPE_VAT"));
     m_autoMix = settings.value(QStringLiteral("AUTO_MIX"));
     m_head = DocumentNumbering::seriesHead(db(), m_kind);
-    m_editMode = EditMode::Normal;
+    m_session.setEditMode(EditMode::Normal);
     m_branch = BranchCode;
     m_stockSource = StockSource == QLatin1String("0") ? QStringLiteral("0") : BranchCode;
     if (const auto t = PriceLevels::readThresholds(db()))
@@ -222,7 +223,7 @@ void Tmobile::FormActivate()
 
 void Tmobile::SetToolbarState(int state)
 {
-    m_toolbarState = state;
+    m_session.setToolbarState(TradeDocumentSession::toolbarStateOf(state));
     m_toolbar->setBrowsingAllowed(CanEditSale);
     m_toolbar->setState(TradeDocumentSession::toolbarStateOf(state));
     if (state == 1) {
@@ -255,7 +256,7 @@ void Tmobile::SetToolbarState(int state)
 bool Tmobile::showsSavedDocument() const
 {
     const QString number = m_header->numberBox()->text().trimmed();
-    return m_editMode == EditMode::Normal && (m_toolbarState == 4 || m_toolbarState == 5) && !number.isEmpty() &&
+    return m_session.editMode() == EditMode::Normal && m_session.browsing() && !number.isEmpty() &&
            !number.startsWith(QLatin1String("TEMP"));
 }
 
@@ -342,46 +343,14 @@ void Tmobile::navigate(int step)
 
 void Tmobile::clearCustomer()
 {
-    m_custNo.clear();
-    m_custName.clear();
-    m_custAttn.clear();
-    m_custCard.clear();
-    m_custBirth.clear();
-    m_custGroup.clear();
-    m_custCre.clear();
-    m_custAdd1.clear();
-    m_custAdd2.clear();
-    m_custProvince.clear();
-    m_custZip.clear();
-    m_custTel.clear();
-    m_custFax.clear();
-    m_custDiscount = Money();
+    m_session.clearParty();
 }
 
-void Tmobile::loadCustomer(const QSqlRecord &row, bool fromDocument)
+void Tmobile::loadCustomer(const QSqlRecord &row)
 {
-    auto v = [&row](const char *c) {
-        const int i = row.indexOf(QLatin1String(c));
-        return i < 0 ? QString() : row.value(i).toString();
-    };
-    m_custNo = v("CUST_NO");
-    m_custName = v("CUST_NAME");
-    m_custAttn = v("CUST_ATTN");
-    m_custCard = v("CUST_CARD");
-    m_custBirth = v("CUST_BIRTH");
-    m_custGroup = v("CUST_GROUP");
-    m_custAdd1 = v("CUST_ADD1");
-    m_custAdd2 = v("CUST_ADD2");
-    m_custProvince = v("CUST_ADD4");
-    m_custZip = v("CUST_ZIP");
-    m_custTel = v("CUST_TEL");
-    m_custFax = v("CUST_FAX");
-    if (!fromDocument) {
-        m_custCre = v("CUST_CRE");
-        m_custDiscount = Money::fromVariant(row.value(row.indexOf(QStringLiteral("CUST_DISC"))));
-        m_lineDiscount = m_custDiscount;
-    }
-    CurrentCustomerNo = m_custNo;
+    m_session.setParty(DocumentParty::fromRecord(PartyKind::Customer, row));
+    m_lineDiscount = m_session.party().discount;
+    CurrentCustomerNo = m_session.party().code;
 }
 
 bool Tmobile::lookupCustomer(const QString &column, const QString &value)
@@ -389,7 +358,7 @@ bool Tmobile::lookupCustomer(const QString &column, const QString &value)
     const std::optional<QSqlRecord> row = SaleFormReads::customerRow(db(), column, value);
     if (!row)
         return false;
-    loadCustomer(*row, false);
+    loadCustomer(*row);
     return true;
 }
 
@@ -417,9 +386,9 @@ void Tmobile::showEmptyDocument()
 
 void Tmobile::showChosenCustomer()
 {
-    m_header->termBox()->setEditText(m_custCre);
+    m_header->termBox()->setEditText(m_session.party().term);
     RefreshDueDate();
-    if (m_editMode == EditMode::Add)
+    if (m_session.editMode() == EditMode::Add)
         m_orderRefBox->clear();
     ShowDocumentHeader();
 }
@@ -436,29 +405,29 @@ void Tmobile::showLineCodeBoxes()
 void Tmobile::ShowDocumentHeader()
 {
     m_bigTotal->setText(QStringLiteral("0.00"));
-    m_header->codeBox()->setText(m_custNo);
-    m_header->nameBox()->setText(m_custName);
-    m_gradeBox->setText(m_custGroup);
-    m_attentionBox->setText(m_custAttn);
-    m_cardBox->setText(m_custCard);
-    m_header->address1Box()->setText(m_custAdd1);
-    m_header->address2Box()->setText(m_custAdd2);
-    m_header->provinceBox()->setText(m_custProvince);
-    m_header->zipBox()->setText(m_custZip);
-    m_header->telBox()->setText(m_custTel);
-    m_header->faxBox()->setText(m_custFax);
+    m_header->codeBox()->setText(m_session.party().code);
+    m_header->nameBox()->setText(m_session.party().name);
+    m_gradeBox->setText(m_session.party().group);
+    m_attentionBox->setText(m_session.party().attention);
+    m_cardBox->setText(m_session.party().card);
+    m_header->address1Box()->setText(m_session.party().address1);
+    m_header->address2Box()->setText(m_session.party().address2);
+    m_header->provinceBox()->setText(m_session.party().province);
+    m_header->zipBox()->setText(m_session.party().zip);
+    m_header->telBox()->setText(m_session.party().tel);
+    m_header->faxBox()->setText(m_session.party().fax);
     m_remarkBox->setText(m_record.remark);
     m_header->numberBox()->setText(m_docNumber);
     m_header->dateBox()->setText(m_docDate);
     m_customerDiscountBox->setText(m_lineDiscount.toString(2));
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         m_header->termBox()->setEditText(m_record.cust_cre);
-    else if (!m_custCre.isEmpty())
-        m_header->termBox()->setEditText(m_custCre);
-    if (m_editMode == EditMode::Normal)
+    else if (!m_session.party().term.isEmpty())
+        m_header->termBox()->setEditText(m_session.party().term);
+    if (m_session.editMode() == EditMode::Normal)
         m_salespersonBox->setText(m_staffName);
     m_header->dueDateBox()->setText(m_docDueDate);
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         m_orderRefBox->setText(m_record.ref_order);
     m_billDiscountBox->setText(m_typedBillDiscount.toString(2));
     m_depositBox->setText(m_deposit.toString(2));
@@ -530,8 +499,8 @@ void Tmobile::DataSource4DataChange()
 void Tmobile::Data_MasterDataChange()
 {
     m_bigTotal->setText(QStringLiteral("0.00"));
-    if (m_editMode != EditMode::Normal) {
-        if (m_editMode == EditMode::Add)
+    if (m_session.editMode() != EditMode::Normal) {
+        if (m_session.editMode() == EditMode::Add)
             m_record.inv_no = m_docTempNumber;
         return;
     }
@@ -556,11 +525,11 @@ void Tmobile::Data_MasterDataChange()
     clearCustomer();
     if (!m_record.cust_no.isEmpty())
         lookupCustomer(QStringLiteral("cust_no"), m_record.cust_no);
-    if (!m_custNo.isEmpty()) {
-        m_custCre = m_record.cust_cre;
-        m_custDiscount = m_record.cust_disc;
+    if (!m_session.party().code.isEmpty()) {
+        m_session.party().term = m_record.cust_cre;
+        m_session.party().discount = m_record.cust_disc;
     }
-    CurrentCustomerNo = m_custNo;
+    CurrentCustomerNo = m_session.party().code;
     ShowDocumentHeader();
     m_bigTotal->setText(m_record.sum_total.toDisplay());
     const bool vat = docKindInfo(m_kind).vat && docKindOf(m_kind) != DocKind::CreditNote;
@@ -578,8 +547,8 @@ void Tmobile::setLinesEditable(bool on)
 
 void Tmobile::NewDocument()
 {
-    m_editMode = EditMode::Add;
-    m_custDiscount = Money();
+    m_session.setEditMode(EditMode::Add);
+    m_session.party().discount = Money();
     m_staffName.clear();
     m_staffNo.clear();
     UnlockHeaderFields();
@@ -641,7 +610,7 @@ void Tmobile::SpeedButton4Click()
     if (!m_list.hasRow())
         return;
     SetToolbarState(1);
-    m_editMode = EditMode::Edit;
+    m_session.setEditMode(EditMode::Edit);
     UnlockHeaderFields();
     setLinesEditable(true);
     m_salespersonBox->setFocus();
@@ -651,7 +620,7 @@ void Tmobile::SpeedButton6Click()
 {
     m_quotationTransfer = false;
     m_transferQuotation.reset();
-    m_editMode = EditMode::Normal;
+    m_session.setEditMode(EditMode::Normal);
     LockHeaderFields();
     showMainPage();
     m_customerFindButton->setEnabled(false);
@@ -687,7 +656,7 @@ void Tmobile::Panel5Click()
 
 void Tmobile::ComboBox3Enter()
 {
-    if (m_editMode == EditMode::Normal) {
+    if (m_session.editMode() == EditMode::Normal) {
         m_orderRefBox->setFocus();
         return;
     }
@@ -704,7 +673,7 @@ void Tmobile::ComboBox3Exit()
 
 void Tmobile::resolveSalespersonEntry()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     // The box holds the name; a staff code typed into it is turned into that person's name.
     const QString typed = m_salespersonBox->text().trimmed();
@@ -725,17 +694,17 @@ void Tmobile::Button88Click()
         }
     HeaderSaveInput in;
     in.kind = m_kind;
-    in.mode = m_editMode;
+    in.mode = m_session.editMode();
     in.record = m_record;
     in.shownNumber = m_header->numberBox()->text();
     in.dateText = m_header->dateBox()->text();
     in.termText = m_header->termBox()->currentText();
     resolveSalespersonEntry(); // saved by its shortcut, the box may not have been left
     in.salesName = m_salespersonBox->text();
-    in.customerNo = m_custNo;
-    in.customerName = m_custName;
-    in.customerCard = m_custCard;
-    in.customerDiscount = m_custDiscount;
+    in.customerNo = m_session.party().code;
+    in.customerName = m_session.party().name;
+    in.customerCard = m_session.party().card;
+    in.customerDiscount = m_session.party().discount;
     in.orderRef = m_orderRefBox->text();
     in.remark = m_remarkBox->text();
     in.deposit = Money::fromString(m_depositBox->text());
@@ -746,7 +715,7 @@ void Tmobile::Button88Click()
 
     Prompt &p = Prompt::current();
     // A quotation being copied saves header, number and lines in one transaction.
-    const bool transferring = m_quotationTransfer && m_transferQuotation && m_editMode == EditMode::Add;
+    const bool transferring = m_quotationTransfer && m_transferQuotation && m_session.editMode() == EditMode::Add;
     bool focusTerm = false;
     QString staffNo;
     const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm, &staffNo);
@@ -770,7 +739,7 @@ void Tmobile::Button88Click()
         r = transferring ? QuotationTransfer::save(db(), in, *m_transferQuotation, m_branch)
                          : HeaderSave::save(db(), in);
         if (in.mode == EditMode::Add && r.seriesUnreadable) {
-            m_docNumberValid = false;
+            m_session.setNextNumber(m_session.nextNumber(), false);
             if (!SalesMsg::numberingFailed().isEmpty())
                 p.warn(SalesMsg::numberingFailed());
             p.warn(SalesMsg::numberUnusable());
@@ -785,8 +754,7 @@ void Tmobile::Button88Click()
             p.warn(m);
     }
     if (in.mode == EditMode::Add) {
-        m_docNextNumber = r.nextNumber;
-        m_docNumberValid = r.numberValid;
+        m_session.setNextNumber(r.nextNumber, r.numberValid);
     }
     for (const QString &m : r.messages)
         p.warn(m);
@@ -796,7 +764,7 @@ void Tmobile::Button88Click()
     }
     m_record = r.saved;
     m_quotationTransfer = false;
-    m_editMode = EditMode::Normal;
+    m_session.setEditMode(EditMode::Normal);
     SetToolbarState(5);
     m_customerFindButton->setEnabled(false);
     m_staffFindButton->setEnabled(false);
@@ -847,7 +815,7 @@ void Tmobile::SpeedButton3Click()
 
 void Tmobile::Edit2KeyPress()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     auto *box = m_header->codeBox();
     const QString code = box->text().trimmed();
@@ -871,7 +839,7 @@ void Tmobile::Edit2KeyPress()
 
 void Tmobile::Edit13KeyPress()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     auto *box = m_header->telBox();
     const QString tel = box->text().trimmed();
@@ -888,7 +856,7 @@ void Tmobile::Edit13KeyPress()
 
 void Tmobile::ComboBox1Click()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     resolveSalespersonEntry();
     m_staffName = m_salespersonBox->text();
@@ -899,7 +867,7 @@ void Tmobile::ComboBox1Click()
 
 void Tmobile::DBEdit1Exit()
 {
-    if (m_editMode == EditMode::Normal)
+    if (m_session.editMode() == EditMode::Normal)
         return;
     m_record.inv_date = m_header->dateBox()->text();
     RefreshDueDate();
@@ -1008,9 +976,10 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
                 m_salespersonBox->setFocus();
             else if (watched == m_salespersonBox)
                 m_orderRefBox->setFocus();
-            else if ((watched == m_depositBox || watched == m_customerDiscountBox) && m_editMode != EditMode::Normal)
+            else if ((watched == m_depositBox || watched == m_customerDiscountBox) &&
+                     m_session.editMode() != EditMode::Normal)
                 m_saveButton->setFocus();
-            else if (watched == m_billDiscountBox && m_editMode != EditMode::Normal)
+            else if (watched == m_billDiscountBox && m_session.editMode() != EditMode::Normal)
                 m_saveButton->setFocus();
             else
                 return QWidget::eventFilter(watched, event);

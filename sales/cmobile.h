@@ -3,6 +3,7 @@
 #include "core/editmode.h"
 #include "core/picklist.h"
 #include "core/pricelevels.h"
+#include "documentui/tradedocumentsession.h"
 #include "masterdata/productpick.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
@@ -47,13 +48,13 @@ public:
     ~Tmobile() override;
 
     int kind() const { return m_kind; }
-    QString DocumentEditMode() const { return editModeText(m_editMode); }
-    QString DocumentLineMode() const { return editModeText(m_lineMode); }
+    QString DocumentEditMode() const { return editModeText(m_session.editMode()); }
+    QString DocumentLineMode() const { return editModeText(m_session.lineMode()); }
     QString DocNumber() const { return m_docNumber; }
     QString DocTempNumber() const { return m_docTempNumber; }
     // The number the last header save in "add" computed, and whether it could be stored.
-    QString DocNextNumber() const { return m_docNextNumber; }
-    bool DocNumberValid() const { return m_docNumberValid; }
+    QString DocNextNumber() const { return m_session.nextNumber(); }
+    bool DocNumberValid() const { return m_session.nextNumberValid(); }
     // 1 while a quotation is being copied into this new document; cleared by Cancel and after the
     // header save commits.
     bool QuotationTransferFlag() const { return m_quotationTransfer; }
@@ -196,7 +197,7 @@ private:
     void showSupervisorPanel();
     // After the transfer committed: the new number, the success message, the form closes.
     void finishQuotationTransfer(const QString &number);
-    void loadCustomer(const QSqlRecord &row, bool fromDocument);
+    void loadCustomer(const QSqlRecord &row);
     void clearCustomer();
     bool lookupCustomer(const QString &column, const QString &value);
     void showTotals();
@@ -241,21 +242,16 @@ private:
     QString m_branch, m_stockSource;
     PriceLevels::Thresholds m_thresholds{};
 
-    EditMode m_editMode = EditMode::Normal;
-    EditMode m_lineMode = EditMode::Normal;
+    TradeDocumentSession m_session; // edit and line mode, the customer
     bool m_quotationTransfer = false;
     bool m_skipLineRead = false; // the grid moves to a line just saved: its row is not read back
     std::optional<DocumentHeaderRecord> m_transferQuotation; // the quotation being copied
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
-    QString m_docNextNumber;
-    bool m_docNumberValid = false;
     DocumentHeaderRecord m_record;
     DocumentList m_list;
 
     // customer and salesperson of the document
-    QString m_custNo, m_custName, m_custAttn, m_custCard, m_custBirth, m_custGroup, m_custCre;
-    QString m_custAdd1, m_custAdd2, m_custProvince, m_custZip, m_custTel, m_custFax;
-    Money m_custDiscount, m_lineDiscount;
+    Money m_lineDiscount;
     QString m_staffNo, m_staffName;
 
     DocumentTotals m_totals;
@@ -331,5 +327,4 @@ private:
     QPushButton *m_quotationTransferButton = nullptr; // Button28
     QTableView *m_quotationGrid = nullptr;            // DBGrid7
     PagedSqlModel *m_quotationModel = nullptr;        // query_quotation
-    int m_toolbarState = 4;
 };

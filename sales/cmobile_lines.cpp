@@ -81,7 +81,7 @@ void Tmobile::BitBtn1Click()
     const QString number = m_header->numberBox()->text().trimmed();
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !m_list.hasRow())
         return;
-    m_lineMode = EditMode::Add;
+    m_session.setLineMode(EditMode::Add);
     ResetLineVariables();
     CurrentDocumentNo = number;
     OpenLineEntryPanel(2);
@@ -100,7 +100,7 @@ void Tmobile::BitBtn4Click()
     // The set's lines belong to the document: its date and time, not today's.
     doc.docDate = m_docDate;
     doc.docTime = m_docTime;
-    doc.customerNo = m_custNo;
+    doc.customerNo = m_session.party().code;
     doc.billDiscount = m_typedBillDiscount;
     doc.deposit = m_deposit;
     QPointer<Tmobile> self(this);
@@ -109,9 +109,9 @@ void Tmobile::BitBtn4Click()
         [self, number] {
             if (!self)
                 return;
-            self->m_lineMode = EditMode::Add;
+            self->m_session.setLineMode(EditMode::Add);
             self->RecalculateDocumentTotals(number);
-            self->m_lineMode = EditMode::Normal;
+            self->m_session.setLineMode(EditMode::Normal);
         },
         this);
     w->setWindowFlags(w->windowFlags() | Qt::Window);
@@ -136,7 +136,7 @@ void Tmobile::BitBtn3Click()
         Prompt::current().warn(SalesMsg::lineNotEditable());
         return;
     }
-    m_lineMode = EditMode::Edit;
+    m_session.setLineMode(EditMode::Edit);
     m_toolbar->setEnabled(false);
     CurrentDocumentNo = m_header->numberBox()->text().trimmed();
     OpenLineEntryPanel(1);
@@ -165,13 +165,13 @@ void Tmobile::BitBtn2Click()
 
 void Tmobile::ResetLineVariables()
 {
-    if (m_lineMode != EditMode::Add)
+    if (m_session.lineMode() != EditMode::Add)
         return;
     m_toolbar->setEnabled(false);
     m_line = DocumentLine();
     m_line.inv_no = m_docNumber;
     m_line.pro_qty = Money::fromInt(1);
-    m_line.discount = m_custDiscount;
+    m_line.discount = m_session.party().discount;
 }
 
 void Tmobile::showStockIndicator(bool tracked)
@@ -227,7 +227,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
             n->clear();
         m_linePanel->quantityBox()->setText(QStringLiteral("1"));
         m_linePanel->unitPriceBox()->setText(QStringLiteral("0"));
-        m_linePanel->discountBox()->setText(m_custDiscount.toString(2));
+        m_linePanel->discountBox()->setText(m_session.party().discount.toString(2));
         m_linePanel->remainingBox()->setText(QStringLiteral("1"));
         m_linePanel->productGrid()->setEnabled(true);
         m_line.warn_term.clear();
@@ -240,7 +240,7 @@ void Tmobile::MaskEdit1KeyPress()
     auto *box = m_linePanel->productCodeBox();
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
-        if (m_lineMode != EditMode::Edit)
+        if (m_session.lineMode() != EditMode::Edit)
             PrepareNonStockLine();
         return;
     }
@@ -320,15 +320,15 @@ bool Tmobile::PickProductForLine()
 
 bool Tmobile::pickProductForLine(const std::optional<ProductRow> &known)
 {
-    m_custGroup = m_gradeBox->text().trimmed();
+    m_session.party().group = m_gradeBox->text().trimmed();
     const QString code = m_linePanel->productCodeBox()->text().trimmed();
-    if (m_lineMode == EditMode::Edit && code != m_editedProNo) {
+    if (m_session.lineMode() == EditMode::Edit && code != m_editedProNo) {
         // The line keeps its product: the pick of another one is refused.
         Prompt::current().warn(SalesMsg::otherProductOnEdit());
         m_linePanel->productCodeBox()->setText(m_editedProNo);
         return false;
     }
-    const bool editingOwn = m_lineMode == EditMode::Edit;
+    const bool editingOwn = m_session.lineMode() == EditMode::Edit;
     SalePickInput in;
     in.kind = m_kind;
     in.code = code;
@@ -337,8 +337,8 @@ bool Tmobile::pickProductForLine(const std::optional<ProductRow> &known)
     in.editQuantity = m_line.pro_qty;
     in.editUnitPrice = m_line.unit_price;
     in.editDiscount = m_line.discount;
-    in.customerDiscount = m_custDiscount;
-    in.grade = m_custGroup;
+    in.customerDiscount = m_session.party().discount;
+    in.grade = m_session.party().group;
     in.thresholds = m_thresholds;
     in.known = known;
     const SalePick pick = ProductPick::forSale(db(), in);
@@ -395,9 +395,10 @@ bool Tmobile::RefreshLineForLot()
     if (code.isEmpty() || m_line.pro_no.isEmpty() || m_line.pro_no.compare(code, Qt::CaseInsensitive) != 0)
         return false;
     const QString lot = m_linePanel->lotBox()->text().trimmed();
-    const bool editingOwn = m_lineMode == EditMode::Edit && m_line.pro_no == m_editedProNo;
+    const bool editingOwn = m_session.lineMode() == EditMode::Edit && m_line.pro_no == m_editedProNo;
     const Money qty = editingOwn ? m_line.pro_qty : Money::fromInt(1);
-    const SaleLotPick pick = ProductPick::lotForSale(db(), m_line.pro_no, lot, qty, m_thresholds, m_custGroup);
+    const SaleLotPick pick =
+        ProductPick::lotForSale(db(), m_line.pro_no, lot, qty, m_thresholds, m_session.party().group);
     if (!pick.ok) {
         if (!pick.error.isEmpty())
             Prompt::current().warn(SalesMsg::saveLocked());
@@ -432,7 +433,7 @@ void Tmobile::Edit5Exit()
     if (*qty > Money() && !m_line.pro_no.isEmpty() && m_linePriceType == QLatin1String("0") &&
         docKindInfo(m_kind).isStockSale()) {
         const auto r = PriceLevels::PriceForQuantity(db(), m_line.pro_no, m_linePanel->lotBox()->text(), qtyText,
-                                                     m_thresholds, m_custGroup);
+                                                     m_thresholds, m_session.party().group);
         m_linePanel->unitPriceBox()->setText(r.ok && r.price ? plain(*r.price) : QString());
     }
 }
@@ -462,7 +463,8 @@ void Tmobile::Button2Click()
             return;
     const Money qty = Money::fromString(m_linePanel->quantityBox()->text());
     if (!nonStock && docKindInfo(m_kind).isStockSale() && m_lineStockFlag == QLatin1String("1")) {
-        const Money available = m_lineMode == EditMode::Edit ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
+        const Money available =
+            m_session.lineMode() == EditMode::Edit ? m_lineRemainingQty + m_lineOldQty : m_lineRemainingQty;
         if (available < qty) {
             if (talk)
                 p.warn(SalesMsg::notEnough());
@@ -474,12 +476,12 @@ void Tmobile::Button2Click()
     in.kind = m_kind;
     in.typeVat = m_typeVat;
     in.autoMix = m_autoMix;
-    in.mode = m_lineMode;
+    in.mode = m_session.lineMode();
     in.docNumber = CurrentDocumentNo;
     in.branch = m_branch;
     in.docDate = m_docDate;
     in.docTime = m_docTime;
-    in.customerNo = m_custNo;
+    in.customerNo = m_session.party().code;
     // The header rewrite after the line keeps the bill discount and deposit the user typed.
     in.billDiscount = m_typedBillDiscount;
     in.deposit = m_deposit;
@@ -517,20 +519,20 @@ void Tmobile::Button2Click()
     // The save returned the totals of the document it wrote; the grid alone is read again.
     const QString shown = m_header->numberBox()->text();
     showDocumentLines(shown, shown == in.docNumber ? std::optional(r.totals) : std::nullopt);
-    if (m_lineMode == EditMode::Add && m_linesModel->rowCount() > 0) {
+    if (m_session.lineMode() == EditMode::Add && m_linesModel->rowCount() > 0) {
         // The new line is only shown: a line is read when it is edited or deleted (BitBtn3Click,
         // BitBtn2Click), and the next line starts empty.
         m_skipLineRead = true;
         m_linesGrid->selectRow(m_linesModel->rowCount() - 1);
         m_skipLineRead = false;
     }
-    if (SkinRent == QLatin1String("1") && m_lineMode == EditMode::Add) {
+    if (SkinRent == QLatin1String("1") && m_session.lineMode() == EditMode::Add) {
         ResetLineVariables();
         OpenLineEntryPanel(2);
-    } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty() || m_lineMode == EditMode::Edit) {
-        m_lineMode = EditMode::Normal;
+    } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty() || m_session.lineMode() == EditMode::Edit) {
+        m_session.setLineMode(EditMode::Normal);
     }
-    if (m_lineMode == EditMode::Normal) {
+    if (m_session.lineMode() == EditMode::Normal) {
         m_linePanel->hide();
         m_toolbar->setEnabled(true);
     }
@@ -539,7 +541,7 @@ void Tmobile::Button2Click()
 
 void Tmobile::Button1Click()
 {
-    m_lineMode = EditMode::Normal;
+    m_session.setLineMode(EditMode::Normal);
     auto *name = m_linePanel->freeNameBox();
     name->clear();
     showLineCodeBoxes();
@@ -630,7 +632,7 @@ void Tmobile::Button23Click()
     m_linePanel->lotBox()->setFocus();
     hideEarlierPrices();
     LoadLotList(lineProduct());
-    if (m_lineMode == EditMode::Edit) {
+    if (m_session.lineMode() == EditMode::Edit) {
         const int row = m_linePanel->lotModel()->locate(m_line.attrib);
         if (row >= 0) {
             m_linePanel->lotGrid()->selectRow(row);

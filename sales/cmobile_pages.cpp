@@ -72,9 +72,9 @@ void Tmobile::acceptPick(const QString &registerName, const QString &mode, const
         upper.append(f);
     }
     if (registerName == QLatin1String("customer")) {
-        loadCustomer(upper, false);
-        m_header->termBox()->setEditText(m_custCre);
-        if (m_editMode == EditMode::Add)
+        loadCustomer(upper);
+        m_header->termBox()->setEditText(m_session.party().term);
+        if (m_session.editMode() == EditMode::Add)
             m_orderRefBox->clear();
         ShowDocumentHeader();
     } else if (registerName == QLatin1String("staff")) {
@@ -159,7 +159,7 @@ void Tmobile::Button7Click()
         box->setFocus();
         return;
     }
-    m_header->termBox()->setEditText(m_custCre);
+    m_header->termBox()->setEditText(m_session.party().term);
     RefreshDueDate();
     m_orderRefBox->clear();
     ShowDocumentHeader();

@@ -133,8 +133,8 @@ bool Tmobile::CopyQuotationToSale()
     }
     clearCustomer();
     if (party->customer)
-        loadCustomer(*party->customer, false);
-    CurrentCustomerNo = m_custNo;
+        loadCustomer(*party->customer);
+    CurrentCustomerNo = m_session.party().code;
     showChosenCustomer();
     m_staffNo = m_transferQuotation->sale_no;
     m_staffName = party->staffName;
