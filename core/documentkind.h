@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documenttotals.h"
+
 #include <QString>
 #include <optional>
 
@@ -54,6 +56,10 @@ struct DocKindInfo {
     // itself. None for the other kinds.
     std::optional<DocKind> saleKind;
     bool known = true; // false only for the row of a number that is no kind
+    // How the document form of the kind totals its lines when the header is saved, and whether
+    // the typed bill discount enters the totals (a credit note has none).
+    TotalsPolicy formTotals = TotalsPolicy::SaleForm;
+    bool billDiscount = true;
 
     int number() const { return int(kind); }
     bool isSale() const { return family == DocFamily::Sale; } // 0, 1, 2: invoice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editmode.h"
+#include "documentui/tradedocumentsession.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "printforms/printrequest.h"
@@ -24,6 +25,10 @@ class QSqlQueryModel;
 class QStackedWidget;
 class QTableView;
 class PagedSqlModel;
+class DocumentHeaderPanel;
+class DocumentSearchPage;
+class DocumentToolbar;
+class PartyPickPage;
 
 // The credit-note window of the back office (document kind 0): credit notes in the series of
 // sales by tax invoice. A header is saved first, then lines credit quantities of lines of earlier
@@ -35,8 +40,8 @@ public:
     explicit Tcreditnote1(QWidget *parent = nullptr);
     ~Tcreditnote1() override;
 
-    QString DocumentHeaderMode() const { return editModeText(m_editMode); }
-    QString DocumentLineMode() const { return editModeText(m_lineMode); }
+    QString DocumentHeaderMode() const { return editModeText(m_session.editMode()); }
+    QString DocumentLineMode() const { return editModeText(m_session.lineMode()); }
     QString currentNumber() const { return m_docNumber; }
     const CreditNoteTotals &totals() const { return m_totals; }
     const DocumentHeaderRecord &headerRecord() const { return m_record; }
@@ -104,6 +109,13 @@ protected:
 
 private:
     void buildUi();
+    void buildLinePanel();
+    // A box whose Enter goes through eventFilter, and a caption of the table of captions (its
+    // English form comes from ApplyEnglishCaptions).
+    QLineEdit *enterBox(QLineEdit *&member, const QString &name, QWidget *parent, int maxLength = 0);
+    QLabel *captionLabel(const char *name, QWidget *parent);
+    // The edit mode's colour on its little square (yellow browse, blue add, green edit).
+    static void colour(QFrame *shape, EditMode mode);
     void loadCustomer(const QSqlRecord &row);
     void clearCustomer();
     void showCustomers();
@@ -122,8 +134,7 @@ private:
     bool m_firstActivation = true;
     int m_kind = 0;
     QString m_head, m_view1, m_typeVat = QStringLiteral("0"), m_officeNo;
-    EditMode m_editMode = EditMode::Normal;
-    EditMode m_lineMode = EditMode::Normal;
+    TradeDocumentSession m_session; // edit and line mode, the customer
     QString m_docNumber, m_tempNumber, m_nextNumber;
     bool m_numberUsable = false;
     DocumentHeaderRecord m_record;
@@ -132,19 +143,17 @@ private:
     std::optional<PrintRequest> m_lastRequest;
     QPointer<PrintFormBase> m_lastPrint;
 
-    QString m_custNo, m_custName, m_custCard, m_custBirth, m_custCre;
-    QString m_custAdd1, m_custAdd2, m_custProvince, m_custZip, m_custTel, m_custFax;
-    Money m_custDiscount;
-
     CreditLineRecord m_line;       // the line under the cursor
     CreditLineRecord m_editedLine; // the line the panel changes
     QString m_pickRef, m_pickProNo, m_pickAttrib;
 
-    QFrame *m_toolbar = nullptr;
+    DocumentToolbar *m_toolbar = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QWidget *m_mainPage = nullptr, *m_searchPage = nullptr, *m_custPage = nullptr;
+    QWidget *m_mainPage = nullptr;
+    DocumentHeaderPanel *m_header = nullptr;
+    DocumentSearchPage *m_searchPage = nullptr;
+    PartyPickPage *m_custPage = nullptr;
     QFrame *m_headerShape = nullptr, *m_lineShape = nullptr, *m_lineButtonsFrame = nullptr;
-    QWidget *m_navigator = nullptr;
     QPushButton *m_searchButton = nullptr;  // SpeedButton5
     QPushButton *m_addButton = nullptr;     // SpeedButton1
     QPushButton *m_carryButton = nullptr;   // SpeedButton11
@@ -152,18 +161,6 @@ private:
     QPushButton *m_saveButton = nullptr;    // SpeedButton8
     QPushButton *m_printButton = nullptr;   // SpeedButton9
     QPushButton *m_exitButton = nullptr;    // SpeedButton2
-    QLineEdit *m_customerCodeBox = nullptr; // Edit2
-    QLineEdit *m_customerNameBox = nullptr; // Edit3
-    QLineEdit *m_address1Box = nullptr;     // Edit4
-    QLineEdit *m_address2Box = nullptr;     // Edit9
-    QLineEdit *m_provinceBox = nullptr;     // Edit11
-    QLineEdit *m_zipBox = nullptr;          // Edit12
-    QLineEdit *m_telBox = nullptr;          // Edit13
-    QLineEdit *m_faxBox = nullptr;          // Edit14
-    QLineEdit *m_numberBox = nullptr;       // DBEdit2
-    QLineEdit *m_dateBox = nullptr;         // DBEdit1
-    QComboBox *m_term = nullptr;            // ComboBox1
-    QLineEdit *m_dueDateBox = nullptr;      // DBEdit4
     QComboBox *m_salesperson = nullptr;     // ComboBox3
     QLineEdit *m_billDiscountBox = nullptr; // DBEdit6
     QLineEdit *m_referenceBox = nullptr;    // DBEdit3
@@ -178,25 +175,14 @@ private:
     QLineEdit *m_vatTotal = nullptr;           // Edit18
     QLabel *m_grandTotal = nullptr;            // Panel3
     QLabel *m_vatCaption = nullptr;            // Label60
-    QButtonGroup *m_searchBy = nullptr;        // RadioGroup3
-    QLineEdit *m_searchTextBox = nullptr;      // Edit19
-    QTableView *m_searchGrid = nullptr;        // DBGrid4
-    QSqlQueryModel *m_searchModel = nullptr;
-    QPushButton *m_searchBackButton = nullptr; // Button6
-    QButtonGroup *m_custSearchBy = nullptr;    // RadioGroup2
-    QLineEdit *m_customerSearchBox = nullptr;  // Edit26
-    QTableView *m_custGrid = nullptr;          // DBGrid1
-    QSqlQueryModel *m_custModel = nullptr;
-    QPushButton *m_useCustomerButton = nullptr;    // Button7
-    QPushButton *m_customerCancelButton = nullptr; // Button3
-    QFrame *m_linePanel = nullptr;                 // Panel8
-    QLineEdit *m_refBox = nullptr;                 // MaskEdit2
-    QLineEdit *m_productCodeBox = nullptr;         // MaskEdit1
-    QLabel *m_productCodeLabel = nullptr;          // Label14
-    QButtonGroup *m_productSearchBy = nullptr;     // RadioGroup1
-    QPushButton *m_findButton = nullptr;           // Button10
-    QPushButton *m_showAllButton = nullptr;        // Button11
-    QTableView *m_pickGrid = nullptr;              // DBGrid3
+    QFrame *m_linePanel = nullptr;             // Panel8
+    QLineEdit *m_refBox = nullptr;             // MaskEdit2
+    QLineEdit *m_productCodeBox = nullptr;     // MaskEdit1
+    QLabel *m_productCodeLabel = nullptr;      // Label14
+    QButtonGroup *m_productSearchBy = nullptr; // RadioGroup1
+    QPushButton *m_findButton = nullptr;       // Button10
+    QPushButton *m_showAllButton = nullptr;    // Button11
+    QTableView *m_pickGrid = nullptr;          // DBGrid3
     QSqlQueryModel *m_pickOneModel = nullptr;
     PagedSqlModel *m_pickAllModel = nullptr;
     bool m_pickShowsAll = false;

@@ -32,6 +32,8 @@ private slots:
     void roundTrip();
     void editKeepsStoredColumns_data();
     void editKeepsStoredColumns();
+    void editTotalsFollowTheKind_data();
+    void editTotalsFollowTheKind();
     void editKeepsStoredTaxRate_data();
     void editKeepsStoredTaxRate();
     void failureRollsBackWhole_data();
@@ -115,7 +117,7 @@ void TestHeaderSave::numbering()
     HeaderSaveInput in = SalesFixture::headerInput(kind);
     if (counter != QLatin1String("-"))
         in.firstCounter = counter;
-    const SeriesState s = HeaderSave::ReadNumberSeries(t.db(), kind);
+    const SeriesState s = DocumentNumbering::readSeries(t.db(), kind);
     QVERIFY(s.ok);
     QCOMPARE(s.usable, DocumentNumbering::isUsable(s.head, stored));
     const HeaderSave::Result r = HeaderSave::save(t.db(), in);
@@ -333,6 +335,67 @@ void TestHeaderSave::editKeepsStoredColumns()
     QCOMPARE(back->fg_ok, 1);
     QCOMPARE(back->p_bill, QStringLiteral("06802100012"));
     QCOMPARE(que(t.db(), 1), QStringLiteral("0")); // editing never moves the series
+}
+
+void TestHeaderSave::editTotalsFollowTheKind_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("qty");
+    QTest::addColumn<int>("taxRate");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("tax");
+    QTest::addColumn<int>("discount");
+    QTest::addColumn<int>("sumTotal");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": delivery order takes the typed bill discount"))
+            << b << 1 << "IVAA1000007" << 3 << 0 << 30 << 0 << 2 << 28;
+        QTest::newRow(qPrintable(b + ": credit note has none, VAT per line"))
+            << b << 0 << "IVAA2000007" << -10 << 7 << -100 << -7 << 0 << -107;
+    }
+}
+
+// The header save totals the stored lines as the kind table says for the kind: a credit note
+// ignores a typed bill discount and counts VAT on each line.
+void TestHeaderSave::editTotalsFollowTheKind()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, kind);
+    QFETCH(QString, number);
+    QFETCH(int, qty);
+    QFETCH(int, taxRate);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, of_no, inv_type, inv_time, cust_no) "
+                                  "values ('%1', '000', '%2', '08:00:00', '00012')")
+                       .arg(number)
+                       .arg(kind)));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_qty, unit_price, discount, tax_rate, stk_post) "
+                       "values ('%1', 'P1', %2, 10, 0, %3, 1)")
+            .arg(number)
+            .arg(qty)
+            .arg(taxRate)));
+    const auto loaded = DocumentHeaderStore::load(t.db(), kind, number);
+    QVERIFY(loaded);
+    HeaderSaveInput in = SalesFixture::headerInput(kind, QStringLiteral("01/02/2568"), QStringLiteral("สด"));
+    in.mode = EditMode::Edit;
+    in.record = *loaded;
+    in.shownNumber = number;
+    in.billDiscount = Money::fromInt(2);
+    const HeaderSave::Result r = HeaderSave::save(t.db(), in);
+    QVERIFY2(r.status == HeaderSave::Status::Ok, qPrintable(r.messages.join(u'|') + r.error));
+    const auto back = DocumentHeaderStore::load(t.db(), kind, number);
+    QVERIFY(back);
+    QFETCH(int, total);
+    QFETCH(int, tax);
+    QFETCH(int, discount);
+    QFETCH(int, sumTotal);
+    QCOMPARE(back->total, Money::fromInt(total));
+    QCOMPARE(back->tax, Money::fromInt(tax));
+    QCOMPARE(back->discount, Money::fromInt(discount));
+    QCOMPARE(back->sum_total, Money::fromInt(sumTotal));
 }
 
 void TestHeaderSave::editKeepsStoredTaxRate_data()
