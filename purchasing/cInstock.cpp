@@ -19,8 +19,10 @@
 #include "platform/db/query.h"
 #include "printforms/printrequest.h"
 #include "printforms/tradedocumentprint.h"
+#include "purchasing/purchasedocumentpage.h"
 #include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
+#include "purchasing/purchaselinepanel.h"
 #include "purchasing/purchaselinesave.h"
 #include "purchasing/supplierlookup.h"
 
@@ -145,243 +147,12 @@ void Tinstock::buildUi()
     pageScroll->setWidget(PageControl1);
     root->addWidget(pageScroll, 1);
 
-    // document page
-    TabSheet1 = new QWidget(PageControl1);
-    auto *doc = new QVBoxLayout(TabSheet1);
-    auto *head = new QGridLayout;
-    auto lab = [&](const QString &name, const QString &caption) {
-        auto *l = new QLabel(caption, TabSheet1);
-        l->setObjectName(name);
-        m_labels.insert(name, l);
-        return l;
-    };
-    Edit2 = Widgets::lineEdit(TabSheet1, QStringLiteral("Edit2"));
-    Edit2->setMaxLength(13);
-    Button10 = Widgets::button(TabSheet1, QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"));
-    Edit3 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit3"));
-    Edit4 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit4"));
-    Edit9 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit9"));
-    Edit11 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit11"));
-    Edit12 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit12"));
-    Edit13 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit13"));
-    Edit14 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit14"));
-    Edit23 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit23"));
-    Edit24 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("Edit24"));
-    DBEdit2 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("DBEdit2"));
-    DBEdit1 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit1"));
-    ComboBox1 = new QComboBox(TabSheet1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    DBEdit4 = Widgets::readOnlyLineEdit(TabSheet1, QStringLiteral("DBEdit4"));
-    DBEdit3 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit3"));
-    DBEdit3->setMaxLength(20);
-    ComboBox3 = new QComboBox(TabSheet1);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setEditable(true);
-    Button26 = Widgets::button(TabSheet1, QStringLiteral("Button26"), QStringLiteral("ค้น"));
-    DBEdit6 = Widgets::lineEdit(TabSheet1, QStringLiteral("DBEdit6"));
-
-    head->addWidget(lab(QStringLiteral("Label17"), QStringLiteral("รหัสผู้ขาย")), 0, 0);
-    head->addWidget(Edit2, 0, 1);
-    head->addWidget(Button10, 0, 2);
-    head->addWidget(lab(QStringLiteral("Label2"), QStringLiteral("ชื่อผู้ขาย")), 1, 0);
-    head->addWidget(Edit3, 1, 1, 1, 2);
-    head->addWidget(lab(QStringLiteral("Label67"), QStringLiteral("สาขา")), 1, 3);
-    head->addWidget(Edit23, 1, 4);
-    head->addWidget(lab(QStringLiteral("Label68"), QStringLiteral("เลขผู้เสียภาษี")), 1, 5);
-    head->addWidget(Edit24, 1, 6);
-    head->addWidget(lab(QStringLiteral("Label31"), QStringLiteral("ที่อยู่")), 2, 0);
-    head->addWidget(Edit4, 2, 1, 1, 2);
-    head->addWidget(Edit9, 2, 3, 1, 2);
-    head->addWidget(lab(QStringLiteral("Label32"), QStringLiteral("จังหวัด")), 3, 0);
-    head->addWidget(Edit11, 3, 1);
-    head->addWidget(lab(QStringLiteral("Label33"), QStringLiteral("รหัสไปรษณีย์")), 3, 2);
-    head->addWidget(Edit12, 3, 3);
-    head->addWidget(lab(QStringLiteral("Label34"), QStringLiteral("โทร")), 3, 4);
-    head->addWidget(Edit13, 3, 5);
-    head->addWidget(lab(QStringLiteral("Label35"), QStringLiteral("แฟกซ์")), 3, 6);
-    head->addWidget(Edit14, 3, 7);
-    head->addWidget(lab(QStringLiteral("Label3"), QStringLiteral("เลขที่ใบสำคัญ")), 0, 5);
-    head->addWidget(DBEdit2, 0, 6);
-    head->addWidget(lab(QStringLiteral("Label5"), QStringLiteral("วันที่")), 0, 7);
-    head->addWidget(DBEdit1, 0, 8);
-    head->addWidget(lab(QStringLiteral("Label7"), QStringLiteral("เครดิต")), 2, 5);
-    head->addWidget(ComboBox1, 2, 6);
-    head->addWidget(lab(QStringLiteral("Label4"), QStringLiteral("วันครบกำหนด")), 2, 7);
-    head->addWidget(DBEdit4, 2, 8);
-    head->addWidget(lab(QStringLiteral("Label6"), QStringLiteral("พนักงาน")), 4, 0);
-    head->addWidget(ComboBox3, 4, 1);
-    head->addWidget(Button26, 4, 2);
-    head->addWidget(lab(QStringLiteral("Label8"), QStringLiteral("อ้างอิงใบสั่งซื้อ")), 4, 3);
-    head->addWidget(DBEdit3, 4, 4, 1, 2);
-    doc->addLayout(head);
-
-    DBGrid2 = new QTableWidget(0, 9, TabSheet1);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("Lot-S/N"),
-                                        QStringLiteral("วันหมดอายุ"), QStringLiteral("จำนวน"), QStringLiteral("หน่วย"),
-                                        QStringLiteral("ราคา/หน่วย"), QStringLiteral("ส่วนลด %"),
-                                        QStringLiteral("จำนวนเงิน")});
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->horizontalHeader()->setStretchLastSection(true);
-    doc->addWidget(DBGrid2, 1);
-
-    auto *bottom = new QHBoxLayout;
-    Panel9 = new QFrame(TabSheet1);
-    auto *p9 = new QHBoxLayout(Panel9);
-    BitBtn1 = Widgets::button(Panel9, QStringLiteral("BitBtn1"), QStringLiteral("&1.เพิ่มรายการ"));
-    BitBtn3 = Widgets::button(Panel9, QStringLiteral("BitBtn3"), QStringLiteral("&2.แก้ไขรายการ"));
-    BitBtn2 = Widgets::button(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("&3.ลบรายการ"));
-    p9->addWidget(BitBtn1);
-    p9->addWidget(BitBtn3);
-    p9->addWidget(BitBtn2);
-    bottom->addWidget(Panel9);
-    auto *totals = new QGridLayout;
-    totals->addWidget(lab(QStringLiteral("Label53"), QStringLiteral("รวมเงิน")), 0, 0);
-    Label55 = lab(QStringLiteral("Label55"), QString());
-    totals->addWidget(Label55, 0, 1);
-    Label24 = lab(QStringLiteral("Label24"), QStringLiteral("ส่วนลดรวม"));
-    totals->addWidget(Label24, 1, 0);
-    totals->addWidget(DBEdit6, 1, 1);
-    Label50 = lab(QStringLiteral("Label50"), QStringLiteral("ส่วนลด บาท"));
-    totals->addWidget(Label50, 1, 2);
-    Label44 = lab(QStringLiteral("Label44"), QStringLiteral("บาท"));
-    totals->addWidget(Label44, 1, 3);
-    Label60 = lab(QStringLiteral("Label60"), QStringLiteral("ภาษี"));
-    totals->addWidget(Label60, 2, 0);
-    Label16 = lab(QStringLiteral("Label16"), QString());
-    totals->addWidget(Label16, 2, 1);
-    Label62 = lab(QStringLiteral("Label62"), QStringLiteral("บาท"));
-    totals->addWidget(Label62, 2, 2);
-    totals->addWidget(lab(QStringLiteral("Label11"), QStringLiteral("รวมทั้งสิ้น")), 3, 0);
-    Label19 = lab(QStringLiteral("Label19"), QString());
-    totals->addWidget(Label19, 3, 1);
-    bottom->addLayout(totals);
-    Panel3 = lab(QStringLiteral("Panel3"), QString());
-    QFont big = Panel3->font();
-    big.setPointSize(big.pointSize() * 2);
-    Panel3->setFont(big);
-    Panel3->setMinimumWidth(260);
-    Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DBEdit6->setMaximumWidth(140);
-    bottom->addWidget(Panel3);
-    doc->addLayout(bottom);
-    PageControl1->addWidget(TabSheet1);
-
-    // line panel, laid over the line grid
-    Panel8 = new QFrame(TabSheet1);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
-    Panel8->setFrameShape(QFrame::Box);
-    Panel8->setAutoFillBackground(true);
-    auto *p8 = new QGridLayout(Panel8);
-    auto *rg1 = new QGroupBox(QStringLiteral("ค้นหาโดย"), Panel8);
-    RadioGroup1 = radioGroup(rg1, {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่มสินค้า")});
-    MaskEdit1 = Widgets::lineEdit(Panel8, QStringLiteral("MaskEdit1"));
-    DBGrid3 = new QTableView(Panel8);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBEdit17 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit17"));
-    DBEdit17->setMaxLength(20);
-    DBEdit18 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit18"));
-    DBEdit18->setMaxLength(20);
-    Button23 = Widgets::button(Panel8, QStringLiteral("Button23"), QStringLiteral("เปิด Lot-S/N"));
-    DBGrid6 = new QListWidget(Panel8);
-    DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
-    Edit8 = Widgets::lineEdit(Panel8, QStringLiteral("Edit8"));
-    DBEdit19 = Widgets::lineEdit(Panel8, QStringLiteral("DBEdit19"));
-    Edit1 = Widgets::readOnlyLineEdit(Panel8, QStringLiteral("Edit1"));
-    Label15 = new QLabel(Panel8);
-    Edit5 = Widgets::lineEdit(Panel8, QStringLiteral("Edit5"));
-    Edit7 = Widgets::lineEdit(Panel8, QStringLiteral("Edit7"));
-    Edit10 = Widgets::lineEdit(Panel8, QStringLiteral("Edit10"));
-    Edit6 = Widgets::lineEdit(Panel8, QStringLiteral("Edit6"));
-    Edit16 = Widgets::lineEdit(Panel8, QStringLiteral("Edit16"));
-    Edit17 = Widgets::lineEdit(Panel8, QStringLiteral("Edit17"));
-    Edit20 = Widgets::lineEdit(Panel8, QStringLiteral("Edit20"));
-    Edit21 = Widgets::lineEdit(Panel8, QStringLiteral("Edit21"));
-    Edit22 = Widgets::lineEdit(Panel8, QStringLiteral("Edit22"));
-    Label59 = new QLabel(Panel8);
-    Label61 = new QLabel(Panel8);
-    Label63 = new QLabel(Panel8);
-    Label65 = new QLabel(Panel8);
-    Label66 = new QLabel(Panel8);
-    Shape4 = new QFrame(Panel8);
-    Shape4->setFixedSize(16, 16);
-    Shape4->setAutoFillBackground(true);
-    Label25 = new QLabel(Panel8);
-    Button2 = Widgets::button(Panel8, QStringLiteral("Button2"), QStringLiteral("ตกลง"));
-    Button1 = Widgets::button(Panel8, QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"));
-    Button11 = Widgets::button(Panel8, QStringLiteral("Button11"), QStringLiteral("Refresh"));
-    Button12 = Widgets::button(Panel8, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"));
-    auto pl = [&](const QString &name, const QString &caption) {
-        auto *l = new QLabel(caption, Panel8);
-        l->setObjectName(name);
-        m_labels.insert(name, l);
-        return l;
-    };
-    p8->addWidget(rg1, 0, 0, 1, 4);
-    p8->addWidget(pl(QStringLiteral("Label14"), QStringLiteral("ค้นหา")), 1, 0);
-    p8->addWidget(MaskEdit1, 1, 1, 1, 2);
-    p8->addWidget(Button11, 1, 3);
-    p8->addWidget(DBGrid3, 2, 0, 6, 4);
-    p8->addWidget(pl(QStringLiteral("Label1"), QStringLiteral("Lot No./SN")), 0, 4);
-    p8->addWidget(DBEdit17, 0, 5);
-    p8->addWidget(DBEdit18, 0, 6);
-    p8->addWidget(Button23, 0, 7);
-    p8->addWidget(pl(QStringLiteral("Label58"), QStringLiteral("วันหมดอายุ")), 1, 4);
-    p8->addWidget(Edit8, 1, 5);
-    p8->addWidget(pl(QStringLiteral("Label26"), QStringLiteral("รับประกัน")), 1, 6);
-    p8->addWidget(DBEdit19, 1, 7);
-    p8->addWidget(pl(QStringLiteral("Label54"), QStringLiteral("คงเหลือ")), 2, 4);
-    p8->addWidget(Edit1, 2, 5);
-    p8->addWidget(Label15, 2, 6, 1, 2);
-    p8->addWidget(pl(QStringLiteral("Label22"), QStringLiteral("จำนวน")), 3, 4);
-    p8->addWidget(Edit5, 3, 5);
-    p8->addWidget(pl(QStringLiteral("Label30"), QStringLiteral("หน่วย")), 3, 6);
-    p8->addWidget(Edit7, 3, 7);
-    p8->addWidget(pl(QStringLiteral("Label27"), QStringLiteral("ราคาซื้อ")), 4, 4);
-    p8->addWidget(Edit10, 4, 5);
-    p8->addWidget(pl(QStringLiteral("Label23"), QStringLiteral("ส่วนลด %")), 4, 6);
-    p8->addWidget(Edit6, 4, 7);
-    auto *prices = new QGridLayout;
-    const std::array<QLabel *, 5> lv = {Label59, Label61, Label63, Label65, Label66};
-    const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-    for (int i = 0; i < 5; ++i) {
-        prices->addWidget(lv[i], 0, i);
-        prices->addWidget(pv[i], 1, i);
-    }
-    p8->addWidget(pl(QStringLiteral("Label29"), QStringLiteral("ราคาขาย")), 5, 4);
-    p8->addLayout(prices, 6, 4, 1, 4);
-    auto *flag = new QHBoxLayout;
-    flag->addWidget(Shape4);
-    flag->addWidget(Label25);
-    p8->addLayout(flag, 7, 4, 1, 2);
-    p8->addWidget(Button12, 7, 6);
-    p8->addWidget(Button2, 8, 5);
-    p8->addWidget(Button1, 8, 6);
-    p8->addWidget(DBGrid6, 2, 8, 6, 1);
-    Panel8->setGeometry(10, 150, 980, 380);
-    Panel8->hide();
-
-    // earlier prices of the supplier
-    Panel18 = new QFrame(Panel8);
-    Panel18->setObjectName(QStringLiteral("Panel18"));
-    Panel18->setFrameShape(QFrame::Box);
-    Panel18->setAutoFillBackground(true);
-    auto *p18 = new QVBoxLayout(Panel18);
-    DBGrid5 = new QListWidget(Panel18);
-    DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
-    Button14 = Widgets::button(Panel18, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"));
-    Button13 = Widgets::button(Panel18, QStringLiteral("Button13"), QStringLiteral("ยกเลิก"));
-    p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), Panel18));
-    p18->addWidget(DBGrid5);
-    p18->addWidget(Button14);
-    p18->addWidget(Button13);
-    Panel18->setGeometry(380, 20, 200, 250);
-    Panel18->hide();
+    // document page, and the line panel laid over its line grid
+    m_page = new PurchaseDocumentPage(PageControl1);
+    PageControl1->addWidget(m_page);
+    m_linePanel = new PurchaseLinePanel(m_page);
+    m_linePanel->setGeometry(10, 150, 980, 380);
+    m_linePanel->hide();
 
     // supervisor login
     Panel17 = new QFrame(this);
@@ -422,9 +193,8 @@ void Tinstock::buildUi()
     RadioGroup3 = radioGroup(rg3, {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")});
     seek->addWidget(rg3);
     auto *seekRow = new QHBoxLayout;
-    auto *l13 = new QLabel(QStringLiteral("ค้นหา ..."), Inv_Seek);
-    m_labels.insert(QStringLiteral("Label13"), l13);
-    seekRow->addWidget(l13);
+    m_searchCaption = Widgets::label(Inv_Seek, QStringLiteral("Label13"), QStringLiteral("ค้นหา ..."));
+    seekRow->addWidget(m_searchCaption);
     Edit15 = Widgets::lineEdit(Inv_Seek, QStringLiteral("Edit15"));
     seekRow->addWidget(Edit15);
     Button25 = Widgets::button(Inv_Seek, QStringLiteral("Button25"), QStringLiteral("ดูรายการ"));
@@ -450,9 +220,8 @@ void Tinstock::buildUi()
     RadioGroup2 = radioGroup(rg2, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
     fc->addWidget(rg2);
     auto *fcRow = new QHBoxLayout;
-    auto *l43 = new QLabel(QStringLiteral("ค้นหา"), fine_cust_mobile);
-    m_labels.insert(QStringLiteral("Label43"), l43);
-    fcRow->addWidget(l43);
+    m_supplierSearchCaption = Widgets::label(fine_cust_mobile, QStringLiteral("Label43"), QStringLiteral("ค้นหา"));
+    fcRow->addWidget(m_supplierSearchCaption);
     Edit26 = Widgets::lineEdit(fine_cust_mobile, QStringLiteral("Edit26"));
     fcRow->addWidget(Edit26);
     Button7 = Widgets::button(fine_cust_mobile, QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"));
@@ -483,11 +252,11 @@ void Tinstock::buildUi()
     connect(Image3, &ClickablePicture::clicked, this,
             [this] { WindowKit::showHelpVideo(this, QStringLiteral("in_stock")); });
     connect(SpeedButton9, &QPushButton::clicked, this, &Tinstock::SpeedButton9Click);
-    connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
-    connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
-    connect(Edit2, &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
-    connect(Button10, &QPushButton::clicked, this, &Tinstock::Button10Click);
-    connect(Button26, &QPushButton::clicked, this, &Tinstock::Button26Click);
+    connect(m_page->termBox(), &QComboBox::activated, this, &Tinstock::ComboBox1Click);
+    connect(m_page->dateBox(), &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
+    connect(m_page->supplierCodeBox(), &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
+    connect(m_page->supplierFindButton(), &QPushButton::clicked, this, &Tinstock::Button10Click);
+    connect(m_page->staffFindButton(), &QPushButton::clicked, this, &Tinstock::Button26Click);
     connect(Edit26, &QLineEdit::returnPressed, this, &Tinstock::Edit26KeyPress);
     connect(Button7, &QPushButton::clicked, this, &Tinstock::Button7Click);
     connect(Button3, &QPushButton::clicked, this, &Tinstock::Button3Click);
@@ -508,49 +277,33 @@ void Tinstock::buildUi()
                                                                               : QStringLiteral("cust_name"))
                             .toString());
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
-    connect(MaskEdit1, &QLineEdit::textEdited, this, &Tinstock::MaskEdit1Change);
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
-    connect(DBGrid3, &QTableView::clicked, this, &Tinstock::LookupLineProduct);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int) {
-        Button11Click();
-        MaskEdit1->setFocus();
+    connect(m_page->lineAddButton(), &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
+    connect(m_page->lineEditButton(), &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
+    connect(m_page->lineDeleteButton(), &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
+    connect(m_linePanel->productCodeBox(), &QLineEdit::textEdited, this, &Tinstock::MaskEdit1Change);
+    connect(m_linePanel->productCodeBox(), &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
+    connect(m_linePanel, &LineEntryPanel::productChosen, this, [this](bool byClick) {
+        if (byClick)
+            LookupLineProduct();
     });
-    connect(Button2, &QPushButton::clicked, this, &Tinstock::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Tinstock::Button1Click);
-    connect(Button11, &QPushButton::clicked, this, &Tinstock::Button11Click);
-    connect(Button12, &QPushButton::clicked, this, &Tinstock::Button12Click);
-    connect(Button14, &QPushButton::clicked, this, &Tinstock::Button14Click);
-    connect(Button13, &QPushButton::clicked, this, &Tinstock::Button13Click);
-    connect(Button23, &QPushButton::clicked, this, &Tinstock::Button23Click);
-    for (int i = 0; i < 5; ++i)
-        connect(pv[i], &QLineEdit::editingFinished, this, [this, i] { SalePriceExit(i); });
+    connect(m_linePanel->searchBy(), &QButtonGroup::idClicked, this, [this](int) {
+        Button11Click();
+        m_linePanel->productCodeBox()->setFocus();
+    });
+    connect(m_linePanel->okButton(), &QPushButton::clicked, this, &Tinstock::Button2Click);
+    connect(m_linePanel->closeButton(), &QPushButton::clicked, this, &Tinstock::Button1Click);
+    connect(m_linePanel->productRefreshButton(), &QPushButton::clicked, this, &Tinstock::Button11Click);
+    connect(m_linePanel->earlierPriceButton(), &QPushButton::clicked, this, &Tinstock::Button12Click);
+    connect(m_linePanel->lotButton(), &QPushButton::clicked, this, &Tinstock::Button23Click);
+    for (int i = 0; i < PurchaseLinePanel::PriceLevels; ++i)
+        connect(m_linePanel->salePriceBox(i), &QLineEdit::editingFinished, this, [this, i] { SalePriceExit(i); });
     connect(Button16, &QPushButton::clicked, this, &Tinstock::Button16Click);
     connect(Button17, &QPushButton::clicked, this, &Tinstock::Button17Click);
     connect(Button15, &QPushButton::clicked, this, &Tinstock::Button15Click);
     connect(Edit18, &QLineEdit::returnPressed, Edit19, qOverload<>(&QWidget::setFocus));
     connect(Edit19, &QLineEdit::returnPressed, Button16, qOverload<>(&QWidget::setFocus));
     connect(Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
-    // Enter moves along the line panel
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, qOverload<>(&QWidget::setFocus));
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, qOverload<>(&QWidget::setFocus));
-    connect(Edit8, &QLineEdit::returnPressed, DBEdit19, qOverload<>(&QWidget::setFocus));
-    connect(DBEdit19, &QLineEdit::returnPressed, Edit5, qOverload<>(&QWidget::setFocus));
-    connect(Edit5, &QLineEdit::returnPressed, this,
-            [this] { (StockFlag == QLatin1String("1") ? Edit10 : Edit7)->setFocus(); });
-    connect(Edit7, &QLineEdit::returnPressed, Edit10, qOverload<>(&QWidget::setFocus));
-    connect(Edit10, &QLineEdit::returnPressed, Edit6, qOverload<>(&QWidget::setFocus));
-    connect(Edit6, &QLineEdit::returnPressed, Edit16, qOverload<>(&QWidget::setFocus));
-    connect(Edit16, &QLineEdit::returnPressed, Edit17, qOverload<>(&QWidget::setFocus));
-    connect(Edit17, &QLineEdit::returnPressed, Edit20, qOverload<>(&QWidget::setFocus));
-    connect(Edit20, &QLineEdit::returnPressed, Edit21, qOverload<>(&QWidget::setFocus));
-    connect(Edit21, &QLineEdit::returnPressed, Edit22, qOverload<>(&QWidget::setFocus));
-    connect(Edit22, &QLineEdit::returnPressed, Button2, qOverload<>(&QWidget::setFocus));
-    connect(DBEdit1, &QLineEdit::returnPressed, ComboBox1, qOverload<>(&QWidget::setFocus));
-    connect(DBEdit3, &QLineEdit::returnPressed, DBEdit6, qOverload<>(&QWidget::setFocus));
-    connect(DBEdit6, &QLineEdit::returnPressed, this, [this] {
+    connect(m_page->billDiscountBox(), &QLineEdit::returnPressed, this, [this] {
         if (Mode != QLatin1String("normal"))
             Button88->setFocus();
     });
@@ -584,7 +337,7 @@ void Tinstock::FormActivate()
         return;
     m_firstActivation = false;
     Panel17->hide();
-    Panel8->hide();
+    m_linePanel->hide();
     LockHeaderFields();
 
     SettingsRow settings;
@@ -609,7 +362,7 @@ void Tinstock::FormActivate()
     Image1->load(AppFolder + QStringLiteral("business.jpg"), QString());
     Image3->load(AppFolder + QStringLiteral("pict_help.jpg"), QStringLiteral("?"));
 
-    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(m_page);
     const bool receipt = docKindInfo(m_kind).isGoodsReceipt();
     if (receipt)
         setWindowTitle(docKindOf(m_kind) == DocKind::PurchaseFlatRate ? QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ")
@@ -626,18 +379,14 @@ void Tinstock::FormActivate()
     SpeedButton3->hide();
     SpeedButton1->show();
     SpeedButton9->show();
-    Panel3->clear();
-    const bool showDiscount = !docKindInfo(m_kind).vat;
-    Label24->setVisible(showDiscount);
-    DBEdit6->setVisible(showDiscount);
-    Label50->setVisible(docKindOf(m_kind) != DocKind::PurchaseVat);
-    Label44->setVisible(docKindOf(m_kind) != DocKind::PurchaseVat);
+    m_page->bigTotal()->clear();
+    m_page->showForKind(m_kind);
 
     SpeedButton1->setEnabled(true);
     SpeedButton2->setEnabled(true);
     SpeedButton5->setEnabled(true);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
+    m_page->supplierFindButton()->setEnabled(false);
+    m_page->staffFindButton()->setEnabled(false);
     SpeedButton9->setEnabled(true); // off again below when the series is empty
     SpeedButton7->setEnabled(false);
     SpeedButton10->setEnabled(!receipt);
@@ -646,15 +395,15 @@ void Tinstock::FormActivate()
     SpeedButton6->setEnabled(false);
     Button88->setEnabled(false);
 
-    ComboBox1->clear();
+    m_page->termBox()->clear();
     if (UiIsEnglish()) {
-        ComboBox1->addItems(CreditTerms::english());
-        ComboBox1->setCurrentIndex(0);
+        m_page->termBox()->addItems(CreditTerms::english());
+        m_page->termBox()->setCurrentIndex(0);
     } else {
-        ComboBox1->addItems(CreditTerms::thai());
-        ComboBox1->addItem(QString());
+        m_page->termBox()->addItems(CreditTerms::thai());
+        m_page->termBox()->addItem(QString());
     }
-    ComboBox1->setEditText(QStringLiteral("    "));
+    m_page->termBox()->setEditText(QStringLiteral("    "));
 
     m_custModel = new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("supply"), QStringLiteral("cust_no"),
                                     {QStringLiteral("cust_no"), QStringLiteral("cust_name")}, this);
@@ -669,12 +418,13 @@ void Tinstock::FormActivate()
                              tr2(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
                              tr2(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"))});
     m_partModel->reload();
-    DBGrid3->setModel(m_partModel);
+    m_linePanel->setProductModel(m_partModel);
+    m_linePanel->setSource(db(), docKindInfo(m_kind).lineTable);
 
-    ComboBox3->clear();
+    m_page->staffBox()->clear();
     for (const auto &s : SupplierLookup(db()).staff())
-        ComboBox3->addItem(s.second);
-    ComboBox3->setEditText(QString());
+        m_page->staffBox()->addItem(s.second);
+    m_page->staffBox()->setEditText(QString());
 
     CountSeriesDocuments();
     ShowDocument(m_store->lastKey());
@@ -685,7 +435,7 @@ void Tinstock::FormActivate()
     Panel2->show();
     SpeedButton4->setEnabled(m_hasHeader);
     UpdateNavigation();
-    ComboBox1->setEditText(m_header.cust_cre);
+    m_page->termBox()->setEditText(m_header.cust_cre);
     PageControl1->show();
 }
 
@@ -699,51 +449,10 @@ void Tinstock::ApplyEnglishCaptions()
     SpeedButton6->setText(QStringLiteral("&Cancel"));
     Button88->setText(QStringLiteral("&Post"));
     SpeedButton2->setText(QStringLiteral("E&xit"));
-    Button10->setText(QStringLiteral("&Search"));
-    Button26->setText(QStringLiteral("?"));
-    BitBtn1->setText(QStringLiteral("&1.Add"));
-    BitBtn3->setText(QStringLiteral("&2.Edit"));
-    BitBtn2->setText(QStringLiteral("&3.Delete"));
-    const QMap<QString, QString> labels = {{QStringLiteral("Label17"), QStringLiteral("Supplier No.")},
-                                           {QStringLiteral("Label2"), QStringLiteral("Supplier Name")},
-                                           {QStringLiteral("Label31"), QStringLiteral("Address")},
-                                           {QStringLiteral("Label32"), QStringLiteral("Province")},
-                                           {QStringLiteral("Label33"), QStringLiteral("Zip")},
-                                           {QStringLiteral("Label34"), QStringLiteral("Tel")},
-                                           {QStringLiteral("Label35"), QStringLiteral("Fax")},
-                                           {QStringLiteral("Label67"), QStringLiteral("Branch")},
-                                           {QStringLiteral("Label68"), QStringLiteral("Tax ID.")},
-                                           {QStringLiteral("Label3"), QStringLiteral("Bill No.")},
-                                           {QStringLiteral("Label5"), QStringLiteral("Bill Date")},
-                                           {QStringLiteral("Label7"), QStringLiteral("Credit")},
-                                           {QStringLiteral("Label4"), QStringLiteral("Due Date")},
-                                           {QStringLiteral("Label6"), QStringLiteral("Sales")},
-                                           {QStringLiteral("Label8"), QStringLiteral("Referenace")},
-                                           {QStringLiteral("Label53"), QStringLiteral("Sum")},
-                                           {QStringLiteral("Label44"), QStringLiteral("Bath")},
-                                           {QStringLiteral("Label62"), QStringLiteral("Bath")},
-                                           {QStringLiteral("Label50"), QStringLiteral("Discount Bath")},
-                                           {QStringLiteral("Label60"), QStringLiteral("Tax")},
-                                           {QStringLiteral("Label11"), QStringLiteral("Grand Total")},
-                                           {QStringLiteral("Label24"), QStringLiteral("Sum Discount")},
-                                           {QStringLiteral("Label13"), QStringLiteral("Search ...")},
-                                           {QStringLiteral("Label43"), QStringLiteral("Search")},
-                                           {QStringLiteral("Label14"), QStringLiteral("Search")},
-                                           {QStringLiteral("Label1"), QStringLiteral("Lot No./SN")},
-                                           {QStringLiteral("Label58"), QStringLiteral("Expire Date")},
-                                           {QStringLiteral("Label54"), QStringLiteral("Balance")},
-                                           {QStringLiteral("Label22"), QStringLiteral("Qty")},
-                                           {QStringLiteral("Label30"), QStringLiteral("Unit")},
-                                           {QStringLiteral("Label27"), QStringLiteral("Purchase Price")},
-                                           {QStringLiteral("Label23"), QStringLiteral("Disc %")},
-                                           {QStringLiteral("Label29"), QStringLiteral("Sale Price")}};
-    for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
-        if (QLabel *l = m_labels.value(it.key()))
-            l->setText(it.value());
-    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Product No"), QStringLiteral("Product Name"),
-                                        QStringLiteral("Lot No - S/N"), QStringLiteral("Expire"), QStringLiteral("Qty"),
-                                        QStringLiteral("Unit"), QStringLiteral("Unit Price"), QStringLiteral("Disc %"),
-                                        QStringLiteral("Price")});
+    m_page->applyEnglishCaptions();
+    m_linePanel->applyEnglishCaptions();
+    m_searchCaption->setText(QStringLiteral("Search ..."));
+    m_supplierSearchCaption->setText(QStringLiteral("Search"));
     Button24->setText(QStringLiteral("Show All"));
     Button25->setText(QStringLiteral("Process"));
     Button6->setText(QStringLiteral("Exit"));
@@ -756,15 +465,6 @@ void Tinstock::ApplyEnglishCaptions()
     Button3->setText(QStringLiteral("Cancel"));
     RadioGroup2->button(0)->setText(QStringLiteral("Supplier No."));
     RadioGroup2->button(1)->setText(QStringLiteral("Supplier Name"));
-    Button1->setText(QStringLiteral("Cancel"));
-    Button2->setText(QStringLiteral("Post"));
-    Button23->setText(QStringLiteral("Open Lot-S/N"));
-    Button12->setText(QStringLiteral("Old Price"));
-    Button13->setText(QStringLiteral("Cancel"));
-    Button14->setText(QStringLiteral("Use"));
-    RadioGroup1->button(0)->setText(QStringLiteral("Product No."));
-    RadioGroup1->button(1)->setText(QStringLiteral("Product Name"));
-    RadioGroup1->button(2)->setText(QStringLiteral("Group"));
 }
 
 void Tinstock::SetToolbarState(int state)
@@ -781,12 +481,9 @@ void Tinstock::SetToolbarState(int state)
         print(SpeedButton9, false);
         SpeedButton10->setEnabled(false);
         SpeedButton7->setEnabled(false);
-        Button10->setEnabled(true);
-        Button26->setEnabled(true);
-        BitBtn1->hide();
-        BitBtn2->hide();
-        BitBtn3->hide();
-        Panel9->show();
+        m_page->supplierFindButton()->setEnabled(true);
+        m_page->staffFindButton()->setEnabled(true);
+        m_page->showLineButtons(false);
         for (QPushButton *b : {Button20, Button18, Button19, Button21, Button22})
             b->setEnabled(false);
         break;
@@ -870,12 +567,7 @@ void Tinstock::LoadDocument(const QString &invNo)
     InstockSupplierAttn = sup.attn;
     InstockSupplierCard = s ? sup.card : h->cust_card;
     InstockSupplierBirth = sup.birth;
-    Edit4->setText(sup.add1);
-    Edit9->setText(sup.add2);
-    Edit11->setText(sup.add4);
-    Edit12->setText(sup.zip);
-    Edit13->setText(sup.tel);
-    Edit14->setText(sup.fax);
+    m_page->showSupplierAddress(sup);
     ShowHeaderFields();
     RecalculateDocumentTotals();
     CurrentDocumentNo = h->inv_no;
@@ -883,71 +575,51 @@ void Tinstock::LoadDocument(const QString &invNo)
 
 void Tinstock::ShowHeaderFields()
 {
-    Edit2->setText(InstockSupplierNo);
-    Edit3->setText(InstockSupplierName);
-    Edit23->setText(InstockSupplierAttn);
-    Edit24->setText(InstockSupplierCard);
-    DBEdit2->setText(CurrentNo);
-    DBEdit1->setText(DocDate);
+    m_page->showSupplierHead(InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard);
+    m_page->numberBox()->setText(CurrentNo);
+    m_page->dateBox()->setText(DocDate);
     if (Mode == QLatin1String("normal")) {
-        DBEdit6->setText(m_header.cust_disc.toString(2));
-        ComboBox1->setEditText(m_header.cust_cre);
-        ComboBox3->setEditText(InstockStaffName);
-        DBEdit3->setText(m_header.ref_order);
+        m_page->billDiscountBox()->setText(m_header.cust_disc.toString(2));
+        m_page->termBox()->setEditText(m_header.cust_cre);
+        m_page->staffBox()->setEditText(InstockStaffName);
+        m_page->orderRefBox()->setText(m_header.ref_order);
     }
-    DBEdit4->setText(DueDate);
-    Edit8->setText(m_line.exp_date);
+    m_page->dueDateBox()->setText(DueDate);
+    m_linePanel->expiryBox()->setText(m_line.exp_date);
 }
 
 void Tinstock::ClearHeaderFields()
 {
-    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, Edit23, Edit24, DBEdit2, DBEdit1,
-                         DBEdit3, DBEdit4})
-        e->clear();
+    m_page->clearHeader();
     InstockSupplierNo.clear();
     InstockSupplierName.clear();
     InstockSupplierAttn.clear();
     InstockSupplierCard.clear();
     InstockSupplierBirth.clear();
-    ComboBox1->setEditText(QString());
-    DBEdit6->setText(QStringLiteral("0"));
 }
 
 void Tinstock::LockHeaderFields()
 {
-    for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
-        e->setReadOnly(true);
-    ComboBox1->setEnabled(false);
-    ComboBox3->setEnabled(false);
-    DBEdit2->setReadOnly(true);
-    DBEdit4->setReadOnly(true);
+    m_page->setHeaderEditable(false);
 }
 
 // Out of adding or editing a header: its save buttons off, the line buttons back.
 void Tinstock::showBrowseButtons()
 {
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    BitBtn1->show();
-    BitBtn2->show();
-    BitBtn3->show();
-    Panel9->show();
+    m_page->supplierFindButton()->setEnabled(false);
+    m_page->staffFindButton()->setEnabled(false);
+    m_page->showLineButtons(true);
 }
 
 void Tinstock::UnlockHeaderFields()
 {
-    for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
-        e->setReadOnly(false);
-    ComboBox1->setEnabled(true);
-    ComboBox3->setEnabled(true);
-    DBEdit2->setReadOnly(true);
-    DBEdit4->setReadOnly(true);
+    m_page->setHeaderEditable(true);
 }
 
 void Tinstock::SpeedButton1Click()
 {
     Mode = QStringLiteral("add");
-    ComboBox3->setEditText(QString());
+    m_page->staffBox()->setEditText(QString());
     InstockStaffName.clear();
     UnlockHeaderFields();
     PreviousPosition = Position;
@@ -955,7 +627,7 @@ void Tinstock::SpeedButton1Click()
     DocumentCount += 1;
     SetToolbarState(1);
     ClearHeaderFields();
-    ComboBox3->setEditText(LoginStaffName);
+    m_page->staffBox()->setEditText(LoginStaffName);
     m_header = PurchaseHeader();
     m_header.of_no = OfficeCode;
     m_header.inv_type = QString::number(m_kind);
@@ -963,20 +635,17 @@ void Tinstock::SpeedButton1Click()
     TempNo = DocumentNumbering::tempNumber();
     DocDate = FormatThaiDate(Clock::today());
     DueDate.clear();
-    DBEdit2->setText(TempNo);
-    DBEdit1->setText(DocDate);
+    m_page->numberBox()->setText(TempNo);
+    m_page->dateBox()->setText(DocDate);
     m_lines.clear();
     fillLineGrid();
     m_header.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     // The new document has no lines yet: none of the previous document's totals stays on show.
     m_totals = PurchaseTotals();
-    Label55->clear();
-    Label16->clear();
-    Label19->clear();
-    Panel3->clear();
+    m_page->clearTotals();
     CurrentNo = TempNo;
     SpeedButton10->setEnabled(false);
-    Edit2->setFocus();
+    m_page->supplierCodeBox()->setFocus();
     if (SkinRent == QLatin1String("1")) {
         SupplierRegisterMode = QStringLiteral("1");
         openRegister(QStringLiteral("TRef_Supply_Sql"));
@@ -993,7 +662,7 @@ void Tinstock::SpeedButton4Click()
     SetToolbarState(1);
     Mode = QStringLiteral("edit");
     UnlockHeaderFields();
-    ComboBox3->setFocus();
+    m_page->staffBox()->setFocus();
 }
 
 void Tinstock::SpeedButton6Click()
@@ -1007,13 +676,13 @@ void Tinstock::SpeedButton6Click()
     LockHeaderFields();
     // Back to the document shown before (by its number; the series may have changed meanwhile).
     ShowDocument(!shown.isEmpty() && m_store->exists(shown) ? std::optional<QString>(shown) : m_store->lastKey());
-    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(m_page);
     showBrowseButtons();
     Button22->setEnabled(true);
     SetToolbarState(4);
     SpeedButton4->setEnabled(m_hasHeader);
     UpdateNavigation();
-    Edit2->setFocus();
+    m_page->supplierCodeBox()->setFocus();
 }
 
 void Tinstock::Button20Click()
@@ -1074,7 +743,7 @@ void Tinstock::releaseDatabase()
 {
     // Everything that holds the connection goes before it is closed.
     DBGrid1->setModel(nullptr);
-    DBGrid3->setModel(nullptr);
+    m_linePanel->release();
     delete m_custModel;
     delete m_partModel;
     m_custModel = m_partModel = nullptr;
@@ -1087,29 +756,29 @@ void Tinstock::ComboBox1Click()
 {
     if (Mode == QLatin1String("normal"))
         return;
-    InstockStaffName = ComboBox3->currentText();
+    InstockStaffName = m_page->staffBox()->currentText();
     InstockStaffNo = SupplierLookup(db()).StaffNoForName(InstockStaffName);
     RefreshDueDate();
-    DBEdit4->setFocus();
+    m_page->dueDateBox()->setFocus();
 }
 
 void Tinstock::DBEdit1Exit()
 {
     if (Mode == QLatin1String("normal"))
         return;
-    DocDate = DBEdit1->text();
+    DocDate = m_page->dateBox()->text();
     RefreshDueDate();
 }
 
 void Tinstock::RefreshDueDate()
 {
     try {
-        DueDate = DueDateForTerm(DocDate, ComboBox1->currentText());
+        DueDate = DueDateForTerm(DocDate, m_page->termBox()->currentText());
     } catch (const ConversionError &e) {
         Prompt::current().warn(e.message());
         DueDate = BlankThaiDate();
     }
-    DBEdit4->setText(DueDate);
+    m_page->dueDateBox()->setText(DueDate);
 }
 
 std::optional<QString> Tinstock::askFirstNumber()
@@ -1137,9 +806,9 @@ bool Tinstock::SaveDocumentHeader()
 {
     Prompt &p = Prompt::current();
     // The header discount is stored as typed: text that is no number is refused, never stored as 0.
-    if (!DBEdit6->text().trimmed().isEmpty() && !IsNumeric(DBEdit6->text())) {
-        PageControl1->setCurrentWidget(TabSheet1);
-        DBEdit6->setFocus();
+    if (!m_page->billDiscountBox()->text().trimmed().isEmpty() && !IsNumeric(m_page->billDiscountBox()->text())) {
+        PageControl1->setCurrentWidget(m_page);
+        m_page->billDiscountBox()->setFocus();
         return false;
     }
     const bool adding = Mode == QLatin1String("add");
@@ -1147,14 +816,14 @@ bool Tinstock::SaveDocumentHeader()
     in.kind = m_kind;
     in.adding = adding;
     in.record = m_header;
-    in.dateText = DBEdit1->text();
-    in.termText = ComboBox1->currentText();
-    in.staffName = ComboBox3->currentText();
+    in.dateText = m_page->dateBox()->text();
+    in.termText = m_page->termBox()->currentText();
+    in.staffName = m_page->staffBox()->currentText();
     in.supplierNo = InstockSupplierNo;
     in.supplierName = InstockSupplierName;
     in.supplierCard = InstockSupplierCard;
-    in.supplierDiscount = boxMoney(DBEdit6);
-    in.orderRef = DBEdit3->text();
+    in.supplierDiscount = boxMoney(m_page->billDiscountBox());
+    in.orderRef = m_page->orderRefBox()->text();
     in.officeCode = OfficeCode;
     in.vatRateText = VatRateText;
     in.typeVat = m_typeVat;
@@ -1177,11 +846,11 @@ bool Tinstock::SaveDocumentHeader()
         r = PurchaseHeaderSave::save(db(), in);
     }
     if (r.toHeaderPage)
-        PageControl1->setCurrentWidget(TabSheet1);
+        PageControl1->setCurrentWidget(m_page);
     for (const QString &m : std::as_const(r.messages))
         p.warn(m);
     if (r.focusTerm)
-        ComboBox1->setFocus();
+        m_page->termBox()->setFocus();
     if (r.status != PurchaseHeaderSave::Status::Ok) // rolled back: the window keeps its mode and what was typed
         return false;
     const PurchaseHeader &h = r.saved;
@@ -1251,7 +920,7 @@ void Tinstock::applySupplier(const SupplierRow &s, bool withDiscount)
 {
     fillSupplier(s, withDiscount);
     if (Mode == QLatin1String("add"))
-        DBEdit3->clear(); // while editing the typed reference stays
+        m_page->orderRefBox()->clear(); // while editing the typed reference stays
     ShowHeaderFields();
 }
 
@@ -1263,14 +932,9 @@ void Tinstock::fillSupplier(const SupplierRow &s, bool withDiscount)
     InstockSupplierCard = s.card;
     InstockSupplierBirth = s.birth;
     InstockSupplierAttn = s.attn;
-    Edit4->setText(s.add1);
-    Edit9->setText(s.add2);
-    Edit11->setText(s.add4);
-    Edit12->setText(s.zip);
-    Edit13->setText(s.tel);
-    Edit14->setText(s.fax);
-    DBEdit6->setText((withDiscount ? s.disc : Money()).toString(2));
-    ComboBox1->setEditText(s.cre);
+    m_page->showSupplierAddress(s);
+    m_page->billDiscountBox()->setText((withDiscount ? s.disc : Money()).toString(2));
+    m_page->termBox()->setEditText(s.cre);
     RefreshDueDate();
 }
 
@@ -1278,7 +942,7 @@ void Tinstock::Edit2KeyPress()
 {
     if (Mode == QLatin1String("normal"))
         return;
-    const QString text = Edit2->text();
+    const QString text = m_page->supplierCodeBox()->text();
     if (text.isEmpty()) {
         Panel2->hide();
         PageControl1->setCurrentWidget(fine_cust_mobile);
@@ -1292,12 +956,12 @@ void Tinstock::Edit2KeyPress()
     const std::optional<SupplierRow> s = SupplierLookup(db()).byNumber(text);
     if (!s) {
         Prompt::current().warn(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        m_page->supplierCodeBox()->clear();
+        m_page->supplierCodeBox()->setFocus();
         return;
     }
     applySupplier(*s, !docKindInfo(m_kind).vat);
-    ComboBox3->setFocus();
+    m_page->staffBox()->setFocus();
 }
 
 void Tinstock::Edit26KeyPress()
@@ -1316,29 +980,29 @@ void Tinstock::Edit26KeyPress()
 
 void Tinstock::Button7Click()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(m_page);
     Panel2->show();
     SupplierLookup look(db());
     const std::optional<SupplierRow> s =
         RadioGroup2->checkedId() == 0 ? look.byNumber(Edit26->text()) : look.byNamePattern(Edit26->text());
     if (!s) {
         Prompt::current().warn(tr2(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."), QStringLiteral("Cannot find Data..")));
-        Edit2->clear();
-        Edit2->setFocus();
+        m_page->supplierCodeBox()->clear();
+        m_page->supplierCodeBox()->setFocus();
         return;
     }
-    Edit2->setText(s->no);
+    m_page->supplierCodeBox()->setText(s->no);
     applySupplier(*s, docKindOf(m_kind) != DocKind::PurchaseVat);
-    ComboBox3->setFocus();
+    m_page->staffBox()->setFocus();
     if (Mode == QLatin1String("edit"))
         RefreshDueDate();
 }
 
 void Tinstock::Button3Click()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(m_page);
     Panel2->show();
-    Edit2->setFocus();
+    m_page->supplierCodeBox()->setFocus();
 }
 
 void Tinstock::openRegister(const QString &key)
@@ -1368,7 +1032,7 @@ void Tinstock::openRegister(const QString &key)
 
 void Tinstock::Button10Click()
 {
-    ComboBox3->setFocus();
+    m_page->staffBox()->setFocus();
     SupplierRegisterMode = QStringLiteral("1");
     openRegister(QStringLiteral("TRef_Supply_Sql"));
 }
@@ -1383,10 +1047,7 @@ void Tinstock::acceptPick(const QString &registerName, const QString &mode, cons
 {
     if (registerName == QLatin1String("supplier")) {
         const SupplierRow s = SupplierRow::fromRecord(row);
-        Edit2->setText(s.no);
-        Edit3->setText(s.name);
-        Edit23->setText(s.attn);
-        Edit24->setText(s.card);
+        m_page->showSupplierHead(s.no, s.name, s.attn, s.card);
         fillSupplier(s, true);
     } else if (registerName == QLatin1String("staff")) {
         for (int i = 0; i < row.count(); ++i) {
@@ -1396,7 +1057,7 @@ void Tinstock::acceptPick(const QString &registerName, const QString &mode, cons
             else if (f == QLatin1String("sale_name"))
                 InstockStaffName = row.value(i).toString();
         }
-        ComboBox3->setEditText(InstockStaffName);
+        m_page->staffBox()->setEditText(InstockStaffName);
     }
 }
 
@@ -1451,7 +1112,7 @@ void Tinstock::Button6Click()
         Prompt::current().inform(tr2(QStringLiteral("ไม่พบรายการที่ค้นหา...."), QStringLiteral("Not Found...")));
     }
     Panel2->show();
-    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(m_page);
 }
 
 // ---------------------------------------------------------------- lines
@@ -1464,29 +1125,12 @@ void Tinstock::ReloadDocumentLines()
 
 void Tinstock::fillLineGrid()
 {
-    DBGrid2->setRowCount(int(m_lines.size()));
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const PurchaseLine &l = m_lines.at(i);
-        const QStringList cells = {l.pro_no,
-                                   l.pro_name,
-                                   l.attrib,
-                                   l.exp_date,
-                                   l.pro_qty.toString(2),
-                                   l.pro_unit,
-                                   l.unit_price.toString(2),
-                                   l.discount.toString(2),
-                                   l.price.toDisplay()};
-        for (int c = 0; c < cells.size(); ++c)
-            DBGrid2->setItem(i, c, new QTableWidgetItem(cells.at(c)));
-    }
-    if (!m_lines.isEmpty() && DBGrid2->currentRow() < 0)
-        DBGrid2->selectRow(int(m_lines.size()) - 1);
+    m_page->showLines(m_lines);
 }
 
 int Tinstock::currentLineRow() const
 {
-    const int r = DBGrid2->currentRow();
-    return r >= 0 && r < m_lines.size() ? r : (m_lines.isEmpty() ? -1 : int(m_lines.size()) - 1);
+    return m_page->currentLineRow(int(m_lines.size()));
 }
 
 void Tinstock::RecalculateDocumentTotals()
@@ -1494,26 +1138,16 @@ void Tinstock::RecalculateDocumentTotals()
     QList<TotalsLine> lines;
     for (const PurchaseLine &l : m_lines)
         lines.append({l.pro_qty, l.unit_price, l.discount, l.tax_rate});
-    const Money bill = boxMoney(DBEdit6);
+    const Money bill = boxMoney(m_page->billDiscountBox());
     m_totals = PurchaseTotals::compute(m_kind, m_typeVat, bill, lines);
-    Label55->setText(m_totals.sum.toDisplay());
-    Label16->setText(m_totals.vat.toDisplay());
-    const bool vat = docKindInfo(m_kind).vat;
-    Label16->setVisible(vat);
-    Label60->setVisible(vat);
-    Label62->setVisible(vat);
-    Label19->setText(m_totals.grandTotal.toDisplay());
-    Panel3->setText(m_totals.grandTotal.toDisplay());
+    m_page->showTotals(m_totals, docKindInfo(m_kind).vat);
     setDocumentTotals(m_totals.sum, m_totals.vat, m_totals.discount, m_totals.sum - m_totals.discount,
                       m_totals.grandTotal);
 }
 
 void Tinstock::setStockShape(bool updateStock)
 {
-    QPalette pal = Shape4->palette();
-    pal.setColor(QPalette::Window, updateStock ? QColor(Qt::blue) : QColor(Qt::white));
-    Shape4->setPalette(pal);
-    Label25->setText(updateStock ? QStringLiteral("<Update Stock>") : QStringLiteral("<Not Update Stock>"));
+    m_linePanel->showStockUpdate(updateStock);
 }
 
 void Tinstock::BitBtn1Click()
@@ -1530,8 +1164,8 @@ void Tinstock::StartNewLine()
     if (LineMode != QLatin1String("add"))
         return;
     Panel2->setEnabled(false);
-    Panel8->show();
-    Panel8->raise();
+    m_linePanel->show();
+    m_linePanel->raise();
     const std::array<Money, 5> keepPrices = m_line.salePrices;
     const QString keepType = m_line.type_price;
     const QString keepExp = m_line.exp_date;
@@ -1541,23 +1175,20 @@ void Tinstock::StartNewLine()
     m_line.type_price = keepType;
     m_line.exp_date = keepExp;
     m_lineProduct.reset();
-    MaskEdit1->setFocus();
+    m_linePanel->productCodeBox()->setFocus();
 }
 
 void Tinstock::OpenLinePanel(bool newLine)
 {
-    Panel8->show();
-    Panel8->raise();
-    DBGrid6->hide();
-    Panel18->hide();
-    RadioGroup1->button(0)->setChecked(true);
-    Button12->setEnabled(true);
+    m_linePanel->show();
+    m_linePanel->raise();
+    m_linePanel->closeLotList();
+    m_linePanel->closeEarlierPrices();
+    m_linePanel->searchBy()->button(0)->setChecked(true);
+    m_linePanel->earlierPriceButton()->setEnabled(true);
     LineStartProduct = m_line.pro_no;
-    const std::array<QLabel *, 5> lv = {Label59, Label61, Label63, Label65, Label66};
-    for (int i = 0; i < 5; ++i)
-        lv[i]->setText(QStringLiteral("x ") + m_scale[i].toString(0));
-    for (QLineEdit *e : {Edit16, Edit17, Edit20, Edit21, Edit22})
-        e->setText(QStringLiteral("0"));
+    m_linePanel->showLevelCaptions(false, m_scale);
+    m_linePanel->clearSalePrices();
     if (m_partModel->orderColumn() != QLatin1String("pro_no"))
         m_partModel->setOrderColumn(QStringLiteral("pro_no"));
     for (QPushButton *b : {SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton2})
@@ -1566,60 +1197,50 @@ void Tinstock::OpenLinePanel(bool newLine)
     StockFlag = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("1") : QStringLiteral("0");
     setStockShape(StockFlag == QLatin1String("1"));
     if (!newLine) {
-        MaskEdit1->setText(m_line.pro_no);
+        m_linePanel->productCodeBox()->setText(m_line.pro_no);
         const int row = m_partModel->findPrefix(m_line.pro_no);
         if (row >= 0)
-            DBGrid3->selectRow(row);
+            m_linePanel->productGrid()->selectRow(row);
         LookupLineProduct();
-        MaskEdit1->setFocus();
+        m_linePanel->productCodeBox()->setFocus();
         return;
     }
-    Button2->setEnabled(true);
-    Edit5->setText(QStringLiteral("1"));
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
-    MaskEdit1->clear();
-    DBEdit17->clear();
-    DBEdit18->clear();
-    Edit1->clear();
-    Edit7->clear();
-    DBEdit19->clear();
-    MaskEdit1->setFocus();
+    m_linePanel->okButton()->setEnabled(true);
+    m_linePanel->quantityBox()->setText(QStringLiteral("1"));
+    m_linePanel->unitPriceBox()->setText(QStringLiteral("0"));
+    m_linePanel->discountBox()->setText(QStringLiteral("0"));
+    m_linePanel->productCodeBox()->clear();
+    m_linePanel->lotBox()->clear();
+    m_linePanel->secondBox()->clear();
+    m_linePanel->remainingBox()->clear();
+    m_linePanel->unitBox()->clear();
+    m_linePanel->warrantyBox()->clear();
+    m_linePanel->productCodeBox()->setFocus();
 }
 
 QString Tinstock::currentListProduct() const
 {
-    const QModelIndex ix = DBGrid3->currentIndex();
-    if (!ix.isValid() || !m_partModel)
-        return {};
-    return m_partModel->keyAt(ix.row());
+    return m_linePanel->productUnderCursor();
 }
 
 void Tinstock::MaskEdit1Change()
 {
-    static const QStringList cols = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    const QString col = cols.value(RadioGroup1->checkedId(), cols.first());
-    if (m_partModel->orderColumn() != col)
-        m_partModel->setOrderColumn(col);
-    const int row = m_partModel->findPrefix(MaskEdit1->text());
-    if (row >= 0)
-        DBGrid3->selectRow(row);
+    m_linePanel->findProduct(m_linePanel->productCodeBox()->text());
 }
 
 void Tinstock::MaskEdit1KeyPress()
 {
-    if (MaskEdit1->text().isEmpty())
+    if (m_linePanel->productCodeBox()->text().isEmpty())
         return;
     MaskEdit1Change();
-    OldQuantity = boxMoney(Edit5);
+    OldQuantity = boxMoney(m_linePanel->quantityBox());
     LookupLineProduct();
-    DBEdit17->setFocus();
+    m_linePanel->lotBox()->setFocus();
 }
 
 void Tinstock::Button11Click()
 {
-    static const QStringList cols = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    m_partModel->setOrderColumn(cols.value(RadioGroup1->checkedId(), cols.first()));
+    m_linePanel->reloadProducts();
 }
 
 void Tinstock::LookupLineProduct()
@@ -1632,16 +1253,11 @@ void Tinstock::LookupLineProduct()
     if (!pr)
         return;
     m_lineProduct = pr;
-    const int mode = RadioGroup1->checkedId();
+    const int mode = m_linePanel->searchBy()->checkedId();
     m_line.pro_no = pr->proNo;
     m_line.pro_name = pr->proName;
     m_line.tax_rate = pr->taxRate;
-    const std::array<QLabel *, 5> lv = {Label59, Label61, Label63, Label65, Label66};
-    static const QStringList grades = {QStringLiteral("เกรด A"), QStringLiteral("เกรด B"), QStringLiteral("เกรด C"),
-                                       QStringLiteral("เกรด D"), QStringLiteral("เกรด E")};
-    for (int i = 0; i < 5; ++i)
-        lv[i]->setText(pr->typePrice == QLatin1String("1") ? grades.at(i)
-                                                           : QStringLiteral("x ") + m_scale[i].toString(0));
+    m_linePanel->showLevelCaptions(pr->typePrice == QLatin1String("1"), m_scale);
     if (LineMode != QLatin1String("edit")) {
         ProductLotDefault = pr->lotDefault;
         m_line.attrib.clear();
@@ -1670,40 +1286,38 @@ void Tinstock::LookupLineProduct()
         m_line.s_price = Money();
         m_line.of_no = m_header.of_no;
     }
-    const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-    for (int i = 0; i < 5; ++i)
-        pv[i]->setText(m_line.salePrices[i].toString(2));
+    m_linePanel->setSalePrices(m_line.salePrices);
     setStockShape(m_line.cut_stock != QLatin1String("0"));
     OldQuantity = m_line.pro_qty;
     LineBalance = m_lineStore->remainingQuantity(m_line.pro_no, m_line.attrib) + pr->proTotal;
-    Edit1->setText(LineBalance.toString(2));
-    Label15->setText(QStringLiteral("คงเหลือ : ") + LineBalance.toString(2));
-    Edit5->setText(m_line.pro_qty.toString(2));
-    Edit7->setText(m_line.pro_unit);
-    Edit10->setText(m_line.unit_price.toString(2));
-    Edit6->setText(m_line.discount.toString(2));
-    Edit8->setText(m_line.exp_date);
-    MaskEdit1->setText(mode == 1 ? pr->proName : (mode == 2 ? pr->proGroup : pr->proNo));
-    DBEdit17->setText(m_line.attrib);
-    DBEdit18->setText(m_line.attrib2);
-    DBEdit19->setText(pr->warnTerm);
+    m_linePanel->remainingBox()->setText(LineBalance.toString(2));
+    m_linePanel->remainingLabel()->setText(QStringLiteral("คงเหลือ : ") + LineBalance.toString(2));
+    m_linePanel->quantityBox()->setText(m_line.pro_qty.toString(2));
+    m_linePanel->unitBox()->setText(m_line.pro_unit);
+    m_linePanel->unitPriceBox()->setText(m_line.unit_price.toString(2));
+    m_linePanel->discountBox()->setText(m_line.discount.toString(2));
+    m_linePanel->expiryBox()->setText(m_line.exp_date);
+    m_linePanel->productCodeBox()->setText(mode == 1 ? pr->proName : (mode == 2 ? pr->proGroup : pr->proNo));
+    m_linePanel->lotBox()->setText(m_line.attrib);
+    m_linePanel->secondBox()->setText(m_line.attrib2);
+    m_linePanel->warrantyBox()->setText(pr->warnTerm);
 }
 
 void Tinstock::SalePriceExit(int index)
 {
-    const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-    const auto typed = Money::parse(pv[index]->text());
+    QLineEdit *box = m_linePanel->salePriceBox(index);
+    const auto typed = Money::parse(box->text());
     // Unreadable text becomes 0, but not without a word: "1,5" is no price of 15 or of 0.
-    if (!typed && !pv[index]->text().trimmed().isEmpty())
+    if (!typed && !box->text().trimmed().isEmpty())
         Prompt::current().warn(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     Money v = typed.value_or(Money());
     if (v.isNegative())
         v = Money();
     m_line.salePrices[index] = v;
-    pv[index]->setText(v.toString(2));
+    box->setText(v.toString(2));
     if (index == 0 && LineMode == QLatin1String("add"))
-        for (int i = 1; i < 5; ++i) {
-            pv[i]->setText(pv[0]->text());
+        for (int i = 1; i < PurchaseLinePanel::PriceLevels; ++i) {
+            m_linePanel->salePriceBox(i)->setText(box->text());
             m_line.salePrices[i] = v;
         }
 }
@@ -1742,11 +1356,11 @@ void Tinstock::Button2Click()
 {
     const bool adding = LineMode == QLatin1String("add");
     if (!docKindInfo(m_kind).isGoodsReceipt())
-        DBEdit17->clear(); // purchase-order lines carry no lot
+        m_linePanel->lotBox()->clear(); // purchase-order lines carry no lot
     if (!SaveDocumentLine())
         return; // the panel stays open with what was typed
     if (SkinRent == QLatin1String("1")) {
-        if (adding && Panel8->isVisible())
+        if (adding && m_linePanel->isVisible())
             StartNewLine();
         else
             LineMode = QStringLiteral("normal");
@@ -1754,13 +1368,13 @@ void Tinstock::Button2Click()
         LineMode = QStringLiteral("normal");
     }
     if (LineMode == QLatin1String("normal")) {
-        Panel8->hide();
+        m_linePanel->hide();
         Panel2->setEnabled(true);
         for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
             b->setEnabled(true);
         SpeedButton9->setEnabled(m_hasHeader);
     }
-    DBEdit17->clear();
+    m_linePanel->lotBox()->clear();
 }
 
 bool Tinstock::SaveDocumentLine()
@@ -1775,19 +1389,18 @@ bool Tinstock::SaveDocumentLine()
     in.productPicked = m_lineProduct.has_value();
     if (m_lineProduct)
         in.cutStock = m_lineProduct->cutStock;
-    in.codeText = MaskEdit1->text();
-    in.quantityText = Edit5->text();
-    in.amountText = Edit1->text();
-    in.discountText = Edit6->text();
-    in.unitPriceText = Edit10->text();
-    const std::array<QLineEdit *, 5> pv = {Edit16, Edit17, Edit20, Edit21, Edit22};
-    for (int i = 0; i < 5; ++i)
-        in.salePriceTexts[i] = pv[i]->text();
-    in.unit = Edit7->text();
-    in.expiryPeriod = DBEdit19->text();
-    in.expDate = Edit8->text();
-    in.lot = DBEdit17->text();
-    in.lot2 = DBEdit18->text();
+    in.codeText = m_linePanel->productCodeBox()->text();
+    in.quantityText = m_linePanel->quantityBox()->text();
+    in.amountText = m_linePanel->remainingBox()->text();
+    in.discountText = m_linePanel->discountBox()->text();
+    in.unitPriceText = m_linePanel->unitPriceBox()->text();
+    for (int i = 0; i < PurchaseLinePanel::PriceLevels; ++i)
+        in.salePriceTexts[i] = m_linePanel->salePriceBox(i)->text();
+    in.unit = m_linePanel->unitBox()->text();
+    in.expiryPeriod = m_linePanel->warrantyBox()->text();
+    in.expDate = m_linePanel->expiryBox()->text();
+    in.lot = m_linePanel->lotBox()->text();
+    in.lot2 = m_linePanel->secondBox()->text();
     in.docNumber = CurrentNo;
     in.docDate = DocDate;
     in.docTime = m_header.inv_time;
@@ -1796,7 +1409,7 @@ bool Tinstock::SaveDocumentLine()
     in.today = FormatThaiDate(Clock::today());
     in.oldQuantity = OldQuantity;
     in.balance = LineBalance;
-    in.billDiscount = boxMoney(DBEdit6);
+    in.billDiscount = boxMoney(m_page->billDiscountBox());
     in.productLotDefault = ProductLotDefault;
     PurchaseLineSave::Result r = PurchaseLineSave::save(db(), in);
     if (r.status == PurchaseLineSave::Status::NeedsLotDefault) {
@@ -1820,13 +1433,13 @@ bool Tinstock::SaveDocumentLine()
     const PurchaseLine &l = r.saved;
     const PurchaseTotals &t = r.totals;
     m_line = l;
-    const int keepRow = DBGrid2->currentRow();
+    const int keepRow = m_page->linesGrid()->currentRow();
     ReloadDocumentLines();
     RecalculateDocumentTotals();
     if (adding)
-        DBGrid2->selectRow(int(m_lines.size()) - 1);
+        m_page->linesGrid()->selectRow(int(m_lines.size()) - 1);
     else if (keepRow >= 0)
-        DBGrid2->selectRow(keepRow);
+        m_page->linesGrid()->selectRow(keepRow);
     m_header.total = t.sum;
     m_header.discount = t.discount;
     m_header.tax = t.vat;
@@ -1844,8 +1457,8 @@ void Tinstock::Button1Click()
     Panel2->setEnabled(true);
     for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
         b->setEnabled(true);
-    Panel8->hide();
-    DBGrid2->setFocus();
+    m_linePanel->hide();
+    m_page->linesGrid()->setFocus();
 }
 
 void Tinstock::BitBtn2Click()
@@ -1870,7 +1483,8 @@ void Tinstock::BitBtn2Click()
         return;
     PurchaseLine target = l;
     target.inv_no = CurrentNo;
-    const PurchaseLineSave::Result r = PurchaseLineSave::remove(db(), m_kind, m_typeVat, target, boxMoney(DBEdit6));
+    const PurchaseLineSave::Result r =
+        PurchaseLineSave::remove(db(), m_kind, m_typeVat, target, boxMoney(m_page->billDiscountBox()));
     if (r.status == PurchaseLineSave::Status::Ok) {
         ReloadDocumentLines();
         RecalculateDocumentTotals();
@@ -1886,48 +1500,29 @@ void Tinstock::BitBtn2Click()
 
 void Tinstock::Button12Click()
 {
-    Panel18->show();
-    Panel18->raise();
-    DBGrid6->hide();
-    DBGrid5->clear();
     const QString pro = m_line.pro_no.isEmpty() ? currentListProduct() : m_line.pro_no;
-    for (const Money &m : m_lineStore->oldPrices(pro, InstockSupplierNo))
-        DBGrid5->addItem(m.toString(2));
-    if (DBGrid5->count() > 0)
-        DBGrid5->setCurrentRow(0);
-    Button14->setEnabled(DBGrid5->count() > 0);
+    m_linePanel->openEarlierPrices(pro, InstockSupplierNo);
 }
 
 void Tinstock::Button14Click()
 {
-    if (QListWidgetItem *it = DBGrid5->currentItem())
-        Edit10->setText(it->text());
-    Panel18->hide();
+    m_linePanel->useEarlierPrice();
 }
 
 void Tinstock::Button13Click()
 {
-    Panel18->hide();
+    m_linePanel->closeEarlierPrices();
 }
 
 void Tinstock::Button23Click()
 {
-    Panel18->hide();
-    if (DBGrid6->isVisible()) {
-        DBGrid6->hide();
-        Button23->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
+    if (m_linePanel->lotListOpen()) {
+        m_linePanel->closeLotList();
         return;
     }
-    DBGrid6->clear();
     const QString pro = currentListProduct().isEmpty() ? m_line.pro_no : currentListProduct();
-    DBGrid6->addItems(m_lineStore->lotList(pro));
-    if (LineMode == QLatin1String("edit"))
-        for (int i = 0; i < DBGrid6->count(); ++i)
-            if (DBGrid6->item(i)->text().compare(m_line.attrib, Qt::CaseInsensitive) == 0)
-                DBGrid6->setCurrentRow(i);
-    DBGrid6->show();
-    Button23->setText(tr2(QStringLiteral("ปิด Lot-S/N"), QStringLiteral("Close Lot-S/N")));
-    DBGrid6->setFocus();
+    m_linePanel->openLotList(pro, LineMode == QLatin1String("edit") ? m_line.attrib : QString());
+    m_linePanel->lotGrid()->setFocus();
 }
 
 // ---------------------------------------------------------------- supervisor
@@ -1965,6 +1560,6 @@ void Tinstock::Button15Click()
 void Tinstock::Timer1Timer()
 {
     Panel19->hide();
-    MaskEdit1->clear();
+    m_linePanel->productCodeBox()->clear();
     Timer1->stop();
 }

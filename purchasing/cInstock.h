@@ -28,6 +28,8 @@ class QTableView;
 class QTableWidget;
 class QTimer;
 class PagedSqlModel;
+class PurchaseDocumentPage;
+class PurchaseLinePanel;
 struct SupplierRow;
 
 // The purchase-document window: goods receipts (kinds 3, 4) and purchase orders (kinds 5, 6).
@@ -65,6 +67,10 @@ public:
     // The print form of the last print button, while its preview is open.
     PrintFormBase *lastPrintForm() const { return m_lastPrint.data(); }
 
+    // The document page (header, lines, totals) and the line panel over it.
+    PurchaseDocumentPage *documentPage() const { return m_page; }
+    PurchaseLinePanel *linePanel() const { return m_linePanel; }
+
     // Widgets with the names the shop's staff know them by (tests drive them).
     QFrame *Panel2 = nullptr;
     QPushButton *SpeedButton5 = nullptr, *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr;
@@ -72,34 +78,7 @@ public:
     QPushButton *SpeedButton6 = nullptr, *Button88 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr;
     QPushButton *SpeedButton7 = nullptr, *SpeedButton2 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
-    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit11 = nullptr,
-              *Edit12 = nullptr;
-    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
-    QPushButton *Button10 = nullptr, *Button26 = nullptr;
-    QLineEdit *DBEdit2 = nullptr, *DBEdit1 = nullptr, *DBEdit4 = nullptr, *DBEdit3 = nullptr, *DBEdit6 = nullptr;
-    QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
-    QLabel *Label55 = nullptr, *Label16 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label19 = nullptr;
-    QLabel *Label24 = nullptr, *Label50 = nullptr, *Label44 = nullptr, *Panel3 = nullptr;
-    QTableWidget *DBGrid2 = nullptr;
-    QFrame *Panel9 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn2 = nullptr;
-    // line panel
-    QFrame *Panel8 = nullptr;
-    QButtonGroup *RadioGroup1 = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;
-    QTableView *DBGrid3 = nullptr;
-    QLineEdit *DBEdit17 = nullptr, *DBEdit18 = nullptr, *Edit8 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit7 = nullptr, *Edit10 = nullptr, *Edit6 = nullptr;
-    QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr;
-    QLabel *Label59 = nullptr, *Label61 = nullptr, *Label63 = nullptr, *Label65 = nullptr, *Label66 = nullptr;
-    QLabel *Label15 = nullptr, *Label25 = nullptr;
-    QFrame *Shape4 = nullptr;
-    QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button23 = nullptr;
-    QListWidget *DBGrid6 = nullptr;
-    QFrame *Panel18 = nullptr;
-    QListWidget *DBGrid5 = nullptr;
-    QPushButton *Button14 = nullptr, *Button13 = nullptr;
+    QWidget *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
     // supervisor panel
     QFrame *Panel17 = nullptr;
     QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
@@ -228,5 +207,8 @@ private:
     PagedSqlModel *m_custModel = nullptr;
     QList<PurchaseListRow> m_searchRows;
     bool m_searchOpen = false;
-    QMap<QString, QLabel *> m_labels;
+    PurchaseDocumentPage *m_page = nullptr;    // TabSheet1
+    PurchaseLinePanel *m_linePanel = nullptr;  // Panel8
+    QLabel *m_searchCaption = nullptr;         // Label13
+    QLabel *m_supplierSearchCaption = nullptr; // Label43
 };

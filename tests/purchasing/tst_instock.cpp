@@ -8,6 +8,8 @@
 #include "platform/db/query.h"
 #include "printforms/printformbase.h"
 #include "purchasing/cInstock.h"
+#include "purchasing/purchasedocumentpage.h"
+#include "purchasing/purchaselinepanel.h"
 #include "purchasing/registerforms.h"
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
@@ -123,13 +125,13 @@ void TestInstock::activationByKind()
     QCOMPARE(DocumentKind, kind);
     QVERIFY(InstockFormIsOpen);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->DBEdit2->text(), b.inv_no);
+    QCOMPARE(w->documentPage()->numberBox()->text(), b.inv_no);
     QCOMPARE(w->DocumentCount, 2);
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     QVERIFY(w->SpeedButton9->isEnabled()); // a stored document is shown
-    QCOMPARE(w->DBEdit6->isVisibleTo(w), kind == 3 || kind == 5);
-    QCOMPARE(w->Label16->isVisibleTo(w), kind == 4 || kind == 6);
-    QCOMPARE(w->Label55->text(), QStringLiteral("100.00"));
+    QCOMPARE(w->documentPage()->billDiscountBox()->isVisibleTo(w), kind == 3 || kind == 5);
+    QCOMPARE(w->documentPage()->vatLabel()->isVisibleTo(w), kind == 4 || kind == 6);
+    QCOMPARE(w->documentPage()->sumLabel()->text(), QStringLiteral("100.00"));
     w->close();
     QTRY_VERIFY(!w);
     QVERIFY(!InstockFormIsOpen);
@@ -151,38 +153,39 @@ void TestInstock::addSaveAndCancel()
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
     QVERIFY(!w->Button20->isEnabled());
 
     w->SpeedButton1->click();
     QCOMPARE(w->Mode, QStringLiteral("add"));
-    QVERIFY(w->DBEdit2->text().startsWith(QStringLiteral("TEMP")));
-    QCOMPARE(w->DBEdit1->text(), QStringLiteral("01/03/2568"));
+    QVERIFY(w->documentPage()->numberBox()->text().startsWith(QStringLiteral("TEMP")));
+    QCOMPARE(w->documentPage()->dateBox()->text(), QStringLiteral("01/03/2568"));
     QVERIFY(!w->SpeedButton1->isEnabled());
     QVERIFY(w->Button88->isEnabled());
 
     // saving without a supplier is refused
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
     w->Button88->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")});
 
-    w->Edit2->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
-    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
-    QCOMPARE(w->Edit24->text(), QStringLiteral("0105551234567"));
-    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("30 ว."));
-    QCOMPARE(w->DBEdit4->text(), QStringLiteral("31/03/2568"));
-    QCOMPARE(w->DBEdit6->text(), QStringLiteral("5.00")); // kind 3 takes the supplier's discount
-    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมชาย"));
+    w->documentPage()->supplierCodeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->supplierCodeBox(), Qt::Key_Return);
+    QCOMPARE(w->documentPage()->supplierNameBox()->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->documentPage()->taxIdBox()->text(), QStringLiteral("0105551234567"));
+    QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("30 ว."));
+    QCOMPARE(w->documentPage()->dueDateBox()->text(), QStringLiteral("31/03/2568"));
+    QCOMPARE(w->documentPage()->billDiscountBox()->text(),
+             QStringLiteral("5.00")); // kind 3 takes the supplier's discount
+    QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมชาย"));
 
     // A discount "1,5" is no number (not 15): refused with the message, nothing stored.
     prompt.clear();
-    w->DBEdit6->setText(QStringLiteral("1,5"));
+    w->documentPage()->billDiscountBox()->setText(QStringLiteral("1,5"));
     w->Button88->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
     QCOMPARE(w->Mode, QStringLiteral("add"));
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
-    w->DBEdit6->setText(QStringLiteral("5.00"));
+    w->documentPage()->billDiscountBox()->setText(QStringLiteral("5.00"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("98765"));
@@ -191,14 +194,14 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(w->FirstNumberText, QStringLiteral("98765"));
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
     QCOMPARE(w->Mode, QStringLiteral("add"));
-    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->documentPage()->supplierNameBox()->text(), QStringLiteral("ผู้ขาย ก"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("000001"));
     w->Button88->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->FirstNumberText, QStringLiteral("000001"));
     QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
@@ -217,14 +220,14 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(w->DocumentCount, 2);
     w->SpeedButton6->click();
     QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->DocumentCount, 1);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 1);
 
     // Edit: the cash term makes fg_ok 1, a save failing in the database keeps the window editing.
     w->SpeedButton4->click();
     QCOMPARE(w->Mode, QStringLiteral("edit"));
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
     auto save = [&] {
         prompt.clear();
         w->Button88->click();
@@ -237,7 +240,7 @@ void TestInstock::addSaveAndCancel()
         QCOMPARE(prompt.messages().last(),
                  QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
         QCOMPARE(w->Mode, QStringLiteral("edit"));
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("สด"));
+        QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("สด"));
         QVERIFY(w->Button88->isEnabled());
     };
     TANDORO_SWEEP_WINDOW_FAULTS(save, check);
@@ -248,7 +251,7 @@ void TestInstock::addSaveAndCancel()
     w->SpeedButton3->click();
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QString());
-    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
     w->close();
 }
 
@@ -271,22 +274,22 @@ void TestInstock::navigation()
     }
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 5);
-    QCOMPARE(w->DBEdit2->text(), numbers.at(2));
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(2));
     QVERIFY(!w->Button19->isEnabled());
     w->Button20->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(0));
     QCOMPARE(w->Position, 0);
     QVERIFY(!w->Button18->isEnabled());
     w->Button19->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
     QCOMPARE(w->Position, 1);
     // Another user deletes the document after this one: ">" goes to the one after it.
     QVERIFY(t.exec(QStringLiteral("delete from tmpord where inv_no = '%1'").arg(numbers.at(2))));
     w->Button19->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
     QVERIFY(!w->Button19->isEnabled());
     w->Button21->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
 
     // Search page: by number prefix, then back shows the chosen one.
     w->SpeedButton5->click();
@@ -297,8 +300,8 @@ void TestInstock::navigation()
     QTest::keyClick(w->Edit15, Qt::Key_Return);
     QCOMPARE(w->DBGrid4->rowCount(), 1);
     w->Button6->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
-    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    QCOMPARE(w->PageControl1->currentWidget(), w->documentPage());
+    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(0));
     w->close();
 }
 
@@ -325,30 +328,33 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QCOMPARE(w->DBEdit2->text(), h.inv_no);
+    QCOMPARE(w->documentPage()->numberBox()->text(), h.inv_no);
 
-    w->BitBtn1->click();
-    QVERIFY(w->Panel8->isVisible());
+    w->documentPage()->lineAddButton()->click();
+    QVERIFY(w->linePanel()->isVisible());
     QCOMPARE(w->LineMode, QStringLiteral("add"));
     QCOMPARE(w->StockFlag, QStringLiteral("1"));
-    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
-    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
-    QCOMPARE(w->Edit10->text(), QStringLiteral("10.00")); // last buying price
-    QCOMPARE(w->Edit5->text(), QStringLiteral("1.00"));
-    QCOMPARE(w->Label59->text(), QStringLiteral("เกรด A"));
-    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // opening quantity, nothing received yet
-    w->DBEdit17->setText(QStringLiteral("L1"));
-    w->Edit5->setText(QStringLiteral("10"));
-    w->Edit10->setText(QStringLiteral("12"));
-    w->Edit16->setText(QStringLiteral("-5"));
+    QTest::keyClicks(w->linePanel()->productCodeBox(), QStringLiteral("P1"));
+    QTest::keyClick(w->linePanel()->productCodeBox(), Qt::Key_Return);
+    QCOMPARE(w->linePanel()->unitPriceBox()->text(), QStringLiteral("10.00")); // last buying price
+    QCOMPARE(w->linePanel()->quantityBox()->text(), QStringLiteral("1.00"));
+    QCOMPARE(w->linePanel()->salePriceCaption(0)->text(), QStringLiteral("เกรด A"));
+    QCOMPARE(w->linePanel()->remainingBox()->text(), QStringLiteral("3.00")); // opening quantity, nothing received yet
+    saveScreenshot(w, QStringLiteral("instock_line_panel_%1").arg(backend));
+    w->linePanel()->lotBox()->setText(QStringLiteral("L1"));
+    w->linePanel()->quantityBox()->setText(QStringLiteral("10"));
+    w->linePanel()->unitPriceBox()->setText(QStringLiteral("12"));
+    w->linePanel()->salePriceBox(0)->setText(QStringLiteral("-5"));
     w->SalePriceExit(0);
-    QCOMPARE(w->Edit22->text(), QStringLiteral("0.00"));
-    for (QLineEdit *e : {w->Edit16, w->Edit17, w->Edit20, w->Edit21, w->Edit22})
+    QCOMPARE(w->linePanel()->salePriceBox(4)->text(), QStringLiteral("0.00"));
+    for (QLineEdit *e :
+         {w->linePanel()->salePriceBox(0), w->linePanel()->salePriceBox(1), w->linePanel()->salePriceBox(2),
+          w->linePanel()->salePriceBox(3), w->linePanel()->salePriceBox(4)})
         e->setText(QStringLiteral("30"));
     prompt.answerYes(true); // the lot becomes the default lot
-    w->Button2->click();
-    QVERIFY2(!w->Panel8->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    w->linePanel()->okButton()->click();
+    QVERIFY2(!w->linePanel()->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
     QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
              Money::fromInt(12));
@@ -356,32 +362,33 @@ void TestInstock::lineEntryAndSupervisor()
              Money::fromInt(30));
     QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P2"), QStringLiteral("pro_bprice"))),
              Money::fromInt(10));
-    QCOMPARE(w->Label55->text(), QStringLiteral("120.00"));
-    QCOMPARE(w->Panel3->text(), QStringLiteral("110.00")); // less the header discount of 10
+    QCOMPARE(w->documentPage()->sumLabel()->text(), QStringLiteral("120.00"));
+    QCOMPARE(w->documentPage()->bigTotal()->text(), QStringLiteral("110.00")); // less the header discount of 10
 
     // the same lot again is refused and the panel keeps what was typed
-    w->BitBtn1->click();
-    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
-    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
-    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // a new line starts without lot: nothing of lot "" received
-    w->DBEdit17->setText(QStringLiteral("L1"));
+    w->documentPage()->lineAddButton()->click();
+    QTest::keyClicks(w->linePanel()->productCodeBox(), QStringLiteral("P1"));
+    QTest::keyClick(w->linePanel()->productCodeBox(), Qt::Key_Return);
+    QCOMPARE(w->linePanel()->remainingBox()->text(),
+             QStringLiteral("3.00")); // a new line starts without lot: nothing of lot "" received
+    w->linePanel()->lotBox()->setText(QStringLiteral("L1"));
     prompt.clear();
-    w->Button2->click();
+    w->linePanel()->okButton()->click();
     QCOMPARE(prompt.messages().last(),
              QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P1  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "));
-    QVERIFY(w->Panel8->isVisible());
-    QCOMPARE(w->DBEdit17->text(), QStringLiteral("L1"));
-    w->Button12->click(); // earlier prices of this supplier
-    QVERIFY(w->Button14->isEnabled());
-    w->Button14->click();
-    QCOMPARE(w->Edit10->text(), QStringLiteral("12.00"));
-    w->Button1->click();
-    QVERIFY(!w->Panel8->isVisible());
+    QVERIFY(w->linePanel()->isVisible());
+    QCOMPARE(w->linePanel()->lotBox()->text(), QStringLiteral("L1"));
+    w->linePanel()->earlierPriceButton()->click(); // earlier prices of this supplier
+    QVERIFY(w->linePanel()->useEarlierPriceButton()->isEnabled());
+    w->linePanel()->useEarlierPriceButton()->click();
+    QCOMPARE(w->linePanel()->unitPriceBox()->text(), QStringLiteral("12.00"));
+    w->linePanel()->closeButton()->click();
+    QVERIFY(!w->linePanel()->isVisible());
 
     // editing needs the supervisor: the clerk lacks ac9, a wrong password fails, the boss passes
-    w->BitBtn3->click();
+    w->documentPage()->lineEditButton()->click();
     QVERIFY(w->Panel17->isVisible());
-    QVERIFY(w->Panel8->isHidden());
+    QVERIFY(w->linePanel()->isHidden());
     for (const auto &[user, pass] : {std::pair{"clerk", "s3cret"}, std::pair{"boss", "nope"}}) {
         prompt.clear();
         w->Edit18->setText(QString::fromUtf8(user));
@@ -399,28 +406,28 @@ void TestInstock::lineEntryAndSupervisor()
     // deleting the line while 8 of its 10 went out is refused
     QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8"))}));
     prompt.clear();
-    w->BitBtn2->click();
+    w->documentPage()->lineDeleteButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ")});
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     // editing may take away no more than is left (10 - 8 sold + 3 opening = 5): 4 is refused, 5 taken
-    w->BitBtn3->click();
+    w->documentPage()->lineEditButton()->click();
     QCOMPARE(w->LineMode, QStringLiteral("edit"));
-    QCOMPARE(w->Edit5->text(), QStringLiteral("10.00"));
-    w->Edit5->setText(QStringLiteral("4"));
+    QCOMPARE(w->linePanel()->quantityBox()->text(), QStringLiteral("10.00"));
+    w->linePanel()->quantityBox()->setText(QStringLiteral("4"));
     prompt.clear();
-    w->Button2->click();
+    w->linePanel()->okButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
-    w->Edit5->setText(QStringLiteral("5"));
-    w->Button2->click();
-    QVERIFY(!w->Panel8->isVisible());
+    w->linePanel()->quantityBox()->setText(QStringLiteral("5"));
+    w->linePanel()->okButton()->click();
+    QVERIFY(!w->linePanel()->isVisible());
     QCOMPARE(w->lines().at(0).pro_qty, Money::fromInt(5));
 
     QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
     prompt.clear();
     prompt.answerYes(true);
-    w->BitBtn2->click();
+    w->documentPage()->lineDeleteButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบรายการแล้ว...")});
-    QCOMPARE(w->DBGrid2->rowCount(), 0);
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.inv_no)->total, Money());
     w->Button15->click();
     QVERIFY(!CanEditSale);
@@ -450,22 +457,22 @@ void TestInstock::supplierPick()
     w->acceptPick(QStringLiteral("supplier"), QStringLiteral("1"), q.raw().record());
     q.finish(); // an open read would keep this connection on an old snapshot
     QCOMPARE(w->InstockSupplierNo, QStringLiteral("S02"));
-    QCOMPARE(w->Edit2->text(), QStringLiteral("S02"));
-    QCOMPARE(w->Edit11->text(), QStringLiteral("กรุงเทพฯ"));
-    QCOMPARE(w->Edit23->text(), QStringLiteral("สำนักงานใหญ่"));
-    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("1 ด."));
-    QVERIFY(!w->DBEdit4->text().trimmed().isEmpty());
-    QVERIFY(w->DBEdit4->text() != QStringLiteral("01/03/2568"));
+    QCOMPARE(w->documentPage()->supplierCodeBox()->text(), QStringLiteral("S02"));
+    QCOMPARE(w->documentPage()->provinceBox()->text(), QStringLiteral("กรุงเทพฯ"));
+    QCOMPARE(w->documentPage()->branchBox()->text(), QStringLiteral("สำนักงานใหญ่"));
+    QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("1 ด."));
+    QVERIFY(!w->documentPage()->dueDateBox()->text().trimmed().isEmpty());
+    QVERIFY(w->documentPage()->dueDateBox()->text() != QStringLiteral("01/03/2568"));
     Query st(t.db(), QStringLiteral("select * from sale where sale_no = 'E02'"));
     QVERIFY(st.exec() && st.next());
     w->acceptPick(QStringLiteral("staff"), QStringLiteral("1"), st.raw().record());
     st.finish();
     QCOMPARE(w->InstockStaffNo, QStringLiteral("E02"));
-    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมหญิง"));
+    QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมหญิง"));
     prompt.answerText(QStringLiteral("000001"));
     w->Button88->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA4000001"));
+    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA4000001"));
     const std::optional<PurchaseHeader> saved = PurchaseHeaderStore(t.db(), 4).load(QStringLiteral("RCAA4000001"));
     QVERIFY(saved);
     QCOMPARE(saved->sale_no, QStringLiteral("E02"));
@@ -526,7 +533,7 @@ void TestInstock::printButton()
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
     QCOMPARE(w->kind(), kind);
-    QCOMPARE(w->DBEdit2->text(), a.inv_no);
+    QCOMPARE(w->documentPage()->numberBox()->text(), a.inv_no);
     QVERIFY(w->SpeedButton9->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999"); // another window's document
     PrintPurpose = -1;
@@ -572,7 +579,7 @@ void TestInstock::printButtonOffWithoutDocument()
     AppFolder = t.folder();
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
     QVERIFY(!w->SpeedButton9->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999");
     w->SpeedButton9Click(); // even called directly, nothing is printed
@@ -587,9 +594,9 @@ void TestInstock::printButtonOffWithoutDocument()
     QVERIFY(!w->SpeedButton9->isEnabled());
 
     w->SpeedButton1->click();
-    w->Edit2->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->documentPage()->supplierCodeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->supplierCodeBox(), Qt::Key_Return);
+    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
     prompt.answerText(QStringLiteral("000001"));
     w->Button88->click();
     QCOMPARE(w->Mode, QStringLiteral("normal"));
@@ -597,7 +604,7 @@ void TestInstock::printButtonOffWithoutDocument()
     w->SpeedButton9->click();
     QPointer<PrintFormBase> f = w->lastPrintForm();
     QVERIFY(f);
-    QCOMPARE(f->request().documentNo, w->DBEdit2->text());
+    QCOMPARE(f->request().documentNo, w->documentPage()->numberBox()->text());
     f->previewDialog()->reject();
     QTRY_VERIFY(f.isNull());
     w->close();
@@ -640,15 +647,16 @@ void TestInstock::addShowsNoEarlierTotals()
     QVERIFY(PurchaseLineStore(t.db(), kind, QStringLiteral("0")).save(true, l, QString(), h.cust_disc));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QCOMPARE(w->DBEdit2->text(), h.inv_no);
-    QVERIFY(!w->Label19->text().isEmpty());
-    QVERIFY(!w->Panel3->text().isEmpty());
+    QCOMPARE(w->documentPage()->numberBox()->text(), h.inv_no);
+    QVERIFY(!w->documentPage()->grandTotalLabel()->text().isEmpty());
+    QVERIFY(!w->documentPage()->bigTotal()->text().isEmpty());
     QVERIFY(!w->totals().grandTotal.isZero());
 
     w->SpeedButton1->click();
     QCOMPARE(w->Mode, QStringLiteral("add"));
-    QCOMPARE(w->DBGrid2->rowCount(), 0);
-    for (QLabel *total : {w->Label55, w->Label16, w->Label19, w->Panel3})
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
+    for (QLabel *total : {w->documentPage()->sumLabel(), w->documentPage()->vatLabel(),
+                          w->documentPage()->grandTotalLabel(), w->documentPage()->bigTotal()})
         QVERIFY2(total->text().isEmpty(), qPrintable(total->objectName() + u' ' + total->text()));
     QCOMPARE(w->totals().grandTotal, Money());
     saveScreenshot(w, QStringLiteral("instock_add_after_document_%1_%2").arg(backend).arg(kind));
