@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documenttotals.h"
+
 #include <QString>
 #include <optional>
 
@@ -31,6 +33,10 @@ struct DocKindInfo {
     QString digit;        // the number's fifth character
     QString queColumn;    // the series' last number in `que`
     bool known = true;    // false only for the row of a number that is no kind
+    // How the document form of the kind totals its lines when the header is saved, and whether
+    // the typed bill discount enters the totals (a credit note has none).
+    TotalsPolicy formTotals = TotalsPolicy::SaleForm;
+    bool billDiscount = true;
 
     int number() const { return int(kind); }
     bool isSale() const { return family == DocFamily::Sale; } // 0, 1, 2: invoice

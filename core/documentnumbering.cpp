@@ -194,3 +194,38 @@ QString DocumentNumbering::tempNumber()
 {
     return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
 }
+
+SeriesState DocumentNumbering::readSeries(const QSqlDatabase &db, int kind)
+{
+    SeriesState s;
+    s.head = seriesHead(db, kind, &s.error);
+    if (s.head.isEmpty())
+        return s;
+    const auto last = readLast(db, kind, &s.error);
+    if (!last)
+        return s;
+    s.ok = true;
+    s.last = *last;
+    s.usable = isUsable(s.head, s.last);
+    return s;
+}
+
+NextNumber DocumentNumbering::next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
+{
+    NextNumber n;
+    QString head;
+    const auto last = readHeadAndLast(db, kind, &head, &n.error);
+    if (!last)
+        return n;
+    n.ok = true;
+    if (isUsable(head, *last)) {
+        n.number = nextAfter(head, *last);
+        n.numberingFailed = n.number.isEmpty(); // past 999999, or a garbled counter
+    } else if (firstCounter) {
+        n.number = firstNumber(head, *firstCounter);
+    } else {
+        n.needsFirstCounter = true;
+    }
+    n.valid = !n.number.isEmpty();
+    return n;
+}

@@ -18,6 +18,25 @@ struct DocumentSeries {
     bool valid() const { return kind >= 0; }
 };
 
+struct SeriesState {
+    bool ok = false;     // false on a database error
+    QString head;        // prefix + kind digit
+    QString last;        // stored last number
+    bool usable = false; // the last number belongs to the head
+    QString error;
+};
+
+// The number a new document of the kind gets: the counter after the stored last number, or the
+// head + the typed first counter when the series has none.
+struct NextNumber {
+    bool ok = false;                // false on a database error
+    QString number;                 // the computed number
+    bool valid = false;             // the number can be stored
+    bool needsFirstCounter = false; // the series has no usable last number and none was typed
+    bool numberingFailed = false;   // the stored counter cannot go on (garbled, or past 999999)
+    QString error;
+};
+
 class DocumentNumbering
 {
 public:
@@ -45,6 +64,12 @@ public:
     // series are emptied. Not in a transaction of its own: call inside the deleting transaction,
     // which then holds the `que` row lock until it commits.
     static bool resetAll(const QSqlDatabase &db, QString *error = nullptr);
+    // The series as it stands (no lock): whether a new number needs the first-number prompt.
+    static SeriesState readSeries(const QSqlDatabase &db, int kind);
+    // The next number of the kind's series: the counter after the stored last number, or head +
+    // the typed first counter when the series has none. Call inside the saving transaction: the
+    // last number is read under the series row lock, so two tills never compute the same number.
+    static NextNumber next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter);
     // "TEMP" + 0..999998: the number an unsaved new document shows.
     static QString tempNumber();
 };

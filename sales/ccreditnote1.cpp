@@ -761,7 +761,7 @@ QStringList Tcreditnote1::CheckFirstNumber(const QString &typed) const
 bool Tcreditnote1::prepareFirstNumber(std::optional<QString> *firstCounter)
 {
     Prompt &p = Prompt::current();
-    const SeriesState s = HeaderSave::ReadNumberSeries(db(), m_kind);
+    const SeriesState s = DocumentNumbering::readSeries(db(), m_kind);
     if (!s.ok) {
         p.warn(CreditNoteMsg::numberingFailed());
         p.warn(CreditNoteMsg::numberUnusable());
@@ -783,7 +783,7 @@ bool Tcreditnote1::NextDocumentNumber()
     m_numberUsable = false;
     if (!prepareFirstNumber(&first))
         return false;
-    const NextNumber n = HeaderSave::NextDocumentNumber(db(), m_kind, first);
+    const NextNumber n = DocumentNumbering::next(db(), m_kind, first);
     m_nextNumber = n.number;
     m_numberUsable = n.ok && n.valid;
     if (!m_numberUsable) {

@@ -3,13 +3,14 @@
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
+#include "core/documenttotals.h"
 #include "core/lang.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "sales/creditnote.h"
+#include "sales/creditnotemessages.h"
 #include "sales/lineamounts.h"
 #include "sales/salesmessages.h"
 
@@ -143,41 +144,6 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     return {};
 }
 
-SeriesState HeaderSave::ReadNumberSeries(const QSqlDatabase &db, int kind)
-{
-    SeriesState s;
-    s.head = DocumentNumbering::seriesHead(db, kind, &s.error);
-    if (s.head.isEmpty())
-        return s;
-    const auto last = DocumentNumbering::readLast(db, kind, &s.error);
-    if (!last)
-        return s;
-    s.ok = true;
-    s.last = *last;
-    s.usable = DocumentNumbering::isUsable(s.head, s.last);
-    return s;
-}
-
-NextNumber HeaderSave::NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
-{
-    NextNumber n;
-    QString head;
-    const auto last = DocumentNumbering::readHeadAndLast(db, kind, &head, &n.error);
-    if (!last)
-        return n;
-    n.ok = true;
-    if (DocumentNumbering::isUsable(head, *last)) {
-        n.number = DocumentNumbering::nextAfter(head, *last);
-        n.numberingFailed = n.number.isEmpty(); // past 999999, or a garbled counter
-    } else if (firstCounter) {
-        n.number = DocumentNumbering::firstNumber(head, *firstCounter);
-    } else {
-        n.needsFirstCounter = true;
-    }
-    n.valid = !n.number.isEmpty();
-    return n;
-}
-
 QStringList HeaderSave::checkFirstNumber(const QString &counter)
 {
     QStringList m;
@@ -257,7 +223,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         return res;
     }
     if (adding) {
-        const NextNumber n = NextDocumentNumber(db, in.kind, in.firstCounter);
+        const NextNumber n = DocumentNumbering::next(db, in.kind, in.firstCounter);
         res.nextNumber = n.number;
         res.numberValid = n.valid;
         if (!n.ok) {
@@ -288,27 +254,14 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
             res.messages << locked;
             return res;
         }
-        if (creditNote) {
-            // Credit-note totals have no bill discount.
-            const auto old = RecalculateCreditNoteTotals::oldValue(db, r.inv_no, &linesError);
-            if (!old) {
-                res.status = Status::Failed;
-                res.error = linesError;
-                res.messages << locked;
-                return res;
-            }
-            const CreditNoteTotals t = RecalculateCreditNoteTotals::compute(in.typeVat, *lines, *old);
-            r.total = t.creditValue;
-            r.tax = t.vat;
-            r.sum_total = t.grand;
-            r.discount = Money();
-        } else {
-            const DocumentTotals t = DocumentTotals::compute(in.kind, in.typeVat, *lines, in.billDiscount, in.deposit);
-            r.total = t.net;
-            r.tax = t.vat;
-            r.sum_total = t.grand;
-            r.discount = t.billDiscount;
-        }
+        // The kind table says how the form totals its lines and whether the bill discount counts.
+        const DocKindInfo &k = docKindInfo(in.kind);
+        const DocumentFigures<Money> t = computeTotals(k.formTotals, {totalsClassOf(in.kind), vatPricingOf(in.typeVat)},
+                                                       *lines, k.billDiscount ? in.billDiscount : Money());
+        r.total = t.sum;
+        r.tax = t.vat;
+        r.sum_total = t.grand;
+        r.discount = k.billDiscount ? t.billDiscount : Money();
     }
     const bool converting = adding && in.ConvertingQuotation;
     if (converting) {

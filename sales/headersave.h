@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentnumbering.h"
 #include "core/editmode.h"
 #include "sales/documentheader.h"
 
@@ -43,25 +44,6 @@ struct HeaderSaveInput {
     std::optional<Conversion> ConvertingQuotation; // mode "add" only
 };
 
-struct SeriesState {
-    bool ok = false;     // false on a database error
-    QString head;        // prefix + kind digit
-    QString last;        // stored last number
-    bool usable = false; // the last number belongs to the head
-    QString error;
-};
-
-// The number a new document of the kind gets: the counter after the stored last number, or the
-// head + the typed first counter when the series has none.
-struct NextNumber {
-    bool ok = false;                // false on a database error
-    QString number;                 // the computed number
-    bool valid = false;             // the number can be stored
-    bool needsFirstCounter = false; // the series has no usable last number and none was typed
-    bool numberingFailed = false;   // the stored counter cannot go on (garbled, or past 999999)
-    QString error;
-};
-
 // The header save of the trade-document form, without widgets: checks, number, record, and one
 // transaction that takes the number under a lock, writes the header and the series. Kind 0 is the
 // credit-note window's save: its own list of terms, totals by the credit-note rules, the
@@ -94,11 +76,6 @@ public:
     // "0" + year and month of the due date + kind digit + customer code.
     static QString billingKey(const QString &dueDate, const QString &number, const QString &customerNo);
 
-    // The series as it stands (no lock): whether a new number needs the first-number prompt.
-    static SeriesState ReadNumberSeries(const QSqlDatabase &db, int kind);
-    // The next number of the kind's series. Call inside the saving transaction: the last number is
-    // read under the series row lock, so two tills never compute the same number.
-    static NextNumber NextDocumentNumber(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter);
     // The messages about a typed first counter, in order.
     static QStringList checkFirstNumber(const QString &counter);
 

@@ -115,7 +115,7 @@ void TestHeaderSave::numbering()
     HeaderSaveInput in = SalesFixture::headerInput(kind);
     if (counter != QLatin1String("-"))
         in.firstCounter = counter;
-    const SeriesState s = HeaderSave::ReadNumberSeries(t.db(), kind);
+    const SeriesState s = DocumentNumbering::readSeries(t.db(), kind);
     QVERIFY(s.ok);
     QCOMPARE(s.usable, DocumentNumbering::isUsable(s.head, stored));
     const HeaderSave::Result r = HeaderSave::save(t.db(), in);
