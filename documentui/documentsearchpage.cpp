@@ -100,13 +100,17 @@ void DocumentSearchPage::copyCellToText()
     const int row = m_grid->currentIndex().row();
     if (row < 0)
         return;
-    m_text->setText(m_model->index(row, criterion()).data().toString());
+    const QAbstractItemModel *m = m_grid->model();
+    if (!m)
+        return;
+    m_text->setText(m->index(row, criterion()).data().toString());
 }
 
 QString DocumentSearchPage::chosenNumber() const
 {
-    if (m_model->rowCount() == 0)
+    const QAbstractItemModel *m = m_grid->model();
+    if (!m || m->rowCount() == 0)
         return {};
     const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
-    return m_model->index(row, 0).data().toString();
+    return m->index(row, 0).data().toString();
 }

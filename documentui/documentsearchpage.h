@@ -40,6 +40,8 @@ public:
     QButtonGroup *criteria() const { return m_criteria; }
     QLineEdit *textBox() const { return m_text; }
     QTableView *grid() const { return m_grid; }
+    // The list's own model; a window that reads its documents otherwise sets its model on grid()
+    // instead (the purchase form's rows), and the page reads whatever model the grid shows.
     QSqlQueryModel *model() const { return m_model; }
     QPushButton *showAllButton() const { return m_showAll; }
     QPushButton *showFoundButton() const { return m_showFound; }

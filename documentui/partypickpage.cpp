@@ -68,7 +68,8 @@ PartyPickPage::PartyPickPage(PartyKind kind, const Setup &setup, QWidget *parent
     m_model = new QSqlQueryModel(this);
     m_grid->setModel(m_model);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        m_text->setText(m_model->index(i.row(), by() == ByCode ? 0 : 1).data().toString());
+        if (m_grid->model())
+            m_text->setText(m_grid->model()->index(i.row(), by() == ByCode ? 0 : 1).data().toString());
     });
     page->addWidget(m_grid, 1);
 }
@@ -81,9 +82,10 @@ PartyPickPage::By PartyPickPage::by() const
 void PartyPickPage::locateTyped()
 {
     const QString text = m_text->text();
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QString code = m_model->index(r, 0).data().toString();
-        const QString name = m_model->index(r, 1).data().toString();
+    const QAbstractItemModel *m = m_grid->model();
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        const QString code = m->index(r, 0).data().toString();
+        const QString name = m->index(r, 1).data().toString();
         const bool hit = by() == ByCode ? code.compare(text, Qt::CaseInsensitive) == 0 : name.startsWith(text);
         if (hit) {
             m_grid->selectRow(r);
@@ -97,5 +99,5 @@ void PartyPickPage::locateTyped()
 QString PartyPickPage::chosenCode() const
 {
     const int row = m_grid->currentIndex().row();
-    return row >= 0 ? m_model->index(row, 0).data().toString() : QString();
+    return row >= 0 && m_grid->model() ? m_grid->model()->index(row, 0).data().toString() : QString();
 }

@@ -36,6 +36,8 @@ public:
     QButtonGroup *choices() const { return m_by; }
     QLineEdit *textBox() const { return m_text; }
     QTableView *grid() const { return m_grid; }
+    // The list's own model; a window with a register model of its own (the purchase form's paged
+    // supplier list) sets it on grid() instead, and the page reads whatever model the grid shows.
     QSqlQueryModel *model() const { return m_model; }
     QPushButton *useButton() const { return m_use; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -11,10 +11,14 @@
 #include "core/prompt.h"
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
-#include "core/supervisorapproval.h"
 #include "core/tovifunc.h"
 #include "core/widgetfactory.h"
 #include "core/windowkit.h"
+#include "documentui/documentheaderpanel.h"
+#include "documentui/documentsearchpage.h"
+#include "documentui/documenttoolbar.h"
+#include "documentui/partypickpage.h"
+#include "documentui/supervisorpanel.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "printforms/printrequest.h"
@@ -46,6 +50,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -101,182 +106,142 @@ void Tinstock::buildUi()
     root->setContentsMargins(4, 4, 4, 4);
 
     // toolbar
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *tb = new QHBoxLayout(Panel2);
-    tb->setContentsMargins(2, 2, 2, 2);
-    SpeedButton5 = Widgets::button(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"));
-    SpeedButton1 = Widgets::button(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"));
-    SpeedButton4 = Widgets::button(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("แ&ก้ไข"));
-    SpeedButton3 = Widgets::button(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("&ลบ"));
-    Button20 = Widgets::button(Panel2, QStringLiteral("Button20"), QStringLiteral("[<"));
-    Button18 = Widgets::button(Panel2, QStringLiteral("Button18"), QStringLiteral("<"));
-    Button19 = Widgets::button(Panel2, QStringLiteral("Button19"), QStringLiteral(">"));
-    Button21 = Widgets::button(Panel2, QStringLiteral("Button21"), QStringLiteral(">]"));
-    Button22 = Widgets::button(Panel2, QStringLiteral("Button22"), QStringLiteral("Refresh"));
-    SpeedButton6 = Widgets::button(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral("ไ&ม่บันทึก"));
-    Button88 = Widgets::button(Panel2, QStringLiteral("Button88"), QStringLiteral("บัน&ทึก"));
-    SpeedButton9 = Widgets::button(Panel2, QStringLiteral("SpeedButton9"), QStringLiteral("ใบนำเข้า"));
-    SpeedButton10 = Widgets::button(Panel2, QStringLiteral("SpeedButton10"), QStringLiteral("------"));
-    SpeedButton7 = Widgets::button(Panel2, QStringLiteral("SpeedButton7"), QStringLiteral("------"));
-    SpeedButton2 = Widgets::button(Panel2, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
-    for (QPushButton *b :
-         {SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3, Button20, Button18, Button19, Button21, Button22,
-          SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton2})
-        tb->addWidget(b);
-    tb->addStretch();
+    using Tool = DocumentToolbar::Tool;
+    m_toolbar = new DocumentToolbar(this);
+    m_searchButton = m_toolbar->addTool(Tool::Search, QStringLiteral("SpeedButton5"), QStringLiteral("ค้นหา"));
+    m_addButton = m_toolbar->addTool(Tool::Add, QStringLiteral("SpeedButton1"),
+                                     tr2(QStringLiteral("เ&พิ่ม"), QStringLiteral("&Add")));
+    m_editButton = m_toolbar->addTool(Tool::Edit, QStringLiteral("SpeedButton4"),
+                                      tr2(QStringLiteral("แ&ก้ไข"), QStringLiteral("&Edit")));
+    m_deleteButton = m_toolbar->addTool(Tool::Delete, QStringLiteral("SpeedButton3"),
+                                        tr2(QStringLiteral("&ลบ"), QStringLiteral("&Delete")));
+    m_toolbar->addNavigator({QStringLiteral("[<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">]")});
+    m_refreshButton = m_toolbar->addTool(Tool::Refresh, QStringLiteral("Button22"), QStringLiteral("Refresh"));
+    m_cancelButton = m_toolbar->addTool(Tool::Cancel, QStringLiteral("SpeedButton6"),
+                                        tr2(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("&Cancel")));
+    m_saveButton = m_toolbar->addTool(Tool::Save, QStringLiteral("Button88"),
+                                      tr2(QStringLiteral("บัน&ทึก"), QStringLiteral("&Post")));
+    m_printButton = m_toolbar->addTool(Tool::Print, QStringLiteral("SpeedButton9"), QStringLiteral("ใบนำเข้า"));
+    m_printButton2 = m_toolbar->addTool(Tool::Print, QStringLiteral("SpeedButton10"), QStringLiteral("------"));
+    m_printButton3 = m_toolbar->addTool(Tool::Print, QStringLiteral("SpeedButton7"), QStringLiteral("------"));
+    m_exitButton = m_toolbar->addTool(Tool::Exit, QStringLiteral("SpeedButton2"),
+                                      tr2(QStringLiteral("เ&ลิก"), QStringLiteral("E&xit")));
+    m_toolbar->addStretch();
     // The shop's own picture and the help-video icon close the toolbar; both fit its height.
-    Image1 = new ClickablePicture(Panel2);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    tb->addWidget(Image1);
-    Image3 = new ClickablePicture(Panel2);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setFixedSize(40, 40);
-    Image3->setScaledContents(true);
-    Image3->setAlignment(Qt::AlignCenter);
-    Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setToolTip(tr2(QStringLiteral("วิดีโอช่วยเหลือ"), QStringLiteral("Help video")));
-    tb->addWidget(Image3);
-    root->addWidget(Panel2);
+    m_shopPicture = new ClickablePicture(m_toolbar);
+    m_shopPicture->setObjectName(QStringLiteral("Image1"));
+    m_toolbar->addWidget(m_shopPicture);
+    m_helpVideo = new ClickablePicture(m_toolbar);
+    m_helpVideo->setObjectName(QStringLiteral("Image3"));
+    m_helpVideo->setFixedSize(40, 40);
+    m_helpVideo->setScaledContents(true);
+    m_helpVideo->setAlignment(Qt::AlignCenter);
+    m_helpVideo->setCursor(Qt::PointingHandCursor);
+    m_helpVideo->setToolTip(tr2(QStringLiteral("วิดีโอช่วยเหลือ"), QStringLiteral("Help video")));
+    m_toolbar->addWidget(m_helpVideo);
+    root->addWidget(m_toolbar);
 
     auto *pageScroll = new QScrollArea(this);
     pageScroll->setObjectName(QStringLiteral("PageScroll"));
     pageScroll->setWidgetResizable(true);
     pageScroll->setFrameShape(QFrame::NoFrame);
-    PageControl1 = new QStackedWidget;
-    pageScroll->setWidget(PageControl1);
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    pageScroll->setWidget(m_pages);
     root->addWidget(pageScroll, 1);
 
     // document page, and the line panel laid over its line grid
-    m_page = new PurchaseDocumentPage(PageControl1);
-    PageControl1->addWidget(m_page);
+    m_page = new PurchaseDocumentPage(m_pages);
+    m_pages->addWidget(m_page);
     m_linePanel = new PurchaseLinePanel(m_page);
     m_linePanel->setGeometry(10, 150, 980, 380);
     m_linePanel->hide();
 
-    // supervisor login
-    Panel17 = new QFrame(this);
-    Panel17->setObjectName(QStringLiteral("Panel17"));
-    Panel17->setFrameShape(QFrame::Box);
-    Panel17->setAutoFillBackground(true);
-    auto *p17 = new QGridLayout(Panel17);
-    Edit18 = Widgets::lineEdit(Panel17, QStringLiteral("Edit18"));
-    Edit19 = Widgets::lineEdit(Panel17, QStringLiteral("Edit19"));
-    Edit19->setEchoMode(QLineEdit::Password);
-    Button16 = Widgets::button(Panel17, QStringLiteral("Button16"), QStringLiteral("เข้าใช้งาน"));
-    Button17 = Widgets::button(Panel17, QStringLiteral("Button17"), QStringLiteral("เลิก"));
-    Button15 = Widgets::button(Panel17, QStringLiteral("Button15"),
-                               QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
-    p17->addWidget(new QLabel(QStringLiteral("ผู้มีอำนาจ"), Panel17), 0, 0);
-    p17->addWidget(Edit18, 0, 1);
-    p17->addWidget(new QLabel(QStringLiteral("รหัสผ่าน"), Panel17), 1, 0);
-    p17->addWidget(Edit19, 1, 1);
-    p17->addWidget(Button16, 2, 0);
-    p17->addWidget(Button17, 2, 1);
-    p17->addWidget(Button15, 3, 0, 1, 2);
-    Panel17->setGeometry(4, 4, 420, 150);
-    Panel17->hide();
+    m_supervisor = new SupervisorPanel([this] { return db(); }, this);
 
-    Panel19 = new QLabel(QStringLiteral("บันทึกเสร็จแล้ว"), this);
-    Panel19->setObjectName(QStringLiteral("Panel19"));
-    Panel19->setAutoFillBackground(true);
-    Panel19->setGeometry(400, 300, 240, 40);
-    Panel19->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(true);
+    m_savedNotice = new QLabel(QStringLiteral("บันทึกเสร็จแล้ว"), this);
+    m_savedNotice->setObjectName(QStringLiteral("Panel19"));
+    m_savedNotice->setAutoFillBackground(true);
+    m_savedNotice->setGeometry(400, 300, 240, 40);
+    m_savedNotice->hide();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    m_timer1->setSingleShot(true);
 
-    // search page
-    Inv_Seek = new QWidget(PageControl1);
-    auto *seek = new QVBoxLayout(Inv_Seek);
-    auto *rg3 = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), Inv_Seek);
-    RadioGroup3 = radioGroup(rg3, {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")});
-    seek->addWidget(rg3);
-    auto *seekRow = new QHBoxLayout;
-    m_searchCaption = Widgets::label(Inv_Seek, QStringLiteral("Label13"), QStringLiteral("ค้นหา ..."));
-    seekRow->addWidget(m_searchCaption);
-    Edit15 = Widgets::lineEdit(Inv_Seek, QStringLiteral("Edit15"));
-    seekRow->addWidget(Edit15);
-    Button25 = Widgets::button(Inv_Seek, QStringLiteral("Button25"), QStringLiteral("ดูรายการ"));
-    Button24 = Widgets::button(Inv_Seek, QStringLiteral("Button24"), QStringLiteral("ดูทั้งหมด"));
-    Button6 = Widgets::button(Inv_Seek, QStringLiteral("Button6"), QStringLiteral("กลับ"));
-    seekRow->addWidget(Button25);
-    seekRow->addWidget(Button24);
-    seekRow->addWidget(Button6);
-    seek->addLayout(seekRow);
-    DBGrid4 = new QTableWidget(0, 3, Inv_Seek);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
-    DBGrid4->setHorizontalHeaderLabels({QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")});
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid4->horizontalHeader()->setStretchLastSection(true);
-    seek->addWidget(DBGrid4, 1);
-    PageControl1->addWidget(Inv_Seek);
+    // search page: the list shows the documents the store found
+    DocumentSearchPage::Setup search;
+    search.criteria = {tr2(QStringLiteral("เลขใบสำคัญ"), QStringLiteral("Bill No")),
+                       tr2(QStringLiteral("วันที่"), QStringLiteral("Date")),
+                       tr2(QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Supplier Name"))};
+    search.searchByCaption = QStringLiteral("  ค้นหาโดย  ");
+    search.criteriaInBox = true;
+    search.textCaption = tr2(QStringLiteral("ค้นหา ..."), QStringLiteral("Search ..."));
+    search.textCaptionName = QStringLiteral("Label13");
+    search.showFoundCaption = tr2(QStringLiteral("ดูรายการ"), QStringLiteral("Process"));
+    search.showAllCaption = tr2(QStringLiteral("ดูทั้งหมด"), QStringLiteral("Show All"));
+    search.showFoundFirst = true;
+    search.backCaption = tr2(QStringLiteral("กลับ"), QStringLiteral("Exit"));
+    m_searchPage = new DocumentSearchPage(search, m_pages);
+    m_searchRows = new QStandardItemModel(0, 3, this);
+    m_searchRows->setHorizontalHeaderLabels(search.criteria);
+    m_searchPage->grid()->setModel(m_searchRows);
+    m_searchPage->grid()->horizontalHeader()->setStretchLastSection(true);
+    m_pages->addWidget(m_searchPage);
 
-    // supplier list page
-    fine_cust_mobile = new QWidget(PageControl1);
-    auto *fc = new QVBoxLayout(fine_cust_mobile);
-    auto *rg2 = new QGroupBox(QStringLiteral("ค้นหาโดย"), fine_cust_mobile);
-    RadioGroup2 = radioGroup(rg2, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
-    fc->addWidget(rg2);
-    auto *fcRow = new QHBoxLayout;
-    m_supplierSearchCaption = Widgets::label(fine_cust_mobile, QStringLiteral("Label43"), QStringLiteral("ค้นหา"));
-    fcRow->addWidget(m_supplierSearchCaption);
-    Edit26 = Widgets::lineEdit(fine_cust_mobile, QStringLiteral("Edit26"));
-    fcRow->addWidget(Edit26);
-    Button7 = Widgets::button(fine_cust_mobile, QStringLiteral("Button7"), QStringLiteral("ใช้ข้อมูลนี้"));
-    Button3 = Widgets::button(fine_cust_mobile, QStringLiteral("Button3"), QStringLiteral("ยกเลิก"));
-    fcRow->addWidget(Button7);
-    fcRow->addWidget(Button3);
-    fc->addLayout(fcRow);
-    DBGrid1 = new QTableView(fine_cust_mobile);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    fc->addWidget(DBGrid1, 1);
-    PageControl1->addWidget(fine_cust_mobile);
+    // supplier list page, over the supplier register
+    PartyPickPage::Setup pick;
+    pick.pageName = QStringLiteral("fine_cust_mobile");
+    pick.byCaption = QStringLiteral("ค้นหาโดย");
+    pick.choicesInBox = true;
+    pick.textCaption = tr2(QStringLiteral("ค้นหา"), QStringLiteral("Search"));
+    pick.captionsOnOneRow = false;
+    m_supplierPage = new PartyPickPage(PartyKind::Supplier, pick, m_pages);
+    m_supplierPage->grid()->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pages->addWidget(m_supplierPage);
 
     // handlers
-    connect(SpeedButton1, &QPushButton::clicked, this, &Tinstock::SpeedButton1Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &Tinstock::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &Tinstock::SpeedButton6Click);
-    connect(Button88, &QPushButton::clicked, this, &Tinstock::Button88Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &Tinstock::SpeedButton3Click);
-    connect(Button20, &QPushButton::clicked, this, &Tinstock::Button20Click);
-    connect(Button18, &QPushButton::clicked, this, &Tinstock::Button18Click);
-    connect(Button19, &QPushButton::clicked, this, &Tinstock::Button19Click);
-    connect(Button21, &QPushButton::clicked, this, &Tinstock::Button21Click);
-    connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &Tinstock::SpeedButton5Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &Tinstock::SpeedButton2Click);
-    connect(Image3, &ClickablePicture::clicked, this,
+    connect(m_addButton, &QPushButton::clicked, this, &Tinstock::SpeedButton1Click);
+    connect(m_editButton, &QPushButton::clicked, this, &Tinstock::SpeedButton4Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Tinstock::SpeedButton6Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &Tinstock::Button88Click);
+    connect(m_deleteButton, &QPushButton::clicked, this, &Tinstock::SpeedButton3Click);
+    connect(m_toolbar, &DocumentToolbar::navigate, this, [this](int step) {
+        switch (DocumentToolbar::Step(step)) {
+        case DocumentToolbar::Step::First:
+            Button20Click();
+            break;
+        case DocumentToolbar::Step::Prior:
+            Button18Click();
+            break;
+        case DocumentToolbar::Step::Next:
+            Button19Click();
+            break;
+        case DocumentToolbar::Step::Last:
+            Button21Click();
+            break;
+        }
+    });
+    connect(m_refreshButton, &QPushButton::clicked, this, &Tinstock::Button22Click);
+    connect(m_searchButton, &QPushButton::clicked, this, &Tinstock::SpeedButton5Click);
+    connect(m_exitButton, &QPushButton::clicked, this, &Tinstock::SpeedButton2Click);
+    connect(m_helpVideo, &ClickablePicture::clicked, this,
             [this] { WindowKit::showHelpVideo(this, QStringLiteral("in_stock")); });
-    connect(SpeedButton9, &QPushButton::clicked, this, &Tinstock::SpeedButton9Click);
-    connect(m_page->termBox(), &QComboBox::activated, this, &Tinstock::ComboBox1Click);
-    connect(m_page->dateBox(), &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
-    connect(m_page->supplierCodeBox(), &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
+    connect(m_printButton, &QPushButton::clicked, this, &Tinstock::SpeedButton9Click);
+    DocumentHeaderPanel *head = m_page->header();
+    connect(head->termBox(), &QComboBox::activated, this, &Tinstock::ComboBox1Click);
+    connect(head->dateBox(), &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
+    connect(head->codeBox(), &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
     connect(m_page->supplierFindButton(), &QPushButton::clicked, this, &Tinstock::Button10Click);
     connect(m_page->staffFindButton(), &QPushButton::clicked, this, &Tinstock::Button26Click);
-    connect(Edit26, &QLineEdit::returnPressed, this, &Tinstock::Edit26KeyPress);
-    connect(Button7, &QPushButton::clicked, this, &Tinstock::Button7Click);
-    connect(Button3, &QPushButton::clicked, this, &Tinstock::Button3Click);
-    connect(Edit15, &QLineEdit::returnPressed, this, &Tinstock::Edit15KeyPress);
-    connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
-    connect(Button25, &QPushButton::clicked, this, &Tinstock::Button25Click);
-    connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
-    connect(DBGrid4, &QTableWidget::cellClicked, this, [this](int row, int) {
-        const int col = qMax(0, RadioGroup3->checkedId());
-        if (auto *it = DBGrid4->item(row, col))
-            Edit15->setText(it->text());
-    });
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &ix) {
-        if (!m_custModel)
-            return;
-        Edit26->setText(m_custModel
-                            ->valueAt(ix.row(), RadioGroup2->checkedId() == 0 ? QStringLiteral("cust_no")
-                                                                              : QStringLiteral("cust_name"))
-                            .toString());
-    });
+    connect(m_supplierPage->textBox(), &QLineEdit::returnPressed, this, &Tinstock::Edit26KeyPress);
+    connect(m_supplierPage, &PartyPickPage::useClicked, this, &Tinstock::Button7Click);
+    connect(m_supplierPage, &PartyPickPage::cancelClicked, this, &Tinstock::Button3Click);
+    connect(m_searchPage->textBox(), &QLineEdit::returnPressed, this, &Tinstock::Edit15KeyPress);
+    connect(m_searchPage, &DocumentSearchPage::showAllClicked, this, &Tinstock::Button24Click);
+    connect(m_searchPage, &DocumentSearchPage::showFoundClicked, this, &Tinstock::Button25Click);
+    connect(m_searchPage, &DocumentSearchPage::backClicked, this, &Tinstock::Button6Click);
+    connect(m_searchPage, &DocumentSearchPage::rowClicked, m_searchPage, &DocumentSearchPage::copyCellToText);
     connect(m_page->lineAddButton(), &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
     connect(m_page->lineEditButton(), &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
     connect(m_page->lineDeleteButton(), &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
@@ -297,15 +262,10 @@ void Tinstock::buildUi()
     connect(m_linePanel->lotButton(), &QPushButton::clicked, this, &Tinstock::Button23Click);
     for (int i = 0; i < PurchaseLinePanel::PriceLevels; ++i)
         connect(m_linePanel->salePriceBox(i), &QLineEdit::editingFinished, this, [this, i] { SalePriceExit(i); });
-    connect(Button16, &QPushButton::clicked, this, &Tinstock::Button16Click);
-    connect(Button17, &QPushButton::clicked, this, &Tinstock::Button17Click);
-    connect(Button15, &QPushButton::clicked, this, &Tinstock::Button15Click);
-    connect(Edit18, &QLineEdit::returnPressed, Edit19, qOverload<>(&QWidget::setFocus));
-    connect(Edit19, &QLineEdit::returnPressed, Button16, qOverload<>(&QWidget::setFocus));
-    connect(Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
+    connect(m_timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
     connect(m_page->billDiscountBox(), &QLineEdit::returnPressed, this, [this] {
-        if (Mode != QLatin1String("normal"))
-            Button88->setFocus();
+        if (m_session.editMode() != EditMode::Normal)
+            m_saveButton->setFocus();
     });
 }
 
@@ -315,8 +275,8 @@ void Tinstock::FormCreate()
 {
     m_firstActivation = true;
     move(2, 1);
-    Panel2->hide();
-    PageControl1->hide();
+    m_toolbar->hide();
+    m_pages->hide();
     if (!m_conn.open(DatabaseKind, ConnectionString))
         Prompt::current().warn(m_conn.errorText());
 }
@@ -336,7 +296,7 @@ void Tinstock::FormActivate()
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
-    Panel17->hide();
+    m_supervisor->hide();
     m_linePanel->hide();
     LockHeaderFields();
 
@@ -350,8 +310,8 @@ void Tinstock::FormActivate()
         m_kind = PurchaseKind::finalKind(int(DocKind::PurchaseFlatRate), m_haveVat);
     DocumentKind = m_kind;
     setProperty("Tag", m_kind);
+    m_session = TradeDocumentSession(m_kind);
     ApplyEnglishCaptions();
-    Mode = QStringLiteral("normal");
     m_store = std::make_unique<PurchaseHeaderStore>(db(), m_kind);
     m_lineStore = std::make_unique<PurchaseLineStore>(db(), m_kind, m_typeVat);
 
@@ -359,58 +319,58 @@ void Tinstock::FormActivate()
         m_scale = *thresholds;
     InstockFormIsOpen = true;
     // The shop picture is decoration: without its file the place stays blank.
-    Image1->load(AppFolder + QStringLiteral("business.jpg"), QString());
-    Image3->load(AppFolder + QStringLiteral("pict_help.jpg"), QStringLiteral("?"));
+    m_shopPicture->load(AppFolder + QStringLiteral("business.jpg"), QString());
+    m_helpVideo->load(AppFolder + QStringLiteral("pict_help.jpg"), QStringLiteral("?"));
 
-    PageControl1->setCurrentWidget(m_page);
+    m_pages->setCurrentWidget(m_page);
     const bool receipt = docKindInfo(m_kind).isGoodsReceipt();
     if (receipt)
         setWindowTitle(docKindOf(m_kind) == DocKind::PurchaseFlatRate ? QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ")
                                                                       : QStringLiteral("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม"));
     else
         setWindowTitle(tr2(QStringLiteral("ใบสั่งซื้อสินค้า"), QStringLiteral("Purchase Order")));
-    SpeedButton9->setText(receipt ? tr2(QStringLiteral("ใบนำเข้า"), QStringLiteral("Purchase"))
-                                  : tr2(QStringLiteral("ใบสั่งซื้อ"), QStringLiteral("Purchase Order")));
-    Widgets::fitToCaption(SpeedButton9);
-    SpeedButton10->setText(QStringLiteral("------"));
-    SpeedButton7->setText(QStringLiteral("------"));
-    SpeedButton10->hide();
-    SpeedButton7->hide();
-    SpeedButton3->hide();
-    SpeedButton1->show();
-    SpeedButton9->show();
+    m_printButton->setText(receipt ? tr2(QStringLiteral("ใบนำเข้า"), QStringLiteral("Purchase"))
+                                   : tr2(QStringLiteral("ใบสั่งซื้อ"), QStringLiteral("Purchase Order")));
+    Widgets::fitToCaption(m_printButton);
+    m_printButton2->setText(QStringLiteral("------"));
+    m_printButton3->setText(QStringLiteral("------"));
+    m_printButton2->hide();
+    m_printButton3->hide();
+    m_deleteButton->hide();
+    m_addButton->show();
+    m_printButton->show();
     m_page->bigTotal()->clear();
     m_page->showForKind(m_kind);
 
-    SpeedButton1->setEnabled(true);
-    SpeedButton2->setEnabled(true);
-    SpeedButton5->setEnabled(true);
+    m_addButton->setEnabled(true);
+    m_exitButton->setEnabled(true);
+    m_searchButton->setEnabled(true);
     m_page->supplierFindButton()->setEnabled(false);
     m_page->staffFindButton()->setEnabled(false);
-    SpeedButton9->setEnabled(true); // off again below when the series is empty
-    SpeedButton7->setEnabled(false);
-    SpeedButton10->setEnabled(!receipt);
-    SpeedButton3->setEnabled(true);
-    SpeedButton4->setEnabled(true);
-    SpeedButton6->setEnabled(false);
-    Button88->setEnabled(false);
+    m_printButton->setEnabled(true); // off again below when the series is empty
+    m_printButton3->setEnabled(false);
+    m_printButton2->setEnabled(!receipt);
+    m_deleteButton->setEnabled(true);
+    m_editButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
 
-    m_page->termBox()->clear();
+    m_page->header()->termBox()->clear();
     if (UiIsEnglish()) {
-        m_page->termBox()->addItems(CreditTerms::english());
-        m_page->termBox()->setCurrentIndex(0);
+        m_page->header()->termBox()->addItems(CreditTerms::english());
+        m_page->header()->termBox()->setCurrentIndex(0);
     } else {
-        m_page->termBox()->addItems(CreditTerms::thai());
-        m_page->termBox()->addItem(QString());
+        m_page->header()->termBox()->addItems(CreditTerms::thai());
+        m_page->header()->termBox()->addItem(QString());
     }
-    m_page->termBox()->setEditText(QStringLiteral("    "));
+    m_page->header()->termBox()->setEditText(QStringLiteral("    "));
 
     m_custModel = new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("supply"), QStringLiteral("cust_no"),
                                     {QStringLiteral("cust_no"), QStringLiteral("cust_name")}, this);
     m_custModel->setHeaders({tr2(QStringLiteral("รหัส"), QStringLiteral("Supplier No")),
                              tr2(QStringLiteral("ชื่อ"), QStringLiteral("Supplier Name"))});
     m_custModel->setOrderColumn(QStringLiteral("cust_name"));
-    DBGrid1->setModel(m_custModel);
+    m_supplierPage->grid()->setModel(m_custModel);
     m_partModel =
         new PagedSqlModel(db(), Dialect::of(db()), QStringLiteral("product"), QStringLiteral("pro_no"),
                           {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")}, this);
@@ -430,75 +390,49 @@ void Tinstock::FormActivate()
     ShowDocument(m_store->lastKey());
 
     const bool mayChange = UserType.toInt() <= 3;
-    SpeedButton3->setVisible(mayChange);
-    SpeedButton4->setVisible(mayChange);
-    Panel2->show();
-    SpeedButton4->setEnabled(m_hasHeader);
+    m_deleteButton->setVisible(mayChange);
+    m_editButton->setVisible(mayChange);
+    m_toolbar->show();
+    m_editButton->setEnabled(m_hasHeader);
     UpdateNavigation();
-    m_page->termBox()->setEditText(m_header.cust_cre);
-    PageControl1->show();
+    m_page->header()->termBox()->setEditText(m_header.cust_cre);
+    m_pages->show();
 }
 
 void Tinstock::ApplyEnglishCaptions()
 {
+    // The toolbar, the search and supplier pages take their captions in the user's language as
+    // they are made; the document page and the line panel here.
     if (!UiIsEnglish())
         return;
-    SpeedButton1->setText(QStringLiteral("&Add"));
-    SpeedButton4->setText(QStringLiteral("&Edit"));
-    SpeedButton3->setText(QStringLiteral("&Delete"));
-    SpeedButton6->setText(QStringLiteral("&Cancel"));
-    Button88->setText(QStringLiteral("&Post"));
-    SpeedButton2->setText(QStringLiteral("E&xit"));
     m_page->applyEnglishCaptions();
     m_linePanel->applyEnglishCaptions();
-    m_searchCaption->setText(QStringLiteral("Search ..."));
-    m_supplierSearchCaption->setText(QStringLiteral("Search"));
-    Button24->setText(QStringLiteral("Show All"));
-    Button25->setText(QStringLiteral("Process"));
-    Button6->setText(QStringLiteral("Exit"));
-    const QStringList by3 = {QStringLiteral("Bill No"), QStringLiteral("Date"), QStringLiteral("Supplier Name")};
-    for (int i = 0; i < 3; ++i)
-        RadioGroup3->button(i)->setText(by3.at(i));
-    RadioGroup3->button(0)->setChecked(true);
-    DBGrid4->setHorizontalHeaderLabels(by3);
-    Button7->setText(QStringLiteral("Use Data"));
-    Button3->setText(QStringLiteral("Cancel"));
-    RadioGroup2->button(0)->setText(QStringLiteral("Supplier No."));
-    RadioGroup2->button(1)->setText(QStringLiteral("Supplier Name"));
+    m_searchPage->criteria()->button(0)->setChecked(true);
+    m_supplierPage->useButton()->setText(QStringLiteral("Use Data"));
+    m_supplierPage->cancelButton()->setText(QStringLiteral("Cancel"));
+    m_supplierPage->choices()->button(0)->setText(QStringLiteral("Supplier No."));
+    m_supplierPage->choices()->button(1)->setText(QStringLiteral("Supplier Name"));
 }
 
 void Tinstock::SetToolbarState(int state)
 {
+    if (state != 1 && state != 4 && state != 5)
+        return;
+    const ToolbarState st = TradeDocumentSession::toolbarStateOf(state);
+    m_session.setToolbarState(st);
+    m_toolbar->setState(st);
+    // The print buttons are the purchase form's rule: only a stored document that is shown can be
+    // printed; a goods receipt only once it was just saved, a purchase order while browsing too.
+    const bool saved = st == ToolbarState::Saved;
     const bool orders = !docKindInfo(m_kind).isGoodsReceipt();
-    // Only a stored document that is shown can be printed.
-    auto print = [this](QPushButton *b, bool on) { b->setEnabled(on && m_hasHeader); };
-    switch (state) {
-    case 1:
-        for (QPushButton *b : {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5})
-            b->setEnabled(false);
-        SpeedButton6->setEnabled(true);
-        Button88->setEnabled(true);
-        print(SpeedButton9, false);
-        SpeedButton10->setEnabled(false);
-        SpeedButton7->setEnabled(false);
+    const bool entry = st == ToolbarState::Entry;
+    m_printButton->setEnabled(!entry && (saved || orders) && m_hasHeader);
+    m_printButton2->setEnabled(saved && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
+    m_printButton3->setEnabled(saved && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
+    if (entry) {
         m_page->supplierFindButton()->setEnabled(true);
         m_page->staffFindButton()->setEnabled(true);
         m_page->showLineButtons(false);
-        for (QPushButton *b : {Button20, Button18, Button19, Button21, Button22})
-            b->setEnabled(false);
-        break;
-    case 4:
-    case 5:
-        for (QPushButton *b : {SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton5})
-            b->setEnabled(true);
-        SpeedButton6->setEnabled(false);
-        Button88->setEnabled(false);
-        print(SpeedButton9, state == 5 || orders);
-        SpeedButton10->setEnabled(state == 5 && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
-        SpeedButton7->setEnabled(state == 5 && docKindOf(m_kind) == DocKind::PurchaseOrderVat);
-        break;
-    default:
-        break;
     }
 }
 
@@ -511,14 +445,16 @@ void Tinstock::CountSeriesDocuments()
 
 void Tinstock::UpdateNavigation()
 {
+    using Step = DocumentToolbar::Step;
     const bool any = m_hasHeader;
-    for (QPushButton *b : {Button20, Button18, Button19, Button21})
-        b->setEnabled(any);
-    SpeedButton3->setEnabled(any);
+    for (Step step : {Step::First, Step::Prior, Step::Next, Step::Last})
+        m_toolbar->navigatorButton(step)->setEnabled(any);
+    m_deleteButton->setEnabled(any);
     if (!any)
         return;
-    Button18->setEnabled(m_store->priorKey(CurrentNo).has_value());
-    Button19->setEnabled(m_store->nextKey(CurrentNo).has_value());
+    const QString shown = m_session.shownNumber();
+    m_toolbar->navigatorButton(Step::Prior)->setEnabled(m_store->priorKey(shown).has_value());
+    m_toolbar->navigatorButton(Step::Next)->setEnabled(m_store->nextKey(shown).has_value());
 }
 
 void Tinstock::ShowDocument(const std::optional<QString> &invNo)
@@ -526,7 +462,8 @@ void Tinstock::ShowDocument(const std::optional<QString> &invNo)
     if (!invNo) {
         // An empty series shows no document, so there is nothing to print.
         m_hasHeader = false;
-        SpeedButton9->setEnabled(false);
+        m_session.showStored(QString());
+        m_printButton->setEnabled(false);
         m_header = PurchaseHeader();
         m_lines.clear();
         Position = 0;
@@ -540,11 +477,9 @@ void Tinstock::ShowDocument(const std::optional<QString> &invNo)
 
 void Tinstock::LoadDocument(const QString &invNo)
 {
-    if (Mode == QLatin1String("add")) {
-        CurrentNo = TempNo;
-        return;
-    }
-    if (Mode == QLatin1String("edit"))
+    if (m_session.editMode() == EditMode::Add)
+        return; // the new document's temporary number stays on show
+    if (m_session.editMode() == EditMode::Edit)
         return;
     const std::optional<PurchaseHeader> h = m_store->load(invNo);
     if (!h) {
@@ -553,10 +488,10 @@ void Tinstock::LoadDocument(const QString &invNo)
     }
     m_header = *h;
     m_hasHeader = true;
-    CurrentNo = h->inv_no;
+    m_session.showStored(h->inv_no);
     DocDate = h->inv_date;
     DueDate = h->due_date;
-    Position = m_store->positionOf(CurrentNo);
+    Position = m_store->positionOf(m_session.shownNumber());
     ReloadDocumentLines();
     InstockStaffNo = h->sale_no;
     InstockStaffName = h->sale_name;
@@ -576,15 +511,15 @@ void Tinstock::LoadDocument(const QString &invNo)
 void Tinstock::ShowHeaderFields()
 {
     m_page->showSupplierHead(InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard);
-    m_page->numberBox()->setText(CurrentNo);
-    m_page->dateBox()->setText(DocDate);
-    if (Mode == QLatin1String("normal")) {
+    m_page->header()->numberBox()->setText(m_session.shownNumber());
+    m_page->header()->dateBox()->setText(DocDate);
+    if (m_session.editMode() == EditMode::Normal) {
         m_page->billDiscountBox()->setText(m_header.cust_disc.toString(2));
-        m_page->termBox()->setEditText(m_header.cust_cre);
+        m_page->header()->termBox()->setEditText(m_header.cust_cre);
         m_page->staffBox()->setEditText(InstockStaffName);
         m_page->orderRefBox()->setText(m_header.ref_order);
     }
-    m_page->dueDateBox()->setText(DueDate);
+    m_page->header()->dueDateBox()->setText(DueDate);
     m_linePanel->expiryBox()->setText(m_line.exp_date);
 }
 
@@ -618,7 +553,7 @@ void Tinstock::UnlockHeaderFields()
 
 void Tinstock::SpeedButton1Click()
 {
-    Mode = QStringLiteral("add");
+    m_session.beginAdd(DocumentNumbering::tempNumber());
     m_page->staffBox()->setEditText(QString());
     InstockStaffName.clear();
     UnlockHeaderFields();
@@ -632,26 +567,24 @@ void Tinstock::SpeedButton1Click()
     m_header.of_no = OfficeCode;
     m_header.inv_type = QString::number(m_kind);
     m_header.fg_ok = 0;
-    TempNo = DocumentNumbering::tempNumber();
     DocDate = FormatThaiDate(Clock::today());
     DueDate.clear();
-    m_page->numberBox()->setText(TempNo);
-    m_page->dateBox()->setText(DocDate);
+    m_page->header()->numberBox()->setText(m_session.tempNumber());
+    m_page->header()->dateBox()->setText(DocDate);
     m_lines.clear();
     fillLineGrid();
     m_header.tax_rate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     // The new document has no lines yet: none of the previous document's totals stays on show.
     m_totals = PurchaseTotals();
     m_page->clearTotals();
-    CurrentNo = TempNo;
-    SpeedButton10->setEnabled(false);
-    m_page->supplierCodeBox()->setFocus();
+    m_printButton2->setEnabled(false);
+    m_page->header()->codeBox()->setFocus();
     if (SkinRent == QLatin1String("1")) {
         SupplierRegisterMode = QStringLiteral("1");
         openRegister(QStringLiteral("TRef_Supply_Sql"));
         StaffRegisterMode = QStringLiteral("1");
         openRegister(QStringLiteral("TRef_Sale_Sql"));
-        Button88->setFocus();
+        m_saveButton->setFocus();
     }
 }
 
@@ -660,29 +593,29 @@ void Tinstock::SpeedButton4Click()
     if (!m_hasHeader)
         return;
     SetToolbarState(1);
-    Mode = QStringLiteral("edit");
+    m_session.beginEdit();
     UnlockHeaderFields();
     m_page->staffBox()->setFocus();
 }
 
 void Tinstock::SpeedButton6Click()
 {
-    if (Mode == QLatin1String("add")) {
+    if (m_session.editMode() == EditMode::Add) {
         Position = PreviousPosition;
         DocumentCount -= 1;
     }
     const QString shown = m_hasHeader ? m_header.inv_no : QString();
-    Mode = QStringLiteral("normal");
+    m_session.endEntry(false);
     LockHeaderFields();
     // Back to the document shown before (by its number; the series may have changed meanwhile).
     ShowDocument(!shown.isEmpty() && m_store->exists(shown) ? std::optional<QString>(shown) : m_store->lastKey());
-    PageControl1->setCurrentWidget(m_page);
+    m_pages->setCurrentWidget(m_page);
     showBrowseButtons();
-    Button22->setEnabled(true);
+    m_refreshButton->setEnabled(true);
     SetToolbarState(4);
-    SpeedButton4->setEnabled(m_hasHeader);
+    m_editButton->setEnabled(m_hasHeader);
     UpdateNavigation();
-    m_page->supplierCodeBox()->setFocus();
+    m_page->header()->codeBox()->setFocus();
 }
 
 void Tinstock::Button20Click()
@@ -693,14 +626,14 @@ void Tinstock::Button20Click()
 
 void Tinstock::Button18Click()
 {
-    if (const auto k = m_store->priorKey(CurrentNo))
+    if (const auto k = m_store->priorKey(m_session.shownNumber()))
         ShowDocument(k);
     UpdateNavigation();
 }
 
 void Tinstock::Button19Click()
 {
-    if (const auto k = m_store->nextKey(CurrentNo))
+    if (const auto k = m_store->nextKey(m_session.shownNumber()))
         ShowDocument(k);
     UpdateNavigation();
 }
@@ -720,10 +653,10 @@ void Tinstock::Button22Click()
 
 void Tinstock::SpeedButton5Click()
 {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(Inv_Seek);
-    Edit15->clear();
-    Edit15->setFocus();
+    m_toolbar->hide();
+    m_pages->setCurrentWidget(m_searchPage);
+    m_searchPage->textBox()->clear();
+    m_searchPage->textBox()->setFocus();
 }
 
 void Tinstock::SpeedButton2Click()
@@ -742,7 +675,7 @@ void Tinstock::closeEvent(QCloseEvent *event)
 void Tinstock::releaseDatabase()
 {
     // Everything that holds the connection goes before it is closed.
-    DBGrid1->setModel(nullptr);
+    m_supplierPage->grid()->setModel(nullptr);
     m_linePanel->release();
     delete m_custModel;
     delete m_partModel;
@@ -754,31 +687,31 @@ void Tinstock::releaseDatabase()
 
 void Tinstock::ComboBox1Click()
 {
-    if (Mode == QLatin1String("normal"))
+    if (m_session.editMode() == EditMode::Normal)
         return;
     InstockStaffName = m_page->staffBox()->currentText();
     InstockStaffNo = SupplierLookup(db()).StaffNoForName(InstockStaffName);
     RefreshDueDate();
-    m_page->dueDateBox()->setFocus();
+    m_page->header()->dueDateBox()->setFocus();
 }
 
 void Tinstock::DBEdit1Exit()
 {
-    if (Mode == QLatin1String("normal"))
+    if (m_session.editMode() == EditMode::Normal)
         return;
-    DocDate = m_page->dateBox()->text();
+    DocDate = m_page->header()->dateBox()->text();
     RefreshDueDate();
 }
 
 void Tinstock::RefreshDueDate()
 {
     try {
-        DueDate = DueDateForTerm(DocDate, m_page->termBox()->currentText());
+        DueDate = DueDateForTerm(DocDate, m_page->header()->termBox()->currentText());
     } catch (const ConversionError &e) {
         Prompt::current().warn(e.message());
         DueDate = BlankThaiDate();
     }
-    m_page->dueDateBox()->setText(DueDate);
+    m_page->header()->dueDateBox()->setText(DueDate);
 }
 
 std::optional<QString> Tinstock::askFirstNumber()
@@ -807,17 +740,17 @@ bool Tinstock::SaveDocumentHeader()
     Prompt &p = Prompt::current();
     // The header discount is stored as typed: text that is no number is refused, never stored as 0.
     if (!m_page->billDiscountBox()->text().trimmed().isEmpty() && !IsNumeric(m_page->billDiscountBox()->text())) {
-        PageControl1->setCurrentWidget(m_page);
+        m_pages->setCurrentWidget(m_page);
         m_page->billDiscountBox()->setFocus();
         return false;
     }
-    const bool adding = Mode == QLatin1String("add");
+    const bool adding = m_session.editMode() == EditMode::Add;
     PurchaseHeaderSaveInput in;
     in.kind = m_kind;
     in.adding = adding;
     in.record = m_header;
-    in.dateText = m_page->dateBox()->text();
-    in.termText = m_page->termBox()->currentText();
+    in.dateText = m_page->header()->dateBox()->text();
+    in.termText = m_page->header()->termBox()->currentText();
     in.staffName = m_page->staffBox()->currentText();
     in.supplierNo = InstockSupplierNo;
     in.supplierName = InstockSupplierName;
@@ -846,26 +779,26 @@ bool Tinstock::SaveDocumentHeader()
         r = PurchaseHeaderSave::save(db(), in);
     }
     if (r.toHeaderPage)
-        PageControl1->setCurrentWidget(m_page);
+        m_pages->setCurrentWidget(m_page);
     for (const QString &m : std::as_const(r.messages))
         p.warn(m);
     if (r.focusTerm)
-        m_page->termBox()->setFocus();
+        m_page->header()->termBox()->setFocus();
     if (r.status != PurchaseHeaderSave::Status::Ok) // rolled back: the window keeps its mode and what was typed
         return false;
     const PurchaseHeader &h = r.saved;
     if (adding)
-        NewNo = h.inv_no;
+        m_session.setNextNumber(h.inv_no, true);
     SetToolbarState(5);
     showBrowseButtons();
     LockHeaderFields();
-    Button22->setEnabled(true);
+    m_refreshButton->setEnabled(true);
     CurrentDocumentNo = h.inv_no;
-    Mode = QStringLiteral("normal");
+    m_session.endEntry(true);
     CountSeriesDocuments();
     ShowDocument(h.inv_no);
-    SpeedButton9->setEnabled(m_hasHeader); // the first document of a series is printable now
-    SpeedButton4->setEnabled(true);
+    m_printButton->setEnabled(m_hasHeader); // the first document of a series is printable now
+    m_editButton->setEnabled(true);
     UpdateNavigation();
     return true;
 }
@@ -874,7 +807,7 @@ bool Tinstock::SaveDocumentHeader()
 // done from the preview. The number is the shown document's own, never another window's.
 void Tinstock::SpeedButton9Click()
 {
-    if (!m_hasHeader || Mode != QLatin1String("normal"))
+    if (!m_hasHeader || m_session.editMode() != EditMode::Normal)
         return;
     PrintRequest r;
     r.documentNo = m_header.inv_no;
@@ -910,7 +843,7 @@ void Tinstock::SpeedButton3Click()
         }
     }
     SetToolbarState(4);
-    SpeedButton4->setEnabled(m_hasHeader);
+    m_editButton->setEnabled(m_hasHeader);
     UpdateNavigation();
 }
 
@@ -919,7 +852,7 @@ void Tinstock::SpeedButton3Click()
 void Tinstock::applySupplier(const SupplierRow &s, bool withDiscount)
 {
     fillSupplier(s, withDiscount);
-    if (Mode == QLatin1String("add"))
+    if (m_session.editMode() == EditMode::Add)
         m_page->orderRefBox()->clear(); // while editing the typed reference stays
     ShowHeaderFields();
 }
@@ -934,21 +867,21 @@ void Tinstock::fillSupplier(const SupplierRow &s, bool withDiscount)
     InstockSupplierAttn = s.attn;
     m_page->showSupplierAddress(s);
     m_page->billDiscountBox()->setText((withDiscount ? s.disc : Money()).toString(2));
-    m_page->termBox()->setEditText(s.cre);
+    m_page->header()->termBox()->setEditText(s.cre);
     RefreshDueDate();
 }
 
 void Tinstock::Edit2KeyPress()
 {
-    if (Mode == QLatin1String("normal"))
+    if (m_session.editMode() == EditMode::Normal)
         return;
-    const QString text = m_page->supplierCodeBox()->text();
+    const QString text = m_page->header()->codeBox()->text();
     if (text.isEmpty()) {
-        Panel2->hide();
-        PageControl1->setCurrentWidget(fine_cust_mobile);
-        RadioGroup2->button(1)->setChecked(true);
+        m_toolbar->hide();
+        m_pages->setCurrentWidget(m_supplierPage);
+        m_supplierPage->choices()->button(PartyPickPage::ByName)->setChecked(true);
         m_custModel->setOrderColumn(QStringLiteral("cust_name"));
-        Edit26->setFocus();
+        m_supplierPage->textBox()->setFocus();
         return;
     }
     if (text == QLatin1String("+"))
@@ -956,8 +889,8 @@ void Tinstock::Edit2KeyPress()
     const std::optional<SupplierRow> s = SupplierLookup(db()).byNumber(text);
     if (!s) {
         Prompt::current().warn(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        m_page->supplierCodeBox()->clear();
-        m_page->supplierCodeBox()->setFocus();
+        m_page->header()->codeBox()->clear();
+        m_page->header()->codeBox()->setFocus();
         return;
     }
     applySupplier(*s, !docKindInfo(m_kind).vat);
@@ -966,43 +899,44 @@ void Tinstock::Edit2KeyPress()
 
 void Tinstock::Edit26KeyPress()
 {
-    const bool byNumber = RadioGroup2->checkedId() == 0;
+    const bool byNumber = m_supplierPage->by() == PartyPickPage::ByCode;
     const QString col = byNumber ? QStringLiteral("cust_no") : QStringLiteral("cust_name");
     if (m_custModel->orderColumn() != col)
         m_custModel->setOrderColumn(col);
-    const int row = m_custModel->findPrefix(Edit26->text());
+    const int row = m_custModel->findPrefix(m_supplierPage->textBox()->text());
     if (row >= 0) {
-        DBGrid1->selectRow(row);
-        Edit26->setText(m_custModel->valueAt(row, col).toString());
+        m_supplierPage->grid()->selectRow(row);
+        m_supplierPage->textBox()->setText(m_custModel->valueAt(row, col).toString());
     }
-    Button7->setFocus();
+    m_supplierPage->useButton()->setFocus();
 }
 
 void Tinstock::Button7Click()
 {
-    PageControl1->setCurrentWidget(m_page);
-    Panel2->show();
+    m_pages->setCurrentWidget(m_page);
+    m_toolbar->show();
     SupplierLookup look(db());
-    const std::optional<SupplierRow> s =
-        RadioGroup2->checkedId() == 0 ? look.byNumber(Edit26->text()) : look.byNamePattern(Edit26->text());
+    const std::optional<SupplierRow> s = m_supplierPage->by() == PartyPickPage::ByCode
+                                             ? look.byNumber(m_supplierPage->textBox()->text())
+                                             : look.byNamePattern(m_supplierPage->textBox()->text());
     if (!s) {
         Prompt::current().warn(tr2(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."), QStringLiteral("Cannot find Data..")));
-        m_page->supplierCodeBox()->clear();
-        m_page->supplierCodeBox()->setFocus();
+        m_page->header()->codeBox()->clear();
+        m_page->header()->codeBox()->setFocus();
         return;
     }
-    m_page->supplierCodeBox()->setText(s->no);
+    m_page->header()->codeBox()->setText(s->no);
     applySupplier(*s, docKindOf(m_kind) != DocKind::PurchaseVat);
     m_page->staffBox()->setFocus();
-    if (Mode == QLatin1String("edit"))
+    if (m_session.editMode() == EditMode::Edit)
         RefreshDueDate();
 }
 
 void Tinstock::Button3Click()
 {
-    PageControl1->setCurrentWidget(m_page);
-    Panel2->show();
-    m_page->supplierCodeBox()->setFocus();
+    m_pages->setCurrentWidget(m_page);
+    m_toolbar->show();
+    m_page->header()->codeBox()->setFocus();
 }
 
 void Tinstock::openRegister(const QString &key)
@@ -1067,20 +1001,18 @@ void Tinstock::acceptPick(const QString &registerName, const QString &mode, cons
 void Tinstock::showSearchRows(const QString &prefix)
 {
     static const QStringList cols = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
-    m_searchRows = m_store->search(cols.value(RadioGroup3->checkedId(), cols.first()), prefix);
+    const QList<PurchaseListRow> rows = m_store->search(cols.value(m_searchPage->criterion(), cols.first()), prefix);
     m_searchOpen = true;
-    DBGrid4->setRowCount(int(m_searchRows.size()));
-    for (int i = 0; i < m_searchRows.size(); ++i) {
-        DBGrid4->setItem(i, 0, new QTableWidgetItem(m_searchRows.at(i).invNo));
-        DBGrid4->setItem(i, 1, new QTableWidgetItem(m_searchRows.at(i).invDate));
-        DBGrid4->setItem(i, 2, new QTableWidgetItem(m_searchRows.at(i).custName));
-    }
+    m_searchRows->setRowCount(0);
+    for (const PurchaseListRow &r : rows)
+        m_searchRows->appendRow(
+            {new QStandardItem(r.invNo), new QStandardItem(r.invDate), new QStandardItem(r.custName)});
 }
 
 void Tinstock::Edit15KeyPress()
 {
     Button25Click();
-    Button25->setFocus();
+    m_searchPage->showFoundButton()->setFocus();
 }
 
 void Tinstock::Button24Click()
@@ -1090,36 +1022,34 @@ void Tinstock::Button24Click()
 
 void Tinstock::Button25Click()
 {
-    if (Edit15->text().isEmpty()) {
+    if (m_searchPage->textBox()->text().isEmpty()) {
         Prompt::current().inform(tr2(QStringLiteral("ไม่มีรายการค้นหา..."), QStringLiteral("No Data...")));
         return;
     }
-    showSearchRows(Edit15->text());
-    DBGrid4->setFocus();
+    showSearchRows(m_searchPage->textBox()->text());
+    m_searchPage->grid()->setFocus();
 }
 
 void Tinstock::Button6Click()
 {
-    if (m_searchOpen && !m_searchRows.isEmpty()) {
-        const int row = qMax(0, DBGrid4->currentRow());
-        const QString key = m_searchRows.value(row).invNo;
+    const QString key = m_searchOpen ? m_searchPage->chosenNumber() : QString();
+    if (!key.isEmpty()) {
         m_searchOpen = false;
-        m_searchRows.clear();
-        DBGrid4->setRowCount(0);
+        m_searchRows->setRowCount(0);
         ShowDocument(key);
         UpdateNavigation();
     } else {
         Prompt::current().inform(tr2(QStringLiteral("ไม่พบรายการที่ค้นหา...."), QStringLiteral("Not Found...")));
     }
-    Panel2->show();
-    PageControl1->setCurrentWidget(m_page);
+    m_toolbar->show();
+    m_pages->setCurrentWidget(m_page);
 }
 
 // ---------------------------------------------------------------- lines
 
 void Tinstock::ReloadDocumentLines()
 {
-    m_lines = CurrentNo.isEmpty() ? QList<PurchaseLine>() : m_lineStore->lines(CurrentNo);
+    m_lines = m_session.shownNumber().isEmpty() ? QList<PurchaseLine>() : m_lineStore->lines(m_session.shownNumber());
     fillLineGrid();
 }
 
@@ -1152,25 +1082,25 @@ void Tinstock::setStockShape(bool updateStock)
 
 void Tinstock::BitBtn1Click()
 {
-    if (!m_hasHeader || Mode != QLatin1String("normal"))
+    if (!m_hasHeader || m_session.editMode() != EditMode::Normal)
         return; // lines only for a saved header
-    LineMode = QStringLiteral("add");
+    m_session.setLineMode(EditMode::Add);
     StartNewLine();
     OpenLinePanel(true);
 }
 
 void Tinstock::StartNewLine()
 {
-    if (LineMode != QLatin1String("add"))
+    if (m_session.lineMode() != EditMode::Add)
         return;
-    Panel2->setEnabled(false);
+    m_toolbar->setEnabled(false);
     m_linePanel->show();
     m_linePanel->raise();
     const std::array<Money, 5> keepPrices = m_line.salePrices;
     const QString keepType = m_line.type_price;
     const QString keepExp = m_line.exp_date;
     m_line = PurchaseLine();
-    m_line.inv_no = CurrentNo;
+    m_line.inv_no = m_session.shownNumber();
     m_line.salePrices = keepPrices;
     m_line.type_price = keepType;
     m_line.exp_date = keepExp;
@@ -1191,7 +1121,7 @@ void Tinstock::OpenLinePanel(bool newLine)
     m_linePanel->clearSalePrices();
     if (m_partModel->orderColumn() != QLatin1String("pro_no"))
         m_partModel->setOrderColumn(QStringLiteral("pro_no"));
-    for (QPushButton *b : {SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton2})
+    for (QPushButton *b : {m_searchButton, m_addButton, m_deleteButton, m_editButton, m_exitButton})
         b->setEnabled(false);
     // StockFlag follows the kind (set whenever the product box is entered).
     StockFlag = docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("1") : QStringLiteral("0");
@@ -1258,7 +1188,7 @@ void Tinstock::LookupLineProduct()
     m_line.pro_name = pr->proName;
     m_line.tax_rate = pr->taxRate;
     m_linePanel->showLevelCaptions(pr->typePrice == QLatin1String("1"), m_scale);
-    if (LineMode != QLatin1String("edit")) {
+    if (m_session.lineMode() != EditMode::Edit) {
         ProductLotDefault = pr->lotDefault;
         m_line.attrib.clear();
         m_line.pro_unit = pr->proUnit;
@@ -1315,7 +1245,7 @@ void Tinstock::SalePriceExit(int index)
         v = Money();
     m_line.salePrices[index] = v;
     box->setText(v.toString(2));
-    if (index == 0 && LineMode == QLatin1String("add"))
+    if (index == 0 && m_session.lineMode() == EditMode::Add)
         for (int i = 1; i < PurchaseLinePanel::PriceLevels; ++i) {
             m_linePanel->salePriceBox(i)->setText(box->text());
             m_line.salePrices[i] = v;
@@ -1325,14 +1255,7 @@ void Tinstock::SalePriceExit(int index)
 // Editing or deleting a line without the right asks for the password on its panel first.
 void Tinstock::askSalePassword()
 {
-    Edit18->clear();
-    Edit19->clear();
-    Edit18->show();
-    Edit19->show();
-    Button15->hide();
-    Panel17->show();
-    Panel17->raise();
-    Edit18->setFocus();
+    m_supervisor->open(QPoint(4, 4));
 }
 
 void Tinstock::BitBtn3Click()
@@ -1346,15 +1269,15 @@ void Tinstock::BitBtn3Click()
         Prompt::current().inform(tr2(QStringLiteral("ไม่มีรายการแก้ไข..."), QStringLiteral("No data...")));
         return;
     }
-    LineMode = QStringLiteral("edit");
-    Panel2->setEnabled(false);
+    m_session.setLineMode(EditMode::Edit);
+    m_toolbar->setEnabled(false);
     m_line = m_lines.at(row);
     OpenLinePanel(false);
 }
 
 void Tinstock::Button2Click()
 {
-    const bool adding = LineMode == QLatin1String("add");
+    const bool adding = m_session.lineMode() == EditMode::Add;
     if (!docKindInfo(m_kind).isGoodsReceipt())
         m_linePanel->lotBox()->clear(); // purchase-order lines carry no lot
     if (!SaveDocumentLine())
@@ -1363,16 +1286,16 @@ void Tinstock::Button2Click()
         if (adding && m_linePanel->isVisible())
             StartNewLine();
         else
-            LineMode = QStringLiteral("normal");
+            m_session.setLineMode(EditMode::Normal);
     } else if (SkinRent == QLatin1String("0") || SkinRent.isEmpty()) {
-        LineMode = QStringLiteral("normal");
+        m_session.setLineMode(EditMode::Normal);
     }
-    if (LineMode == QLatin1String("normal")) {
+    if (m_session.lineMode() == EditMode::Normal) {
         m_linePanel->hide();
-        Panel2->setEnabled(true);
-        for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
+        m_toolbar->setEnabled(true);
+        for (QPushButton *b : {m_addButton, m_exitButton, m_deleteButton, m_editButton, m_searchButton})
             b->setEnabled(true);
-        SpeedButton9->setEnabled(m_hasHeader);
+        m_printButton->setEnabled(m_hasHeader);
     }
     m_linePanel->lotBox()->clear();
 }
@@ -1380,7 +1303,7 @@ void Tinstock::Button2Click()
 bool Tinstock::SaveDocumentLine()
 {
     Prompt &p = Prompt::current();
-    const bool adding = LineMode == QLatin1String("add");
+    const bool adding = m_session.lineMode() == EditMode::Add;
     PurchaseLineSaveInput in;
     in.kind = m_kind;
     in.typeVat = m_typeVat;
@@ -1401,7 +1324,7 @@ bool Tinstock::SaveDocumentLine()
     in.expDate = m_linePanel->expiryBox()->text();
     in.lot = m_linePanel->lotBox()->text();
     in.lot2 = m_linePanel->secondBox()->text();
-    in.docNumber = CurrentNo;
+    in.docNumber = m_session.shownNumber();
     in.docDate = DocDate;
     in.docTime = m_header.inv_time;
     in.supplierNo = InstockSupplierNo;
@@ -1444,18 +1367,18 @@ bool Tinstock::SaveDocumentLine()
     m_header.discount = t.discount;
     m_header.tax = t.vat;
     m_header.sum_total = t.grandTotal;
-    Panel19->setText(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."));
-    Panel19->show();
-    Panel19->raise();
-    Timer1->start();
+    m_savedNotice->setText(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."));
+    m_savedNotice->show();
+    m_savedNotice->raise();
+    m_timer1->start();
     return true;
 }
 
 void Tinstock::Button1Click()
 {
-    LineMode = QStringLiteral("normal");
-    Panel2->setEnabled(true);
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
+    m_session.setLineMode(EditMode::Normal);
+    m_toolbar->setEnabled(true);
+    for (QPushButton *b : {m_addButton, m_exitButton, m_deleteButton, m_editButton, m_searchButton})
         b->setEnabled(true);
     m_linePanel->hide();
     m_page->linesGrid()->setFocus();
@@ -1482,7 +1405,7 @@ void Tinstock::BitBtn2Click()
     if (!p.askYesNo(tr2(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Confirm Delete ?"))))
         return;
     PurchaseLine target = l;
-    target.inv_no = CurrentNo;
+    target.inv_no = m_session.shownNumber();
     const PurchaseLineSave::Result r =
         PurchaseLineSave::remove(db(), m_kind, m_typeVat, target, boxMoney(m_page->billDiscountBox()));
     if (r.status == PurchaseLineSave::Status::Ok) {
@@ -1521,7 +1444,7 @@ void Tinstock::Button23Click()
         return;
     }
     const QString pro = currentListProduct().isEmpty() ? m_line.pro_no : currentListProduct();
-    m_linePanel->openLotList(pro, LineMode == QLatin1String("edit") ? m_line.attrib : QString());
+    m_linePanel->openLotList(pro, m_session.lineMode() == EditMode::Edit ? m_line.attrib : QString());
     m_linePanel->lotGrid()->setFocus();
 }
 
@@ -1529,37 +1452,22 @@ void Tinstock::Button23Click()
 
 void Tinstock::Button16Click()
 {
-    const SupervisorApproval::Result r = SupervisorApproval::check(db(), Edit18->text(), Edit19->text());
-    Edit19->clear();
-    if (r.granted) {
-        CanEditSale = true;
-        Edit18->hide();
-        Edit19->hide();
-        Button15->show();
-        Button15->raise();
-        return;
-    }
-    // A failed sign-in withdraws an unlock given before.
-    CanEditSale = false;
-    Prompt::current().warn(r.message);
-    Edit18->setFocus();
+    m_supervisor->signIn();
 }
 
 void Tinstock::Button17Click()
 {
-    CanEditSale = false;
-    Panel17->hide();
+    m_supervisor->cancel();
 }
 
 void Tinstock::Button15Click()
 {
-    CanEditSale = false;
-    Panel17->hide();
+    m_supervisor->withdraw();
 }
 
 void Tinstock::Timer1Timer()
 {
-    Panel19->hide();
+    m_savedNotice->hide();
     m_linePanel->productCodeBox()->clear();
-    Timer1->stop();
+    m_timer1->stop();
 }

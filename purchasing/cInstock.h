@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/editmode.h"
 #include "core/money.h"
 #include "core/picklist.h"
+#include "documentui/tradedocumentsession.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "purchasing/purchaseheader.h"
 #include "purchasing/purchaseline.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -15,6 +16,11 @@
 #include <optional>
 
 class ClickablePicture;
+class DocumentSearchPage;
+class DocumentToolbar;
+class PartyPickPage;
+class SupervisorPanel;
+class QStandardItemModel;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -48,13 +54,15 @@ public:
 
     // State of the window (read by tests and the print forms' callers).
     int kind() const { return m_kind; }
-    QString Mode;
-    QString LineMode = QStringLiteral("normal");
+    // "normal", "add" or "edit": what is done with the header, and with a line.
+    QString Mode() const { return editModeText(m_session.editMode()); }
+    QString LineMode() const { return editModeText(m_session.lineMode()); }
+    const TradeDocumentSession &session() const { return m_session; }
     QString StockFlag = QStringLiteral("1");
     int DocumentCount = 0;
     int Position = 0;
     int PreviousPosition = 0;
-    QString CurrentNo, TempNo, NewNo, DocDate, DueDate;
+    QString DocDate, DueDate;
     QString FirstNumberText; // the answer of the first-number prompt of a new series
     QString InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard, InstockSupplierBirth;
     QString InstockStaffNo, InstockStaffName;
@@ -67,36 +75,16 @@ public:
     // The print form of the last print button, while its preview is open.
     PrintFormBase *lastPrintForm() const { return m_lastPrint.data(); }
 
-    // The document page (header, lines, totals) and the line panel over it.
-    PurchaseDocumentPage *documentPage() const { return m_page; }
-    PurchaseLinePanel *linePanel() const { return m_linePanel; }
-
-    // Widgets with the names the shop's staff know them by (tests drive them).
-    QFrame *Panel2 = nullptr;
-    QPushButton *SpeedButton5 = nullptr, *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr;
-    QPushButton *Button20 = nullptr, *Button18 = nullptr, *Button19 = nullptr, *Button21 = nullptr, *Button22 = nullptr;
-    QPushButton *SpeedButton6 = nullptr, *Button88 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr;
-    QPushButton *SpeedButton7 = nullptr, *SpeedButton2 = nullptr;
-    QStackedWidget *PageControl1 = nullptr;
-    QWidget *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
-    // supervisor panel
-    QFrame *Panel17 = nullptr;
-    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
-    QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button15 = nullptr;
-    QLabel *Panel19 = nullptr;
-    ClickablePicture *Image1 = nullptr; // shop picture
-    ClickablePicture *Image3 = nullptr; // help-video icon
-    QTimer *Timer1 = nullptr;
-    // search page
-    QButtonGroup *RadioGroup3 = nullptr;
-    QLineEdit *Edit15 = nullptr;
-    QPushButton *Button25 = nullptr, *Button24 = nullptr, *Button6 = nullptr;
-    QTableWidget *DBGrid4 = nullptr;
-    // supplier list page
-    QButtonGroup *RadioGroup2 = nullptr;
-    QLineEdit *Edit26 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QPushButton *Button7 = nullptr, *Button3 = nullptr;
+    // The pages and panels of the window, each with its controls (tests drive them).
+    DocumentToolbar *toolbar() const { return m_toolbar; }            // Panel2
+    QStackedWidget *pages() const { return m_pages; }                 // PageControl1
+    PurchaseDocumentPage *documentPage() const { return m_page; }     // TabSheet1
+    PurchaseLinePanel *linePanel() const { return m_linePanel; }      // Panel8
+    DocumentSearchPage *searchPage() const { return m_searchPage; }   // Inv_Seek
+    PartyPickPage *supplierPage() const { return m_supplierPage; }    // fine_cust_mobile
+    SupervisorPanel *supervisorPanel() const { return m_supervisor; } // Panel17
+    // The print button of the shown document (SpeedButton9).
+    QPushButton *printButton() const { return m_printButton; }
 
 public slots:
     void FormCreate();
@@ -193,6 +181,7 @@ private:
     bool m_firstActivation = true;
     QPointer<PrintFormBase> m_lastPrint;
     int m_kind = 3;
+    TradeDocumentSession m_session{3};
     QString m_typeVat = QStringLiteral("0");
     QString m_haveVat;
     QString m_view1;
@@ -205,10 +194,31 @@ private:
     std::optional<PurchaseProduct> m_lineProduct;
     PagedSqlModel *m_partModel = nullptr;
     PagedSqlModel *m_custModel = nullptr;
-    QList<PurchaseListRow> m_searchRows;
+    QStandardItemModel *m_searchRows = nullptr; // the documents found, in the search page's grid
     bool m_searchOpen = false;
-    PurchaseDocumentPage *m_page = nullptr;    // TabSheet1
-    PurchaseLinePanel *m_linePanel = nullptr;  // Panel8
-    QLabel *m_searchCaption = nullptr;         // Label13
-    QLabel *m_supplierSearchCaption = nullptr; // Label43
+
+    // toolbar
+    DocumentToolbar *m_toolbar = nullptr;
+    QPushButton *m_searchButton = nullptr;     // SpeedButton5
+    QPushButton *m_addButton = nullptr;        // SpeedButton1
+    QPushButton *m_editButton = nullptr;       // SpeedButton4
+    QPushButton *m_deleteButton = nullptr;     // SpeedButton3
+    QPushButton *m_refreshButton = nullptr;    // Button22
+    QPushButton *m_cancelButton = nullptr;     // SpeedButton6
+    QPushButton *m_saveButton = nullptr;       // Button88
+    QPushButton *m_printButton = nullptr;      // SpeedButton9
+    QPushButton *m_printButton2 = nullptr;     // SpeedButton10 (kept hidden)
+    QPushButton *m_printButton3 = nullptr;     // SpeedButton7 (kept hidden)
+    QPushButton *m_exitButton = nullptr;       // SpeedButton2
+    ClickablePicture *m_shopPicture = nullptr; // Image1
+    ClickablePicture *m_helpVideo = nullptr;   // Image3
+    // pages and panels
+    QStackedWidget *m_pages = nullptr;
+    PurchaseDocumentPage *m_page = nullptr;
+    PurchaseLinePanel *m_linePanel = nullptr;
+    DocumentSearchPage *m_searchPage = nullptr;
+    PartyPickPage *m_supplierPage = nullptr;
+    SupervisorPanel *m_supervisor = nullptr;
+    QLabel *m_savedNotice = nullptr; // Panel19
+    QTimer *m_timer1 = nullptr;      // Timer1
 };

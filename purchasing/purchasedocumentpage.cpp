@@ -3,6 +3,7 @@
 #include "core/documentkind.h"
 #include "core/lang.h"
 #include "core/widgetfactory.h"
+#include "documentui/documentheaderpanel.h"
 #include "purchasing/supplierlookup.h"
 
 #include <QComboBox>
@@ -20,25 +21,25 @@ PurchaseDocumentPage::PurchaseDocumentPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     auto *doc = new QVBoxLayout(this);
-    auto *head = new QGridLayout;
-    m_supplierCode = Widgets::lineEdit(this, QStringLiteral("Edit2"));
-    m_supplierCode->setMaxLength(13);
+    // Captions as the purchase form has always had them, in the user's language.
+    DocumentHeaderPanel::Captions c;
+    c.code = tr2(QStringLiteral("รหัสผู้ขาย"), QStringLiteral("Supplier No."));
+    c.name = tr2(QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Supplier Name"));
+    c.address = tr2(QStringLiteral("ที่อยู่"), QStringLiteral("Address"));
+    c.province = tr2(QStringLiteral("จังหวัด"), QStringLiteral("Province"));
+    c.zip = tr2(QStringLiteral("รหัสไปรษณีย์"), QStringLiteral("Zip"));
+    c.tel = tr2(QStringLiteral("โทร"), QStringLiteral("Tel"));
+    c.fax = tr2(QStringLiteral("แฟกซ์"), QStringLiteral("Fax"));
+    c.number = tr2(QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("Bill No."));
+    c.date = tr2(QStringLiteral("วันที่"), QStringLiteral("Bill Date"));
+    c.term = tr2(QStringLiteral("เครดิต"), QStringLiteral("Credit"));
+    c.due = tr2(QStringLiteral("วันครบกำหนด"), QStringLiteral("Due Date"));
+    m_header = new DocumentHeaderPanel(PartyKind::Supplier, DocumentHeaderPanel::Layout::Captioned, c, nullptr, this);
+    m_header->numberBox()->setMaxLength(32767); // a stored number is shown whole, however long
+    QGridLayout *head = m_header->grid();
     m_supplierFind = Widgets::button(this, QStringLiteral("Button10"), QStringLiteral("ค้น/เพิ่ม"));
-    m_supplierName = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit3"));
-    m_address1 = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit4"));
-    m_address2 = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit9"));
-    m_province = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit11"));
-    m_zip = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit12"));
-    m_tel = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit13"));
-    m_fax = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit14"));
     m_branch = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit23"));
     m_taxId = Widgets::readOnlyLineEdit(this, QStringLiteral("Edit24"));
-    m_number = Widgets::readOnlyLineEdit(this, QStringLiteral("DBEdit2"));
-    m_date = Widgets::lineEdit(this, QStringLiteral("DBEdit1"));
-    m_term = new QComboBox(this);
-    m_term->setObjectName(QStringLiteral("ComboBox1"));
-    m_term->setEditable(true);
-    m_dueDate = Widgets::readOnlyLineEdit(this, QStringLiteral("DBEdit4"));
     m_orderRef = Widgets::lineEdit(this, QStringLiteral("DBEdit3"));
     m_orderRef->setMaxLength(20);
     m_staff = new QComboBox(this);
@@ -46,56 +47,25 @@ PurchaseDocumentPage::PurchaseDocumentPage(QWidget *parent) : QWidget(parent)
     m_staff->setEditable(true);
     m_staffFind = Widgets::button(this, QStringLiteral("Button26"), QStringLiteral("ค้น"));
     m_billDiscount = Widgets::lineEdit(this, QStringLiteral("DBEdit6"));
-
-    m_supplierCodeCaption = caption("Label17", QStringLiteral("รหัสผู้ขาย"));
-    m_supplierNameCaption = caption("Label2", QStringLiteral("ชื่อผู้ขาย"));
     m_branchCaption = caption("Label67", QStringLiteral("สาขา"));
     m_taxIdCaption = caption("Label68", QStringLiteral("เลขผู้เสียภาษี"));
-    m_addressCaption = caption("Label31", QStringLiteral("ที่อยู่"));
-    m_provinceCaption = caption("Label32", QStringLiteral("จังหวัด"));
-    m_zipCaption = caption("Label33", QStringLiteral("รหัสไปรษณีย์"));
-    m_telCaption = caption("Label34", QStringLiteral("โทร"));
-    m_faxCaption = caption("Label35", QStringLiteral("แฟกซ์"));
-    m_numberCaption = caption("Label3", QStringLiteral("เลขที่ใบสำคัญ"));
-    m_dateCaption = caption("Label5", QStringLiteral("วันที่"));
-    m_termCaption = caption("Label7", QStringLiteral("เครดิต"));
-    m_dueDateCaption = caption("Label4", QStringLiteral("วันครบกำหนด"));
     m_staffCaption = caption("Label6", QStringLiteral("พนักงาน"));
     m_orderRefCaption = caption("Label8", QStringLiteral("อ้างอิงใบสั่งซื้อ"));
-    head->addWidget(m_supplierCodeCaption, 0, 0);
-    head->addWidget(m_supplierCode, 0, 1);
     head->addWidget(m_supplierFind, 0, 2);
-    head->addWidget(m_supplierNameCaption, 1, 0);
-    head->addWidget(m_supplierName, 1, 1, 1, 2);
-    head->addWidget(m_branchCaption, 1, 3);
-    head->addWidget(m_branch, 1, 4);
+    head->addWidget(m_branchCaption, 0, 5);
+    head->addWidget(m_branch, 0, 6);
     head->addWidget(m_taxIdCaption, 1, 5);
     head->addWidget(m_taxId, 1, 6);
-    head->addWidget(m_addressCaption, 2, 0);
-    head->addWidget(m_address1, 2, 1, 1, 2);
-    head->addWidget(m_address2, 2, 3, 1, 2);
-    head->addWidget(m_provinceCaption, 3, 0);
-    head->addWidget(m_province, 3, 1);
-    head->addWidget(m_zipCaption, 3, 2);
-    head->addWidget(m_zip, 3, 3);
-    head->addWidget(m_telCaption, 3, 4);
-    head->addWidget(m_tel, 3, 5);
-    head->addWidget(m_faxCaption, 3, 6);
-    head->addWidget(m_fax, 3, 7);
-    head->addWidget(m_numberCaption, 0, 5);
-    head->addWidget(m_number, 0, 6);
-    head->addWidget(m_dateCaption, 0, 7);
-    head->addWidget(m_date, 0, 8);
-    head->addWidget(m_termCaption, 2, 5);
-    head->addWidget(m_term, 2, 6);
-    head->addWidget(m_dueDateCaption, 2, 7);
-    head->addWidget(m_dueDate, 2, 8);
-    head->addWidget(m_staffCaption, 4, 0);
-    head->addWidget(m_staff, 4, 1);
-    head->addWidget(m_staffFind, 4, 2);
-    head->addWidget(m_orderRefCaption, 4, 3);
-    head->addWidget(m_orderRef, 4, 4, 1, 2);
-    doc->addLayout(head);
+    head->addWidget(m_staffCaption, 5, 0);
+    head->addWidget(m_staff, 5, 1);
+    head->addWidget(m_staffFind, 5, 2);
+    head->addWidget(m_orderRefCaption, 5, 3);
+    head->addWidget(m_orderRef, 5, 4);
+    head->setColumnStretch(1, 1);
+    head->setColumnStretch(2, 1);
+    head->setColumnStretch(4, 1);
+    head->setColumnStretch(6, 1);
+    doc->addWidget(m_header);
 
     m_lines = new QTableWidget(0, 9, this);
     m_lines->setObjectName(QStringLiteral("DBGrid2"));
@@ -154,7 +124,7 @@ PurchaseDocumentPage::PurchaseDocumentPage(QWidget *parent) : QWidget(parent)
     doc->addLayout(bottom);
 
     // Enter moves along the header
-    connect(m_date, &QLineEdit::returnPressed, m_term, qOverload<>(&QWidget::setFocus));
+    connect(m_header->dateBox(), &QLineEdit::returnPressed, m_header->termBox(), qOverload<>(&QWidget::setFocus));
     connect(m_orderRef, &QLineEdit::returnPressed, m_billDiscount, qOverload<>(&QWidget::setFocus));
 }
 
@@ -165,40 +135,50 @@ QLabel *PurchaseDocumentPage::caption(const char *name, const QString &text)
 
 void PurchaseDocumentPage::showSupplierAddress(const SupplierRow &s)
 {
-    m_address1->setText(s.add1);
-    m_address2->setText(s.add2);
-    m_province->setText(s.add4);
-    m_zip->setText(s.zip);
-    m_tel->setText(s.tel);
-    m_fax->setText(s.fax);
+    DocumentParty p;
+    p.kind = PartyKind::Supplier;
+    p.code = m_header->codeBox()->text();
+    p.name = m_header->nameBox()->text();
+    p.address1 = s.add1;
+    p.address2 = s.add2;
+    p.province = s.add4;
+    p.zip = s.zip;
+    p.tel = s.tel;
+    p.fax = s.fax;
+    m_header->showParty(p);
 }
 
 void PurchaseDocumentPage::showSupplierHead(const QString &no, const QString &name, const QString &attn,
                                             const QString &card)
 {
-    m_supplierCode->setText(no);
-    m_supplierName->setText(name);
+    m_header->codeBox()->setText(no);
+    m_header->nameBox()->setText(name);
     m_branch->setText(attn);
     m_taxId->setText(card);
 }
 
 void PurchaseDocumentPage::clearHeader()
 {
-    for (QLineEdit *e : {m_supplierCode, m_supplierName, m_address1, m_address2, m_province, m_zip, m_tel, m_fax,
-                         m_branch, m_taxId, m_number, m_date, m_orderRef, m_dueDate})
+    m_header->showParty(DocumentParty());
+    for (QLineEdit *e :
+         {m_branch, m_taxId, m_header->numberBox(), m_header->dateBox(), m_orderRef, m_header->dueDateBox()})
         e->clear();
-    m_term->setEditText(QString());
+    m_header->termBox()->setEditText(QString());
     m_billDiscount->setText(QStringLiteral("0"));
 }
 
+// Only the supplier code, the date, the term, the staff, the reference and the discount are
+// typed; the rest is the supplier's or computed.
 void PurchaseDocumentPage::setHeaderEditable(bool on)
 {
-    for (QLineEdit *e : {m_supplierCode, m_date, m_orderRef, m_billDiscount})
+    m_header->lock(!on);
+    if (on) {
+        m_header->unlock(true);
+        m_header->telBox()->setReadOnly(true);
+    }
+    for (QLineEdit *e : {m_orderRef, m_billDiscount})
         e->setReadOnly(!on);
-    m_term->setEnabled(on);
     m_staff->setEnabled(on);
-    m_number->setReadOnly(true);
-    m_dueDate->setReadOnly(true);
 }
 
 void PurchaseDocumentPage::showForKind(int kind)
@@ -270,19 +250,8 @@ void PurchaseDocumentPage::applyEnglishCaptions()
     m_lineAdd->setText(QStringLiteral("&1.Add"));
     m_lineEdit->setText(QStringLiteral("&2.Edit"));
     m_lineDelete->setText(QStringLiteral("&3.Delete"));
-    const std::initializer_list<std::pair<QLabel *, const char *>> captions = {{m_supplierCodeCaption, "Supplier No."},
-                                                                               {m_supplierNameCaption, "Supplier Name"},
-                                                                               {m_addressCaption, "Address"},
-                                                                               {m_provinceCaption, "Province"},
-                                                                               {m_zipCaption, "Zip"},
-                                                                               {m_telCaption, "Tel"},
-                                                                               {m_faxCaption, "Fax"},
-                                                                               {m_branchCaption, "Branch"},
+    const std::initializer_list<std::pair<QLabel *, const char *>> captions = {{m_branchCaption, "Branch"},
                                                                                {m_taxIdCaption, "Tax ID."},
-                                                                               {m_numberCaption, "Bill No."},
-                                                                               {m_dateCaption, "Bill Date"},
-                                                                               {m_termCaption, "Credit"},
-                                                                               {m_dueDateCaption, "Due Date"},
                                                                                {m_staffCaption, "Sales"},
                                                                                {m_orderRefCaption, "Referenace"},
                                                                                {m_sumCaption, "Sum"},

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class DocumentHeaderPanel;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,22 +24,12 @@ class PurchaseDocumentPage : public QWidget
 public:
     explicit PurchaseDocumentPage(QWidget *parent = nullptr);
 
-    // header
-    QLineEdit *supplierCodeBox() const { return m_supplierCode; }      // Edit2
+    // The header: the supplier and the document's number, date, credit term and due date, with
+    // the boxes only a purchase has around it.
+    DocumentHeaderPanel *header() const { return m_header; }
     QPushButton *supplierFindButton() const { return m_supplierFind; } // Button10
-    QLineEdit *supplierNameBox() const { return m_supplierName; }      // Edit3
     QLineEdit *branchBox() const { return m_branch; }                  // Edit23
     QLineEdit *taxIdBox() const { return m_taxId; }                    // Edit24
-    QLineEdit *address1Box() const { return m_address1; }              // Edit4
-    QLineEdit *address2Box() const { return m_address2; }              // Edit9
-    QLineEdit *provinceBox() const { return m_province; }              // Edit11
-    QLineEdit *zipBox() const { return m_zip; }                        // Edit12
-    QLineEdit *telBox() const { return m_tel; }                        // Edit13
-    QLineEdit *faxBox() const { return m_fax; }                        // Edit14
-    QLineEdit *numberBox() const { return m_number; }                  // DBEdit2
-    QLineEdit *dateBox() const { return m_date; }                      // DBEdit1
-    QComboBox *termBox() const { return m_term; }                      // ComboBox1
-    QLineEdit *dueDateBox() const { return m_dueDate; }                // DBEdit4
     QComboBox *staffBox() const { return m_staff; }                    // ComboBox3
     QPushButton *staffFindButton() const { return m_staffFind; }       // Button26
     QLineEdit *orderRefBox() const { return m_orderRef; }              // DBEdit3
@@ -79,11 +70,9 @@ public:
 private:
     QLabel *caption(const char *name, const QString &text);
 
-    QLineEdit *m_supplierCode = nullptr, *m_supplierName = nullptr, *m_branch = nullptr, *m_taxId = nullptr;
-    QLineEdit *m_address1 = nullptr, *m_address2 = nullptr, *m_province = nullptr, *m_zip = nullptr;
-    QLineEdit *m_tel = nullptr, *m_fax = nullptr, *m_number = nullptr, *m_date = nullptr, *m_dueDate = nullptr;
-    QLineEdit *m_orderRef = nullptr, *m_billDiscount = nullptr;
-    QComboBox *m_term = nullptr, *m_staff = nullptr;
+    DocumentHeaderPanel *m_header = nullptr;
+    QLineEdit *m_branch = nullptr, *m_taxId = nullptr, *m_orderRef = nullptr, *m_billDiscount = nullptr;
+    QComboBox *m_staff = nullptr;
     QPushButton *m_supplierFind = nullptr, *m_staffFind = nullptr;
     QTableWidget *m_lines = nullptr;
     QFrame *m_lineButtons = nullptr;
@@ -91,11 +80,6 @@ private:
     QLabel *m_sum = nullptr, *m_vat = nullptr, *m_grandTotal = nullptr, *m_bigTotal = nullptr;
     QLabel *m_discountCaption = nullptr, *m_discountBahtCaption = nullptr, *m_discountBahtUnit = nullptr;
     QLabel *m_vatCaption = nullptr, *m_vatUnit = nullptr;
-    // captions that change with the language
-    QLabel *m_supplierCodeCaption = nullptr, *m_supplierNameCaption = nullptr, *m_addressCaption = nullptr;
-    QLabel *m_provinceCaption = nullptr, *m_zipCaption = nullptr, *m_telCaption = nullptr, *m_faxCaption = nullptr;
-    QLabel *m_branchCaption = nullptr, *m_taxIdCaption = nullptr, *m_numberCaption = nullptr;
-    QLabel *m_dateCaption = nullptr, *m_termCaption = nullptr, *m_dueDateCaption = nullptr;
-    QLabel *m_staffCaption = nullptr, *m_orderRefCaption = nullptr, *m_sumCaption = nullptr;
-    QLabel *m_grandTotalCaption = nullptr;
+    QLabel *m_branchCaption = nullptr, *m_taxIdCaption = nullptr, *m_staffCaption = nullptr;
+    QLabel *m_orderRefCaption = nullptr, *m_sumCaption = nullptr, *m_grandTotalCaption = nullptr;
 };

@@ -5,6 +5,10 @@
 #include "core/clock.h"
 #include "core/formregistry.h"
 #include "core/sharedvars.h"
+#include "documentui/documentheaderpanel.h"
+#include "documentui/documentsearchpage.h"
+#include "documentui/documenttoolbar.h"
+#include "documentui/supervisorpanel.h"
 #include "platform/db/query.h"
 #include "printforms/printformbase.h"
 #include "purchasing/cInstock.h"
@@ -24,8 +28,12 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+
+using Tool = DocumentToolbar::Tool;
+using Step = DocumentToolbar::Step;
 
 class TestInstock : public QObject
 {
@@ -125,10 +133,10 @@ void TestInstock::activationByKind()
     QCOMPARE(DocumentKind, kind);
     QVERIFY(InstockFormIsOpen);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->documentPage()->numberBox()->text(), b.inv_no);
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), b.inv_no);
     QCOMPARE(w->DocumentCount, 2);
     QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
-    QVERIFY(w->SpeedButton9->isEnabled()); // a stored document is shown
+    QVERIFY(w->printButton()->isEnabled()); // a stored document is shown
     QCOMPARE(w->documentPage()->billDiscountBox()->isVisibleTo(w), kind == 3 || kind == 5);
     QCOMPARE(w->documentPage()->vatLabel()->isVisibleTo(w), kind == 4 || kind == 6);
     QCOMPARE(w->documentPage()->sumLabel()->text(), QStringLiteral("100.00"));
@@ -153,27 +161,27 @@ void TestInstock::addSaveAndCancel()
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
-    QVERIFY(!w->Button20->isEnabled());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
+    QVERIFY(!w->toolbar()->navigatorButton(Step::First)->isEnabled());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QVERIFY(w->documentPage()->numberBox()->text().startsWith(QStringLiteral("TEMP")));
-    QCOMPARE(w->documentPage()->dateBox()->text(), QStringLiteral("01/03/2568"));
-    QVERIFY(!w->SpeedButton1->isEnabled());
-    QVERIFY(w->Button88->isEnabled());
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QVERIFY(w->documentPage()->header()->numberBox()->text().startsWith(QStringLiteral("TEMP")));
+    QCOMPARE(w->documentPage()->header()->dateBox()->text(), QStringLiteral("01/03/2568"));
+    QVERIFY(!w->toolbar()->button(Tool::Add)->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Save)->isEnabled());
 
     // saving without a supplier is refused
-    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
-    w->Button88->click();
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Save)->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")});
 
-    w->documentPage()->supplierCodeBox()->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->documentPage()->supplierCodeBox(), Qt::Key_Return);
-    QCOMPARE(w->documentPage()->supplierNameBox()->text(), QStringLiteral("ผู้ขาย ก"));
+    w->documentPage()->header()->codeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->header()->codeBox(), Qt::Key_Return);
+    QCOMPARE(w->documentPage()->header()->nameBox()->text(), QStringLiteral("ผู้ขาย ก"));
     QCOMPARE(w->documentPage()->taxIdBox()->text(), QStringLiteral("0105551234567"));
-    QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("30 ว."));
-    QCOMPARE(w->documentPage()->dueDateBox()->text(), QStringLiteral("31/03/2568"));
+    QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("30 ว."));
+    QCOMPARE(w->documentPage()->header()->dueDateBox()->text(), QStringLiteral("31/03/2568"));
     QCOMPARE(w->documentPage()->billDiscountBox()->text(),
              QStringLiteral("5.00")); // kind 3 takes the supplier's discount
     QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมชาย"));
@@ -181,27 +189,27 @@ void TestInstock::addSaveAndCancel()
     // A discount "1,5" is no number (not 15): refused with the message, nothing stored.
     prompt.clear();
     w->documentPage()->billDiscountBox()->setText(QStringLiteral("1,5"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
-    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
     w->documentPage()->billDiscountBox()->setText(QStringLiteral("5.00"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("98765"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY(prompt.messages().contains(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")));
     QCOMPARE(w->FirstNumberText, QStringLiteral("98765"));
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QCOMPARE(w->documentPage()->supplierNameBox()->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QCOMPARE(w->documentPage()->header()->nameBox()->text(), QStringLiteral("ผู้ขาย ก"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->FirstNumberText, QStringLiteral("000001"));
     QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
@@ -212,26 +220,26 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(h->p_bill, QStringLiteral("068033S01"));
     QCOMPARE(h->fg_ok, 0);
     QCOMPARE(h->cust_disc, Money::fromInt(5));
-    QVERIFY(w->SpeedButton1->isEnabled());
-    QVERIFY(w->SpeedButton4->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Add)->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Edit)->isEnabled());
 
     // Add, then Cancel: back to the saved one, nothing new in the series.
-    w->SpeedButton1->click();
+    w->toolbar()->button(Tool::Add)->click();
     QCOMPARE(w->DocumentCount, 2);
-    w->SpeedButton6->click();
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA3000001"));
+    w->toolbar()->button(Tool::Cancel)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->DocumentCount, 1);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 1);
 
     // Edit: the cash term makes fg_ok 1, a save failing in the database keeps the window editing.
-    w->SpeedButton4->click();
-    QCOMPARE(w->Mode, QStringLiteral("edit"));
-    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Edit)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("edit"));
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
     auto save = [&] {
         prompt.clear();
-        w->Button88->click();
-        return w->Mode == QLatin1String("normal");
+        w->toolbar()->button(Tool::Save)->click();
+        return w->Mode() == QLatin1String("normal");
     };
     auto check = [&](int, bool saved) {
         QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fg_ok, saved ? 1 : 0);
@@ -239,19 +247,19 @@ void TestInstock::addSaveAndCancel()
             return;
         QCOMPARE(prompt.messages().last(),
                  QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
-        QCOMPARE(w->Mode, QStringLiteral("edit"));
-        QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("สด"));
-        QVERIFY(w->Button88->isEnabled());
+        QCOMPARE(w->Mode(), QStringLiteral("edit"));
+        QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("สด"));
+        QVERIFY(w->toolbar()->button(Tool::Save)->isEnabled());
     };
     TANDORO_SWEEP_WINDOW_FAULTS(save, check);
 
     // Delete: confirmed twice, the counter goes back so the number is issued again.
     prompt.clear();
     prompt.answerYes(true).answerYes(true);
-    w->SpeedButton3->click();
+    w->toolbar()->button(Tool::Delete)->click();
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QString());
-    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
     w->close();
 }
 
@@ -274,34 +282,34 @@ void TestInstock::navigation()
     }
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 5);
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(2));
-    QVERIFY(!w->Button19->isEnabled());
-    w->Button20->click();
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(0));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(2));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Next)->isEnabled());
+    w->toolbar()->navigatorButton(Step::First)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(0));
     QCOMPARE(w->Position, 0);
-    QVERIFY(!w->Button18->isEnabled());
-    w->Button19->click();
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Prior)->isEnabled());
+    w->toolbar()->navigatorButton(Step::Next)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
     QCOMPARE(w->Position, 1);
     // Another user deletes the document after this one: ">" goes to the one after it.
     QVERIFY(t.exec(QStringLiteral("delete from tmpord where inv_no = '%1'").arg(numbers.at(2))));
-    w->Button19->click();
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
-    QVERIFY(!w->Button19->isEnabled());
-    w->Button21->click();
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(1));
+    w->toolbar()->navigatorButton(Step::Next)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Next)->isEnabled());
+    w->toolbar()->navigatorButton(Step::Last)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
 
     // Search page: by number prefix, then back shows the chosen one.
-    w->SpeedButton5->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->Inv_Seek);
-    w->Button25->click();
+    w->toolbar()->button(Tool::Search)->click();
+    QCOMPARE(w->pages()->currentWidget(), w->searchPage());
+    w->searchPage()->showFoundButton()->click();
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่มีรายการค้นหา..."));
-    w->Edit15->setText(numbers.at(0));
-    QTest::keyClick(w->Edit15, Qt::Key_Return);
-    QCOMPARE(w->DBGrid4->rowCount(), 1);
-    w->Button6->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->documentPage());
-    QCOMPARE(w->documentPage()->numberBox()->text(), numbers.at(0));
+    w->searchPage()->textBox()->setText(numbers.at(0));
+    QTest::keyClick(w->searchPage()->textBox(), Qt::Key_Return);
+    QCOMPARE(w->searchPage()->grid()->model()->rowCount(), 1);
+    w->searchPage()->backButton()->click();
+    QCOMPARE(w->pages()->currentWidget(), w->documentPage());
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(0));
     w->close();
 }
 
@@ -328,11 +336,11 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QCOMPARE(w->documentPage()->numberBox()->text(), h.inv_no);
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), h.inv_no);
 
     w->documentPage()->lineAddButton()->click();
     QVERIFY(w->linePanel()->isVisible());
-    QCOMPARE(w->LineMode, QStringLiteral("add"));
+    QCOMPARE(w->LineMode(), QStringLiteral("add"));
     QCOMPARE(w->StockFlag, QStringLiteral("1"));
     QTest::keyClicks(w->linePanel()->productCodeBox(), QStringLiteral("P1"));
     QTest::keyClick(w->linePanel()->productCodeBox(), Qt::Key_Return);
@@ -387,21 +395,21 @@ void TestInstock::lineEntryAndSupervisor()
 
     // editing needs the supervisor: the clerk lacks ac9, a wrong password fails, the boss passes
     w->documentPage()->lineEditButton()->click();
-    QVERIFY(w->Panel17->isVisible());
+    QVERIFY(w->supervisorPanel()->isVisible());
     QVERIFY(w->linePanel()->isHidden());
     for (const auto &[user, pass] : {std::pair{"clerk", "s3cret"}, std::pair{"boss", "nope"}}) {
         prompt.clear();
-        w->Edit18->setText(QString::fromUtf8(user));
-        w->Edit19->setText(QString::fromUtf8(pass));
-        w->Button16->click();
+        w->supervisorPanel()->userBox()->setText(QString::fromUtf8(user));
+        w->supervisorPanel()->passwordBox()->setText(QString::fromUtf8(pass));
+        w->supervisorPanel()->signInButton()->click();
         QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้...")});
         QVERIFY(!CanEditSale);
     }
-    w->Edit18->setText(QStringLiteral("boss"));
-    w->Edit19->setText(QStringLiteral("s3cret"));
-    w->Button16->click();
+    w->supervisorPanel()->userBox()->setText(QStringLiteral("boss"));
+    w->supervisorPanel()->passwordBox()->setText(QStringLiteral("s3cret"));
+    w->supervisorPanel()->signInButton()->click();
     QVERIFY(CanEditSale);
-    QVERIFY(w->Button15->isVisible());
+    QVERIFY(w->supervisorPanel()->withdrawButton()->isVisible());
 
     // deleting the line while 8 of its 10 went out is refused
     QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8"))}));
@@ -411,7 +419,7 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     // editing may take away no more than is left (10 - 8 sold + 3 opening = 5): 4 is refused, 5 taken
     w->documentPage()->lineEditButton()->click();
-    QCOMPARE(w->LineMode, QStringLiteral("edit"));
+    QCOMPARE(w->LineMode(), QStringLiteral("edit"));
     QCOMPARE(w->linePanel()->quantityBox()->text(), QStringLiteral("10.00"));
     w->linePanel()->quantityBox()->setText(QStringLiteral("4"));
     prompt.clear();
@@ -429,7 +437,7 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบรายการแล้ว...")});
     QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.inv_no)->total, Money());
-    w->Button15->click();
+    w->supervisorPanel()->withdrawButton()->click();
     QVERIFY(!CanEditSale);
     w->close();
 }
@@ -451,18 +459,18 @@ void TestInstock::supplierPick()
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E02"), QStringLiteral("สมหญิง")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    w->SpeedButton1->click();
+    w->toolbar()->button(Tool::Add)->click();
     Query q(t.db(), QStringLiteral("select * from supply where cust_no = 'S02'"));
     QVERIFY(q.exec() && q.next());
     w->acceptPick(QStringLiteral("supplier"), QStringLiteral("1"), q.raw().record());
     q.finish(); // an open read would keep this connection on an old snapshot
     QCOMPARE(w->InstockSupplierNo, QStringLiteral("S02"));
-    QCOMPARE(w->documentPage()->supplierCodeBox()->text(), QStringLiteral("S02"));
-    QCOMPARE(w->documentPage()->provinceBox()->text(), QStringLiteral("กรุงเทพฯ"));
+    QCOMPARE(w->documentPage()->header()->codeBox()->text(), QStringLiteral("S02"));
+    QCOMPARE(w->documentPage()->header()->provinceBox()->text(), QStringLiteral("กรุงเทพฯ"));
     QCOMPARE(w->documentPage()->branchBox()->text(), QStringLiteral("สำนักงานใหญ่"));
-    QCOMPARE(w->documentPage()->termBox()->currentText(), QStringLiteral("1 ด."));
-    QVERIFY(!w->documentPage()->dueDateBox()->text().trimmed().isEmpty());
-    QVERIFY(w->documentPage()->dueDateBox()->text() != QStringLiteral("01/03/2568"));
+    QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("1 ด."));
+    QVERIFY(!w->documentPage()->header()->dueDateBox()->text().trimmed().isEmpty());
+    QVERIFY(w->documentPage()->header()->dueDateBox()->text() != QStringLiteral("01/03/2568"));
     Query st(t.db(), QStringLiteral("select * from sale where sale_no = 'E02'"));
     QVERIFY(st.exec() && st.next());
     w->acceptPick(QStringLiteral("staff"), QStringLiteral("1"), st.raw().record());
@@ -470,9 +478,9 @@ void TestInstock::supplierPick()
     QCOMPARE(w->InstockStaffNo, QStringLiteral("E02"));
     QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมหญิง"));
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->documentPage()->numberBox()->text(), QStringLiteral("RCAA4000001"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA4000001"));
     const std::optional<PurchaseHeader> saved = PurchaseHeaderStore(t.db(), 4).load(QStringLiteral("RCAA4000001"));
     QVERIFY(saved);
     QCOMPARE(saved->sale_no, QStringLiteral("E02"));
@@ -533,11 +541,11 @@ void TestInstock::printButton()
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
     QCOMPARE(w->kind(), kind);
-    QCOMPARE(w->documentPage()->numberBox()->text(), a.inv_no);
-    QVERIFY(w->SpeedButton9->isEnabled());
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), a.inv_no);
+    QVERIFY(w->printButton()->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999"); // another window's document
     PrintPurpose = -1;
-    w->SpeedButton9->click();
+    w->printButton()->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QPointer<PrintFormBase> f = w->lastPrintForm();
     QVERIFY(f);
@@ -579,32 +587,32 @@ void TestInstock::printButtonOffWithoutDocument()
     AppFolder = t.folder();
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QVERIFY(w->documentPage()->numberBox()->text().isEmpty());
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
+    QVERIFY(!w->printButton()->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999");
     w->SpeedButton9Click(); // even called directly, nothing is printed
     QVERIFY(!w->lastPrintForm());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QVERIFY(!w->printButton()->isEnabled());
     w->SpeedButton9Click();
     QVERIFY(!w->lastPrintForm());
-    w->SpeedButton6->click(); // cancel: still nothing stored
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    w->toolbar()->button(Tool::Cancel)->click(); // cancel: still nothing stored
+    QVERIFY(!w->printButton()->isEnabled());
 
-    w->SpeedButton1->click();
-    w->documentPage()->supplierCodeBox()->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->documentPage()->supplierCodeBox(), Qt::Key_Return);
-    w->documentPage()->termBox()->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Add)->click();
+    w->documentPage()->header()->codeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->header()->codeBox(), Qt::Key_Return);
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QVERIFY(w->SpeedButton9->isEnabled());
-    w->SpeedButton9->click();
+    w->toolbar()->button(Tool::Save)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QVERIFY(w->printButton()->isEnabled());
+    w->printButton()->click();
     QPointer<PrintFormBase> f = w->lastPrintForm();
     QVERIFY(f);
-    QCOMPARE(f->request().documentNo, w->documentPage()->numberBox()->text());
+    QCOMPARE(f->request().documentNo, w->documentPage()->header()->numberBox()->text());
     f->previewDialog()->reject();
     QTRY_VERIFY(f.isNull());
     w->close();
@@ -647,13 +655,13 @@ void TestInstock::addShowsNoEarlierTotals()
     QVERIFY(PurchaseLineStore(t.db(), kind, QStringLiteral("0")).save(true, l, QString(), h.cust_disc));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QCOMPARE(w->documentPage()->numberBox()->text(), h.inv_no);
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), h.inv_no);
     QVERIFY(!w->documentPage()->grandTotalLabel()->text().isEmpty());
     QVERIFY(!w->documentPage()->bigTotal()->text().isEmpty());
     QVERIFY(!w->totals().grandTotal.isZero());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
     QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
     for (QLabel *total : {w->documentPage()->sumLabel(), w->documentPage()->vatLabel(),
                           w->documentPage()->grandTotalLabel(), w->documentPage()->bigTotal()})
