@@ -128,6 +128,11 @@ PurchaseDocumentPage::PurchaseDocumentPage(QWidget *parent) : QWidget(parent)
     connect(m_orderRef, &QLineEdit::returnPressed, m_billDiscount, qOverload<>(&QWidget::setFocus));
 }
 
+Money PurchaseDocumentPage::billDiscount() const
+{
+    return Money::parse(m_billDiscount->text()).value_or(Money());
+}
+
 QLabel *PurchaseDocumentPage::caption(const char *name, const QString &text)
 {
     return Widgets::label(this, QString::fromLatin1(name), text);

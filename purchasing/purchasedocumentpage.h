@@ -34,6 +34,8 @@ public:
     QPushButton *staffFindButton() const { return m_staffFind; }       // Button26
     QLineEdit *orderRefBox() const { return m_orderRef; }              // DBEdit3
     QLineEdit *billDiscountBox() const { return m_billDiscount; }      // DBEdit6
+    // The typed bill discount (blank or unreadable: 0).
+    Money billDiscount() const;
 
     // lines
     QTableWidget *linesGrid() const { return m_lines; }            // DBGrid2
