@@ -51,14 +51,14 @@ PurchaseDocumentPage::PurchaseDocumentPage(QWidget *parent) : QWidget(parent)
     m_taxIdCaption = caption("Label68", QStringLiteral("เลขผู้เสียภาษี"));
     m_staffCaption = caption("Label6", QStringLiteral("พนักงาน"));
     m_orderRefCaption = caption("Label8", QStringLiteral("อ้างอิงใบสั่งซื้อ"));
-    head->addWidget(m_supplierFind, 0, 2);
+    head->addWidget(m_supplierFind, 0, 2, Qt::AlignLeft);
     head->addWidget(m_branchCaption, 0, 5);
     head->addWidget(m_branch, 0, 6);
     head->addWidget(m_taxIdCaption, 1, 5);
     head->addWidget(m_taxId, 1, 6);
     head->addWidget(m_staffCaption, 5, 0);
     head->addWidget(m_staff, 5, 1);
-    head->addWidget(m_staffFind, 5, 2);
+    head->addWidget(m_staffFind, 5, 2, Qt::AlignLeft);
     head->addWidget(m_orderRefCaption, 5, 3);
     head->addWidget(m_orderRef, 5, 4);
     head->setColumnStretch(1, 1);
