@@ -29,6 +29,12 @@ class QTableView;
 class QTimer;
 class PagedSqlModel;
 class LotListModel;
+class DocumentHeaderPanel;
+class DocumentSearchPage;
+class DocumentToolbar;
+class PartyPickPage;
+class SaleLinePanel;
+class SupervisorPanel;
 
 // The trade-document window of the back office: sales by delivery order (kind 1) or tax invoice
 // (2) and quotations (7, 8). The menu sets DocumentKind (1 or 7); the window adds 1 for a
@@ -182,10 +188,11 @@ private:
     // PickProductForLine for a product row just read for the typed code.
     bool pickProductForLine(const std::optional<ProductRow> &known);
     void buildUi();
+    // The credit terms the term box offers, in Thai or in English.
+    static const QStringList &termChoices(bool english);
     void buildQuotationList(QBoxLayout *page);
     void releaseQuotationList();
     void releaseConnection();
-    void buildSupervisorPanel();
     void showSupervisorPanel();
     // After the transfer committed: the new number, the success message, the form closes.
     void finishQuotationTransfer(const QString &number);
@@ -263,128 +270,66 @@ private:
 
     // widgets
     QFrame *m_closeStrip = nullptr; // Panel5
-    QFrame *m_toolbar = nullptr;
+    DocumentToolbar *m_toolbar = nullptr;
     QScrollArea *m_pageScroll = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QWidget *m_mainPage = nullptr, *m_searchPage = nullptr, *m_custPage = nullptr;
-    QComboBox *m_term = nullptr;
+    QWidget *m_mainPage = nullptr;
+    DocumentHeaderPanel *m_header = nullptr;
+    DocumentSearchPage *m_searchPage = nullptr;
+    PartyPickPage *m_custPage = nullptr;
     QLabel *m_bigTotal = nullptr, *m_labelNet = nullptr, *m_labelVat = nullptr, *m_labelVatCaption = nullptr,
            *m_labelVatBaht = nullptr, *m_labelDue = nullptr;
     QTableView *m_linesGrid = nullptr;
     QSqlQueryModel *m_linesModel = nullptr;
-    QTableView *m_searchGrid = nullptr;
-    QSqlQueryModel *m_searchModel = nullptr;
-    QButtonGroup *m_searchBy = nullptr;
-    QTableView *m_custGrid = nullptr;
-    QSqlQueryModel *m_custModel = nullptr;
-    QButtonGroup *m_custSearchBy = nullptr;
-    QFrame *m_linePanel = nullptr, *m_supervisorPanel = nullptr;
+    SaleLinePanel *m_linePanel = nullptr;
+    SupervisorPanel *m_supervisorPanel = nullptr;
     QLabel *m_savedNotice = nullptr;
     QTimer *m_timer1 = nullptr;
-    QButtonGroup *m_productSearchBy = nullptr;
-    QTableView *m_productGrid = nullptr;
-    PagedSqlModel *m_productModel = nullptr;
-    QLabel *m_stockLabel = nullptr, *m_vatLabel = nullptr, *m_remainingLabel = nullptr;
+    PagedSqlModel *m_productModel = nullptr; // the line panel's product list
     // Boxes, buttons and captions, by what they hold (object names as in the comments).
-    QLineEdit *m_customerCodeBox = nullptr;         // Edit2
-    QLineEdit *m_numberBox = nullptr;               // DBEdit2
-    QLineEdit *m_customerNameBox = nullptr;         // Edit3
-    QLineEdit *m_dateBox = nullptr;                 // DBEdit1
-    QLineEdit *m_gradeBox = nullptr;                // Edit20
-    QLineEdit *m_attentionBox = nullptr;            // Edit23
-    QLineEdit *m_cardBox = nullptr;                 // Edit24
-    QLineEdit *m_address1Box = nullptr;             // Edit4
-    QLineEdit *m_address2Box = nullptr;             // Edit9
-    QLineEdit *m_dueDateBox = nullptr;              // DBEdit4
-    QLineEdit *m_provinceBox = nullptr;             // Edit11
-    QLineEdit *m_zipBox = nullptr;                  // Edit12
-    QLineEdit *m_telBox = nullptr;                  // Edit13
-    QLineEdit *m_salespersonBox = nullptr;          // ComboBox3
-    QLineEdit *m_faxBox = nullptr;                  // Edit14
-    QLineEdit *m_remarkBox = nullptr;               // Edit21
-    QLineEdit *m_orderRefBox = nullptr;             // DBEdit3
-    QLineEdit *m_customerDiscountBox = nullptr;     // DBEdit6
-    QLineEdit *m_billDiscountBox = nullptr;         // Edit8
-    QLineEdit *m_depositBox = nullptr;              // Edit16
-    QLineEdit *m_searchTextBox = nullptr;           // Edit15
-    QLineEdit *m_customerSearchBox = nullptr;       // Edit26
-    QLineEdit *m_productCodeBox = nullptr;          // MaskEdit1
-    QLineEdit *m_freeNameBox = nullptr;             // Edit17
-    QLineEdit *m_lotBox = nullptr;                  // DBEdit17
-    QLineEdit *m_secondDescriptionBox = nullptr;    // DBEdit18
-    QLineEdit *m_purchasePriceBox = nullptr;        // DBEdit19
-    QLineEdit *m_remainingBox = nullptr;            // Edit1
-    QLineEdit *m_quantityBox = nullptr;             // Edit5
-    QLineEdit *m_unitBox = nullptr;                 // Edit7
-    QLineEdit *m_unitPriceBox = nullptr;            // Edit10
-    QLineEdit *m_discountBox = nullptr;             // Edit6
-    QLineEdit *m_supervisorUserBox = nullptr;       // Edit18
-    QLineEdit *m_supervisorPasswordBox = nullptr;   // Edit19
-    QPushButton *m_searchButton = nullptr;          // SpeedButton5
-    QPushButton *m_addButton = nullptr;             // SpeedButton1
-    QPushButton *m_editButton = nullptr;            // SpeedButton4
-    QPushButton *m_deleteButton = nullptr;          // SpeedButton3
-    QPushButton *m_firstButton = nullptr;           // Button20
-    QPushButton *m_priorButton = nullptr;           // Button18
-    QPushButton *m_nextButton = nullptr;            // Button19
-    QPushButton *m_lastButton = nullptr;            // Button21
-    QPushButton *m_refreshButton = nullptr;         // Button22
-    QPushButton *m_cancelButton = nullptr;          // SpeedButton6
-    QPushButton *m_saveButton = nullptr;            // Button88
-    QPushButton *m_depositPrintButton = nullptr;    // SpeedButton8
-    QPushButton *m_deliveryPrintButton = nullptr;   // SpeedButton9
-    QPushButton *m_receiptPrintButton = nullptr;    // SpeedButton10
-    QPushButton *m_documentSetButton = nullptr;     // SpeedButton7
-    QPushButton *m_debitNoticeButton = nullptr;     // Button31
-    QPushButton *m_returnReceiptButton = nullptr;   // Button29
-    QPushButton *m_exitButton = nullptr;            // SpeedButton2
-    QPushButton *m_customerFindButton = nullptr;    // Button10
-    QPushButton *m_staffFindButton = nullptr;       // Button27
-    QPushButton *m_lineAddButton = nullptr;         // BitBtn1
-    QPushButton *m_lineEditButton = nullptr;        // BitBtn3
-    QPushButton *m_lineDeleteButton = nullptr;      // BitBtn2
-    QPushButton *m_productSetButton = nullptr;      // BitBtn4
-    QPushButton *m_shortLabelButton = nullptr;      // BitBtn5
-    QPushButton *m_longLabelButton = nullptr;       // BitBtn6
-    QPushButton *m_showAllButton = nullptr;         // Button24
-    QPushButton *m_showFoundButton = nullptr;       // Button25
-    QPushButton *m_searchBackButton = nullptr;      // Button6
-    QPushButton *m_useCustomerButton = nullptr;     // Button7
-    QPushButton *m_customerCancelButton = nullptr;  // Button3
-    QPushButton *m_lineOkButton = nullptr;          // Button2
-    QPushButton *m_lineCloseButton = nullptr;       // Button1
-    QPushButton *m_supervisorCloseButton = nullptr; // Button17
-    QLabel *m_freeNameLabel = nullptr;              // Label34
-    QLabel *m_customerCodeLabel = nullptr;          // LabelCust
-    QLabel *m_customerNameLabel = nullptr;          // LabelName
-    QLabel *m_numberLabel = nullptr;                // LabelNo
-    QLabel *m_dateLabel = nullptr;                  // LabelDate
-    QLabel *m_creditLabel = nullptr;                // LabelCredit
-    QLabel *m_dueDateLabel = nullptr;               // LabelDue
-    QLabel *m_salespersonLabel = nullptr;           // LabelSales
-    QLabel *m_orderRefLabel = nullptr;              // LabelRef
-    QLabel *m_netCaption = nullptr;                 // Label56
-    QLabel *m_billDiscountCaption = nullptr;        // Label57
-    QLabel *m_depositCaption = nullptr;             // Label58
-    QLabel *m_dueCaption = nullptr;                 // Label59
-    QWidget *m_navigator = nullptr;                 // DBNavigator1
+    QLineEdit *m_gradeBox = nullptr;              // Edit20
+    QLineEdit *m_attentionBox = nullptr;          // Edit23
+    QLineEdit *m_cardBox = nullptr;               // Edit24
+    QLineEdit *m_salespersonBox = nullptr;        // ComboBox3
+    QLineEdit *m_remarkBox = nullptr;             // Edit21
+    QLineEdit *m_orderRefBox = nullptr;           // DBEdit3
+    QLineEdit *m_customerDiscountBox = nullptr;   // DBEdit6
+    QLineEdit *m_billDiscountBox = nullptr;       // Edit8
+    QLineEdit *m_depositBox = nullptr;            // Edit16
+    QPushButton *m_searchButton = nullptr;        // SpeedButton5
+    QPushButton *m_addButton = nullptr;           // SpeedButton1
+    QPushButton *m_editButton = nullptr;          // SpeedButton4
+    QPushButton *m_deleteButton = nullptr;        // SpeedButton3
+    QPushButton *m_refreshButton = nullptr;       // Button22
+    QPushButton *m_cancelButton = nullptr;        // SpeedButton6
+    QPushButton *m_saveButton = nullptr;          // Button88
+    QPushButton *m_depositPrintButton = nullptr;  // SpeedButton8
+    QPushButton *m_deliveryPrintButton = nullptr; // SpeedButton9
+    QPushButton *m_receiptPrintButton = nullptr;  // SpeedButton10
+    QPushButton *m_documentSetButton = nullptr;   // SpeedButton7
+    QPushButton *m_debitNoticeButton = nullptr;   // Button31
+    QPushButton *m_returnReceiptButton = nullptr; // Button29
+    QPushButton *m_exitButton = nullptr;          // SpeedButton2
+    QPushButton *m_customerFindButton = nullptr;  // Button10
+    QPushButton *m_staffFindButton = nullptr;     // Button27
+    QPushButton *m_lineAddButton = nullptr;       // BitBtn1
+    QPushButton *m_lineEditButton = nullptr;      // BitBtn3
+    QPushButton *m_lineDeleteButton = nullptr;    // BitBtn2
+    QPushButton *m_productSetButton = nullptr;    // BitBtn4
+    QPushButton *m_shortLabelButton = nullptr;    // BitBtn5
+    QPushButton *m_longLabelButton = nullptr;     // BitBtn6
+    QLabel *m_salespersonLabel = nullptr;         // LabelSales
+    QLabel *m_orderRefLabel = nullptr;            // LabelRef
+    QLabel *m_netCaption = nullptr;               // Label56
+    QLabel *m_billDiscountCaption = nullptr;      // Label57
+    QLabel *m_depositCaption = nullptr;           // Label58
+    QLabel *m_dueCaption = nullptr;               // Label59
     QPointer<PrintFormBase> m_lastPrint;
 
     // The quotation list of the search page and the supervisor panel.
-    QPushButton *m_quotationListButton = nullptr;      // Button30
-    QPushButton *m_quotationTransferButton = nullptr;  // Button28
-    QTableView *m_quotationGrid = nullptr;             // DBGrid7
-    PagedSqlModel *m_quotationModel = nullptr;         // query_quotation
-    QPushButton *m_supervisorSignInButton = nullptr;   // Button16
-    QPushButton *m_supervisorWithdrawButton = nullptr; // Button15
+    QPushButton *m_quotationListButton = nullptr;     // Button30
+    QPushButton *m_quotationTransferButton = nullptr; // Button28
+    QTableView *m_quotationGrid = nullptr;            // DBGrid7
+    PagedSqlModel *m_quotationModel = nullptr;        // query_quotation
     int m_toolbarState = 4;
-    QPushButton *m_productRefreshButton = nullptr; // Button11
-    QPushButton *m_lotButton = nullptr;            // Button23
-    QTableView *m_lotGrid = nullptr;               // DBGrid6
-    LotListModel *m_lotModel = nullptr;
-    QPushButton *m_earlierPriceButton = nullptr;       // Button12
-    QFrame *m_earlierPricePanel = nullptr;             // Panel18
-    QListWidget *m_earlierPriceGrid = nullptr;         // DBGrid5
-    QPushButton *m_useEarlierPriceButton = nullptr;    // Button14
-    QPushButton *m_earlierPriceCancelButton = nullptr; // Button13
 };

@@ -1,5 +1,9 @@
-// The trade-document window's quotation list and transfer, and its supervisor sign-in.
+// The trade-document window's quotation list and transfer, and the slots of its supervisor sign-in.
 #include "sales/cmobile.h"
+
+#include "documentui/documentsearchpage.h"
+#include "documentui/documenttoolbar.h"
+#include "documentui/supervisorpanel.h"
 
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
@@ -149,88 +153,32 @@ void Tmobile::finishQuotationTransfer(const QString &number)
 
 // ---------------------------------------------------------------- supervisor sign-in
 
-void Tmobile::buildSupervisorPanel()
-{
-    m_supervisorPanel = new QFrame(this);
-    m_supervisorPanel->setObjectName(QStringLiteral("Panel17"));
-    m_supervisorPanel->setFrameShape(QFrame::Box);
-    m_supervisorPanel->setAutoFillBackground(true);
-    auto *g = new QGridLayout(m_supervisorPanel);
-    m_supervisorUserBox = Widgets::lineEdit(m_supervisorPanel, QStringLiteral("Edit18"));
-    m_supervisorPasswordBox = Widgets::lineEdit(m_supervisorPanel, QStringLiteral("Edit19"));
-    m_supervisorPasswordBox->setEchoMode(QLineEdit::Password);
-    m_supervisorSignInButton =
-        Widgets::button(m_supervisorPanel, QStringLiteral("Button16"), QStringLiteral("เข้าใช้งาน"));
-    m_supervisorCloseButton = Widgets::button(m_supervisorPanel, QStringLiteral("Button17"), QStringLiteral("เลิก"));
-    m_supervisorWithdrawButton = Widgets::button(m_supervisorPanel, QStringLiteral("Button15"),
-                                                 QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
-    g->addWidget(Widgets::label(m_supervisorPanel, QStringLiteral("Label17a"), QStringLiteral("ผู้มีอำนาจ")), 0, 0);
-    g->addWidget(m_supervisorUserBox, 0, 1);
-    g->addWidget(Widgets::label(m_supervisorPanel, QStringLiteral("Label17b"), QStringLiteral("รหัสผ่าน")), 1, 0);
-    g->addWidget(m_supervisorPasswordBox, 1, 1);
-    g->addWidget(m_supervisorSignInButton, 2, 0);
-    g->addWidget(m_supervisorCloseButton, 2, 1);
-    g->addWidget(m_supervisorWithdrawButton, 3, 0, 1, 2);
-    connect(m_supervisorUserBox, &QLineEdit::returnPressed, this, &Tmobile::Edit18KeyPress);
-    connect(m_supervisorPasswordBox, &QLineEdit::returnPressed, this, &Tmobile::Edit19KeyPress);
-    connect(m_supervisorSignInButton, &QPushButton::clicked, this, &Tmobile::Button16Click);
-    connect(m_supervisorCloseButton, &QPushButton::clicked, this, &Tmobile::Button17Click);
-    connect(m_supervisorWithdrawButton, &QPushButton::clicked, this, &Tmobile::Button15Click);
-    m_supervisorPanel->hide();
-}
-
-// The sign-in boxes, or the withdraw button alone while editing is allowed.
-static void showSignInBoxes(QFrame *panel, QPushButton *withdraw, bool boxes)
-{
-    for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        w->setVisible(boxes != (w == withdraw));
-    panel->adjustSize();
-}
-
 void Tmobile::showSupervisorPanel()
 {
-    m_supervisorUserBox->clear();
-    m_supervisorPasswordBox->clear();
-    showSignInBoxes(m_supervisorPanel, m_supervisorWithdrawButton, true);
-    m_supervisorPanel->move(m_mainPage->mapTo(this, QPoint(4, 4)));
-    m_supervisorPanel->show();
-    m_supervisorPanel->raise();
-    m_supervisorUserBox->setFocus();
+    m_supervisorPanel->open(m_mainPage->mapTo(this, QPoint(4, 4)));
 }
 
 void Tmobile::Edit18KeyPress()
 {
-    m_supervisorPasswordBox->setFocus();
+    m_supervisorPanel->userEntered();
 }
 
 void Tmobile::Edit19KeyPress()
 {
-    m_supervisorSignInButton->setFocus();
+    m_supervisorPanel->passwordEntered();
 }
 
 void Tmobile::Button16Click()
 {
-    const SupervisorApproval::Result r =
-        SupervisorApproval::check(db(), m_supervisorUserBox->text(), m_supervisorPasswordBox->text());
-    m_supervisorPasswordBox->clear();
-    CanEditSale = r.granted;
-    if (r.granted) {
-        showSignInBoxes(m_supervisorPanel, m_supervisorWithdrawButton, false);
-        m_supervisorWithdrawButton->setFocus();
-        return;
-    }
-    Prompt::current().warn(r.message);
-    m_supervisorUserBox->setFocus();
+    m_supervisorPanel->signIn();
 }
 
 void Tmobile::Button15Click()
 {
-    CanEditSale = false;
-    m_supervisorPanel->hide();
+    m_supervisorPanel->withdraw();
 }
 
 void Tmobile::Button17Click()
 {
-    CanEditSale = false;
-    m_supervisorPanel->hide();
+    m_supervisorPanel->cancel();
 }
