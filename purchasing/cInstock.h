@@ -18,29 +18,25 @@
 class ClickablePicture;
 class DocumentSearchPage;
 class DocumentToolbar;
-class PartyPickPage;
-class SupervisorPanel;
-class QStandardItemModel;
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
-class QTableWidget;
-class QTimer;
 class PagedSqlModel;
+class PartyPickPage;
 class PurchaseDocumentPage;
 class PurchaseLinePanel;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTimer;
+class SupervisorPanel;
 struct SupplierRow;
 
 // The purchase-document window: goods receipts (kinds 3, 4) and purchase orders (kinds 5, 6).
 // The menu sets DocumentKind to 3 or 5 before it creates the window; the supplier and staff
-// registers hand their choice back through PickListTarget.
+// registers hand their choice back through PickListTarget. Built from the trade-document pieces
+// of documentui (toolbar, supplier header, search and supplier pages, supervisor panel, line
+// entry) with the purchase form's own document page; its slots keep the shop program's names
+// and hand the work to the page or panel that owns it. The supplier and search handlers are in
+// cInstock_supplier.cpp, the line handlers in cInstock_lines.cpp.
 class Tinstock : public QWidget, public PickListTarget
 {
     Q_OBJECT

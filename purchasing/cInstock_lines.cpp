@@ -4,57 +4,26 @@
 
 #include "core/clock.h"
 #include "core/documentkind.h"
-#include "core/documentnumbering.h"
-#include "core/formregistry.h"
 #include "core/lang.h"
-#include "core/messages.h"
 #include "core/pagedsqlmodel.h"
 #include "core/pricelevels.h"
 #include "core/prompt.h"
-#include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
-#include "documentui/documentheaderpanel.h"
-#include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
-#include "documentui/partypickpage.h"
 #include "documentui/supervisorpanel.h"
 #include "masterdata/productpick.h"
-#include "platform/db/query.h"
-#include "printforms/printrequest.h"
-#include "printforms/tradedocumentprint.h"
 #include "purchasing/purchasedocumentpage.h"
-#include "purchasing/purchaseheadersave.h"
-#include "purchasing/purchasekind.h"
 #include "purchasing/purchaselinepanel.h"
 #include "purchasing/purchaselinesave.h"
-#include "purchasing/supplierlookup.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 // ---------------------------------------------------------------- lines
 
