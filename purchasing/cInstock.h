@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/editmode.h"
 #include "core/money.h"
 #include "core/picklist.h"
+#include "documentui/tradedocumentsession.h"
 #include "platform/db/connection.h"
 #include "printforms/printformbase.h"
 #include "purchasing/purchaseheader.h"
 #include "purchasing/purchaseline.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -15,24 +16,27 @@
 #include <optional>
 
 class ClickablePicture;
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QGroupBox;
+class DocumentSearchPage;
+class DocumentToolbar;
+class PagedSqlModel;
+class PartyPickPage;
+class PurchaseDocumentPage;
+class PurchaseLinePanel;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
-class QTableView;
-class QTableWidget;
+class QStandardItemModel;
 class QTimer;
-class PagedSqlModel;
+class SupervisorPanel;
 struct SupplierRow;
 
 // The purchase-document window: goods receipts (kinds 3, 4) and purchase orders (kinds 5, 6).
 // The menu sets DocumentKind to 3 or 5 before it creates the window; the supplier and staff
-// registers hand their choice back through PickListTarget.
+// registers hand their choice back through PickListTarget. Built from the trade-document pieces
+// of documentui (toolbar, supplier header, search and supplier pages, supervisor panel, line
+// entry) with the purchase form's own document page; its slots keep the shop program's names
+// and hand the work to the page or panel that owns it. The supplier and search handlers are in
+// cInstock_supplier.cpp, the line handlers in cInstock_lines.cpp.
 class Tinstock : public QWidget, public PickListTarget
 {
     Q_OBJECT
@@ -46,13 +50,15 @@ public:
 
     // State of the window (read by tests and the print forms' callers).
     int kind() const { return m_kind; }
-    QString Mode;
-    QString LineMode = QStringLiteral("normal");
+    // "normal", "add" or "edit": what is done with the header, and with a line.
+    QString Mode() const { return editModeText(m_session.editMode()); }
+    QString LineMode() const { return editModeText(m_session.lineMode()); }
+    const TradeDocumentSession &session() const { return m_session; }
     QString StockFlag = QStringLiteral("1");
     int DocumentCount = 0;
     int Position = 0;
     int PreviousPosition = 0;
-    QString CurrentNo, TempNo, NewNo, DocDate, DueDate;
+    QString DocDate, DueDate;
     QString FirstNumberText; // the answer of the first-number prompt of a new series
     QString InstockSupplierNo, InstockSupplierName, InstockSupplierAttn, InstockSupplierCard, InstockSupplierBirth;
     QString InstockStaffNo, InstockStaffName;
@@ -65,59 +71,16 @@ public:
     // The print form of the last print button, while its preview is open.
     PrintFormBase *lastPrintForm() const { return m_lastPrint.data(); }
 
-    // Widgets with the names the shop's staff know them by (tests drive them).
-    QFrame *Panel2 = nullptr;
-    QPushButton *SpeedButton5 = nullptr, *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr;
-    QPushButton *Button20 = nullptr, *Button18 = nullptr, *Button19 = nullptr, *Button21 = nullptr, *Button22 = nullptr;
-    QPushButton *SpeedButton6 = nullptr, *Button88 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr;
-    QPushButton *SpeedButton7 = nullptr, *SpeedButton2 = nullptr;
-    QStackedWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;
-    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit11 = nullptr,
-              *Edit12 = nullptr;
-    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
-    QPushButton *Button10 = nullptr, *Button26 = nullptr;
-    QLineEdit *DBEdit2 = nullptr, *DBEdit1 = nullptr, *DBEdit4 = nullptr, *DBEdit3 = nullptr, *DBEdit6 = nullptr;
-    QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
-    QLabel *Label55 = nullptr, *Label16 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label19 = nullptr;
-    QLabel *Label24 = nullptr, *Label50 = nullptr, *Label44 = nullptr, *Panel3 = nullptr;
-    QTableWidget *DBGrid2 = nullptr;
-    QFrame *Panel9 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn2 = nullptr;
-    // line panel
-    QFrame *Panel8 = nullptr;
-    QButtonGroup *RadioGroup1 = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;
-    QTableView *DBGrid3 = nullptr;
-    QLineEdit *DBEdit17 = nullptr, *DBEdit18 = nullptr, *Edit8 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit7 = nullptr, *Edit10 = nullptr, *Edit6 = nullptr;
-    QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr;
-    QLabel *Label59 = nullptr, *Label61 = nullptr, *Label63 = nullptr, *Label65 = nullptr, *Label66 = nullptr;
-    QLabel *Label15 = nullptr, *Label25 = nullptr;
-    QFrame *Shape4 = nullptr;
-    QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button23 = nullptr;
-    QListWidget *DBGrid6 = nullptr;
-    QFrame *Panel18 = nullptr;
-    QListWidget *DBGrid5 = nullptr;
-    QPushButton *Button14 = nullptr, *Button13 = nullptr;
-    // supervisor panel
-    QFrame *Panel17 = nullptr;
-    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
-    QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button15 = nullptr;
-    QLabel *Panel19 = nullptr;
-    ClickablePicture *Image1 = nullptr; // shop picture
-    ClickablePicture *Image3 = nullptr; // help-video icon
-    QTimer *Timer1 = nullptr;
-    // search page
-    QButtonGroup *RadioGroup3 = nullptr;
-    QLineEdit *Edit15 = nullptr;
-    QPushButton *Button25 = nullptr, *Button24 = nullptr, *Button6 = nullptr;
-    QTableWidget *DBGrid4 = nullptr;
-    // supplier list page
-    QButtonGroup *RadioGroup2 = nullptr;
-    QLineEdit *Edit26 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QPushButton *Button7 = nullptr, *Button3 = nullptr;
+    // The pages and panels of the window, each with its controls (tests drive them).
+    DocumentToolbar *toolbar() const { return m_toolbar; }            // Panel2
+    QStackedWidget *pages() const { return m_pages; }                 // PageControl1
+    PurchaseDocumentPage *documentPage() const { return m_page; }     // TabSheet1
+    PurchaseLinePanel *linePanel() const { return m_linePanel; }      // Panel8
+    DocumentSearchPage *searchPage() const { return m_searchPage; }   // Inv_Seek
+    PartyPickPage *supplierPage() const { return m_supplierPage; }    // fine_cust_mobile
+    SupervisorPanel *supervisorPanel() const { return m_supervisor; } // Panel17
+    // The print button of the shown document (SpeedButton9).
+    QPushButton *printButton() const { return m_printButton; }
 
 public slots:
     void FormCreate();
@@ -214,6 +177,7 @@ private:
     bool m_firstActivation = true;
     QPointer<PrintFormBase> m_lastPrint;
     int m_kind = 3;
+    TradeDocumentSession m_session{3};
     QString m_typeVat = QStringLiteral("0");
     QString m_haveVat;
     QString m_view1;
@@ -226,7 +190,31 @@ private:
     std::optional<PurchaseProduct> m_lineProduct;
     PagedSqlModel *m_partModel = nullptr;
     PagedSqlModel *m_custModel = nullptr;
-    QList<PurchaseListRow> m_searchRows;
+    QStandardItemModel *m_searchRows = nullptr; // the documents found, in the search page's grid
     bool m_searchOpen = false;
-    QMap<QString, QLabel *> m_labels;
+
+    // toolbar
+    DocumentToolbar *m_toolbar = nullptr;
+    QPushButton *m_searchButton = nullptr;     // SpeedButton5
+    QPushButton *m_addButton = nullptr;        // SpeedButton1
+    QPushButton *m_editButton = nullptr;       // SpeedButton4
+    QPushButton *m_deleteButton = nullptr;     // SpeedButton3
+    QPushButton *m_refreshButton = nullptr;    // Button22
+    QPushButton *m_cancelButton = nullptr;     // SpeedButton6
+    QPushButton *m_saveButton = nullptr;       // Button88
+    QPushButton *m_printButton = nullptr;      // SpeedButton9
+    QPushButton *m_printButton2 = nullptr;     // SpeedButton10 (kept hidden)
+    QPushButton *m_printButton3 = nullptr;     // SpeedButton7 (kept hidden)
+    QPushButton *m_exitButton = nullptr;       // SpeedButton2
+    ClickablePicture *m_shopPicture = nullptr; // Image1
+    ClickablePicture *m_helpVideo = nullptr;   // Image3
+    // pages and panels
+    QStackedWidget *m_pages = nullptr;
+    PurchaseDocumentPage *m_page = nullptr;
+    PurchaseLinePanel *m_linePanel = nullptr;
+    DocumentSearchPage *m_searchPage = nullptr;
+    PartyPickPage *m_supplierPage = nullptr;
+    SupervisorPanel *m_supervisor = nullptr;
+    QLabel *m_savedNotice = nullptr; // Panel19
+    QTimer *m_timer1 = nullptr;      // Timer1
 };

@@ -5,9 +5,15 @@
 #include "core/clock.h"
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
+#include "documentui/documentheaderpanel.h"
+#include "documentui/documentsearchpage.h"
+#include "documentui/documenttoolbar.h"
+#include "documentui/supervisorpanel.h"
 #include "platform/db/query.h"
 #include "printforms/printformbase.h"
 #include "purchasing/cInstock.h"
+#include "purchasing/purchasedocumentpage.h"
+#include "purchasing/purchaselinepanel.h"
 #include "purchasing/registerforms.h"
 #include "support/faultinjection.h"
 #include "support/screenshot.h"
@@ -22,8 +28,12 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+
+using Tool = DocumentToolbar::Tool;
+using Step = DocumentToolbar::Step;
 
 class TestInstock : public QObject
 {
@@ -123,13 +133,13 @@ void TestInstock::activationByKind()
     QCOMPARE(DocumentKind, kind);
     QVERIFY(InstockFormIsOpen);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->DBEdit2->text(), b.inv_no);
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), b.inv_no);
     QCOMPARE(w->DocumentCount, 2);
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
-    QVERIFY(w->SpeedButton9->isEnabled()); // a stored document is shown
-    QCOMPARE(w->DBEdit6->isVisibleTo(w), kind == 3 || kind == 5);
-    QCOMPARE(w->Label16->isVisibleTo(w), kind == 4 || kind == 6);
-    QCOMPARE(w->Label55->text(), QStringLiteral("100.00"));
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
+    QVERIFY(w->printButton()->isEnabled()); // a stored document is shown
+    QCOMPARE(w->documentPage()->billDiscountBox()->isVisibleTo(w), kind == 3 || kind == 5);
+    QCOMPARE(w->documentPage()->vatLabel()->isVisibleTo(w), kind == 4 || kind == 6);
+    QCOMPARE(w->documentPage()->sumLabel()->text(), QStringLiteral("100.00"));
     w->close();
     QTRY_VERIFY(!w);
     QVERIFY(!InstockFormIsOpen);
@@ -151,54 +161,55 @@ void TestInstock::addSaveAndCancel()
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QVERIFY(w->DBEdit2->text().isEmpty());
-    QVERIFY(!w->Button20->isEnabled());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
+    QVERIFY(!w->toolbar()->navigatorButton(Step::First)->isEnabled());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QVERIFY(w->DBEdit2->text().startsWith(QStringLiteral("TEMP")));
-    QCOMPARE(w->DBEdit1->text(), QStringLiteral("01/03/2568"));
-    QVERIFY(!w->SpeedButton1->isEnabled());
-    QVERIFY(w->Button88->isEnabled());
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QVERIFY(w->documentPage()->header()->numberBox()->text().startsWith(QStringLiteral("TEMP")));
+    QCOMPARE(w->documentPage()->header()->dateBox()->text(), QStringLiteral("01/03/2568"));
+    QVERIFY(!w->toolbar()->button(Tool::Add)->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Save)->isEnabled());
 
     // saving without a supplier is refused
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
-    w->Button88->click();
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Save)->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")});
 
-    w->Edit2->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
-    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
-    QCOMPARE(w->Edit24->text(), QStringLiteral("0105551234567"));
-    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("30 ว."));
-    QCOMPARE(w->DBEdit4->text(), QStringLiteral("31/03/2568"));
-    QCOMPARE(w->DBEdit6->text(), QStringLiteral("5.00")); // kind 3 takes the supplier's discount
-    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมชาย"));
+    w->documentPage()->header()->codeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->header()->codeBox(), Qt::Key_Return);
+    QCOMPARE(w->documentPage()->header()->nameBox()->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->documentPage()->taxIdBox()->text(), QStringLiteral("0105551234567"));
+    QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("30 ว."));
+    QCOMPARE(w->documentPage()->header()->dueDateBox()->text(), QStringLiteral("31/03/2568"));
+    QCOMPARE(w->documentPage()->billDiscountBox()->text(),
+             QStringLiteral("5.00")); // kind 3 takes the supplier's discount
+    QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมชาย"));
 
     // A discount "1,5" is no number (not 15): refused with the message, nothing stored.
     prompt.clear();
-    w->DBEdit6->setText(QStringLiteral("1,5"));
-    w->Button88->click();
+    w->documentPage()->billDiscountBox()->setText(QStringLiteral("1,5"));
+    w->toolbar()->button(Tool::Save)->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
-    QCOMPARE(w->Mode, QStringLiteral("add"));
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
-    w->DBEdit6->setText(QStringLiteral("5.00"));
+    w->documentPage()->billDiscountBox()->setText(QStringLiteral("5.00"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("98765"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY(prompt.messages().contains(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")));
     QCOMPARE(w->FirstNumberText, QStringLiteral("98765"));
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QCOMPARE(w->Edit3->text(), QStringLiteral("ผู้ขาย ก"));
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QCOMPARE(w->documentPage()->header()->nameBox()->text(), QStringLiteral("ผู้ขาย ก"));
 
     prompt.clear();
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->FirstNumberText, QStringLiteral("000001"));
     QCOMPARE(CurrentDocumentNo, QStringLiteral("RCAA3000001"));
     const std::optional<PurchaseHeader> h = PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"));
@@ -209,26 +220,26 @@ void TestInstock::addSaveAndCancel()
     QCOMPARE(h->p_bill, QStringLiteral("068033S01"));
     QCOMPARE(h->fg_ok, 0);
     QCOMPARE(h->cust_disc, Money::fromInt(5));
-    QVERIFY(w->SpeedButton1->isEnabled());
-    QVERIFY(w->SpeedButton4->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Add)->isEnabled());
+    QVERIFY(w->toolbar()->button(Tool::Edit)->isEnabled());
 
     // Add, then Cancel: back to the saved one, nothing new in the series.
-    w->SpeedButton1->click();
+    w->toolbar()->button(Tool::Add)->click();
     QCOMPARE(w->DocumentCount, 2);
-    w->SpeedButton6->click();
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA3000001"));
+    w->toolbar()->button(Tool::Cancel)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA3000001"));
     QCOMPARE(w->DocumentCount, 1);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 1);
 
     // Edit: the cash term makes fg_ok 1, a save failing in the database keeps the window editing.
-    w->SpeedButton4->click();
-    QCOMPARE(w->Mode, QStringLiteral("edit"));
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Edit)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("edit"));
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
     auto save = [&] {
         prompt.clear();
-        w->Button88->click();
-        return w->Mode == QLatin1String("normal");
+        w->toolbar()->button(Tool::Save)->click();
+        return w->Mode() == QLatin1String("normal");
     };
     auto check = [&](int, bool saved) {
         QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(QStringLiteral("RCAA3000001"))->fg_ok, saved ? 1 : 0);
@@ -236,19 +247,19 @@ void TestInstock::addSaveAndCancel()
             return;
         QCOMPARE(prompt.messages().last(),
                  QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
-        QCOMPARE(w->Mode, QStringLiteral("edit"));
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("สด"));
-        QVERIFY(w->Button88->isEnabled());
+        QCOMPARE(w->Mode(), QStringLiteral("edit"));
+        QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("สด"));
+        QVERIFY(w->toolbar()->button(Tool::Save)->isEnabled());
     };
     TANDORO_SWEEP_WINDOW_FAULTS(save, check);
 
     // Delete: confirmed twice, the counter goes back so the number is issued again.
     prompt.clear();
     prompt.answerYes(true).answerYes(true);
-    w->SpeedButton3->click();
+    w->toolbar()->button(Tool::Delete)->click();
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).count(), 0);
     QCOMPARE(Fx::queValue(t, QStringLiteral("que_ord_n")), QString());
-    QVERIFY(w->DBEdit2->text().isEmpty());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
     w->close();
 }
 
@@ -271,34 +282,34 @@ void TestInstock::navigation()
     }
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 5);
-    QCOMPARE(w->DBEdit2->text(), numbers.at(2));
-    QVERIFY(!w->Button19->isEnabled());
-    w->Button20->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(2));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Next)->isEnabled());
+    w->toolbar()->navigatorButton(Step::First)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(0));
     QCOMPARE(w->Position, 0);
-    QVERIFY(!w->Button18->isEnabled());
-    w->Button19->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Prior)->isEnabled());
+    w->toolbar()->navigatorButton(Step::Next)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
     QCOMPARE(w->Position, 1);
     // Another user deletes the document after this one: ">" goes to the one after it.
     QVERIFY(t.exec(QStringLiteral("delete from tmpord where inv_no = '%1'").arg(numbers.at(2))));
-    w->Button19->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
-    QVERIFY(!w->Button19->isEnabled());
-    w->Button21->click();
-    QCOMPARE(w->DBEdit2->text(), numbers.at(1));
+    w->toolbar()->navigatorButton(Step::Next)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
+    QVERIFY(!w->toolbar()->navigatorButton(Step::Next)->isEnabled());
+    w->toolbar()->navigatorButton(Step::Last)->click();
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(1));
 
     // Search page: by number prefix, then back shows the chosen one.
-    w->SpeedButton5->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->Inv_Seek);
-    w->Button25->click();
+    w->toolbar()->button(Tool::Search)->click();
+    QCOMPARE(w->pages()->currentWidget(), w->searchPage());
+    w->searchPage()->showFoundButton()->click();
     QCOMPARE(prompt.messages().last(), QStringLiteral("ไม่มีรายการค้นหา..."));
-    w->Edit15->setText(numbers.at(0));
-    QTest::keyClick(w->Edit15, Qt::Key_Return);
-    QCOMPARE(w->DBGrid4->rowCount(), 1);
-    w->Button6->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
-    QCOMPARE(w->DBEdit2->text(), numbers.at(0));
+    w->searchPage()->textBox()->setText(numbers.at(0));
+    QTest::keyClick(w->searchPage()->textBox(), Qt::Key_Return);
+    QCOMPARE(w->searchPage()->grid()->model()->rowCount(), 1);
+    w->searchPage()->backButton()->click();
+    QCOMPARE(w->pages()->currentWidget(), w->documentPage());
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), numbers.at(0));
     w->close();
 }
 
@@ -325,30 +336,33 @@ void TestInstock::lineEntryAndSupervisor()
     QCOMPARE(s.saveNew(h, QStringLiteral("000001")), PurchaseHeaderStore::SaveResult::Saved);
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    QCOMPARE(w->DBEdit2->text(), h.inv_no);
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), h.inv_no);
 
-    w->BitBtn1->click();
-    QVERIFY(w->Panel8->isVisible());
-    QCOMPARE(w->LineMode, QStringLiteral("add"));
+    w->documentPage()->lineAddButton()->click();
+    QVERIFY(w->linePanel()->isVisible());
+    QCOMPARE(w->LineMode(), QStringLiteral("add"));
     QCOMPARE(w->StockFlag, QStringLiteral("1"));
-    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
-    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
-    QCOMPARE(w->Edit10->text(), QStringLiteral("10.00")); // last buying price
-    QCOMPARE(w->Edit5->text(), QStringLiteral("1.00"));
-    QCOMPARE(w->Label59->text(), QStringLiteral("เกรด A"));
-    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // opening quantity, nothing received yet
-    w->DBEdit17->setText(QStringLiteral("L1"));
-    w->Edit5->setText(QStringLiteral("10"));
-    w->Edit10->setText(QStringLiteral("12"));
-    w->Edit16->setText(QStringLiteral("-5"));
+    QTest::keyClicks(w->linePanel()->productCodeBox(), QStringLiteral("P1"));
+    QTest::keyClick(w->linePanel()->productCodeBox(), Qt::Key_Return);
+    QCOMPARE(w->linePanel()->unitPriceBox()->text(), QStringLiteral("10.00")); // last buying price
+    QCOMPARE(w->linePanel()->quantityBox()->text(), QStringLiteral("1.00"));
+    QCOMPARE(w->linePanel()->salePriceCaption(0)->text(), QStringLiteral("เกรด A"));
+    QCOMPARE(w->linePanel()->remainingBox()->text(), QStringLiteral("3.00")); // opening quantity, nothing received yet
+    saveScreenshot(w, QStringLiteral("instock_line_panel_%1").arg(backend));
+    w->linePanel()->lotBox()->setText(QStringLiteral("L1"));
+    w->linePanel()->quantityBox()->setText(QStringLiteral("10"));
+    w->linePanel()->unitPriceBox()->setText(QStringLiteral("12"));
+    w->linePanel()->salePriceBox(0)->setText(QStringLiteral("-5"));
     w->SalePriceExit(0);
-    QCOMPARE(w->Edit22->text(), QStringLiteral("0.00"));
-    for (QLineEdit *e : {w->Edit16, w->Edit17, w->Edit20, w->Edit21, w->Edit22})
+    QCOMPARE(w->linePanel()->salePriceBox(4)->text(), QStringLiteral("0.00"));
+    for (QLineEdit *e :
+         {w->linePanel()->salePriceBox(0), w->linePanel()->salePriceBox(1), w->linePanel()->salePriceBox(2),
+          w->linePanel()->salePriceBox(3), w->linePanel()->salePriceBox(4)})
         e->setText(QStringLiteral("30"));
     prompt.answerYes(true); // the lot becomes the default lot
-    w->Button2->click();
-    QVERIFY2(!w->Panel8->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    w->linePanel()->okButton()->click();
+    QVERIFY2(!w->linePanel()->isVisible(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     QCOMPARE(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("lot_default")), QStringLiteral("L1"));
     QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P1"), QStringLiteral("pro_bprice"))),
              Money::fromInt(12));
@@ -356,73 +370,74 @@ void TestInstock::lineEntryAndSupervisor()
              Money::fromInt(30));
     QCOMPARE(Money::fromString(Fx::productValue(t, QStringLiteral("P2"), QStringLiteral("pro_bprice"))),
              Money::fromInt(10));
-    QCOMPARE(w->Label55->text(), QStringLiteral("120.00"));
-    QCOMPARE(w->Panel3->text(), QStringLiteral("110.00")); // less the header discount of 10
+    QCOMPARE(w->documentPage()->sumLabel()->text(), QStringLiteral("120.00"));
+    QCOMPARE(w->documentPage()->bigTotal()->text(), QStringLiteral("110.00")); // less the header discount of 10
 
     // the same lot again is refused and the panel keeps what was typed
-    w->BitBtn1->click();
-    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
-    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
-    QCOMPARE(w->Edit1->text(), QStringLiteral("3.00")); // a new line starts without lot: nothing of lot "" received
-    w->DBEdit17->setText(QStringLiteral("L1"));
+    w->documentPage()->lineAddButton()->click();
+    QTest::keyClicks(w->linePanel()->productCodeBox(), QStringLiteral("P1"));
+    QTest::keyClick(w->linePanel()->productCodeBox(), Qt::Key_Return);
+    QCOMPARE(w->linePanel()->remainingBox()->text(),
+             QStringLiteral("3.00")); // a new line starts without lot: nothing of lot "" received
+    w->linePanel()->lotBox()->setText(QStringLiteral("L1"));
     prompt.clear();
-    w->Button2->click();
+    w->linePanel()->okButton()->click();
     QCOMPARE(prompt.messages().last(),
              QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P1  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "));
-    QVERIFY(w->Panel8->isVisible());
-    QCOMPARE(w->DBEdit17->text(), QStringLiteral("L1"));
-    w->Button12->click(); // earlier prices of this supplier
-    QVERIFY(w->Button14->isEnabled());
-    w->Button14->click();
-    QCOMPARE(w->Edit10->text(), QStringLiteral("12.00"));
-    w->Button1->click();
-    QVERIFY(!w->Panel8->isVisible());
+    QVERIFY(w->linePanel()->isVisible());
+    QCOMPARE(w->linePanel()->lotBox()->text(), QStringLiteral("L1"));
+    w->linePanel()->earlierPriceButton()->click(); // earlier prices of this supplier
+    QVERIFY(w->linePanel()->useEarlierPriceButton()->isEnabled());
+    w->linePanel()->useEarlierPriceButton()->click();
+    QCOMPARE(w->linePanel()->unitPriceBox()->text(), QStringLiteral("12.00"));
+    w->linePanel()->closeButton()->click();
+    QVERIFY(!w->linePanel()->isVisible());
 
     // editing needs the supervisor: the clerk lacks ac9, a wrong password fails, the boss passes
-    w->BitBtn3->click();
-    QVERIFY(w->Panel17->isVisible());
-    QVERIFY(w->Panel8->isHidden());
+    w->documentPage()->lineEditButton()->click();
+    QVERIFY(w->supervisorPanel()->isVisible());
+    QVERIFY(w->linePanel()->isHidden());
     for (const auto &[user, pass] : {std::pair{"clerk", "s3cret"}, std::pair{"boss", "nope"}}) {
         prompt.clear();
-        w->Edit18->setText(QString::fromUtf8(user));
-        w->Edit19->setText(QString::fromUtf8(pass));
-        w->Button16->click();
+        w->supervisorPanel()->userBox()->setText(QString::fromUtf8(user));
+        w->supervisorPanel()->passwordBox()->setText(QString::fromUtf8(pass));
+        w->supervisorPanel()->signInButton()->click();
         QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้...")});
         QVERIFY(!CanEditSale);
     }
-    w->Edit18->setText(QStringLiteral("boss"));
-    w->Edit19->setText(QStringLiteral("s3cret"));
-    w->Button16->click();
+    w->supervisorPanel()->userBox()->setText(QStringLiteral("boss"));
+    w->supervisorPanel()->passwordBox()->setText(QStringLiteral("s3cret"));
+    w->supervisorPanel()->signInButton()->click();
     QVERIFY(CanEditSale);
-    QVERIFY(w->Button15->isVisible());
+    QVERIFY(w->supervisorPanel()->withdrawButton()->isVisible());
 
     // deleting the line while 8 of its 10 went out is refused
     QVERIFY(Build::saleLines(t.db(), {Build::sold(QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("8"))}));
     prompt.clear();
-    w->BitBtn2->click();
+    w->documentPage()->lineDeleteButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ")});
-    QCOMPARE(w->DBGrid2->rowCount(), 1);
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 1);
     // editing may take away no more than is left (10 - 8 sold + 3 opening = 5): 4 is refused, 5 taken
-    w->BitBtn3->click();
-    QCOMPARE(w->LineMode, QStringLiteral("edit"));
-    QCOMPARE(w->Edit5->text(), QStringLiteral("10.00"));
-    w->Edit5->setText(QStringLiteral("4"));
+    w->documentPage()->lineEditButton()->click();
+    QCOMPARE(w->LineMode(), QStringLiteral("edit"));
+    QCOMPARE(w->linePanel()->quantityBox()->text(), QStringLiteral("10.00"));
+    w->linePanel()->quantityBox()->setText(QStringLiteral("4"));
     prompt.clear();
-    w->Button2->click();
+    w->linePanel()->okButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
-    w->Edit5->setText(QStringLiteral("5"));
-    w->Button2->click();
-    QVERIFY(!w->Panel8->isVisible());
+    w->linePanel()->quantityBox()->setText(QStringLiteral("5"));
+    w->linePanel()->okButton()->click();
+    QVERIFY(!w->linePanel()->isVisible());
     QCOMPARE(w->lines().at(0).pro_qty, Money::fromInt(5));
 
     QVERIFY(t.exec(QStringLiteral("delete from invoice1")));
     prompt.clear();
     prompt.answerYes(true);
-    w->BitBtn2->click();
+    w->documentPage()->lineDeleteButton()->click();
     QCOMPARE(prompt.messages(), QStringList{QStringLiteral("ลบรายการแล้ว...")});
-    QCOMPARE(w->DBGrid2->rowCount(), 0);
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
     QCOMPARE(PurchaseHeaderStore(t.db(), 3).load(h.inv_no)->total, Money());
-    w->Button15->click();
+    w->supervisorPanel()->withdrawButton()->click();
     QVERIFY(!CanEditSale);
     w->close();
 }
@@ -444,28 +459,28 @@ void TestInstock::supplierPick()
     QVERIFY(Build::addStaff(t.db(), QStringLiteral("E02"), QStringLiteral("สมหญิง")));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, 3);
-    w->SpeedButton1->click();
+    w->toolbar()->button(Tool::Add)->click();
     Query q(t.db(), QStringLiteral("select * from supply where cust_no = 'S02'"));
     QVERIFY(q.exec() && q.next());
     w->acceptPick(QStringLiteral("supplier"), QStringLiteral("1"), q.raw().record());
     q.finish(); // an open read would keep this connection on an old snapshot
     QCOMPARE(w->InstockSupplierNo, QStringLiteral("S02"));
-    QCOMPARE(w->Edit2->text(), QStringLiteral("S02"));
-    QCOMPARE(w->Edit11->text(), QStringLiteral("กรุงเทพฯ"));
-    QCOMPARE(w->Edit23->text(), QStringLiteral("สำนักงานใหญ่"));
-    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("1 ด."));
-    QVERIFY(!w->DBEdit4->text().trimmed().isEmpty());
-    QVERIFY(w->DBEdit4->text() != QStringLiteral("01/03/2568"));
+    QCOMPARE(w->documentPage()->header()->codeBox()->text(), QStringLiteral("S02"));
+    QCOMPARE(w->documentPage()->header()->provinceBox()->text(), QStringLiteral("กรุงเทพฯ"));
+    QCOMPARE(w->documentPage()->branchBox()->text(), QStringLiteral("สำนักงานใหญ่"));
+    QCOMPARE(w->documentPage()->header()->termBox()->currentText(), QStringLiteral("1 ด."));
+    QVERIFY(!w->documentPage()->header()->dueDateBox()->text().trimmed().isEmpty());
+    QVERIFY(w->documentPage()->header()->dueDateBox()->text() != QStringLiteral("01/03/2568"));
     Query st(t.db(), QStringLiteral("select * from sale where sale_no = 'E02'"));
     QVERIFY(st.exec() && st.next());
     w->acceptPick(QStringLiteral("staff"), QStringLiteral("1"), st.raw().record());
     st.finish();
     QCOMPARE(w->InstockStaffNo, QStringLiteral("E02"));
-    QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("สมหญิง"));
+    QCOMPARE(w->documentPage()->staffBox()->currentText(), QStringLiteral("สมหญิง"));
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
+    w->toolbar()->button(Tool::Save)->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(w->DBEdit2->text(), QStringLiteral("RCAA4000001"));
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), QStringLiteral("RCAA4000001"));
     const std::optional<PurchaseHeader> saved = PurchaseHeaderStore(t.db(), 4).load(QStringLiteral("RCAA4000001"));
     QVERIFY(saved);
     QCOMPARE(saved->sale_no, QStringLiteral("E02"));
@@ -526,11 +541,11 @@ void TestInstock::printButton()
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
     QCOMPARE(w->kind(), kind);
-    QCOMPARE(w->DBEdit2->text(), a.inv_no);
-    QVERIFY(w->SpeedButton9->isEnabled());
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), a.inv_no);
+    QVERIFY(w->printButton()->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999"); // another window's document
     PrintPurposeNumber = -1;
-    w->SpeedButton9->click();
+    w->printButton()->click();
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QPointer<PrintFormBase> f = w->lastPrintForm();
     QVERIFY(f);
@@ -572,32 +587,32 @@ void TestInstock::printButtonOffWithoutDocument()
     AppFolder = t.folder();
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QVERIFY(w->DBEdit2->text().isEmpty());
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    QVERIFY(w->documentPage()->header()->numberBox()->text().isEmpty());
+    QVERIFY(!w->printButton()->isEnabled());
     CurrentDocumentNo = QStringLiteral("IVAA2000999");
     w->SpeedButton9Click(); // even called directly, nothing is printed
     QVERIFY(!w->lastPrintForm());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QVERIFY(!w->printButton()->isEnabled());
     w->SpeedButton9Click();
     QVERIFY(!w->lastPrintForm());
-    w->SpeedButton6->click(); // cancel: still nothing stored
-    QVERIFY(!w->SpeedButton9->isEnabled());
+    w->toolbar()->button(Tool::Cancel)->click(); // cancel: still nothing stored
+    QVERIFY(!w->printButton()->isEnabled());
 
-    w->SpeedButton1->click();
-    w->Edit2->setText(QStringLiteral("S01"));
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
-    w->ComboBox1->setEditText(QStringLiteral("สด"));
+    w->toolbar()->button(Tool::Add)->click();
+    w->documentPage()->header()->codeBox()->setText(QStringLiteral("S01"));
+    QTest::keyClick(w->documentPage()->header()->codeBox(), Qt::Key_Return);
+    w->documentPage()->header()->termBox()->setEditText(QStringLiteral("สด"));
     prompt.answerText(QStringLiteral("000001"));
-    w->Button88->click();
-    QCOMPARE(w->Mode, QStringLiteral("normal"));
-    QVERIFY(w->SpeedButton9->isEnabled());
-    w->SpeedButton9->click();
+    w->toolbar()->button(Tool::Save)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    QVERIFY(w->printButton()->isEnabled());
+    w->printButton()->click();
     QPointer<PrintFormBase> f = w->lastPrintForm();
     QVERIFY(f);
-    QCOMPARE(f->request().documentNo, w->DBEdit2->text());
+    QCOMPARE(f->request().documentNo, w->documentPage()->header()->numberBox()->text());
     f->previewDialog()->reject();
     QTRY_VERIFY(f.isNull());
     w->close();
@@ -640,15 +655,16 @@ void TestInstock::addShowsNoEarlierTotals()
     QVERIFY(PurchaseLineStore(t.db(), kind, QStringLiteral("0")).save(true, l, QString(), h.cust_disc));
     ScriptedPrompt prompt;
     QPointer<Tinstock> w = open(t, menuKind);
-    QCOMPARE(w->DBEdit2->text(), h.inv_no);
-    QVERIFY(!w->Label19->text().isEmpty());
-    QVERIFY(!w->Panel3->text().isEmpty());
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), h.inv_no);
+    QVERIFY(!w->documentPage()->grandTotalLabel()->text().isEmpty());
+    QVERIFY(!w->documentPage()->bigTotal()->text().isEmpty());
     QVERIFY(!w->totals().grandTotal.isZero());
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->Mode, QStringLiteral("add"));
-    QCOMPARE(w->DBGrid2->rowCount(), 0);
-    for (QLabel *total : {w->Label55, w->Label16, w->Label19, w->Panel3})
+    w->toolbar()->button(Tool::Add)->click();
+    QCOMPARE(w->Mode(), QStringLiteral("add"));
+    QCOMPARE(w->documentPage()->linesGrid()->rowCount(), 0);
+    for (QLabel *total : {w->documentPage()->sumLabel(), w->documentPage()->vatLabel(),
+                          w->documentPage()->grandTotalLabel(), w->documentPage()->bigTotal()})
         QVERIFY2(total->text().isEmpty(), qPrintable(total->objectName() + u' ' + total->text()));
     QCOMPARE(w->totals().grandTotal, Money());
     saveScreenshot(w, QStringLiteral("instock_add_after_document_%1_%2").arg(backend).arg(kind));
