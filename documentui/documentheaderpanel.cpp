@@ -1,6 +1,6 @@
 #include "documentui/documentheaderpanel.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QComboBox>
 #include <QGridLayout>

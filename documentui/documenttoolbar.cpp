@@ -1,6 +1,6 @@
 #include "documentui/documenttoolbar.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "masterdata/earlierprices.h"
 #include "masterdata/lotlistmodel.h"
 

@@ -1,6 +1,6 @@
 #include "documentui/partypickpage.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/supervisorapproval.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "core/lang.h"
 #include "core/numbertext.h"
-#include "core/windowkit.h"
+#include "coreui/windowkit.h"
 #include "masterdata/pricestores.h"
 #include "masterdata/productstore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QWidget>
 #include <array>

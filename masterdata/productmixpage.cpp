@@ -2,8 +2,8 @@
 
 #include "core/lang.h"
 #include "core/numbertext.h"
-#include "core/widgetfactory.h"
-#include "core/windowkit.h"
+#include "coreui/widgetfactory.h"
+#include "coreui/windowkit.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "masterdata/productpicturepage.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "masterdata/productview.h"
 
 #include <QFileSystemModel>

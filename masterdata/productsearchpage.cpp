@@ -1,7 +1,7 @@
 #include "masterdata/productsearchpage.h"
 
 #include "core/pagedsqlmodel.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QApplication>
 #include <QEvent>

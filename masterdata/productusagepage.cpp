@@ -1,7 +1,7 @@
 #include "masterdata/productusagepage.h"
 
 #include "core/lang.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "core/lang.h"
 #include "core/prompt.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poscountersession.h"
 #include "pos/poskeymap.h"
 #include "pos/poslinegrid.h"
@@ -142,7 +142,7 @@ bool PosBillChangesPanel::leaveEntry()
     if (Panel6->isVisible()) {
         Panel6->hide();
         PosBill *bill = m_session.bill();
-        DBEdit1->setText(plainNumber(bill ? bill->billDiscount() : Money()));
+        DBEdit1->setText((bill ? bill->billDiscount() : Money()).toPlainText());
         emit entryWanted(false);
         return true;
     }
@@ -214,7 +214,7 @@ void PosBillChangesPanel::applyBahtDiscount()
     if (!c.message.isEmpty())
         Prompt::current().warn(c.message);
     // The field shows the discount the bill carries, also after a refusal.
-    DBEdit1->setText(plainNumber(bill->billDiscount()));
+    DBEdit1->setText(bill->billDiscount().toPlainText());
     emit totalsChanged();
     emit entryWanted(false);
 }
@@ -264,7 +264,7 @@ void PosBillChangesPanel::showChange(const BillEditResult &c)
 {
     // The totals first, so the message stands over the figures it speaks of; a discount the
     // change lowered shows in its field, where the next recomputation reads it.
-    DBEdit1->setText(plainNumber(m_session.bill()->billDiscount()));
+    DBEdit1->setText(m_session.bill()->billDiscount().toPlainText());
     emit totalsChanged();
     if (c.message.isEmpty())
         return;
@@ -302,7 +302,7 @@ void PosBillChangesPanel::openPriceChange()
     if (m_priceLine == 0)
         return;
     PricePanel->show();
-    Edit22->setText(plainNumber(Money::fromString(m_lines.textAt(row, 4))));
+    Edit22->setText(Money::fromString(m_lines.textAt(row, 4)).toPlainText());
     emit lineCodeShown(m_lines.textAt(row, 0));
     Edit22->setFocus();
     Edit22->selectAll();

@@ -16,7 +16,7 @@ const QList<Money> &PosCash::noteValues()
 
 QString PosCash::noteValueText(Money value)
 {
-    return plainNumber(value);
+    return value.toPlainText();
 }
 
 ChangeResult PosCash::ComputeChange(const QString &receivedText, Money grandTotal)

@@ -3,7 +3,7 @@
 #include "core/cashdrawer.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poscountersession.h"
 #include "pos/postext.h"
 
@@ -125,7 +125,7 @@ void PosCashPage::open()
 void PosCashPage::addNote(Money value)
 {
     m_session.addNote(value);
-    Edit6->setText(plainNumber(m_session.received()));
+    Edit6->setText(m_session.received().toPlainText());
     Button12->setEnabled(true);
 }
 
@@ -144,7 +144,7 @@ void PosCashPage::computeChange()
         Edit6->setFocus();
         return;
     }
-    Edit6->setText(plainNumber(r.received));
+    Edit6->setText(r.received.toPlainText());
     if (r.paid) {
         Label33->setText(shown(r.change));
         Button12->setEnabled(true);

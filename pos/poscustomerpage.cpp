@@ -1,6 +1,6 @@
 #include "pos/poscustomerpage.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poslists.h"
 
 #include <QApplication>

@@ -85,7 +85,7 @@ public:
     QString displayText(const QVariant &value, const QLocale &) const override
     {
         const Money m = Money::fromVariant(value);
-        return m_money ? m.toDisplay(2) : plainNumber(m);
+        return m_money ? m.toDisplay(2) : m.toPlainText();
     }
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {

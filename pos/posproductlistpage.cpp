@@ -1,7 +1,7 @@
 #include "pos/posproductlistpage.h"
 
 #include "core/prompt.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poslists.h"
 #include "pos/poslookups.h"
 #include "pos/pospictures.h"

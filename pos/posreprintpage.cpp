@@ -2,7 +2,7 @@
 
 #include "core/prompt.h"
 #include "core/sharedvars.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "pos/poscountersession.h"
 #include "pos/poslinegrid.h"
 #include "pos/poslists.h"

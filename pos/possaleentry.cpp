@@ -238,7 +238,7 @@ void PosSaleScreen::showCustomer(const PosCustomer &c)
     if (!c.fax.isEmpty())
         line += QStringLiteral(" fax ") + c.fax;
     Edit8->setText(line);
-    Edit7->setText(plainNumber(c.discount));
+    Edit7->setText(c.discount.toPlainText());
     Label39->setText(c.credit);
     Label37->setText(bill()->dueDate());
 }

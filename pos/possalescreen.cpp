@@ -749,7 +749,7 @@ void PosSaleScreen::PrintSlip(const QString &billNo)
     CurrentDocumentNo = billNo;
     PrintDocumentKind = billNo.mid(4, 1) == QLatin1String("2") ? 2 : 1;
     if (m_screen == PosScreen::Detailed)
-        PrintPurpose = 1;
+        PrintPurposeNumber = int(PrintPurpose::Document);
     ReceivedAmount = m_session.received();
     ChangeAmount = m_session.change();
     PosSlip::print(m_database1.db(), m_screen, this);

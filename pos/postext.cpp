@@ -12,7 +12,3 @@ bool posCaptionsInEnglish()
     return !UiIsThai();
 }
 
-QString plainNumber(Money value)
-{
-    return value.toPlainText();
-}

@@ -32,14 +32,6 @@ constexpr double px(double p)
     return p * 25.4 / 96.0;
 }
 
-// A stored number in its shortest form on every database: 7.0000 and 7 both print "7".
-QString plainNumber(const QVariant &v)
-{
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return {};
-    return Money::fromVariant(v).toPlainText();
-}
-
 // The fixed captions: hidden on pre-printed stationery (LINE1 "0") and on the document set.
 const char *const fixedCaptions[] = {"QRLabel2",  "QRLabel3",  "QRLabel4",  "QRLabel5",  "QRLabel6",
                                      "QRLabel14", "QRLabel15", "QRLabel7",  "QRLabel9",  "QRLabel8",
@@ -123,7 +115,7 @@ void TfprnDO4s_cus::buildLayout()
                QStringLiteral("##,###,##0.00"), value, Qt::AlignRight);
     d.addExpression(
         QStringLiteral("DISCOUNT"), {164.6, 0, 11.0, 5.6},
-        [this]() { return plainNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, value, Qt::AlignHCenter);
+        [this]() { return PlainStoredNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, value, Qt::AlignHCenter);
     d.addField(QStringLiteral("PRICE"), {177.0, 0, 24.6, 5.6}, QStringLiteral("PRICE"),
                QStringLiteral("###,###,##0.00"), value, Qt::AlignRight);
 
@@ -294,7 +286,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     item("QRLabel29")->visible = vatCaption;
     item("QRLabel60")->visible = vatCaption;
     item("QRLabel58")->visible = vatRow;
-    set("QRLabel58", plainNumber(m_data.headerValue(QStringLiteral("TAX_RATE"))));
+    set("QRLabel58", PlainStoredNumber(m_data.headerValue(QStringLiteral("TAX_RATE"))));
     item("QRLabel31")->visible = discounted && !documentSet && !vatRow && !preprinted;
     item("QRLabel55")->visible = !vatRow;
 

@@ -26,14 +26,6 @@ ReportFont lineFont()
     return ReportFont(Cordia, 12);
 }
 
-// A stored number in its shortest form on every database: 7.0000 and 7 both print "7".
-QString plainNumber(const QVariant &v)
-{
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return {};
-    return Money::fromVariant(v).toPlainText();
-}
-
 // A document number as printed: "AAAA-2-000001".
 QString shownNumber(const QString &no)
 {
@@ -122,7 +114,7 @@ void TfprnNOTE8_1_1::buildLayout()
                QStringLiteral("##,###,##0.00"), lineFont(), Qt::AlignRight);
     d.addExpression(
         QStringLiteral("DISCOUNT"), {175.4, 0.0, 6.9, 6.3},
-        [this]() { return plainNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, lineFont(), Qt::AlignHCenter);
+        [this]() { return PlainStoredNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, lineFont(), Qt::AlignHCenter);
     d.addField(QStringLiteral("PRICE"), {182.3, 0.0, 20.6, 6.3}, QStringLiteral("PRICE"),
                QStringLiteral("###,###,##0.00"), lineFont(), Qt::AlignRight);
 
@@ -338,7 +330,7 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
     set("INV_DATE", hd("INV_DATE"));
     set("SALE_NO", hd("SALE_NO"));
     set("REF_ORDER", hd("REF_ORDER"));
-    set("TAX_RATE", plainNumber(m_data.headerValue(QStringLiteral("TAX_RATE"))));
+    set("TAX_RATE", PlainStoredNumber(m_data.headerValue(QStringLiteral("TAX_RATE"))));
 
     // 9. figures: old and true value are this form's; credit value, VAT and grand total the
     // credit-note form's, and the words say that grand total (its size: the figure carries the sign)

@@ -18,6 +18,13 @@ QString FormatPrintMoney(Money amount)
     return displaymask::formatNumber(amount.toString(4), QStringLiteral("##,###,##0.00"));
 }
 
+QString PlainStoredNumber(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    return Money::fromVariant(value).toPlainText();
+}
+
 QString AmountInWordsLabel(const QString &amountText)
 {
     try {

@@ -7,11 +7,15 @@ class ReportItem;
 
 #include <QImage>
 #include <QString>
+#include <QVariant>
 
 // Small pieces every print form of the family composes its texts from.
 
 // A money figure as the layouts print it: "##,###,##0.00".
 QString FormatPrintMoney(Money amount);
+// A stored number in its shortest form on every database: 7.0000 and 7 both print "7"; empty for
+// a null or blank value.
+QString PlainStoredNumber(const QVariant &value);
 
 // "<words>" for an amount text, in the words of UiLanguage ("1" English, "2" Lao, Thai for the
 // rest); empty when the text is no amount (an empty text included).

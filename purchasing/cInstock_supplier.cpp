@@ -3,7 +3,7 @@
 #include "purchasing/cInstock.h"
 
 #include "core/documentkind.h"
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"

@@ -2,7 +2,7 @@
 
 #include "core/documentkind.h"
 #include "core/lang.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "purchasing/supplierlookup.h"
 

@@ -1,7 +1,7 @@
 #include "purchasing/purchaselinepanel.h"
 
 #include "core/lang.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

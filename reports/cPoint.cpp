@@ -107,6 +107,6 @@ void TPoint::buildPrintout(ReportForm &report) const
         else
             d.addExpression(
                 QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
-                [rows, form, i] { return plainNumber(rows->money(form->currentRow(), i == 2 ? 3 : 4)); }, row, a);
+                [rows, form, i] { return rows->money(form->currentRow(), i == 2 ? 3 : 4).toPlainText(); }, row, a);
     }
 }

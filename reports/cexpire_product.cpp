@@ -248,7 +248,7 @@ void Texpire_product::buildPrintout(ReportForm &report) const
         if (i == 4)
             d.addExpression(
                 QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1),
-                [rows, form] { return plainNumber(rows->money(form->currentRow(), 5)); }, data, a);
+                [rows, form] { return rows->money(form->currentRow(), 5).toPlainText(); }, data, a);
         else
             d.addField(QStringLiteral("QRDBText%1").arg(i), r.translated(0, -1), QString::fromLatin1(fields[i]), {},
                        data, a);

@@ -294,7 +294,7 @@ void Tfind_product_true::buildProductPrintout(ReportForm &report) const
     ReportForm *form = &report;
     d.addExpression(
         QStringLiteral("QRDBText4"), {x[4], 0, x[5] - x[4] - 1, 6},
-        [rows, form] { return plainNumber(rows->money(form->currentRow(), 3)); }, row, Qt::AlignRight);
+        [rows, form] { return rows->money(form->currentRow(), 3).toPlainText(); }, row, Qt::AlignRight);
     ReportBand &s = report.addBand(BandType::Summary, QStringLiteral("SummaryBand1"), 9);
     s.addHorLine(QStringLiteral("QRShape3"), {0, 0, w, 0.4});
     s.addLabel(QStringLiteral("QRLabelTotal"), {x[3], 1.5, x[4] - x[3] - 1, 6},
@@ -354,7 +354,7 @@ void Tfind_product_true::buildLotPrintout(ReportForm &report) const
             const int r = form->currentRow();
             if (rows->text(r, 2).isEmpty())
                 return QString();
-            return masked ? rows->money(r, column).toDisplay() : plainNumber(rows->money(r, column));
+            return masked ? rows->money(r, column).toDisplay() : rows->money(r, column).toPlainText();
         };
     };
     ReportBand &d = report.addBand(BandType::Detail, QStringLiteral("QRBand2"), 6.5);
@@ -379,7 +379,7 @@ void Tfind_product_true::buildLotPrintout(ReportForm &report) const
                en ? QStringLiteral("Total") : QStringLiteral("รวม"), cap, Qt::AlignRight)
         .setVisible(lastHasLot);
     s.addLabel(QStringLiteral("QRExprTotal"), {x[6], 1.5, x[7] - x[6] - 1, 6},
-               plainNumber(ReceivedProducts::lotTotal(m_lots)), row, Qt::AlignRight)
+               ReceivedProducts::lotTotal(m_lots).toPlainText(), row, Qt::AlignRight)
         .setVisible(lastHasLot);
     s.addHorLine(QStringLiteral("QRShape4"), {0, 8, w, 0.4});
     footer(report, w, QStringLiteral("หน้า"));

@@ -334,7 +334,7 @@ void buildStaffRegisterLayout(ReportForm &report, const ResultTable &rows)
                 QStringLiteral("QRDBText_SALE_COM"), {x, 0.5, c.width - 2, 6},
                 [&report] {
                     const QVariant rate = report.value(QStringLiteral("SALE_COM"));
-                    return rate.isNull() ? QString() : plainNumber(Money::fromVariant(rate));
+                    return rate.isNull() ? QString() : (Money::fromVariant(rate)).toPlainText();
                 },
                 ReportFont(kEucrosia, 14), Qt::AlignRight);
         else

@@ -258,7 +258,7 @@ void Trep_product_cost::buildPrintout(ReportForm &report) const
         if (i == 4 || i == 6) // cost price and cost in the plain general form
             d.addExpression(
                 QStringLiteral("QRDBText%1").arg(i), r,
-                [rows, form, field] { return plainNumber(rows->money(form->currentRow(), rows->fieldIndex(field))); },
+                [rows, form, field] { return rows->money(form->currentRow(), rows->fieldIndex(field)).toPlainText(); },
                 row, a);
         else
             d.addField(QStringLiteral("QRDBText%1").arg(i), r, field, i == 5 ? kMoney : QString(), row, a);

@@ -42,11 +42,6 @@ QVariant ResultTable::columnValue(const QVariant &v, bool numeric)
     return v.toString();
 }
 
-QString plainNumber(const Money &m)
-{
-    return m.toPlainText();
-}
-
 ResultModel::ResultModel(const ResultTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
 
 void ResultModel::setColumns(const QList<GridColumn> &columns)
@@ -108,14 +103,14 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::EditRole:
         if (money)
-            return plainNumber(v.value<Money>());
+            return v.value<Money>().toPlainText();
         return v;
     case Qt::DisplayRole: {
         if (v.isNull() || !v.isValid())
             return QString();
         const QString mask = m_columns.isEmpty() ? QString() : m_columns.at(index.column()).mask;
         if (money)
-            return mask.isEmpty() ? plainNumber(v.value<Money>())
+            return mask.isEmpty() ? v.value<Money>().toPlainText()
                                   : displaymask::formatNumber(v.value<Money>().toString(4), mask);
         return mask.isEmpty() ? v.toString() : displaymask::format(v, mask);
     }

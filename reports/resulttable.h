@@ -50,10 +50,6 @@ private:
     QList<QList<QVariant>> m_rows;
 };
 
-// A number in the plain general form of the CSV files: no grouping, no trailing zeros ("99.9999",
-// "100", "-2.35").
-QString plainNumber(const Money &m);
-
 // A grid column over a result field: title and display mask ("" = plain text).
 struct GridColumn {
     QString field;

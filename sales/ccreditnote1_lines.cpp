@@ -10,7 +10,7 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
@@ -292,7 +292,7 @@ namespace
 {
 QStringList pickTitles()
 {
-    if (UiLanguage == QLatin1String("1"))
+    if (UiIsEnglish())
         return {QStringLiteral("Reference"), QStringLiteral("Product No."), QStringLiteral("Product Name"),
                 QStringLiteral("Lot No-S/N"), QStringLiteral("QTY")};
     return {QStringLiteral("อ้างถึงเลขใบสำคัญ"), QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
@@ -367,7 +367,7 @@ void Tcreditnote1::DBGrid3CellClick()
 
 void Tcreditnote1::RadioGroup1Click()
 {
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     m_productCodeLabel->setText(en                                    ? QStringLiteral("Search for... ")
                                 : m_productSearchBy->checkedId() == 0 ? QStringLiteral("รหัสสินค้า ")
                                                                       : QStringLiteral("ชื่อสินค้า "));

@@ -10,7 +10,7 @@
 #include "core/settingsrow.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
@@ -80,7 +80,7 @@ void Tcreditnote1::Edit2KeyPress()
 void Tcreditnote1::showCustomers()
 {
     m_custPage->model()->setQuery(SaleFormReads::customersByName(db()));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     m_custPage->model()->setHeaderData(0, Qt::Horizontal, en ? QStringLiteral("Customer No") : QStringLiteral("รหัส"));
     m_custPage->model()->setHeaderData(1, Qt::Horizontal, en ? QStringLiteral("Customer Name") : QStringLiteral("ชื่อ"));
 }
@@ -119,7 +119,7 @@ void Tcreditnote1::SpeedButton5Click()
     q.bind(QStringLiteral(":mHead"), m_head);
     q.exec();
     m_searchPage->model()->setQuery(std::move(q.raw()));
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     const QStringList titles =
         en ? QStringList{QStringLiteral("Bill No"), QStringLiteral("Customer Name"), QStringLiteral("Date")}
            : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ลูกค้า"), QStringLiteral("วันที่")};

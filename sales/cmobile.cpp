@@ -541,7 +541,7 @@ void Tmobile::Data_MasterDataChange()
 
 void Tmobile::setLinesEditable(bool on)
 {
-    m_billDiscountBox->setReadOnly(!on || m_kind % 2 == 0);
+    m_billDiscountBox->setReadOnly(!on || docKindInfo(m_kind).vat);
     m_depositBox->setReadOnly(!on);
 }
 
@@ -575,7 +575,7 @@ void Tmobile::NewDocument()
     m_header->numberBox()->setText(m_docTempNumber);
     m_header->dateBox()->setText(m_docDate);
     RecalculateDocumentTotals(m_docTempNumber);
-    m_docVatRate = m_kind % 2 == 0 ? Money::fromString(VatRateText) : Money();
+    m_docVatRate = docKindInfo(m_kind).vat ? Money::fromString(VatRateText) : Money();
     m_record.tax_rate = m_docVatRate;
     m_labelNet->clear();
     m_labelVat->clear();

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
@@ -14,7 +14,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
@@ -360,7 +360,7 @@ void Tmobile::buildUi()
 
 void Tmobile::ApplyEnglishCaptions()
 {
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         return;
     const std::pair<QPushButton *, const char *> captions[] = {{m_addButton, "&Add"},
                                                                {m_editButton, "&Edit"},

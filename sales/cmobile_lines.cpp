@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
@@ -15,7 +15,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
@@ -128,7 +128,7 @@ void Tmobile::BitBtn3Click()
     }
     DataSource4DataChange();
     if (m_line.autoId == 0) {
-        if (UiLanguage == QLatin1String("0") || UiLanguage == QLatin1String("1"))
+        if (UiIsThai() || UiIsEnglish())
             Prompt::current().warn(SalesMsg::noLineToEdit());
         return;
     }
@@ -441,7 +441,7 @@ void Tmobile::Edit5Exit()
 void Tmobile::Button2Click()
 {
     Prompt &p = Prompt::current();
-    const bool talk = UiLanguage == QLatin1String("0") || UiLanguage == QLatin1String("1");
+    const bool talk = UiIsThai() || UiIsEnglish();
     auto *name = m_linePanel->freeNameBox();
     const bool nonStock = name->isVisible();
     const QString code = m_linePanel->productCodeBox()->text().trimmed();

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/documentkind.h"
 #include "core/documentnumbering.h"
-#include "core/formregistry.h"
+#include "coreui/formregistry.h"
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
@@ -14,7 +14,7 @@
 #include "core/sharedvars.h"
 #include "core/stockbalance.h"
 #include "core/tovifunc.h"
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"
@@ -197,7 +197,7 @@ void Tmobile::Button29Click()
 void Tmobile::Button31Click()
 {
     const QString number = m_header->numberBox()->text().trimmed();
-    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || (m_kind != 1 && m_kind != 2))
+    if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !docKindInfo(m_kind).isStockSale())
         return;
     SettingsRow settings;
     QString error;

@@ -1,6 +1,6 @@
 #include "sales/salelinepanel.h"
 
-#include "core/widgetfactory.h"
+#include "coreui/widgetfactory.h"
 #include "masterdata/lotlistmodel.h"
 
 #include <QButtonGroup>

@@ -23,7 +23,7 @@ const QString SaleDoc = QStringLiteral("IVAA1999999");
 
 QString plainNumberOf(const QVariant &v)
 {
-    return plainNumber(Money::fromVariant(v));
+    return (Money::fromVariant(v)).toPlainText();
 }
 
 // Lines of a document as "unit/price", in entry order.
@@ -244,7 +244,7 @@ void TestMixPricing::bothPrograms()
     QCOMPARE(storedLines(t.db(), SaleDoc), lines);
     QCOMPARE(headerTotal(t.db(), bill.billNo()), sumTotal);
     QCOMPARE(headerTotal(t.db(), SaleDoc), sumTotal);
-    QCOMPARE(plainNumber(bill.totals().grand), sumTotal);
+    QCOMPARE(bill.totals().grand.toPlainText(), sumTotal);
 }
 
 QTEST_MAIN(TestMixPricing)

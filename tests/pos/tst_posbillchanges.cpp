@@ -83,7 +83,7 @@ QStringList snapshot(const QSqlDatabase &db, const QString &bill)
         while (l.next()) {
             QStringList v{l.text(0)};
             for (int i = 1; i < 6; ++i)
-                v << plainNumber(Money::fromVariant(l.value(i)));
+                v << Money::fromVariant(l.value(i)).toPlainText();
             out << v.join(u' ');
         }
     Query h(db, QStringLiteral("select total, discount, tax, sum_total, sale_no from invoice where inv_no = :b"));
@@ -91,7 +91,7 @@ QStringList snapshot(const QSqlDatabase &db, const QString &bill)
     if (h.exec() && h.next()) {
         QStringList v;
         for (int i = 0; i < 4; ++i)
-            v << plainNumber(Money::fromVariant(h.value(i)));
+            v << Money::fromVariant(h.value(i)).toPlainText();
         v << h.text(4);
         out << QStringLiteral("header ") + v.join(u' ');
     }
@@ -107,7 +107,7 @@ QString lineColumns(const QSqlDatabase &db, const QString &bill, const QString &
         while (q.next()) {
             QStringList v;
             for (int i = 0; i < q.record().count(); ++i)
-                v << plainNumber(Money::fromVariant(q.value(i)));
+                v << Money::fromVariant(q.value(i)).toPlainText();
             rows << v.join(u'/');
         }
     return rows.join(u' ');
@@ -115,7 +115,7 @@ QString lineColumns(const QSqlDatabase &db, const QString &bill, const QString &
 
 QString header(const QSqlDatabase &db, const QString &bill, const QString &column)
 {
-    return plainNumber(num(scalar(db, QStringLiteral("select %1 from invoice where inv_no = '%2'").arg(column, bill))));
+    return num(scalar(db, QStringLiteral("select %1 from invoice where inv_no = '%2'").arg(column, bill))).toPlainText();
 }
 
 QList<qint64> ids(const QSqlDatabase &db, const QString &bill)
@@ -258,7 +258,7 @@ void TestPosBillChanges::percentDiscount()
     QCOMPARE(c.message.isEmpty(), status == BillEditResult::Done);
     QCOMPARE(lineColumns(t.db(), bill->billNo(), QStringLiteral("discount, price, tax, total")), lines);
     QCOMPARE(header(t.db(), bill->billNo(), QStringLiteral("sum_total")), sumTotal);
-    QCOMPARE(plainNumber(bill->totals().grand), sumTotal);
+    QCOMPARE(bill->totals().grand.toPlainText(), sumTotal);
     QCOMPARE(scalar(t.db(), QStringLiteral("select sale_no from invoice where inv_no = '%1'").arg(bill->billNo())),
              status == BillEditResult::Done ? QStringLiteral("E009") : QString());
 }
@@ -328,7 +328,7 @@ void TestPosBillChanges::bahtDiscount()
     QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterLine");
     QCOMPARE(bill->DeleteSaleLine(ids(t.db(), no).first()).status, BillEditResult::Done);
     QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterDelete");
-    QTEST(plainNumber(bill->totals().grand), "afterDelete");
+    QTEST(bill->totals().grand.toPlainText(), "afterDelete");
 }
 
 void TestPosBillChanges::deleteAndPriceChange_data()
@@ -407,7 +407,7 @@ void TestPosBillChanges::failuresChangeNothing()
         if (saved) {
             QCOMPARE(lineColumns(t.db(), no, QStringLiteral("discount, price, tax")),
                      QStringLiteral("10/7.2/0.504 10/7.2/0.504 10/7.2/0.504"));
-            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), bill->totals().grand.toPlainText());
             return;
         }
         QCOMPARE(c.status, BillEditResult::Failed);
@@ -426,7 +426,7 @@ void TestPosBillChanges::failuresChangeNothing()
         if (saved) {
             QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price, discount, price, tax")).section(u' ', 0, 0),
                      QStringLiteral("9.5/0/9.5/0.665"));
-            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), bill->totals().grand.toPlainText());
             return;
         }
         QCOMPARE(c.status, BillEditResult::Failed);
@@ -443,7 +443,7 @@ void TestPosBillChanges::failuresChangeNothing()
     TANDORO_SWEEP_FAULTS(remove, [&](int, bool saved) {
         if (saved) {
             QCOMPARE(lineColumns(t.db(), no, QStringLiteral("unit_price")), QStringLiteral("10 10"));
-            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), plainNumber(bill->totals().grand));
+            QCOMPARE(header(t.db(), no, QStringLiteral("sum_total")), bill->totals().grand.toPlainText());
             QCOMPARE(bill->lineCount(), 2);
             return;
         }
@@ -691,8 +691,8 @@ void TestPosBillChanges::lineChangesLowerTheDiscount()
     QCOMPARE(c.message, told ? PosBill::bahtDiscountLowered(num(kept)) : QString());
     QCOMPARE(header(t.db(), no, QStringLiteral("discount")), kept);
     QTEST(header(t.db(), no, QStringLiteral("sum_total")), "sumTotal");
-    QCOMPARE(plainNumber(bill->billDiscount()), kept);
-    QTEST(plainNumber(bill->totals().grand), "sumTotal");
+    QCOMPARE(bill->billDiscount().toPlainText(), kept);
+    QTEST(bill->totals().grand.toPlainText(), "sumTotal");
     QVERIFY(!num(header(t.db(), no, QStringLiteral("sum_total"))).isNegative());
     QVERIFY(bill->AddSaleLine(QStringLiteral("P3"), QStringLiteral("1"), {}, {}).stored());
     QTEST(header(t.db(), no, QStringLiteral("sum_total")), "afterLine");

@@ -7,6 +7,7 @@
 #include "printforms/cfPos_Slip_Detail_Vat.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/logofile.h"
 #include "support/pagetext.h"
 #include "support/scriptedprompt.h"
 #include "support/signedin.h"

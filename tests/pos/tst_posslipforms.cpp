@@ -11,6 +11,7 @@
 #include "printforms/printformtext.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/logofile.h"
 #include "support/pagetext.h"
 #include "support/signedin.h"
 #include "support/testdb.h"

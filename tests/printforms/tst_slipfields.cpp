@@ -12,6 +12,7 @@
 #include "printforms/sliplayout.h"
 #include "printforms/tradedocumentprint.h"
 #include "support/builders.h"
+#include "support/logofile.h"
 #include "support/printcheck.h"
 #include "support/signedin.h"
 #include "support/testdb.h"

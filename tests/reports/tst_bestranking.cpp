@@ -45,8 +45,8 @@ QString rowsOf(const ResultTable &t)
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
         out << QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(t.text(r, 0), plainNumber(t.money(r, 2)), plainNumber(t.money(r, 3)),
-                        plainNumber(t.money(r, 5)), plainNumber(t.money(r, 6)));
+                   .arg(t.text(r, 0), t.money(r, 2).toPlainText(), t.money(r, 3).toPlainText(),
+                        t.money(r, 5).toPlainText(), t.money(r, 6).toPlainText());
     return out.join(u'|');
 }
 

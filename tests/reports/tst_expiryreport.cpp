@@ -51,7 +51,7 @@ QStringList rowsOf(const ResultTable &t)
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
         out << QStringLiteral("%1 %2 %3 %4")
-                   .arg(t.text(r, 6).right(1), t.text(r, 0), t.text(r, 2), plainNumber(t.money(r, 5)));
+                   .arg(t.text(r, 6).right(1), t.text(r, 0), t.text(r, 2), t.money(r, 5).toPlainText());
     return out;
 }
 

@@ -48,7 +48,7 @@ QStringList column(const ResultTable &t, const char *field)
     QStringList out;
     const int c = t.fieldIndex(QLatin1String(field));
     for (int r = 0; r < t.rowCount(); ++r)
-        out << (t.at(r, c).metaType() == QMetaType::fromType<Money>() ? plainNumber(t.money(r, c)) : t.text(r, c));
+        out << (t.at(r, c).metaType() == QMetaType::fromType<Money>() ? t.money(r, c).toPlainText() : t.text(r, c));
     return out;
 }
 
@@ -203,8 +203,8 @@ void TestHistory::members()
     QString error;
     QVERIFY2(History::run(t.db(), p, rows, totals, {}, &error), qPrintable(error));
     QTEST(column(rows, "inv_no_1"), "docs");
-    QTEST(plainNumber(totals.quantity), "qty");
-    QTEST(plainNumber(totals.amount), "amount");
+    QTEST(totals.quantity.toPlainText(), "qty");
+    QTEST(totals.amount.toPlainText(), "amount");
     QCOMPARE(rows.fields(), History::fields(kind, side));
     // m_price is the line total.
     QCOMPARE(column(rows, "m_price"), column(rows, "total"));

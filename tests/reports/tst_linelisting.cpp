@@ -244,15 +244,15 @@ void TestLineListing::calculatedFields()
     QCOMPARE(rows.rowCount(), 2);
     auto f = [&](const char *name) { return rows.fieldIndex(QLatin1String(name)); };
     QCOMPARE(rows.text(0, f("PRO_NO")), QStringLiteral("A"));
-    QCOMPARE(plainNumber(rows.money(0, f("tt_price"))), QStringLiteral("99.9999"));
-    QCOMPARE(plainNumber(rows.money(0, f("Total_price"))), QStringLiteral("99.9999"));
-    QCOMPARE(plainNumber(rows.money(0, f("Total_rate_vat"))), vatColumn);
-    QCOMPARE(plainNumber(rows.money(0, f("tax"))), QStringLiteral("2.346"));
+    QCOMPARE(rows.money(0, f("tt_price")).toPlainText(), QStringLiteral("99.9999"));
+    QCOMPARE(rows.money(0, f("Total_price")).toPlainText(), QStringLiteral("99.9999"));
+    QCOMPARE(rows.money(0, f("Total_rate_vat")).toPlainText(), vatColumn);
+    QCOMPARE(rows.money(0, f("tax")).toPlainText(), QStringLiteral("2.346"));
     QVERIFY(rows.at(0, f("mvat")).isNull());
     QCOMPARE(rows.text(0, f("REF_ORDER")), QStringLiteral("PO-1"));
     QCOMPARE(rows.text(1, f("PRO_NO")), QStringLiteral("B"));
-    QCOMPARE(plainNumber(rows.money(1, f("tt_price"))), QStringLiteral("100"));
-    QCOMPARE(plainNumber(rows.money(1, f("DISCOUNT"))), QStringLiteral("10"));
+    QCOMPARE(rows.money(1, f("tt_price")).toPlainText(), QStringLiteral("100"));
+    QCOMPARE(rows.money(1, f("DISCOUNT")).toPlainText(), QStringLiteral("10"));
 }
 
 void TestLineListing::statementsKeepTheDateIndex()

@@ -119,7 +119,7 @@ void TestProductList::searches()
     // On hand: received with stk_post 2 less sold with stk_post 1, without the opening quantity.
     const int a = out.rowCount() ? codes(out).split(u',').indexOf(QStringLiteral("A100")) : -1;
     if (a >= 0)
-        QCOMPARE(plainNumber(out.money(a, 0)), QStringLiteral("16"));
+        QCOMPARE(out.money(a, 0).toPlainText(), QStringLiteral("16"));
 }
 
 void TestProductList::window_data()

@@ -49,7 +49,7 @@ QString rows(const ResultTable &t)
         QStringList cells;
         for (int c = 0; c < t.fieldCount(); ++c) {
             const QVariant v = t.at(r, c);
-            cells << (v.metaType() == QMetaType::fromType<Money>() ? plainNumber(v.value<Money>()) : v.toString());
+            cells << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toPlainText() : v.toString());
         }
         out << cells.join(u' ');
     }

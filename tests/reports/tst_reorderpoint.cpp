@@ -33,7 +33,7 @@ QString printed(const ResultTable &t)
 {
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << t.text(r, 0) + u' ' + plainNumber(t.money(r, 4));
+        out << t.text(r, 0) + u' ' + t.money(r, 4).toPlainText();
     return out.join(u'|');
 }
 } // namespace

@@ -51,7 +51,7 @@ QStringList column(const ResultTable &t, const char *field)
     QStringList out;
     const int c = t.fieldIndex(QLatin1String(field));
     for (int r = 0; r < t.rowCount(); ++r)
-        out << (t.at(r, c).metaType() == QMetaType::fromType<Money>() ? plainNumber(t.money(r, c)) : t.text(r, c));
+        out << (t.at(r, c).metaType() == QMetaType::fromType<Money>() ? t.money(r, c).toPlainText() : t.text(r, c));
     return out;
 }
 
@@ -151,8 +151,8 @@ void TestSalesReports::serialListing()
     QString error;
     QVERIFY2(LineListing::run(t.db(), p, rows, totals, {}, &error), qPrintable(error));
     QTEST(column(rows, "inv_no"), "docs");
-    QTEST(plainNumber(totals.sum), "sum");
-    QTEST(plainNumber(totals.discount), "discount");
+    QTEST(totals.sum.toPlainText(), "sum");
+    QTEST(totals.discount.toPlainText(), "discount");
     // Its own field order: the serial numbers and the selling price last.
     QCOMPARE(rows.fields().mid(18), (QStringList{"mvat", "Total_rate_vat", "ATTRIB", "ATTRIB2", "S_PRICE"}));
     QCOMPARE(rows.fields().size(), 23);
@@ -323,10 +323,10 @@ void TestSalesReports::salesByTime()
     QString error;
     QVERIFY2(SalesByTime::run(t.db(), p, rows, totals, {}, &error), qPrintable(error));
     QTEST(column(rows, "inv_no"), "docs");
-    QTEST(plainNumber(totals.totalPrice), "price");
-    QTEST(plainNumber(totals.totalDiscount), "discount");
-    QTEST(plainNumber(totals.totalRateVat), "vat");
-    QTEST(plainNumber(totals.grandTotal), "grand");
+    QTEST(totals.totalPrice.toPlainText(), "price");
+    QTEST(totals.totalDiscount.toPlainText(), "discount");
+    QTEST(totals.totalRateVat.toPlainText(), "vat");
+    QTEST(totals.grandTotal.toPlainText(), "grand");
     QCOMPARE(totals.afterDiscount, totals.totalPrice - totals.totalDiscount);
     QCOMPARE(rows.fields().size(), 28);
     if (rows.rowCount() && haveVat == QLatin1String("1")) {
@@ -530,7 +530,7 @@ void TestSalesReports::commission()
     QVERIFY2(Commission::run(t.db(), p, rows, totals, {}, &error), qPrintable(error));
     QTEST(column(rows, "INV_NO"), "docs");
     QTEST(column(rows, "Value_Com"), "commission");
-    QTEST(plainNumber(totals.sales), "sales");
+    QTEST(totals.sales.toPlainText(), "sales");
     QCOMPARE(rows.fields().size(), 46);
     QCOMPARE(rows.fields().mid(35, 3), (QStringList{"SALE_NO_1", "SALE_NAME_1", "SALE_COM"}));
     Money sum;

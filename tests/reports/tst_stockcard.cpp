@@ -67,7 +67,7 @@ QString col(const ResultTable &t, int r, const char *field)
     const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
     if (v.isNull())
         return QStringLiteral("-");
-    return v.metaType() == QMetaType::fromType<Money>() ? plainNumber(v.value<Money>()) : v.toString();
+    return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toPlainText() : v.toString();
 }
 
 QString rowsText(const ResultTable &t)

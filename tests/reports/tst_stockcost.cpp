@@ -56,7 +56,7 @@ QString cell(const ResultTable &t, int r, const char *field)
     const QVariant v = t.at(r, t.fieldIndex(QLatin1String(field)));
     if (v.isNull())
         return QStringLiteral("-");
-    return v.metaType() == QMetaType::fromType<Money>() ? plainNumber(v.value<Money>()) : v.toString();
+    return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toPlainText() : v.toString();
 }
 
 // "code lot unit stock cost" per row.

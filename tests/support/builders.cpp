@@ -4,8 +4,6 @@
 #include "platform/db/query.h"
 
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 
 #include <utility>
 
@@ -264,18 +262,6 @@ QString scalar(const QSqlDatabase &db, const QString &sql, const QString &fallba
     if (!q.exec(sql) || !q.next())
         return fallback;
     return q.text(0);
-}
-
-bool saveLogo(const QString &folder)
-{
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        painter.setBrush(Qt::darkGreen);
-        painter.drawEllipse(4, 4, 56, 56);
-    }
-    return logo.save(QDir(folder).filePath(QStringLiteral("logo.bmp")));
 }
 
 } // namespace Build

@@ -98,10 +98,6 @@ bool saleWithLines(const QSqlDatabase &db, const SaleHeader &h, const QList<Sale
 bool setSetting(const QSqlDatabase &db, const QString &column, const QString &value);
 bool setSettings(const QSqlDatabase &db, const QString &assignments);
 
-// The shop's logo as the print forms read it beside the program: `folder`/logo.bmp, a green disc
-// on white, 64 pixels square.
-bool saveLogo(const QString &folder);
-
 // The first column of the first row; `fallback` when there is none or the query fails.
 QString scalar(const QSqlDatabase &db, const QString &sql, const QString &fallback = QStringLiteral("<none>"));
 
