@@ -163,21 +163,21 @@ TMAIN::~TMAIN()
 
 void TMAIN::buildMenu()
 {
-    QHash<QString, QMenu *> menus;
+    // A submenu is found through its action: the table lists every parent before its items.
+    auto menuOf = [this](const QString &parent) { return m_items.value(parent)->menu(); };
     for (const MenuDef &d : kMenu) {
         const QString name = QString::fromLatin1(d.name);
         const QString parent = QString::fromLatin1(d.parent);
         const QString thai = QString::fromUtf16(d.thai);
         QAction *action = nullptr;
         if (d.kind == Submenu) {
-            QMenu *menu = parent.isEmpty() ? menuBar()->addMenu(thai) : menus.value(parent)->addMenu(thai);
+            QMenu *menu = parent.isEmpty() ? menuBar()->addMenu(thai) : menuOf(parent)->addMenu(thai);
             menu->setObjectName(name);
-            menus.insert(name, menu);
             action = menu->menuAction();
         } else if (parent.isEmpty()) {
             action = menuBar()->addAction(thai);
         } else {
-            action = menus.value(parent)->addAction(thai);
+            action = menuOf(parent)->addAction(thai);
         }
         if (d.kind == Picture) {
             action->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));

@@ -148,10 +148,10 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         if (*quantity > available) {
             r.status = LineResult::NotEnoughStock;
             r.available = available;
-            r.message =
-                posText(QStringLiteral(" สินค้า มีจำนวน ") + available.toPlainText() + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
-                        QStringLiteral(" Product total remain ") + available.toPlainText() +
-                            QStringLiteral(" Units ...   Not enough for sale "));
+            r.message = posText(QStringLiteral(" สินค้า มีจำนวน ") + available.toPlainText() +
+                                    QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
+                                QStringLiteral(" Product total remain ") + available.toPlainText() +
+                                    QStringLiteral(" Units ...   Not enough for sale "));
             return r;
         }
     }

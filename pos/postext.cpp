@@ -11,4 +11,3 @@ bool posCaptionsInEnglish()
 {
     return !UiIsThai();
 }
-

@@ -114,7 +114,8 @@ void TfprnNOTE8_1_1::buildLayout()
                QStringLiteral("##,###,##0.00"), lineFont(), Qt::AlignRight);
     d.addExpression(
         QStringLiteral("DISCOUNT"), {175.4, 0.0, 6.9, 6.3},
-        [this]() { return PlainStoredNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, lineFont(), Qt::AlignHCenter);
+        [this]() { return PlainStoredNumber(QuickRep1.value(QStringLiteral("DISCOUNT"))); }, lineFont(),
+        Qt::AlignHCenter);
     d.addField(QStringLiteral("PRICE"), {182.3, 0.0, 20.6, 6.3}, QStringLiteral("PRICE"),
                QStringLiteral("###,###,##0.00"), lineFont(), Qt::AlignRight);
 

@@ -3,12 +3,12 @@
 #include "purchasing/cInstock.h"
 
 #include "core/documentkind.h"
-#include "coreui/formregistry.h"
 #include "core/lang.h"
 #include "core/pagedsqlmodel.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
 #include "core/tovifunc.h"
+#include "coreui/formregistry.h"
 #include "documentui/documentheaderpanel.h"
 #include "documentui/documentsearchpage.h"
 #include "documentui/documenttoolbar.h"

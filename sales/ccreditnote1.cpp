@@ -360,10 +360,10 @@ void Tcreditnote1::FormActivate()
     m_session.setKind(m_kind);
     SetHeaderMode(EditMode::Normal);
     ApplyEnglishCaptions();
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     setWindowTitle(en ? QStringLiteral("Credit Note") : QStringLiteral("ใบลดหนี้"));
     // The reference box's caption of kind 0; UiLanguage "2" keeps the design caption.
-    if (UiLanguage == QLatin1String("0"))
+    if (UiIsThai())
         for (QLabel *l : m_captionLabels)
             if (l->objectName() == QLatin1String("Label8"))
                 l->setText(QStringLiteral("อ้างถึงใบสั่งซื้อ"));
@@ -407,7 +407,7 @@ void Tcreditnote1::FormActivate()
 
 void Tcreditnote1::ApplyEnglishCaptions()
 {
-    if (UiLanguage != QLatin1String("1"))
+    if (!UiIsEnglish())
         return;
     const std::pair<QPushButton *, const char *> buttons[] = {{m_searchButton, "&Search"},
                                                               {m_addButton, "&Add"},
@@ -571,7 +571,7 @@ void Tcreditnote1::reloadLines()
     m_linesModel->setQuery(std::move(q.raw()));
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     const QStringList th = {QStringLiteral("อ้างถึง"),          QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
                             QStringLiteral("รายละเอียด / SN"), QStringLiteral("ขายได้"),   QStringLiteral("ลดหนี้"),
                             QStringLiteral("ราคา/หน่วย"),      QStringLiteral("ลด%"),     QStringLiteral("เป็นเงิน")};

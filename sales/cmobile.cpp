@@ -155,8 +155,8 @@ void Tmobile::FormActivate()
     showMainPage();
     ApplyEnglishCaptions();
 
-    const bool en = UiLanguage == QLatin1String("1");
-    const bool thai = UiLanguage == QLatin1String("0");
+    const bool en = UiIsEnglish();
+    const bool thai = UiIsThai();
     if (docKindOf(m_kind) == DocKind::SaleDeliveryOrder) {
         if (thai || en) {
             setWindowTitle(en ? QStringLiteral("Temp  DELIVERY  ORDER")
@@ -471,7 +471,7 @@ void Tmobile::ReloadDocumentLines()
     m_linesModel->setQuery(SaleFormReads::documentLines(db(), m_kind, m_header->numberBox()->text()));
     while (m_linesModel->canFetchMore())
         m_linesModel->fetchMore();
-    const bool en = UiLanguage == QLatin1String("1");
+    const bool en = UiIsEnglish();
     const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),  QStringLiteral("Lot/S/N"),
                             QStringLiteral("จำนวน"),   QStringLiteral("หน่วย"),    QStringLiteral("ราคา/หน่วย"),
                             QStringLiteral("ส่วนลด %"), QStringLiteral("จำนวนเงิน")};

@@ -5,7 +5,6 @@
 #include "coreui/cpassword_advance.h"
 #include "coreui/enterkey.h"
 #include "coreui/userlistreport.h"
-#include "support/menuinstallation.h"
 #include "platform/db/query.h"
 #include "support/builders.h"
 #include "support/menuinstallation.h"

@@ -1,7 +1,6 @@
 #include "core/sharedvars.h"
 #include "coreui/cMAIN.h"
 #include "coreui/cpassword_advance.h"
-#include "support/menuinstallation.h"
 #include "support/layoutcheck.h"
 #include "support/menuinstallation.h"
 #include "support/scriptedprompt.h"

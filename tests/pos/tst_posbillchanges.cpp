@@ -115,7 +115,8 @@ QString lineColumns(const QSqlDatabase &db, const QString &bill, const QString &
 
 QString header(const QSqlDatabase &db, const QString &bill, const QString &column)
 {
-    return num(scalar(db, QStringLiteral("select %1 from invoice where inv_no = '%2'").arg(column, bill))).toPlainText();
+    return num(scalar(db, QStringLiteral("select %1 from invoice where inv_no = '%2'").arg(column, bill)))
+        .toPlainText();
 }
 
 QList<qint64> ids(const QSqlDatabase &db, const QString &bill)
