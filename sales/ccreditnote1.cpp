@@ -18,6 +18,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 #include "printforms/tradedocumentprint.h"
+#include "sales/paymentterms.h"
 #include "sales/saleformreads.h"
 #include "sales/salesmessages.h"
 
@@ -41,31 +42,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace
-{
-
-const QStringList &thaiTerms()
-{
-    static const QStringList t = {
-        QStringLiteral("สด"),     QStringLiteral("3 ว."),  QStringLiteral("7 ว."),  QStringLiteral("15 ว."),
-        QStringLiteral("30 ว."),  QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
-        QStringLiteral("120 ว."), QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-        QStringLiteral("3 ด."),   QStringLiteral("4 ด."),  QStringLiteral("5 ด."),  QStringLiteral("6 ด.")};
-    return t;
-}
-
-const QStringList &englishTerms()
-{
-    static const QStringList t = {
-        QStringLiteral("Cash"),   QStringLiteral("3 D."),  QStringLiteral("7 D."),  QStringLiteral("15 D."),
-        QStringLiteral("30 D."),  QStringLiteral("45 D."), QStringLiteral("60 D."), QStringLiteral("90 D."),
-        QStringLiteral("120 D."), QStringLiteral("0 M."),  QStringLiteral("1 M."),  QStringLiteral("2 M."),
-        QStringLiteral("3 M."),   QStringLiteral("4 M."),  QStringLiteral("5 M."),  QStringLiteral("6 M.")};
-    return t;
-}
-
-} // namespace
 
 void Tcreditnote1::colour(QFrame *shape, EditMode mode)
 {
@@ -202,7 +178,7 @@ void Tcreditnote1::buildUi()
                                        m_mainPage);
     m_captionLabels << m_header->labels();
     main->addWidget(m_header);
-    m_header->termBox()->addItems(thaiTerms());
+    m_header->termBox()->addItems(PaymentTerms::creditNoteThai());
     connect(m_header->termBox(), &QComboBox::activated, this, [this] {
         RefreshDueDate();
         m_salesperson->setFocus();
@@ -392,7 +368,7 @@ void Tcreditnote1::FormActivate()
     showCustomers();
     if (en) {
         m_header->termBox()->clear();
-        m_header->termBox()->addItems(englishTerms());
+        m_header->termBox()->addItems(PaymentTerms::english());
         m_header->termBox()->setCurrentIndex(0);
     }
     m_salesperson->clear();

@@ -272,12 +272,12 @@ void Tmobile::enableDocumentActions()
         n->setEnabled(saved && m_linesModel->rowCount() > 0);
 }
 
-PrintRequest Tmobile::shownDocumentRequest(int documentKind, int purpose) const
+PrintRequest Tmobile::shownDocumentRequest(int documentKind, PrintPurpose purpose) const
 {
     PrintRequest r;
     r.documentNo = m_header->numberBox()->text().trimmed();
     r.documentKind = documentKind;
-    r.purpose = purpose;
+    r.setPurpose(purpose);
     r.totalBeforeVat = m_totals.net;
     r.totalVat = m_totals.vat;
     r.totalBillDiscount = m_totals.billDiscount;

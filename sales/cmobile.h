@@ -214,14 +214,16 @@ private:
     // The amount typed into box; nothing when the box is read-only or holds no number (then the
     // user is told and the box is set back to 0.00).
     std::optional<Money> typedAmount(QLineEdit *box);
-    // The three print buttons: purpose 2 receipt, 1 delivery order, 0 document set.
-    void printDocument(int purpose);
+    // The three print buttons: receipt, delivery order, document set.
+    void printDocument(PrintPurpose purpose);
+    // LINE5 and VIEW1 as the settings hold them now; false after the message when they cannot be read.
+    bool reloadPrintSettings();
     // A stored document is shown while browsing: the extra prints and the product set act on
     // it (its number, never a TEMP one nor a number left by another window).
     bool showsSavedDocument() const;
     void enableDocumentActions();
     // The box labels and the return note: the request of the document shown.
-    PrintRequest shownDocumentRequest(int documentKind, int purpose) const;
+    PrintRequest shownDocumentRequest(int documentKind, PrintPurpose purpose) const;
     // The product the lot list and the earlier prices are for: the picked one, else the one
     // under the cursor of the product list.
     QString lineProduct() const;

@@ -65,51 +65,47 @@
 
 void Tmobile::SpeedButton10Click()
 {
-    printDocument(2);
+    printDocument(PrintPurpose::Receipt);
 }
 
 void Tmobile::SpeedButton9Click()
 {
-    printDocument(1);
+    printDocument(PrintPurpose::Document);
 }
 
 void Tmobile::SpeedButton7Click()
 {
-    printDocument(0);
+    printDocument(PrintPurpose::DocumentSet);
 }
 
-void Tmobile::printDocument(int purpose)
+bool Tmobile::reloadPrintSettings()
+{
+    // Print settings take effect at the next print, so the layout code and the preview switch
+    // are read at each print rather than kept from the window's opening.
+    SettingsRow settings;
+    QString error;
+    if (!settings.load(db(), &error)) {
+        Prompt::current().warn(error);
+        return false;
+    }
+    m_line5 = settings.value(QStringLiteral("LINE5")).trimmed();
+    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
+    return true;
+}
+
+void Tmobile::printDocument(PrintPurpose purpose)
 {
     const QString number = m_header->numberBox()->text().trimmed();
     // A document that was never saved has nothing stored to print.
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")))
         return;
-    // Print settings take effect at the next print, so the layout code and the preview switch
-    // are read now rather than kept from the window's opening.
-    SettingsRow settings;
-    QString error;
-    if (!settings.load(db(), &error)) {
-        Prompt::current().warn(error);
+    if (!reloadPrintSettings())
         return;
-    }
-    m_line5 = settings.value(QStringLiteral("LINE5")).trimmed();
-    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
-    const TradePrintChoice choice = chooseTradePrint(m_kind, purpose, m_line5, CustomerLayouts);
+    const TradePrintChoice choice = chooseTradePrint(m_kind, int(purpose), m_line5, CustomerLayouts);
 
     // The print form reads the figures exactly as this window shows them.
-    PrintRequest r;
-    r.documentNo = number;
-    r.documentKind = choice.documentKind;
-    r.purpose = choice.purpose;
+    PrintRequest r = shownDocumentRequest(choice.documentKind, PrintPurpose(choice.purpose));
     r.itemCodeFlag = choice.itemCodeFlag;
-    r.totalBeforeVat = m_totals.net;
-    r.totalVat = m_totals.vat;
-    r.totalBillDiscount = m_totals.billDiscount;
-    r.totalAfterDiscount = m_totals.afterDiscount;
-    r.grandTotal = m_totals.grand;
-    r.vatText = m_labelVat->text();
-    r.amountDueText = m_labelDue->text();
-    r.amountDue = m_amountDue;
     r.applyToPrintVariables();
 
     if (choice.outcome == TradePrintChoice::Outcome::Message) {
@@ -150,8 +146,9 @@ void Tmobile::SpeedButton8Click()
             return;
         }
     }
-    // Kind 1 prints as delivery order (1, 1), kind 2 as tax-invoice receipt (2, 2).
-    m_lastPrint = PrintTradeDocument(shownDocumentRequest(m_kind, m_kind), QStringLiteral("0"), layout, nullptr);
+    // Kind 1 prints as delivery order, kind 2 as tax-invoice receipt.
+    const PrintPurpose purpose = docKindInfo(m_kind).vat ? PrintPurpose::Receipt : PrintPurpose::Document;
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(m_kind, purpose), QStringLiteral("0"), layout, nullptr);
 }
 
 // The box labels act on the document shown, by its number in the request (not on what another
@@ -166,14 +163,16 @@ void Tmobile::BitBtn5Click()
     if (row < 0 || row >= rows)
         row = 0;
     PrintSelectedLine = m_linesModel->index(row, 8).data().toInt();
-    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 1), QStringLiteral("0"), QStringLiteral("Tfprncover4s"));
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, PrintPurpose::Document), QStringLiteral("0"),
+                                     QStringLiteral("Tfprncover4s"));
 }
 
 void Tmobile::BitBtn6Click()
 {
     if (m_linesModel->rowCount() == 0 || !showsSavedDocument())
         return;
-    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 1), QStringLiteral("0"), QStringLiteral("Tfprncover8"));
+    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, PrintPurpose::Document), QStringLiteral("0"),
+                                     QStringLiteral("Tfprncover8"));
 }
 
 // Return note of the delivery order shown: the letter layout with purpose 3, by VIEW1 as the
@@ -182,14 +181,10 @@ void Tmobile::Button29Click()
 {
     if (!showsSavedDocument() || !docKindInfo(m_kind).isStockSale())
         return;
-    SettingsRow settings;
-    QString error;
-    if (!settings.load(db(), &error)) {
-        Prompt::current().warn(error);
+    if (!reloadPrintSettings())
         return;
-    }
-    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
-    m_lastPrint = PrintTradeDocument(shownDocumentRequest(1, 3), m_view1, QStringLiteral("TfPrnDO8"));
+    m_lastPrint =
+        PrintTradeDocument(shownDocumentRequest(1, PrintPurpose::ReturnNote), m_view1, QStringLiteral("TfPrnDO8"));
 }
 
 // Billing notice: a counting pass for "Page n/N", then by VIEW1. The form reads this document's
@@ -199,25 +194,9 @@ void Tmobile::Button31Click()
     const QString number = m_header->numberBox()->text().trimmed();
     if (number.isEmpty() || number.startsWith(QLatin1String("TEMP")) || !docKindInfo(m_kind).isStockSale())
         return;
-    SettingsRow settings;
-    QString error;
-    if (!settings.load(db(), &error)) {
-        Prompt::current().warn(error);
+    if (!reloadPrintSettings())
         return;
-    }
-    m_view1 = settings.value(QStringLiteral("VIEW1")).trimmed();
-    PrintRequest r;
-    r.documentNo = number;
-    r.documentKind = m_kind;
-    r.purpose = 4;
-    r.totalBeforeVat = m_totals.net;
-    r.totalVat = m_totals.vat;
-    r.totalBillDiscount = m_totals.billDiscount;
-    r.totalAfterDiscount = m_totals.afterDiscount;
-    r.grandTotal = m_totals.grand;
-    r.vatText = m_labelVat->text();
-    r.amountDueText = m_labelDue->text();
-    r.amountDue = m_amountDue;
+    PrintRequest r = shownDocumentRequest(m_kind, PrintPurpose::BillingNotice);
     r.applyToPrintVariables();
     const QString layout = QStringLiteral("TfPrnDO8_Rukka");
     CountPrintPages([&layout] { return CreatePrintForm(layout); });
