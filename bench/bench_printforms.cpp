@@ -76,7 +76,7 @@ void useBackend(Fixture *f)
     PrintRequest r;
     r.documentNo = DocNo;
     r.documentKind = 2;
-    r.purpose = 2;
+    r.purpose = PrintPurpose::Receipt;
     r.totalBeforeVat = r.totalAfterDiscount = Money::fromInt(5000);
     r.grandTotal = Money::fromInt(5350);
     r.setVat(Money::fromInt(350));

@@ -27,7 +27,7 @@ void PrintRequest::applyToPrintVariables() const
 {
     CurrentDocumentNo = documentNo;
     PrintDocumentKind = documentKind;
-    PrintPurposeNumber = purpose;
+    PrintPurposeNumber = int(purpose);
     if (!itemCodeFlag.isEmpty()) // the buttons that do not choose leave the flag as it was
         PrintItemCodeFlag = itemCodeFlag;
     setDocumentTotals(totalBeforeVat, totalVat, totalBillDiscount, totalAfterDiscount, grandTotal);
@@ -41,7 +41,7 @@ PrintRequest PrintRequest::fromPrintVariables()
     PrintRequest r;
     r.documentNo = CurrentDocumentNo;
     r.documentKind = PrintDocumentKind;
-    r.purpose = PrintPurposeNumber;
+    r.purpose = PrintPurpose(PrintPurposeNumber);
     r.itemCodeFlag = PrintItemCodeFlag;
     r.pageCount = PrintPageCount;
     r.totalBeforeVat = TotalBeforeVat;

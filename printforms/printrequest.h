@@ -21,9 +21,9 @@ enum class PrintPurpose {
 // object fills in one step and a form given no request reads back at set-up, so no print form
 // ever looks into another window.
 struct PrintRequest {
-    QString documentNo;   // CurrentDocumentNo, 11 characters
-    int documentKind = 0; // PrintDocumentKind
-    int purpose = 0;      // the PrintPurpose as its number (PrintPurposeNumber); read it through printPurpose()
+    QString documentNo;                               // CurrentDocumentNo, 11 characters
+    int documentKind = 0;                             // PrintDocumentKind
+    PrintPurpose purpose = PrintPurpose::DocumentSet; // PrintPurposeNumber
     QString itemCodeFlag; // PrintItemCodeFlag ("1" item number, "0" product code; empty = not set)
     int pageCount = 0;    // PrintPageCount as read; only a counting pass sets it
 
@@ -37,8 +37,8 @@ struct PrintRequest {
     QString amountDueText; // PrintAmountDueText: grand total less deposit as shown
     Money amountDue;       // PrintAmountDue: the same amount, base of the amount in words
 
-    PrintPurpose printPurpose() const { return PrintPurpose(purpose); }
-    void setPurpose(PrintPurpose p) { purpose = int(p); }
+    PrintPurpose printPurpose() const { return purpose; }
+    void setPurpose(PrintPurpose p) { purpose = p; }
 
     // Sets amountDue and its shown text ("##,###,##0.00").
     void setAmountDue(Money due);

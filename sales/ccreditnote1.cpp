@@ -781,7 +781,7 @@ void Tcreditnote1::SpeedButton9Click()
     r->applyToPrintVariables();
     CurrentCreditNoteNo = number;
     NotePrintKind = 0;
-    NotePrintPurpose = 1;
+    NotePrintPurpose = int(PrintPurpose::Document);
     if (PrintActionForView(m_view1) == PrintAction::Nothing)
         return;
     PrintFormBase *form = CreatePrintForm(CreditNotePrint::kLayout);

@@ -101,10 +101,10 @@ void Tmobile::printDocument(PrintPurpose purpose)
         return;
     if (!reloadPrintSettings())
         return;
-    const TradePrintChoice choice = chooseTradePrint(m_kind, int(purpose), m_line5, CustomerLayouts);
+    const TradePrintChoice choice = chooseTradePrint(m_kind, purpose, m_line5, CustomerLayouts);
 
     // The print form reads the figures exactly as this window shows them.
-    PrintRequest r = shownDocumentRequest(choice.documentKind, PrintPurpose(choice.purpose));
+    PrintRequest r = shownDocumentRequest(choice.documentKind, choice.purpose);
     r.itemCodeFlag = choice.itemCodeFlag;
     r.applyToPrintVariables();
 

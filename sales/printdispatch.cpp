@@ -99,20 +99,20 @@ TradePrintChoice cell(PrintPurpose purpose, const QString &line5, const QStringL
 
 } // namespace
 
-TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts)
+TradePrintChoice chooseTradePrint(int formKind, PrintPurpose purpose, const QString &line5,
+                                  const QString &customerLayouts)
 {
     const bool quotation = docKindInfo(formKind).isQuotation();
-    const PrintPurpose p = PrintPurpose(purpose);
     TradePrintChoice c;
-    if (quotation && p == PrintPurpose::Document) {
+    if (quotation && purpose == PrintPurpose::Document) {
         // Quotations have their own layout whatever the layout code says.
         c = form(QStringLiteral("TfPrnQUO3"));
         c.alwaysPreview = true;
     } else {
-        c = cell(p, line5, options(customerLayouts));
+        c = cell(purpose, line5, options(customerLayouts));
     }
     // The document set is a tax invoice's.
-    c.documentKind = p == PrintPurpose::DocumentSet ? int(DocKind::SaleTaxInvoice) : formKind;
+    c.documentKind = purpose == PrintPurpose::DocumentSet ? int(DocKind::SaleTaxInvoice) : formKind;
     c.purpose = purpose;
     return c;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printforms/printrequest.h"
+
 #include <QString>
 
 // Which print form the print buttons of the trade-document form create. The three buttons are
@@ -12,12 +14,12 @@ struct TradePrintChoice {
         Nothing, // the layout has no form for this button
     };
     Outcome outcome = Outcome::Nothing;
-    int documentKind = 0;       // PrintDocumentKind: the form's kind, 2 for the document set
-    int purpose = 0;            // the PrintPurpose by its number, as chooseTradePrint was given it
-    QString formClass;          // the layout the settings ask for
-    QString itemCodeFlag;       // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
-    QString countingClass;      // the layout whose page count goes into PrintPageCount first
-    bool alwaysPreview = false; // quotations preview whatever VIEW1 says
+    int documentKind = 0;                             // PrintDocumentKind: the form's kind, 2 for the document set
+    PrintPurpose purpose = PrintPurpose::DocumentSet; // as chooseTradePrint was given it
+    QString formClass;                                // the layout the settings ask for
+    QString itemCodeFlag;                             // PrintItemCodeFlag "1"/"0"; empty leaves the variable as it was
+    QString countingClass;                            // the layout whose page count goes into PrintPageCount first
+    bool alwaysPreview = false;                       // quotations preview whatever VIEW1 says
 
     // The class this program creates for formClass / countingClass (every layout of the table
     // exists here); empty for no layout.
@@ -27,7 +29,8 @@ struct TradePrintChoice {
 
 // formKind is the form's document kind (1, 2, 7, 8), purpose a PrintPurpose by its number, line5 the layout code of the
 // settings, customerLayouts the installation's comma-separated layout options.
-TradePrintChoice chooseTradePrint(int formKind, int purpose, const QString &line5, const QString &customerLayouts);
+TradePrintChoice chooseTradePrint(int formKind, PrintPurpose purpose, const QString &line5,
+                                  const QString &customerLayouts);
 
 // The message of a layout that does not support the button.
 QString tradePrintNotSupportedMessage();

@@ -85,7 +85,7 @@ inline PrintRequest workedRequest(const QString &no, int kind, int purpose)
     PrintRequest r;
     r.documentNo = no;
     r.documentKind = kind;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.totalBeforeVat = Money::fromString("270");
     r.totalAfterDiscount = Money::fromString("270");
     r.grandTotal = Money::fromString("288.9");

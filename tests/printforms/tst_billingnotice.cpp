@@ -21,7 +21,7 @@ PrintRequest request(int kind)
     PrintRequest r;
     r.documentNo = DocNo;
     r.documentKind = kind;
-    r.purpose = 4;
+    r.purpose = PrintPurpose::BillingNotice;
     r.totalBeforeVat = Money::fromString("270.5");
     r.totalAfterDiscount = Money::fromString("270.5");
     r.totalVat = Money::fromString("18.95");

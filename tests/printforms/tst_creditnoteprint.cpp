@@ -50,7 +50,7 @@ PrintRequest noteRequest()
     PrintRequest r;
     r.documentNo = NoteNo;
     r.documentKind = 0;
-    r.purpose = 1;
+    r.purpose = PrintPurpose::Document;
     r.totalBeforeVat = Money::fromString("-1000");
     r.setVat(Money::fromString("-70"));
     r.grandTotal = Money::fromString("-1070");

@@ -63,15 +63,15 @@ PrintRequest requestFor(const QString &form, const LongFigures &f)
     PrintRequest r;
     r.documentNo = LongDocumentNo;
     r.documentKind = 2;
-    r.purpose = 1;
+    r.purpose = PrintPurpose::Document;
     if (form == QLatin1String("TfPrnNalvo8new") || form == QLatin1String("TfPrnDO8Xnew") ||
         form == QLatin1String("TfPrnDODunmoor8Xnew"))
-        r.purpose = 0;
+        r.purpose = PrintPurpose::DocumentSet;
     else if (form == QLatin1String("TfPrnDO8_Rukka"))
-        r.purpose = 4;
+        r.purpose = PrintPurpose::BillingNotice;
     else if (form == QLatin1String("TfPrnEARN8") || form.contains(QLatin1String("Slip")) ||
              form.contains(QLatin1String("slip")))
-        r.purpose = 2;
+        r.purpose = PrintPurpose::Receipt;
     else if (form.endsWith(QLatin1String("ORD3")))
         r.documentKind = 6;
     else if (form.endsWith(QLatin1String("IN3")))

@@ -74,7 +74,7 @@ PrintRequest requestFor(const QList<Build::SaleLine> &lines, int purpose, const 
     PrintRequest r;
     r.documentNo = DocNo;
     r.documentKind = 2;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.itemCodeFlag = QStringLiteral("1");
     r.totalBeforeVat = sum;
     r.totalBillDiscount = billDiscount;

@@ -107,7 +107,7 @@ std::unique_ptr<SalesLayoutForm> prepared(const QString &form, const QString &no
     PrintRequest r;
     r.documentNo = no;
     r.documentKind = kind;
-    r.purpose = 1;
+    r.purpose = PrintPurpose::Document;
     r.applyToPrintVariables();
     std::unique_ptr<SalesLayoutForm> f(qobject_cast<SalesLayoutForm *>(CreatePrintForm(form)));
     if (!f)
@@ -650,7 +650,7 @@ void TestPurchasePrints::olderHalfLetter()
     PrintRequest r;
     r.documentNo = OrderNo;
     r.documentKind = kind;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.applyToPrintVariables();
     std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
     QVERIFY(f);
@@ -734,7 +734,7 @@ void TestPurchasePrints::olderBilingual()
     PrintRequest r;
     r.documentNo = OrderNo;
     r.documentKind = kind;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.applyToPrintVariables();
     std::unique_ptr<PrintFormBase> f(CreatePrintForm(form));
     QVERIFY(f);

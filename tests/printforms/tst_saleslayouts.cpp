@@ -32,7 +32,7 @@ PrintRequest screenRequest(int kind, int purpose)
     PrintRequest r;
     r.documentNo = DocNo;
     r.documentKind = kind;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.itemCodeFlag = QStringLiteral("1");
     r.totalBeforeVat = Money::fromString("270.5");
     r.totalBillDiscount = Money();

@@ -29,7 +29,7 @@ PrintRequest screenRequest(int kind, int purpose)
     PrintRequest r;
     r.documentNo = DocNo;
     r.documentKind = kind;
-    r.purpose = purpose;
+    r.purpose = PrintPurpose(purpose);
     r.totalBeforeVat = Money::fromString("270.5");
     r.totalAfterDiscount = Money::fromString("270.5");
     r.totalVat = Money::fromString("18.95");

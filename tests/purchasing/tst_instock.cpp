@@ -552,7 +552,7 @@ void TestInstock::printButton()
     QCOMPARE(f->className(), form);
     QCOMPARE(f->request().documentNo, a.inv_no);
     QCOMPARE(f->request().documentKind, kind);
-    QCOMPARE(f->request().purpose, 1);
+    QCOMPARE(f->request().purpose, PrintPurpose::Document);
     QCOMPARE(CurrentDocumentNo, a.inv_no);
     QVERIFY(f->previewDialog() && f->previewDialog()->isVisible());
     QVERIFY(f->pages().findText(title).found());

@@ -580,7 +580,7 @@ void TestLinePanel::extraPrints()
     QCOMPARE(form->request().documentNo, shown);
     QCOMPARE(CurrentDocumentNo, shown);
     QTEST(form->request().documentKind, "printKind");
-    QTEST(form->request().purpose, "purpose");
+    QTEST(int(form->request().purpose), "purpose");
     QTEST(PrintPurposeNumber, "purpose");
     if (button == QLatin1String("BitBtn5")) {
         QCOMPARE(QString::number(PrintSelectedLine),

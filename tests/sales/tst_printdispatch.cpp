@@ -321,7 +321,7 @@ void TestPrintDispatch::layoutTable()
     QFETCH(QString, line5);
     QFETCH(QString, options);
     QFETCH(QString, outcome);
-    const TradePrintChoice c = chooseTradePrint(kind, purpose, line5, options);
+    const TradePrintChoice c = chooseTradePrint(kind, PrintPurpose(purpose), line5, options);
     const QString got = c.outcome == TradePrintChoice::Outcome::Print     ? QStringLiteral("print")
                         : c.outcome == TradePrintChoice::Outcome::Message ? QStringLiteral("message")
                                                                           : QStringLiteral("nothing");
@@ -330,7 +330,7 @@ void TestPrintDispatch::layoutTable()
     QTEST(c.itemCodeFlag, "flag");
     QTEST(c.countingClass, "counting");
     QTEST(c.documentKind, "printKind");
-    QCOMPARE(c.purpose, purpose);
+    QCOMPARE(int(c.purpose), purpose);
     QTEST(c.printClass(), "created");
     QCOMPARE(c.alwaysPreview, kind >= 7 && purpose == 1);
     if (!c.countingClass.isEmpty()) // every counting layout is its own
@@ -513,7 +513,7 @@ void TestPrintDispatch::windowPrints()
         QTEST(form->className(), "created");
         QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
         QCOMPARE(form->request().documentNo, DocNo);
-        QTEST(form->request().purpose, "purpose");
+        QTEST(int(form->request().purpose), "purpose");
         QCOMPARE(form->request().amountDueText, QStringLiteral("280.00"));
         QCOMPARE(form->request().grandTotal.toString(2), QStringLiteral("288.90"));
         if (!title.isEmpty())
@@ -804,7 +804,7 @@ void TestPrintDispatch::quotationPreviews()
     QVERIFY(form);
     QCOMPARE(form->className(), QStringLiteral("TfPrnQUO3"));
     QCOMPARE(form->request().documentKind, 8);
-    QCOMPARE(form->request().purpose, 1);
+    QCOMPARE(form->request().purpose, PrintPurpose::Document);
     QVERIFY(form->previewDialog() && form->previewDialog()->isVisible());
     QVERIFY(form->pages().findText(QStringLiteral("ใบเสนอราคา")).found());
     QVERIFY(form->pages().findText(QStringLiteral("107.00")).found());
