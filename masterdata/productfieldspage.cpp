@@ -51,12 +51,6 @@ const BoxSpec kBoxes[] = {
 
 const char *const kPriceColumns[] = {"pro_bprice", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
 
-// Stored numbers as typed: "7.0000" -> "7", "12.5000" -> "12.5".
-QString plainNumber(const QVariant &v)
-{
-    return withoutTrailingZeros(v.toString());
-}
-
 } // namespace
 
 std::array<QLineEdit *, 5> ProductBoxes::salePrices() const
@@ -272,8 +266,8 @@ void ProductFieldsPage::showRecord(const QSqlRecord &r)
     m_b.brand.edit->setText(text("pro_brand"));
     m_b.model.edit->setText(text("pro_type"));
     m_b.storagePlace.edit->setText(text("inven_no"));
-    m_b.taxRate.edit->setText(plainNumber(r.value(QStringLiteral("tax_rate"))));
-    m_b.reorderPoint.edit->setText(plainNumber(r.value(QStringLiteral("pro_rorder"))));
+    m_b.taxRate.edit->setText(withoutTrailingZeros(r.value(QStringLiteral("tax_rate")).toString()));
+    m_b.reorderPoint.edit->setText(withoutTrailingZeros(r.value(QStringLiteral("pro_rorder")).toString()));
     m_b.usedWith->setPlainText(text("pro_search"));
     const QString cut = text("cut_stock");
     m_b.cutStock.edit->setText(cut);
@@ -285,7 +279,7 @@ void ProductFieldsPage::showRecord(const QSqlRecord &r)
         m_b.priceTypeList->setCurrentIndex(type.toInt());
     const auto prices = m_b.prices();
     for (size_t i = 0; i < prices.size(); ++i)
-        prices[i]->setText(plainNumber(r.value(QLatin1String(kPriceColumns[i]))));
+        prices[i]->setText(withoutTrailingZeros(r.value(QLatin1String(kPriceColumns[i])).toString()));
 }
 
 void ProductFieldsPage::clearForAdding(const QString &taxRate)
@@ -309,11 +303,11 @@ void ProductFieldsPage::copyRecord(const QSqlRecord &r)
     m_b.name.edit->setText(text("pro_name"));
     m_b.unit.edit->setText(text("pro_unit"));
     m_b.group.edit->setText(text("pro_group"));
-    m_b.taxRate.edit->setText(plainNumber(r.value(QStringLiteral("tax_rate"))));
+    m_b.taxRate.edit->setText(withoutTrailingZeros(r.value(QStringLiteral("tax_rate")).toString()));
     const auto prices = m_b.prices();
     for (size_t i = 0; i < prices.size(); ++i)
-        prices[i]->setText(plainNumber(r.value(QLatin1String(kPriceColumns[i]))));
-    m_b.reorderPoint.edit->setText(plainNumber(r.value(QStringLiteral("pro_rorder"))));
+        prices[i]->setText(withoutTrailingZeros(r.value(QLatin1String(kPriceColumns[i])).toString()));
+    m_b.reorderPoint.edit->setText(withoutTrailingZeros(r.value(QStringLiteral("pro_rorder")).toString()));
 }
 
 void ProductFieldsPage::readInto(ProductRecord &r) const

@@ -275,21 +275,12 @@ void TRegisterForm::setBoxText(const QString &column, const QString &text)
         m->setPlainText(text);
 }
 
-namespace
-{
-// Stored numbers as a person reads them: "12.5000" -> "12.5", "0.0000" -> "0".
-QString plainNumber(const QVariant &v)
-{
-    return withoutTrailingZeros(v.toString());
-}
-} // namespace
-
 void TRegisterForm::ShowCurrentRecord()
 {
     const QSqlRecord r = m_cursor->record();
     for (const RegisterField &f : m_spec.fields) {
         const QVariant v = r.value(f.column);
-        setBoxText(f.column, f.kind == RegisterField::Number ? plainNumber(v) : v.toString());
+        setBoxText(f.column, f.kind == RegisterField::Number ? withoutTrailingZeros(v.toString()) : v.toString());
     }
     stateChanged();
 }
