@@ -21,7 +21,6 @@
 #include "documentui/documenttoolbar.h"
 #include "documentui/partypickpage.h"
 #include "documentui/supervisorpanel.h"
-#include "masterdata/earlierprices.h"
 #include "masterdata/lotlistmodel.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
