@@ -21,41 +21,37 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-LineEntryPanel::LineEntryPanel(QWidget *parent) : QFrame(parent)
+LineEntryPanel::LineEntryPanel(QWidget *parent) : LineEntryPanel(parent, Arrangement::Shared) {}
+
+LineEntryPanel::LineEntryPanel(QWidget *parent, Arrangement arrangement) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel8"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    buildUi();
+    makeControls();
+    if (arrangement == Arrangement::Shared)
+        arrangeShared();
 }
 
 LineEntryPanel::~LineEntryPanel() = default;
 
-void LineEntryPanel::buildUi()
+// In the order Tab goes through them.
+void LineEntryPanel::makeControls()
 {
-    auto *g = new QGridLayout(this);
-
     // finder
     m_searchBy = new QButtonGroup(this);
     m_searchBy->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *modes = new QHBoxLayout;
-    modes->addWidget(Widgets::label(this, QStringLiteral("Label12"), QStringLiteral("ค้นหาโดย")));
+    m_searchByCaption = Widgets::label(this, QStringLiteral("Label12"), QStringLiteral("ค้นหาโดย"));
     const QStringList modeCaptions = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("กลุ่มสินค้า")};
     for (int i = 0; i < modeCaptions.size(); ++i) {
         auto *r = new QRadioButton(modeCaptions.at(i), this);
         r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
         m_searchBy->addButton(r, i);
-        modes->addWidget(r);
     }
-    modes->addStretch();
     m_searchBy->button(0)->setChecked(true);
-    g->addLayout(modes, 0, 0, 1, 4);
     m_codeCaption = Widgets::label(this, QStringLiteral("Label14"), QStringLiteral("ค้นหา"));
     m_codeBox = Widgets::lineEdit(this, QStringLiteral("MaskEdit1"), 50);
     m_refresh = Widgets::button(this, QStringLiteral("Button11"), QStringLiteral("Refresh"));
-    g->addWidget(m_codeCaption, 1, 0);
-    g->addWidget(m_codeBox, 1, 1, 1, 2);
-    g->addWidget(m_refresh, 1, 3);
     m_productGrid = new QTableView(this);
     m_productGrid->setObjectName(QStringLiteral("DBGrid3"));
     m_productGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -63,12 +59,8 @@ void LineEntryPanel::buildUi()
     m_productGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_productGrid->setMinimumHeight(120);
     m_productGrid->installEventFilter(this);
-    g->addWidget(m_productGrid, 2, 0, 1, 4);
-    g->setRowStretch(2, 1);
-    g->setColumnStretch(1, 1);
 
     // boxes
-    auto *b = new QGridLayout;
     auto box = [this](const QString &name, int maxLength = 0) { return Widgets::lineEdit(this, name, maxLength); };
     auto caption = [this](const QString &name, const QString &text) { return Widgets::label(this, name, text); };
     m_lotCaption = caption(QStringLiteral("Label1"), QStringLiteral("Lot No./SN"));
@@ -87,6 +79,66 @@ void LineEntryPanel::buildUi()
     m_unitPriceBox = box(QStringLiteral("Edit10"));
     m_discountCaption = caption(QStringLiteral("Label23"), QStringLiteral("ส่วนลด %"));
     m_discountBox = box(QStringLiteral("Edit6"));
+    m_stockLabel = caption(QStringLiteral("Label25"), QString());
+    m_stockLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_earlierButton = Widgets::button(this, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"));
+    m_ok = Widgets::button(this, QStringLiteral("Button2"), QStringLiteral("ตกลง"));
+    m_close = Widgets::button(this, QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"));
+
+    // the lot list and the earlier prices
+    m_lotGrid = new QTableView(this);
+    m_lotGrid->setObjectName(QStringLiteral("DBGrid6"));
+    m_lotGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lotGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lotGrid->horizontalHeader()->setStretchLastSection(true);
+    m_lotGrid->verticalHeader()->hide();
+    m_lotGrid->setMinimumWidth(180);
+    m_lotGrid->setFixedHeight(150);
+    m_lotGrid->installEventFilter(this);
+    m_lotGrid->hide();
+    m_earlierPanel = new QFrame(this);
+    m_earlierPanel->setObjectName(QStringLiteral("Panel18"));
+    m_earlierPanel->setFrameShape(QFrame::Box);
+    auto *p18 = new QGridLayout(m_earlierPanel);
+    p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), m_earlierPanel), 0, 0, 1, 2);
+    m_earlierGrid = new QListWidget(m_earlierPanel);
+    m_earlierGrid->setObjectName(QStringLiteral("DBGrid5"));
+    m_earlierGrid->setFixedHeight(80);
+    m_earlierGrid->installEventFilter(this);
+    p18->addWidget(m_earlierGrid, 1, 0, 1, 2);
+    m_useEarlier = Widgets::button(m_earlierPanel, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"));
+    m_cancelEarlier = Widgets::button(m_earlierPanel, QStringLiteral("Button13"), QStringLiteral("ยกเลิก"));
+    p18->addWidget(m_useEarlier, 2, 0);
+    p18->addWidget(m_cancelEarlier, 2, 1);
+    m_earlierPanel->hide();
+    QWidget::setTabOrder(m_lotBox, m_lotGrid);
+
+    connect(m_productGrid, &QTableView::clicked, this, [this] { emit productChosen(true); });
+    connect(m_lotGrid, &QTableView::clicked, this, [this] { emit lotChosen(true); });
+    connect(m_useEarlier, &QPushButton::clicked, this, &LineEntryPanel::useEarlierPrice);
+    connect(m_cancelEarlier, &QPushButton::clicked, this, &LineEntryPanel::closeEarlierPrices);
+    connect(m_earlierGrid, &QListWidget::itemDoubleClicked, this, &LineEntryPanel::useEarlierPrice);
+}
+
+// The finder over the boxes on the left, the lot list or the earlier prices beside the boxes.
+void LineEntryPanel::arrangeShared()
+{
+    auto *g = new QGridLayout(this);
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(m_searchByCaption);
+    for (QAbstractButton *r : m_searchBy->buttons())
+        modes->addWidget(r);
+    modes->addStretch();
+    g->addLayout(modes, 0, 0, 1, 4);
+    g->addWidget(m_codeCaption, 1, 0);
+    g->addWidget(m_codeBox, 1, 1, 1, 2);
+    g->addWidget(m_refresh, 1, 3);
+    g->addWidget(m_productGrid, 2, 0, 1, 4);
+    g->setRowStretch(2, 1);
+    g->setColumnStretch(1, 1);
+
+    auto *b = new QGridLayout;
     b->addWidget(m_lotCaption, 0, 0);
     b->addWidget(m_lotBox, 0, 1);
     b->addWidget(m_secondCaption, 0, 2);
@@ -106,16 +158,10 @@ void LineEntryPanel::buildUi()
     m_extra = new QGridLayout;
     m_extra->setContentsMargins(0, 0, 0, 0);
     b->addLayout(m_extra, 4, 0, 1, 5);
-    auto *status = new QHBoxLayout;
-    m_stockLabel = caption(QStringLiteral("Label25"), QString());
-    m_stockLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    status->addWidget(m_stockLabel);
-    m_status = status;
-    b->addLayout(status, 5, 0, 1, 3);
-    m_earlierButton = Widgets::button(this, QStringLiteral("Button12"), QStringLiteral("ราคาเดิม"));
+    m_status = new QHBoxLayout;
+    m_status->addWidget(m_stockLabel);
+    b->addLayout(m_status, 5, 0, 1, 3);
     b->addWidget(m_earlierButton, 5, 3);
-    m_ok = Widgets::button(this, QStringLiteral("Button2"), QStringLiteral("ตกลง"));
-    m_close = Widgets::button(this, QStringLiteral("Button1"), QStringLiteral("จบ/ยกเลิก"));
     b->addWidget(m_ok, 6, 1);
     b->addWidget(m_close, 6, 3);
     b->setRowStretch(7, 1);
@@ -123,43 +169,10 @@ void LineEntryPanel::buildUi()
 
     // Beside the boxes: the lot list, or the earlier prices (never both).
     auto *side = new QVBoxLayout;
-    m_lotGrid = new QTableView(this);
-    m_lotGrid->setObjectName(QStringLiteral("DBGrid6"));
-    m_lotGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lotGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lotGrid->horizontalHeader()->setStretchLastSection(true);
-    m_lotGrid->verticalHeader()->hide();
-    m_lotGrid->setMinimumWidth(180);
-    m_lotGrid->setFixedHeight(150);
-    m_lotGrid->installEventFilter(this);
-    m_lotGrid->hide();
     side->addWidget(m_lotGrid);
-    m_earlierPanel = new QFrame(this);
-    m_earlierPanel->setObjectName(QStringLiteral("Panel18"));
-    m_earlierPanel->setFrameShape(QFrame::Box);
-    auto *p18 = new QGridLayout(m_earlierPanel);
-    p18->addWidget(new QLabel(QStringLiteral("ราคาเดิม"), m_earlierPanel), 0, 0, 1, 2);
-    m_earlierGrid = new QListWidget(m_earlierPanel);
-    m_earlierGrid->setObjectName(QStringLiteral("DBGrid5"));
-    m_earlierGrid->setFixedHeight(80);
-    m_earlierGrid->installEventFilter(this);
-    p18->addWidget(m_earlierGrid, 1, 0, 1, 2);
-    m_useEarlier = Widgets::button(m_earlierPanel, QStringLiteral("Button14"), QStringLiteral("ใช้ราคานี้"));
-    m_cancelEarlier = Widgets::button(m_earlierPanel, QStringLiteral("Button13"), QStringLiteral("ยกเลิก"));
-    p18->addWidget(m_useEarlier, 2, 0);
-    p18->addWidget(m_cancelEarlier, 2, 1);
-    m_earlierPanel->hide();
     side->addWidget(m_earlierPanel);
     side->addStretch();
     g->addLayout(side, 0, 5, 3, 1);
-    QWidget::setTabOrder(m_lotBox, m_lotGrid);
-
-    connect(m_productGrid, &QTableView::clicked, this, [this] { emit productChosen(true); });
-    connect(m_lotGrid, &QTableView::clicked, this, [this] { emit lotChosen(true); });
-    connect(m_useEarlier, &QPushButton::clicked, this, &LineEntryPanel::useEarlierPrice);
-    connect(m_cancelEarlier, &QPushButton::clicked, this, &LineEntryPanel::closeEarlierPrices);
-    connect(m_earlierGrid, &QListWidget::itemDoubleClicked, this, &LineEntryPanel::useEarlierPrice);
 }
 
 void LineEntryPanel::addStatusWidget(QWidget *w, bool beforeStockLabel)
@@ -248,7 +261,7 @@ void LineEntryPanel::setLotButtonOpen(bool open)
                               : tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
 }
 
-bool LineEntryPanel::openLotList(const QString &proNo, const QString &current)
+bool LineEntryPanel::openLotList(const QString &proNo, const QString &current, EmptyLot empty)
 {
     closeEarlierPrices();
     bool ok = true;
@@ -257,7 +270,7 @@ bool LineEntryPanel::openLotList(const QString &proNo, const QString &current)
         ok = m_lotModel->load(proNo, &error);
         if (!ok)
             Prompt::current().warn(error);
-        const int row = current.isEmpty() ? -1 : m_lotModel->locate(current);
+        const int row = current.isEmpty() && empty == EmptyLot::NoCursor ? -1 : m_lotModel->locate(current);
         if (row >= 0) {
             m_lotGrid->selectRow(row);
             m_lotGrid->scrollTo(m_lotModel->index(row, 0));
@@ -274,12 +287,15 @@ void LineEntryPanel::closeLotList()
     setLotButtonOpen(false);
 }
 
-QString LineEntryPanel::lotUnderCursor() const
+bool LineEntryPanel::hasLotUnderCursor() const
 {
     const int row = m_lotGrid->currentIndex().row();
-    if (!m_lotModel || row < 0 || row >= m_lotModel->rowCount())
-        return {};
-    return m_lotModel->lotAt(row);
+    return m_lotModel && row >= 0 && row < m_lotModel->rowCount();
+}
+
+QString LineEntryPanel::lotUnderCursor() const
+{
+    return hasLotUnderCursor() ? m_lotModel->lotAt(m_lotGrid->currentIndex().row()) : QString();
 }
 
 // ---------------------------------------------------------------- earlier prices

@@ -32,11 +32,14 @@ public:
     void setSource(const QSqlDatabase &db, const QString &lineTable);
     // The product list the finder moves over (the form's, with the columns it shows).
     void setProductModel(PagedSqlModel *model);
+    // Sets the document kind's line table only (the kind became known after setSource).
+    void setLineTable(const QString &lineTable) { m_lineTable = lineTable; }
     // Lets go of every model that reads through the connection (before it is closed).
     void release();
 
     // ---- finder
     QButtonGroup *searchBy() const { return m_searchBy; }           // RadioGroup1: code, name, group
+    QLabel *searchByCaption() const { return m_searchByCaption; }   // Label12
     QLabel *codeCaption() const { return m_codeCaption; }           // Label14
     QLineEdit *productCodeBox() const { return m_codeBox; }         // MaskEdit1
     QPushButton *productRefreshButton() const { return m_refresh; } // Button11
@@ -82,10 +85,15 @@ public:
     QTableView *lotGrid() const { return m_lotGrid; }      // DBGrid6
     LotListModel *lotModel() const { return m_lotModel; }
     bool lotListOpen() const;
+    // What an empty current lot means when the list opens: no cursor (a new line), or the row of
+    // the lines without lot (a line being changed that has none).
+    enum class EmptyLot { NoCursor, NoLotRow };
     // Opens the list with the lots of proNo, the cursor on current when it is one of them (any
     // letter case); false (after the message) on a database error, the list then empty.
-    bool openLotList(const QString &proNo, const QString &current = {});
+    bool openLotList(const QString &proNo, const QString &current = {}, EmptyLot empty = EmptyLot::NoCursor);
     void closeLotList();
+    // Whether the cursor of the list is on a row (the row of the lines without lot among them).
+    bool hasLotUnderCursor() const;
     // The lot under the cursor of the list ("" when none).
     QString lotUnderCursor() const;
 
@@ -113,10 +121,16 @@ signals:
     void earlierPriceUsed();          // a price went into the unit-price box
 
 protected:
+    // A form whose panel is arranged its own way gets the controls made but not laid out; it
+    // places every one it shows (extraBoxes() and addStatusWidget() are then not there).
+    enum class Arrangement { Shared, Own };
+    LineEntryPanel(QWidget *parent, Arrangement arrangement);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildUi();
+    void makeControls();
+    void arrangeShared();
     void setLotButtonOpen(bool open);
 
     QSqlDatabase m_db;
@@ -125,7 +139,7 @@ private:
     LotListModel *m_lotModel = nullptr;
 
     QButtonGroup *m_searchBy = nullptr;
-    QLabel *m_codeCaption = nullptr;
+    QLabel *m_searchByCaption = nullptr, *m_codeCaption = nullptr;
     QLineEdit *m_codeBox = nullptr;
     QPushButton *m_refresh = nullptr;
     QTableView *m_productGrid = nullptr;

@@ -109,7 +109,7 @@ void Tmobile::releaseConnection()
     m_linesModel->clear();
     m_searchPage->model()->clear();
     m_custPage->model()->clear();
-    m_linePanel->releaseModels();
+    m_linePanel->release();
     delete m_productModel;
     m_productModel = nullptr;
     releaseQuotationList();
@@ -138,6 +138,7 @@ void Tmobile::FormActivate()
     if (const auto k = docKindOf(m_kind); k && m_haveVat == QLatin1String("1") && docKindInfo(*k).isSaleOrQuotation())
         m_kind = int(docKindInfo(*k).withVat());
     DocumentKind = m_kind;
+    m_linePanel->setLineTable(docKindInfo(m_kind).lineTable);
     m_session.setKind(m_kind);
     OpenDocumentKind = m_kind;
     m_line5 = settings.value(QStringLiteral("LINE5"));
@@ -923,13 +924,7 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (watched == m_linePanel->productGrid())
-                DBGrid3KeyPress();
-            else if (watched == m_linePanel->lotGrid())
-                DBGrid6KeyPress();
-            else if (watched == m_linePanel->earlierPriceGrid())
-                Button14Click();
-            else if (watched == m_linePanel->secondDescriptionBox() || watched == m_linePanel->freeNameBox())
+            if (watched == m_linePanel->secondBox() || watched == m_linePanel->freeNameBox())
                 m_linePanel->quantityBox()->setFocus();
             else if (watched == m_linePanel->unitBox())
                 m_linePanel->unitPriceBox()->setFocus();

@@ -165,10 +165,10 @@ public slots:
     // Line panel: the product finder, the lot list and the customer's earlier prices.
     void MaskEdit1Enter();
     void MaskEdit1Change();
-    void Button11Click();   // reload the product list
-    void DBGrid3KeyPress(); // Enter in the product list
-    void Button23Click();   // open / close the lot list
-    void LoadLotList(const QString &proNo);
+    void Button11Click();                   // reload the product list
+    void DBGrid3KeyPress();                 // Enter in the product list
+    void Button23Click();                   // open / close the lot list
+    void LoadLotList(const QString &proNo); // the lot list opened, read for proNo
     void DBGrid6CellClick();
     void DBGrid6KeyPress();
     // The line panel's quantity, unit, purchase price, remaining quantity and unit price for
@@ -228,7 +228,6 @@ private:
     // under the cursor of the product list.
     QString lineProduct() const;
     void chooseLot(bool byClick);
-    void hideEarlierPrices();
     // Opens a register (a FormRegistry key) as a pick-list over this form and returns when it
     // has closed and handed its row back.
     void openRegister(const QString &key);

@@ -300,21 +300,21 @@ void Tmobile::buildUi()
     m_pages->addWidget(m_custPage);
 
     // ---- line-entry panel, over the main page ----
-    m_linePanel = new SaleLinePanel(db(), this, this);
-    connect(m_linePanel->productSearchBy(), &QButtonGroup::idClicked, this, &Tmobile::RadioGroup1Click);
-    connect(m_linePanel->productGrid(), &QTableView::clicked, this, &Tmobile::DBGrid3CellClick);
+    m_linePanel = new SaleLinePanel(db(), docKindInfo(m_kind).lineTable, this, this);
+    connect(m_linePanel->searchBy(), &QButtonGroup::idClicked, this, &Tmobile::RadioGroup1Click);
     connect(m_linePanel->quantityBox(), &QLineEdit::editingFinished, this, &Tmobile::Edit5Exit);
-    // Finder: typing moves the product list; Enter in the list takes its product.
+    // Finder: typing moves the product list; a click or Enter in the list takes its product.
     connect(m_linePanel->productCodeBox(), &QLineEdit::textEdited, this, &Tmobile::MaskEdit1Change);
+    connect(m_linePanel, &LineEntryPanel::productChosen, this,
+            [this](bool byClick) { byClick ? DBGrid3CellClick() : DBGrid3KeyPress(); });
     connect(m_linePanel->productRefreshButton(), &QPushButton::clicked, this, &Tmobile::Button11Click);
     connect(m_linePanel->lotButton(), &QPushButton::clicked, this, &Tmobile::Button23Click);
-    connect(m_linePanel->lotGrid(), &QTableView::clicked, this, &Tmobile::DBGrid6CellClick);
+    connect(m_linePanel, &LineEntryPanel::lotChosen, this,
+            [this](bool byClick) { byClick ? DBGrid6CellClick() : DBGrid6KeyPress(); });
+    // The earlier prices are used and closed by the panel itself.
     connect(m_linePanel->earlierPriceButton(), &QPushButton::clicked, this, &Tmobile::Button12Click);
     connect(m_linePanel->okButton(), &QPushButton::clicked, this, &Tmobile::Button2Click);
     connect(m_linePanel->closeButton(), &QPushButton::clicked, this, &Tmobile::Button1Click);
-    connect(m_linePanel->useEarlierPriceButton(), &QPushButton::clicked, this, &Tmobile::Button14Click);
-    connect(m_linePanel->earlierPriceCancelButton(), &QPushButton::clicked, this, &Tmobile::Button13Click);
-    connect(m_linePanel->earlierPriceGrid(), &QListWidget::itemDoubleClicked, this, &Tmobile::Button14Click);
 
     m_supervisorPanel = new SupervisorPanel([this] { return db(); }, this);
 

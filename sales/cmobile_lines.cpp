@@ -21,7 +21,6 @@
 #include "documentui/documenttoolbar.h"
 #include "documentui/partypickpage.h"
 #include "documentui/supervisorpanel.h"
-#include "masterdata/earlierprices.h"
 #include "masterdata/lotlistmodel.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
@@ -185,12 +184,11 @@ void Tmobile::showStockIndicator(bool tracked)
 void Tmobile::OpenLineEntryPanel(int mode)
 {
     // Each line starts with the lot box open and the lot list and earlier prices closed.
-    m_linePanel->lotGrid()->hide();
+    m_linePanel->closeLotList();
     m_linePanel->lotModel()->clear();
-    hideEarlierPrices();
+    m_linePanel->closeEarlierPrices();
     m_linePanel->lotBox()->setReadOnly(false);
     m_linePanel->lotBox()->setStyleSheet(QString());
-    m_linePanel->lotButton()->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
     m_linePanel->move(254, 168);
     m_linePanel->adjustSize();
     m_linePanel->show();
@@ -199,7 +197,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
     name->clear();
     showLineCodeBoxes();
     m_linePanel->purchasePriceBox()->setText(QStringLiteral("0"));
-    m_linePanel->productSearchBy()->button(0)->setChecked(true);
+    m_linePanel->searchBy()->button(0)->setChecked(true);
     m_editedProNo = m_line.pro_no;
     if (!m_productModel) {
         m_productModel =
@@ -213,7 +211,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
                                     tr2(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group")),
                                     tr2(QStringLiteral("ยี่ห้อ"), QStringLiteral("Brand")),
                                     tr2(QStringLiteral("ที่จัดเก็บ"), QStringLiteral("Storage"))});
-        m_linePanel->productGrid()->setModel(m_productModel);
+        m_linePanel->setProductModel(m_productModel);
     }
     auto *box = m_linePanel->productCodeBox();
     if (mode == 1) {
@@ -223,7 +221,7 @@ void Tmobile::OpenLineEntryPanel(int mode)
         PickProductForLine();
     } else {
         box->clear();
-        for (QLineEdit *n : {m_linePanel->lotBox(), m_linePanel->secondDescriptionBox(), m_linePanel->unitPriceBox()})
+        for (QLineEdit *n : {m_linePanel->lotBox(), m_linePanel->secondBox(), m_linePanel->unitPriceBox()})
             n->clear();
         m_linePanel->quantityBox()->setText(QStringLiteral("1"));
         m_linePanel->unitPriceBox()->setText(QStringLiteral("0"));
@@ -244,8 +242,7 @@ void Tmobile::MaskEdit1KeyPress()
             PrepareNonStockLine();
         return;
     }
-    const int mode = m_linePanel->productSearchBy()->checkedId();
-    if (mode == 0) {
+    if (m_linePanel->searchBy()->checkedId() == 0) {
         // The row found for the typed code is the one the pick fills the panel from.
         const auto product = ProductPick::resolveProduct(db(), text);
         if (!product || product->proNo.isEmpty()) {
@@ -258,10 +255,9 @@ void Tmobile::MaskEdit1KeyPress()
         m_linePanel->quantityBox()->setFocus();
         return;
     }
-    m_productModel->setOrderColumn(mode == 1 ? QStringLiteral("pro_name") : QStringLiteral("pro_group"));
-    const int row = m_productModel->findPrefix(text);
-    if (row >= 0)
-        m_linePanel->productGrid()->selectRow(row);
+    // The list read afresh, so a name found nowhere leaves no product under the cursor.
+    m_linePanel->reloadProducts();
+    m_linePanel->findProduct(text);
     m_linePanel->productGrid()->setFocus();
 }
 
@@ -294,22 +290,18 @@ void Tmobile::PrepareNonStockLine()
 
 void Tmobile::DBGrid3CellClick()
 {
-    const int row = m_linePanel->productGrid()->currentIndex().row();
-    if (row < 0 || !m_productModel)
+    const QString code = m_linePanel->productUnderCursor();
+    if (code.isEmpty())
         return;
-    m_linePanel->productCodeBox()->setText(m_productModel->keyAt(row));
-    m_linePanel->productSearchBy()->button(0)->setChecked(true);
+    m_linePanel->productCodeBox()->setText(code);
+    m_linePanel->searchBy()->button(0)->setChecked(true);
     PickProductForLine();
     m_linePanel->quantityBox()->setFocus();
 }
 
 void Tmobile::RadioGroup1Click()
 {
-    if (m_productModel) {
-        static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"),
-                                       QStringLiteral("pro_group")};
-        m_productModel->setOrderColumn(cols[qBound(0, m_linePanel->productSearchBy()->checkedId(), 2)]);
-    }
+    m_linePanel->reloadProducts();
     m_linePanel->productCodeBox()->setFocus();
 }
 
@@ -369,7 +361,7 @@ bool Tmobile::pickProductForLine(const std::optional<ProductRow> &known)
     m_linePanel->unitBox()->setText(m_line.pro_unit);
     m_linePanel->unitPriceBox()->setText(plain(price));
     m_linePanel->discountBox()->setText(discount.toString(2));
-    m_linePanel->secondDescriptionBox()->setText(m_line.attrib2);
+    m_linePanel->secondBox()->setText(m_line.attrib2);
     m_linePanel->purchasePriceBox()->setText(m_line.s_price.toString(2));
     return true;
 }
@@ -491,7 +483,7 @@ void Tmobile::Button2Click()
     in.line.unit_price = Money::fromString(m_linePanel->unitPriceBox()->text());
     in.line.discount = Money::fromString(m_linePanel->discountBox()->text());
     in.line.attrib = m_linePanel->lotBox()->text();
-    in.line.attrib2 = m_linePanel->secondDescriptionBox()->text();
+    in.line.attrib2 = m_linePanel->secondBox()->text();
     try {
         in.line.warn_date = ExpiryDateForPeriod(FormatThaiDate(Clock::today()), m_line.warn_term.trimmed());
     } catch (const ConversionError &) {
@@ -577,29 +569,15 @@ void Tmobile::MaskEdit1Enter()
 void Tmobile::MaskEdit1Change()
 {
     const QString text = m_linePanel->productCodeBox()->text();
-    if (!m_productModel || text.isEmpty())
-        return;
-    static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    const QString &col = cols[qBound(0, m_linePanel->productSearchBy()->checkedId(), 2)];
-    if (m_productModel->orderColumn() != col)
-        m_productModel->setOrderColumn(col);
-    const int row = m_productModel->findPrefix(text);
-    if (row >= 0) {
-        m_linePanel->productGrid()->selectRow(row);
-        m_linePanel->productGrid()->scrollTo(m_productModel->index(row, 0));
-    }
+    if (!text.isEmpty())
+        m_linePanel->findProduct(text);
 }
 
 void Tmobile::Button11Click()
 {
-    if (!m_productModel)
+    if (!m_linePanel->productModel())
         return;
-    static const QString cols[] = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    const QString &col = cols[qBound(0, m_linePanel->productSearchBy()->checkedId(), 2)];
-    if (m_productModel->orderColumn() != col)
-        m_productModel->setOrderColumn(col);
-    else
-        m_productModel->reload();
+    m_linePanel->reloadProducts();
     m_linePanel->productCodeBox()->setFocus();
 }
 
@@ -613,15 +591,16 @@ QString Tmobile::lineProduct() const
     // The lot and the price chosen here go onto the picked product's line: list that product's.
     if (!m_line.pro_no.isEmpty())
         return m_line.pro_no;
-    const int row = m_linePanel->productGrid()->currentIndex().row();
-    return m_productModel && row >= 0 ? m_productModel->keyAt(row) : QString();
+    return m_linePanel->productUnderCursor();
 }
 
 void Tmobile::LoadLotList(const QString &proNo)
 {
-    QString error;
-    if (!m_linePanel->lotModel()->load(proNo, &error))
-        Prompt::current().warn(error);
+    // A line being changed has the cursor on its own lot, even on the row of no lot.
+    if (m_session.lineMode() == EditMode::Edit)
+        m_linePanel->openLotList(proNo, m_line.attrib, LineEntryPanel::EmptyLot::NoLotRow);
+    else
+        m_linePanel->openLotList(proNo);
 }
 
 void Tmobile::Button23Click()
@@ -630,36 +609,25 @@ void Tmobile::Button23Click()
     m_linePanel->lotBox()->setReadOnly(false);
     m_linePanel->lotBox()->setStyleSheet(QStringLiteral("background: white;"));
     m_linePanel->lotBox()->setFocus();
-    hideEarlierPrices();
+    // The lots are read again on closing too (a read that fails is reported either way).
+    const bool wasOpen = m_linePanel->lotListOpen();
     LoadLotList(lineProduct());
-    if (m_session.lineMode() == EditMode::Edit) {
-        const int row = m_linePanel->lotModel()->locate(m_line.attrib);
-        if (row >= 0) {
-            m_linePanel->lotGrid()->selectRow(row);
-            m_linePanel->lotGrid()->scrollTo(m_linePanel->lotModel()->index(row, 0));
-        }
-    }
-    if (m_linePanel->lotGrid()->isVisible()) {
-        m_linePanel->lotGrid()->hide();
-        m_linePanel->lotButton()->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N")));
-    } else {
-        m_linePanel->lotGrid()->show();
-        m_linePanel->lotButton()->setText(tr2(QStringLiteral("ปิด Lot-S/N"), QStringLiteral("Close Lot-S/N")));
-    }
+    if (wasOpen)
+        m_linePanel->closeLotList();
     m_linePanel->adjustSize();
 }
 
 void Tmobile::chooseLot(bool byClick)
 {
-    const int row = m_linePanel->lotGrid()->currentIndex().row();
-    if (row < 0 || row >= m_linePanel->lotModel()->rowCount())
+    if (!m_linePanel->hasLotUnderCursor())
         return;
-    m_linePanel->lotBox()->setText(m_linePanel->lotModel()->lotAt(row));
+    m_linePanel->lotBox()->setText(m_linePanel->lotUnderCursor());
     m_linePanel->lotBox()->setReadOnly(true);
     m_linePanel->lotBox()->setStyleSheet(QStringLiteral("background: silver;"));
     RefreshLineForLot();
-    m_linePanel->lotGrid()->hide();
-    m_linePanel->lotButton()->setText(tr2(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Lot No-S/N")));
+    m_linePanel->closeLotList();
+    if (UiIsEnglish())
+        m_linePanel->lotButton()->setText(QStringLiteral("Lot No-S/N")); // the sale's caption once a lot is taken
     m_linePanel->adjustSize();
     (byClick ? m_linePanel->quantityBox() : m_linePanel->lotBox())->setFocus();
 }
@@ -674,46 +642,19 @@ void Tmobile::DBGrid6KeyPress()
     chooseLot(false);
 }
 
-void Tmobile::hideEarlierPrices()
-{
-    m_linePanel->earlierPricePanel()->hide();
-    m_linePanel->okButton()->show();
-    m_linePanel->closeButton()->show();
-}
-
 void Tmobile::Button12Click()
 {
-    m_linePanel->lotGrid()->hide();
-    m_linePanel->okButton()->hide();
-    m_linePanel->closeButton()->hide();
-    m_linePanel->earlierPricePanel()->show();
-    m_linePanel->earlierPriceGrid()->clear();
-    QString error;
-    const auto prices = EarlierPrices::of(db(), docKindInfo(m_kind).lineTable, lineProduct(),
-                                          m_header->codeBox()->text().trimmed(), &error);
-    if (!prices)
-        Prompt::current().warn(error);
-    for (const Money &m : prices.value_or(QList<Money>()))
-        m_linePanel->earlierPriceGrid()->addItem(EarlierPrices::text(m));
-    const bool any = m_linePanel->earlierPriceGrid()->count() > 0;
-    if (any)
-        m_linePanel->earlierPriceGrid()->setCurrentRow(0);
-    m_linePanel->useEarlierPriceButton()->setEnabled(any);
+    m_linePanel->openEarlierPrices(lineProduct(), m_header->codeBox()->text().trimmed());
     m_linePanel->adjustSize();
-    (any ? m_linePanel->useEarlierPriceButton() : m_linePanel->earlierPriceCancelButton())->setFocus();
 }
 
 void Tmobile::Button14Click()
 {
-    if (!m_linePanel->earlierPricePanel()->isVisible())
-        return;
-    if (QListWidgetItem *it = m_linePanel->earlierPriceGrid()->currentItem())
-        m_linePanel->unitPriceBox()->setText(it->text());
-    hideEarlierPrices();
-    m_linePanel->unitPriceBox()->setFocus();
+    if (m_linePanel->earlierPricesOpen())
+        m_linePanel->useEarlierPrice();
 }
 
 void Tmobile::Button13Click()
 {
-    hideEarlierPrices();
+    m_linePanel->closeEarlierPrices();
 }

@@ -47,14 +47,17 @@ void TestLineEntryPanel::lotListOfProduct_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("current"); // the line's lot, as it was typed
     QTest::addColumn<QString>("chosen");  // the lot under the cursor once the list is open
+    QTest::addColumn<bool>("noLotRow");   // an empty lot puts the cursor on the row of no lot
+    QTest::addColumn<bool>("onRow");      // the cursor is on a row
     for (const QString &b : TestDb::backends()) {
-        QTest::newRow(qPrintable(b + ": new line")) << b << QString() << QString();
+        QTest::newRow(qPrintable(b + ": new line")) << b << QString() << QString() << false << false;
+        QTest::newRow(qPrintable(b + ": changed line without lot")) << b << QString() << QString() << true << true;
         QTest::newRow(qPrintable(b + ": lot on the first page")) << b << "L0007"
-                                                                 << "L0007";
+                                                                 << "L0007" << false << true;
         // Beyond the first page of the list, typed in another letter case.
         QTest::newRow(qPrintable(b + ": lot on a later page")) << b << "l0240"
-                                                               << "L0240";
-        QTest::newRow(qPrintable(b + ": lot never received")) << b << "L9999" << QString();
+                                                               << "L0240" << false << true;
+        QTest::newRow(qPrintable(b + ": lot never received")) << b << "L9999" << QString() << false << false;
     }
 }
 
@@ -65,6 +68,8 @@ void TestLineEntryPanel::lotListOfProduct()
     QFETCH(QString, backend);
     QFETCH(QString, current);
     QFETCH(QString, chosen);
+    QFETCH(bool, noLotRow);
+    QFETCH(bool, onRow);
     TANDORO_OPEN_DB(t, backend);
     QStringList rows;
     for (int i = 1; i <= 250; ++i)
@@ -80,12 +85,14 @@ void TestLineEntryPanel::lotListOfProduct()
     LineEntryPanel panel;
     panel.setSource(t.db(), QStringLiteral("order1"));
     panel.show();
-    QVERIFY(panel.openLotList(QStringLiteral("P1"), current));
+    const auto empty = noLotRow ? LineEntryPanel::EmptyLot::NoLotRow : LineEntryPanel::EmptyLot::NoCursor;
+    QVERIFY(panel.openLotList(QStringLiteral("P1"), current, empty));
     QVERIFY(panel.lotListOpen());
     QCOMPARE(panel.lotButton()->text(), QStringLiteral("ปิด Lot-S/N"));
     QCOMPARE(panel.lotModel()->lotAt(0), QString()); // the line without lot
     QCOMPARE(panel.lotModel()->lotAt(1), QStringLiteral("L0001"));
     QCOMPARE(panel.lotUnderCursor(), chosen);
+    QCOMPARE(panel.hasLotUnderCursor(), onRow);
     QVERIFY(panel.lotModel()->lots().size() == 251);
 
     panel.closeLotList();
