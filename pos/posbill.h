@@ -191,7 +191,8 @@ private:
         HeaderTotals,
         Count
     };
-    Query &statement(Statement which, const QString &sql);
+    // The statement of the slot, prepared from sql() when there is none.
+    template <class Sql> Query &statement(Statement which, Sql sql);
     static QString lotFilterSql(bool withLot);
     static QString lotCostSql(bool withLot);
     static QString stockAndCostSql(PosScreen screen, const QString &lot);

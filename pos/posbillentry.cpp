@@ -84,11 +84,12 @@ QString PosBill::stockAndCostSql(PosScreen screen, const QString &lot)
            lotFilterSql(!lot.isEmpty()) + QStringLiteral(" order by 5, 6");
 }
 
-Query &PosBill::statement(Statement which, const QString &sql)
+template <class Sql> Query &PosBill::statement(Statement which, Sql sql)
 {
+    // the text is only made for the first scan (or the first after a failure)
     auto &slot = m_statements[size_t(which)];
     if (!slot)
-        slot = std::make_unique<Query>(m_db, sql);
+        slot = std::make_unique<Query>(m_db, sql());
     return *slot;
 }
 
@@ -129,11 +130,12 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     const Dialect d = Dialect::of(m_db);
     // The product, by its code as typed or scanned (trimmed), passed as a parameter. The price
     // thresholds come with it: they are read again for every line, in the same round trip.
-    Query &p = statement(Statement::Product,
-                         QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, "
-                                        "PRO_SP5, TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total, "
-                                        "pro_bprice, %1 from product%2 where pro_no = :mPro_No%3")
-                             .arg(PriceLevels::thresholdColumns(m_db), d.lockHint(), d.forUpdate()));
+    Query &p = statement(Statement::Product, [&] {
+        return QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, "
+                              "TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total, pro_bprice, %1 "
+                              "from product%2 where pro_no = :mPro_No%3")
+            .arg(PriceLevels::thresholdColumns(m_db), d.lockHint(), d.forUpdate());
+    });
     p.bind(QStringLiteral(":mPro_No"), code.trimmed());
     if (!p.exec())
         return failed();
@@ -167,7 +169,7 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     Money cost;
     if (m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1")) {
         Query &s = statement(lot.isEmpty() ? Statement::StockCostWithoutLot : Statement::StockCostOfLot,
-                             stockAndCostSql(m_screen, lot));
+                             [&] { return stockAndCostSql(m_screen, lot); });
         StockBalance::bindReceivedLessSold(s, proNo, lot);
         s.bind(QStringLiteral(":qpro_no"), proNo);
         if (!lot.isEmpty())
@@ -187,8 +189,8 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         }
         cost = unitCostOfRows(s, !lot.isEmpty(), 2);
     } else {
-        cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, lotCostSql(false))
-                                             : statement(Statement::CostOfLot, lotCostSql(true)),
+        cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, [] { return lotCostSql(false); })
+                                             : statement(Statement::CostOfLot, [] { return lotCostSql(true); }),
                                proNo, lot, &costOk);
         if (!costOk)
             return failed();
@@ -213,30 +215,37 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
 
     const Money tax = amounts.tax, total = amounts.total;
 
-    const QString insertSql = QStringLiteral(
-        "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, attrib2, "
-        "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, "
-        "tax_rate, "
-        "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
-        ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
-        ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
+    auto insertSql = [] {
+        return QStringLiteral(
+            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
+            "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
+            "p_bill, tax_rate, tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, "
+            ":mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, "
+            "'', :mDiscount, :mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
+    };
     // On PostgreSQL, when no mixed-item pricing can rewrite other lines between the insert and the
     // totals, the insert hands back the new line as stored and the select beside it the bill's
     // earlier lines (a data-modifying WITH: its select sees the table without the new row), so the
     // totals come in the insert's round trip.
     const bool linesWithInsert = d.kind() == DbKind::PostgreSQL && !mixApplies(proMix);
-    Query &ins = linesWithInsert
-                     ? statement(Statement::InsertLineWithLines,
-                                 QStringLiteral("with ins as (") + insertSql +
-                                     QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto) select "
-                                                    "pro_qty, unit_price, discount, tax_rate, auto from ins union all "
-                                                    "select pro_qty, unit_price, discount, tax_rate, null from "
-                                                    "invoice1 where inv_no = :mLines_Inv_No"))
-                     : statement(Statement::InsertLine, insertSql + d.returning(QStringLiteral("auto")));
+    Query &ins =
+        linesWithInsert
+            ? statement(Statement::InsertLineWithLines,
+                        [&] {
+                            return QStringLiteral("with ins as (") + insertSql() +
+                                   QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto) "
+                                                  "select pro_qty, unit_price, discount, tax_rate, auto from "
+                                                  "ins union all select pro_qty, unit_price, discount, "
+                                                  "tax_rate, null from invoice1 where inv_no = "
+                                                  ":mLines_Inv_No");
+                        })
+            : statement(Statement::InsertLine, [&] { return insertSql() + d.returning(QStringLiteral("auto")); });
+    // one reading of the clock for the line's date and time
+    const QDateTime at = Clock::now();
     ins.bind(QStringLiteral(":mInv_No"), m_billNo)
         .bind(QStringLiteral(":mOf_No"), OfficeCode)
-        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(Clock::today()))
-        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText())
+        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(at.date()))
+        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText(at))
         .bind(QStringLiteral(":mCust_No"), m_customer.no)
         .bind(QStringLiteral(":mPro_No"), proNo)
         .bind(QStringLiteral(":mPro_Name"), proName)
@@ -282,15 +291,16 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         if (!mix.ok)
             return failed();
         repriced = mix.linesChanged > 0;
-        totals = totalsWith(statement(Statement::LineTotals, totalsSql()), m_billNo, m_settings.kind,
+        totals = totalsWith(statement(Statement::LineTotals, [] { return totalsSql(); }), m_billNo, m_settings.kind,
                             m_settings.typeVat, m_billDiscount, nullptr);
         if (!totals)
             return failed();
     }
-    Query &up = statement(Statement::HeaderTotals,
-                          QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
-                                         "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
-                                         "where inv_no = :mInv_No"));
+    Query &up = statement(Statement::HeaderTotals, [] {
+        return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                              "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                              "where inv_no = :mInv_No");
+    });
     up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
         .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
         .bind(QStringLiteral(":mTax"), totals->tax.toSql())
