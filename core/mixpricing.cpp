@@ -89,30 +89,28 @@ MixPricing::Outcome MixPricing::ApplyMixPricing(const QSqlDatabase &db, const Re
         return out;
     const QString table = lineTableOf(r.kind);
 
-    const auto groupQty = MixGroupQuantityOnBill(db, r.kind, r.docNumber, r.group, &out.error);
-    if (!groupQty)
-        return fail(out.error);
+    // One statement: the group's lines with their products' prices and the group's tiers (NULL
+    // without a scale_mix row, which then has no tier like a first tier not above 0). The group's
+    // quantity is the sum over these same lines.
     const Dialect d = Dialect::of(db);
-    Query t(db,
-            d.limitSelect(QStringLiteral(
-                              " pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix order by auto "),
-                          1));
-    t.bind(QStringLiteral(":p_pro_mix"), r.group);
-    if (!t.exec())
-        return fail(t.errorText());
-    if (!t.next())
-        return out; // no tier: the lines keep the prices they have
-    const Money t1 = Money::fromVariant(t.value(0)), t2 = Money::fromVariant(t.value(1)),
-                t3 = Money::fromVariant(t.value(2));
-    t.finish();
-    if (!(t1 > Money()))
-        return out;
-    const int tier = tierFor(*groupQty, t1, t2, t3);
-
-    Query lines(db, QStringLiteral(" select auto, pro_no, pro_qty, discount, tax_rate, unit_price, price, tax, total "
-                                   " from %1 where inv_no = :p_inv_no and pro_mix = :p_pro_mix order by auto ")
-                        .arg(table));
+    QStringList tierColumns;
+    for (int i = 1; i <= 3; ++i)
+        tierColumns << u'(' +
+                           d.limitSelect(QStringLiteral(" pro_qty%1 from scale_mix where pro_mix = :p_mix%1 order by "
+                                                        "auto ")
+                                             .arg(i),
+                                         1) +
+                           u')';
+    Query lines(db,
+                QStringLiteral(" select l.auto, l.pro_no, l.pro_qty, l.discount, l.tax_rate, l.unit_price, l.price, "
+                               " l.tax, l.total, p.pro_no, p.price1_mix, p.price2_mix, p.price3_mix, p.pro_sprice, "
+                               " p.pro_sp2, p.pro_sp3, p.pro_sp4, p.pro_sp5, p.scale1, p.scale2, p.scale3, "
+                               " p.scale4, p.scale5, %2 from %1 l left join product p on p.pro_no = l.pro_no "
+                               " where l.inv_no = :p_inv_no and l.pro_mix = :p_pro_mix order by l.auto ")
+                    .arg(table, tierColumns.join(QStringLiteral(", "))));
     lines.bind(QStringLiteral(":p_inv_no"), r.docNumber).bind(QStringLiteral(":p_pro_mix"), r.group);
+    for (int i = 1; i <= 3; ++i)
+        lines.bind(QStringLiteral(":p_mix%1").arg(i), r.group);
     if (!lines.exec())
         return fail(lines.errorText());
     struct Line {
@@ -121,37 +119,40 @@ MixPricing::Outcome MixPricing::ApplyMixPricing(const QSqlDatabase &db, const Re
         Money qty, discount, rate, unit, price, tax, total;
     };
     QList<Line> list;
+    // Each product's prices as the first of its lines brought them.
+    QHash<QString, ProductMixPrices> products;
+    Money groupQty, t1, t2, t3;
     while (lines.next()) {
         auto m = [&lines](int i) { return Money::fromVariant(lines.value(i)); };
         list.append({lines.value(0).toLongLong(), lines.text(1), m(2), m(3), m(4), m(5), m(6), m(7), m(8)});
+        groupQty += list.last().qty;
+        if (list.size() == 1) {
+            t1 = m(23);
+            t2 = m(24);
+            t3 = m(25);
+        }
+        if (products.contains(list.last().pro))
+            continue;
+        ProductMixPrices pp;
+        if (!lines.value(9).isNull()) {
+            pp.found = true;
+            for (int i = 0; i < 3; ++i)
+                pp.tier[i] = m(10 + i);
+            for (int i = 0; i < 5; ++i) {
+                pp.levels[i] = m(13 + i);
+                pp.thresholds[i] = m(18 + i);
+            }
+        }
+        products.insert(list.last().pro, pp);
     }
     lines.finish();
+    if (!(t1 > Money()))
+        return out; // no tier: the lines keep the prices they have
+    const int tier = tierFor(groupQty, t1, t2, t3);
 
-    // Each product is read once however many lines it has on the document.
-    QHash<QString, ProductMixPrices> products;
     QHash<QString, Money> productQty;
     for (const Line &l : std::as_const(list)) {
-        auto p = products.find(l.pro);
-        if (p == products.end()) {
-            Query q(db, QStringLiteral(" select price1_mix, price2_mix, price3_mix, pro_sprice, pro_sp2, pro_sp3, "
-                                       " pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5 from product "
-                                       " where pro_no = :p_pro_no "));
-            q.bind(QStringLiteral(":p_pro_no"), l.pro);
-            if (!q.exec())
-                return fail(q.errorText());
-            ProductMixPrices pp;
-            if (q.next()) {
-                pp.found = true;
-                for (int i = 0; i < 3; ++i)
-                    pp.tier[i] = Money::fromVariant(q.value(i));
-                for (int i = 0; i < 5; ++i) {
-                    pp.levels[i] = Money::fromVariant(q.value(3 + i));
-                    pp.thresholds[i] = Money::fromVariant(q.value(8 + i));
-                }
-            }
-            q.finish();
-            p = products.insert(l.pro, pp);
-        }
+        const auto p = products.constFind(l.pro);
         if (!p->found)
             continue; // the product is gone from the register: the line keeps its price
         Money unit;

@@ -34,6 +34,23 @@ std::optional<PriceLevels::Thresholds> PriceLevels::readThresholds(const QSqlDat
     return t;
 }
 
+QString PriceLevels::thresholdColumns(const QSqlDatabase &db)
+{
+    const Dialect d = Dialect::of(db);
+    QStringList columns;
+    for (int i = 1; i <= 5; ++i)
+        columns << u'(' + d.limitSelect(QStringLiteral(" SCALE%1 from scale order by auto ").arg(i), 1) + u')';
+    return columns.join(QStringLiteral(", "));
+}
+
+PriceLevels::Thresholds PriceLevels::thresholdsFrom(const Query &q, int first)
+{
+    Thresholds t{};
+    for (int i = 0; i < 5; ++i)
+        t[i] = Money::fromVariant(q.value(first + i));
+    return t;
+}
+
 int PriceLevels::levelForQuantity(const Thresholds &t, Money quantity)
 {
     for (int level = 5; level >= 1; --level)

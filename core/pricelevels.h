@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+class Query;
+
 // The five sale prices of a product (level 1 PRO_SPRICE, levels 2..5 PRO_SP2..PRO_SP5), chosen by
 // the quantity against the thresholds of table scale or by the customer's grade A..E. Shared by the
 // trade-document form and the point of sale.
@@ -18,6 +20,11 @@ public:
 
     // SCALE1..SCALE5 of the first row of table scale; zeros when there is none.
     static std::optional<Thresholds> readThresholds(const QSqlDatabase &db, QString *error = nullptr);
+    // The same thresholds as five columns of another select (one sub-select each, NULL when there
+    // is no row), so a caller reads them with its own row; thresholdsFrom() takes them from column
+    // `first` of that row, zeros for NULL as readThresholds() gives.
+    static QString thresholdColumns(const QSqlDatabase &db);
+    static Thresholds thresholdsFrom(const Query &q, int first);
     // 1..5: the highest level whose threshold the quantity reaches (equal reaches); 0 below SCALE1.
     static int levelForQuantity(const Thresholds &thresholds, Money quantity);
     // "A" 1 .. "E" 5 (trimmed); 0 for any other grade, the empty one included.

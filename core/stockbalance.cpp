@@ -53,11 +53,10 @@ void bindSet(Query &q, const StockSet &set, const QString &suffix)
 
 } // namespace
 
-std::optional<Money> StockBalance::receivedLessSold(const QSqlDatabase &db, const QString &proNo,
-                                                    const std::optional<QString> &lot, bool everyLine, QString *error)
+QString StockBalance::receivedLessSoldSql(const std::optional<QString> &lot, bool everyLine)
 {
     // Both sums run in one statement, each from its own (pro_no, attrib, stk_post) index, and are
-    // subtracted here as two separate sums would be.
+    // subtracted by the caller as two separate sums would be.
     auto part = [&](const QString &table, const QString &post, const QString &suffix) {
         QString sql = QStringLiteral("select sum(pro_qty) from %1 where pro_no = :mPro_No%2").arg(table, suffix);
         if (!everyLine)
@@ -67,26 +66,38 @@ std::optional<Money> StockBalance::receivedLessSold(const QSqlDatabase &db, cons
                                   : QStringLiteral(" and attrib = :mLot") + suffix;
         return sql;
     };
-    Query q(db, QStringLiteral("select (%1), (%2)")
-                    .arg(part(QStringLiteral("order1"), QStringLiteral("2"), QStringLiteral("In")),
-                         part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out"))));
+    return QStringLiteral("select (%1), (%2)")
+        .arg(part(QStringLiteral("order1"), QStringLiteral("2"), QStringLiteral("In")),
+             part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out")));
+}
+
+void StockBalance::bindReceivedLessSold(Query &q, const QString &proNo, const std::optional<QString> &lot)
+{
     for (const QString &suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {
         q.bind(QStringLiteral(":mPro_No") + suffix, proNo);
         if (lot && !lot->isEmpty())
             q.bind(QStringLiteral(":mLot") + suffix, *lot);
     }
+}
+
+Money StockBalance::receivedLessSoldOf(const Query &q)
+{
+    return Money::fromVariant(q.value(0)) - Money::fromVariant(q.value(1));
+}
+
+std::optional<Money> StockBalance::receivedLessSold(const QSqlDatabase &db, const QString &proNo,
+                                                    const std::optional<QString> &lot, bool everyLine, QString *error)
+{
+    Query q(db, receivedLessSoldSql(lot, everyLine));
+    bindReceivedLessSold(q, proNo, lot);
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return std::nullopt;
     }
-    Money in, out;
-    if (q.next()) {
-        in = Money::fromVariant(q.value(0));
-        out = Money::fromVariant(q.value(1));
-    }
+    const Money m = q.next() ? receivedLessSoldOf(q) : Money();
     q.finish();
-    return in - out;
+    return m;
 }
 
 std::optional<QHash<QString, StockMovement>> StockBalance::byProduct(const QSqlDatabase &db, const StockSet &set,

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class Query;
+
 // Stock is never kept as a counter: the balance of a product is derived from the document lines.
 // Goods-received lines (order1, stk_post 2) add, sale lines (invoice1, stk_post 1) subtract; credit
 // notes are sale lines with a negative quantity, so credited goods come back by themselves.
@@ -42,6 +44,12 @@ public:
     static std::optional<Money> receivedLessSold(const QSqlDatabase &db, const QString &proNo,
                                                  const std::optional<QString> &lot, bool everyLine = false,
                                                  QString *error = nullptr);
+    // receivedLessSold()'s statement, for a caller that reads more in the same round trip: its one
+    // row's first two columns are the received and the sold sums; bindReceivedLessSold() binds its
+    // parameters, receivedLessSoldOf() is the balance of the row the query stands on.
+    static QString receivedLessSoldSql(const std::optional<QString> &lot, bool everyLine);
+    static void bindReceivedLessSold(Query &q, const QString &proNo, const std::optional<QString> &lot);
+    static Money receivedLessSoldOf(const Query &q);
     // The same for a set of products in one statement: per product (or product and lot), what
     // it received and sold. A key without lines is absent (its balance is 0). An empty and a
     // missing lot are the same lot.

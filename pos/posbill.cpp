@@ -50,7 +50,12 @@ QString PosBillParts::changeFailed()
 
 QString PosBillParts::timeText()
 {
-    return PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
+    return timeText(Clock::now());
+}
+
+QString PosBillParts::timeText(const QDateTime &at)
+{
+    return PadEightWithZero(at.time().toString(QStringLiteral("H:mm:ss")));
 }
 
 // ---------------------------------------------------------------- settings

@@ -5,6 +5,7 @@
 #include "core/pricelevels.h"
 
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class Query;
+struct TotalsLine;
 
 // The two sale screens run the same bill logic; the simple one differs in a few rules.
 enum class PosScreen { Detailed, Simple };
@@ -179,23 +181,35 @@ private:
     // (a scan is the counter's most frequent save; preparing is a large part of its cost).
     enum class Statement {
         Product,
+        StockCostWithoutLot,
+        StockCostOfLot,
         CostWithoutLot,
         CostOfLot,
-        BuyingPrice,
         InsertLine,
+        InsertLineWithLines,
         LineTotals,
         HeaderTotals,
         Count
     };
-    Query &statement(Statement which, const QString &sql);
+    // The statement of the slot, prepared from sql() when there is none.
+    template <class Sql> Query &statement(Statement which, Sql sql);
+    static QString lotFilterSql(bool withLot);
     static QString lotCostSql(bool withLot);
+    static QString stockAndCostSql(PosScreen screen, const QString &lot);
+    // The average receipt cost of the rows left in q (unit price and discount from column
+    // `first`), or for a lot the cost of the first; 0 without rows.
+    static Money unitCostOfRows(Query &q, bool ofLot, int first);
     static QString buyingPriceSql();
     static QString totalsSql();
     static Money lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok);
     static Money buyingPriceWith(Query &q, const QString &proNo, bool *ok);
     static std::optional<BillTotals> totalsWith(Query &q, const QString &billNo, int kind, const QString &typeVat,
                                                 Money billDiscount, QString *error);
+    static BillTotals totalsOfLines(const QList<TotalsLine> &lines, int kind, const QString &typeVat,
+                                    Money billDiscount);
     void setTotals(const BillTotals &t); // also the shared totals the print forms read
+    // Whether a line of the group can make mixed-item pricing rewrite lines (AUTO_MIX, a group).
+    bool mixApplies(const QString &group) const;
     MixPricing::Outcome repriceGroup(const QString &group);
     // The header's totals (and the salesperson when asked); false when the row is gone as well.
     bool writeHeader(const BillTotals &t, bool withSalesperson);

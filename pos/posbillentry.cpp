@@ -26,12 +26,15 @@ std::optional<Money> PosBill::RemainingQuantity(const QSqlDatabase &db, PosScree
     return StockBalance::everyLine(db, proNo, lot, error);
 }
 
+QString PosBill::lotFilterSql(bool withLot)
+{
+    return withLot ? QStringLiteral(" and attrib = :qlot_no") : QStringLiteral(" and (attrib = '' or attrib is null)");
+}
+
 QString PosBill::lotCostSql(bool withLot)
 {
-    const QString lotFilter =
-        withLot ? QStringLiteral(" and attrib = :qlot_no") : QStringLiteral(" and (attrib = '' or attrib is null)");
     return QStringLiteral("select unit_price, discount from order1 where pro_no = :qpro_no and stk_post = 2") +
-           lotFilter + QStringLiteral(" order by auto");
+           lotFilterSql(withLot) + QStringLiteral(" order by auto");
 }
 
 Money PosBill::LotUnitCost(const QSqlDatabase &db, const QString &proNo, const QString &lot, bool *ok)
@@ -48,14 +51,19 @@ Money PosBill::lotUnitCostWith(Query &q, const QString &proNo, const QString &lo
     *ok = q.exec();
     if (!*ok)
         return Money();
+    return unitCostOfRows(q, !lot.isEmpty(), 0);
+}
+
+Money PosBill::unitCostOfRows(Query &q, bool ofLot, int first)
+{
     Money sum;
     int rows = 0;
     while (q.next()) {
-        const Money unit = Money::fromVariant(q.value(0));
-        const Money disc = Money::fromVariant(q.value(1));
+        const Money unit = Money::fromVariant(q.value(first));
+        const Money disc = Money::fromVariant(q.value(first + 1));
         // unit x (1 - discount / 100), to four decimals
         const Money cost = Money::netOfDiscount(Money::fromInt(1), unit, disc, 4);
-        if (!lot.isEmpty()) {
+        if (ofLot) {
             q.finish();
             return cost; // the lot's own receipt
         }
@@ -66,11 +74,22 @@ Money PosBill::lotUnitCostWith(Query &q, const QString &proNo, const QString &lo
     return rows ? sum / Money::fromInt(rows) : Money();
 }
 
-Query &PosBill::statement(Statement which, const QString &sql)
+QString PosBill::stockAndCostSql(PosScreen screen, const QString &lot)
 {
+    // The balance's one row first (kind 0), then the receipts the cost is taken from (kind 1) in
+    // their order: what a stock-kept line needs after the product, in one round trip.
+    return StockBalance::receivedLessSoldSql(lot, screen == PosScreen::Simple) +
+           QStringLiteral(", null, null, 0, 0 union all select null, null, unit_price, discount, 1, auto from order1 "
+                          "where pro_no = :qpro_no and stk_post = 2") +
+           lotFilterSql(!lot.isEmpty()) + QStringLiteral(" order by 5, 6");
+}
+
+template <class Sql> Query &PosBill::statement(Statement which, Sql sql)
+{
+    // the text is only made for the first scan (or the first after a failure)
     auto &slot = m_statements[size_t(which)];
     if (!slot)
-        slot = std::make_unique<Query>(m_db, sql);
+        slot = std::make_unique<Query>(m_db, sql());
     return *slot;
 }
 
@@ -109,13 +128,14 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     if (!tx.isActive())
         return failed();
     const Dialect d = Dialect::of(m_db);
-    // The product, by its code as typed or scanned (trimmed), passed as a parameter.
-    Query &p = statement(
-        Statement::Product,
-        QStringLiteral(
-            "select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, TYPE_PRICE, CUT_STOCK, "
-            "TAX_RATE, lot_default, pro_mix, pro_total from product%1 where pro_no = :mPro_No%2")
-            .arg(d.lockHint(), d.forUpdate()));
+    // The product, by its code as typed or scanned (trimmed), passed as a parameter. The price
+    // thresholds come with it: they are read again for every line, in the same round trip.
+    Query &p = statement(Statement::Product, [&] {
+        return QStringLiteral("select PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_SP2, PRO_SP3, PRO_SP4, PRO_SP5, "
+                              "TYPE_PRICE, CUT_STOCK, TAX_RATE, lot_default, pro_mix, pro_total, pro_bprice, %1 "
+                              "from product%2 where pro_no = :mPro_No%3")
+            .arg(PriceLevels::thresholdColumns(m_db), d.lockHint(), d.forUpdate());
+    });
     p.bind(QStringLiteral(":mPro_No"), code.trimmed());
     if (!p.exec())
         return failed();
@@ -137,15 +157,28 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     const QString lot = p.text(11);
     const QString proMix = p.text(12);
     const Money opening = Money::fromVariant(p.value(13));
+    // the row is locked: what it says now is what a second read in this transaction would say
+    const Money buyingPrice = Money::fromVariant(p.value(14));
+    const PriceLevels::Thresholds thresholds = PriceLevels::thresholdsFrom(p, 15);
     p.finish();
 
-    // Stock: only a stock-kept product can be refused, so only then is the balance summed.
+    // Stock: only a stock-kept product can be refused, so only then is the balance summed; the
+    // receipts of its cost come in the same statement. The balance is read after the product's
+    // lock is held, so it counts the line of a till that held the lock before.
+    bool costOk = true;
+    Money cost;
     if (m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1")) {
-        const auto rest = RemainingQuantity(m_db, m_screen, proNo, lot);
-        if (!rest)
+        Query &s = statement(lot.isEmpty() ? Statement::StockCostWithoutLot : Statement::StockCostOfLot,
+                             [&] { return stockAndCostSql(m_screen, lot); });
+        StockBalance::bindReceivedLessSold(s, proNo, lot);
+        s.bind(QStringLiteral(":qpro_no"), proNo);
+        if (!lot.isEmpty())
+            s.bind(QStringLiteral(":qlot_no"), lot);
+        if (!s.exec() || !s.next())
             return failed();
-        const Money available = opening + *rest;
+        const Money available = opening + StockBalance::receivedLessSoldOf(s);
         if (*quantity > available) {
+            s.finish();
             r.status = LineResult::NotEnoughStock;
             r.available = available;
             r.message = posText(QStringLiteral(" สินค้า มีจำนวน ") + available.toPlainText() +
@@ -154,55 +187,65 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
                                     QStringLiteral(" Units ...   Not enough for sale "));
             return r;
         }
+        cost = unitCostOfRows(s, !lot.isEmpty(), 2);
+    } else {
+        cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, [] { return lotCostSql(false); })
+                                             : statement(Statement::CostOfLot, [] { return lotCostSql(true); }),
+                               proNo, lot, &costOk);
+        if (!costOk)
+            return failed();
     }
 
-    // Unit price. The thresholds are read again for every line, so nothing an earlier line did
-    // changes them; when no level applies the line takes the base price PRO_SPRICE.
+    // Unit price. The thresholds are those read with this line's product, so nothing an earlier
+    // line did changes them; when no level applies the line takes the base price PRO_SPRICE.
     int level = 0;
-    if (typePrice == QLatin1String("0")) {
-        const auto thresholds = PriceLevels::readThresholds(m_db);
-        if (!thresholds)
-            return failed();
-        level = PriceLevels::levelForQuantity(*thresholds, *quantity);
-    } else if (typePrice == QLatin1String("1")) {
+    if (typePrice == QLatin1String("0"))
+        level = PriceLevels::levelForQuantity(thresholds, *quantity);
+    else if (typePrice == QLatin1String("1"))
         level = PriceLevels::levelForGrade(m_customer.grade);
-    }
     const Money unitPrice = prices[level >= 1 && level <= 5 ? level - 1 : 0];
 
     const LineMoney amounts = lineAmounts(m_settings, *quantity, unitPrice, discount, taxRate);
     const Money price = amounts.price;
 
-    bool costOk = true;
-    Money cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, lotCostSql(false))
-                                               : statement(Statement::CostOfLot, lotCostSql(true)),
-                                 proNo, lot, &costOk);
-    if (!costOk)
-        return failed();
     // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
     // buying price of the product register.
-    if (!(cost > Money()) && cutStock != QLatin1String("1")) {
-        cost = buyingPriceWith(statement(Statement::BuyingPrice, buyingPriceSql()), proNo, &costOk);
-        if (!costOk)
-            return failed();
-    }
+    if (!(cost > Money()) && cutStock != QLatin1String("1"))
+        cost = buyingPrice;
 
     const Money tax = amounts.tax, total = amounts.total;
 
-    Query &ins = statement(
-        Statement::InsertLine,
-        QStringLiteral(
+    auto insertSql = [] {
+        return QStringLiteral(
             "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
-            "attrib2, "
-            "pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, p_bill, "
-            "tax_rate, "
-            "tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, "
-            ":mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, "
-            ":mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)") +
-            d.returning(QStringLiteral("auto")));
+            "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
+            "p_bill, tax_rate, tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, "
+            ":mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, "
+            "'', :mDiscount, :mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
+    };
+    // On PostgreSQL, when no mixed-item pricing can rewrite other lines between the insert and the
+    // totals, the insert hands back the new line as stored and the select beside it the bill's
+    // earlier lines (a data-modifying WITH: its select sees the table without the new row), so the
+    // totals come in the insert's round trip.
+    const bool linesWithInsert = d.kind() == DbKind::PostgreSQL && !mixApplies(proMix);
+    Query &ins =
+        linesWithInsert
+            ? statement(Statement::InsertLineWithLines,
+                        [&] {
+                            return QStringLiteral("with ins as (") + insertSql() +
+                                   QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto) "
+                                                  "select pro_qty, unit_price, discount, tax_rate, auto from "
+                                                  "ins union all select pro_qty, unit_price, discount, "
+                                                  "tax_rate, null from invoice1 where inv_no = "
+                                                  ":mLines_Inv_No");
+                        })
+            : statement(Statement::InsertLine, [&] { return insertSql() + d.returning(QStringLiteral("auto")); });
+    // one reading of the clock for the line's date and time
+    const QDateTime at = Clock::now();
     ins.bind(QStringLiteral(":mInv_No"), m_billNo)
         .bind(QStringLiteral(":mOf_No"), OfficeCode)
-        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(Clock::today()))
-        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText())
+        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(at.date()))
+        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText(at))
         .bind(QStringLiteral(":mCust_No"), m_customer.no)
         .bind(QStringLiteral(":mPro_No"), proNo)
         .bind(QStringLiteral(":mPro_Name"), proName)
@@ -220,26 +263,44 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mTax"), tax.toSql())
         .bind(QStringLiteral(":mTotal"), total.toSql())
         .bind(QStringLiteral(":mCut_Stock"), cutStock);
+    if (linesWithInsert)
+        ins.bind(QStringLiteral(":mLines_Inv_No"), m_billNo);
     if (!ins.exec())
         return failed();
-    // 0 where the driver does not say
-    const qint64 newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
-                           : ins.next()                                  ? ins.value(0).toLongLong()
-                                                                         : 0;
-    ins.finish();
-    // The line's group is repriced before the totals are taken, in the same transaction: a
-    // line never stands on the bill with its group at the old price.
-    const MixPricing::Outcome mix = repriceGroup(proMix);
-    if (!mix.ok)
-        return failed();
-    const auto totals = totalsWith(statement(Statement::LineTotals, totalsSql()), m_billNo, m_settings.kind,
-                                   m_settings.typeVat, m_billDiscount, nullptr);
-    if (!totals)
-        return failed();
-    Query &up = statement(Statement::HeaderTotals,
-                          QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
-                                         "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
-                                         "where inv_no = :mInv_No"));
+    qint64 newLine = 0; // 0 where the driver does not say
+    bool repriced = false;
+    std::optional<BillTotals> totals;
+    if (linesWithInsert) {
+        QList<TotalsLine> lines;
+        while (ins.next()) {
+            lines.append({Money::fromVariant(ins.value(0)), Money::fromVariant(ins.value(1)),
+                          Money::fromVariant(ins.value(2)), Money::fromVariant(ins.value(3))});
+            if (!ins.value(4).isNull())
+                newLine = ins.value(4).toLongLong();
+        }
+        ins.finish();
+        totals = totalsOfLines(lines, m_settings.kind, m_settings.typeVat, m_billDiscount);
+    } else {
+        newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
+                  : ins.next()                                  ? ins.value(0).toLongLong()
+                                                                : 0;
+        ins.finish();
+        // The line's group is repriced before the totals are taken, in the same transaction: a
+        // line never stands on the bill with its group at the old price.
+        const MixPricing::Outcome mix = repriceGroup(proMix);
+        if (!mix.ok)
+            return failed();
+        repriced = mix.linesChanged > 0;
+        totals = totalsWith(statement(Statement::LineTotals, [] { return totalsSql(); }), m_billNo, m_settings.kind,
+                            m_settings.typeVat, m_billDiscount, nullptr);
+        if (!totals)
+            return failed();
+    }
+    Query &up = statement(Statement::HeaderTotals, [] {
+        return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                              "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                              "where inv_no = :mInv_No");
+    });
     up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
         .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
         .bind(QStringLiteral(":mTax"), totals->tax.toSql())
@@ -271,7 +332,7 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
               discount.toSql().toString(),
               price.toSql().toString(),
               newLine};
-    r.linesRepriced = mix.linesChanged > 0;
+    r.linesRepriced = repriced;
     r.status = LineResult::Stored;
     return r;
 }
@@ -330,6 +391,11 @@ std::optional<BillTotals> PosBill::totalsWith(Query &q, const QString &billNo, i
     }
     const QList<TotalsLine> lines = TotalsLine::fromQuery(q);
     q.finish();
+    return totalsOfLines(lines, kind, typeVat, billDiscount);
+}
+
+BillTotals PosBill::totalsOfLines(const QList<TotalsLine> &lines, int kind, const QString &typeVat, Money billDiscount)
+{
     const DocumentFigures<Money> f =
         computeTotals(TotalsPolicy::Counter, {totalsClassOf(kind), vatPricingOf(typeVat)}, lines, billDiscount);
     return BillTotals{f.sum, f.billDiscount, f.vat, f.afterDiscount, f.grand, f.lines};
@@ -386,9 +452,14 @@ LineMoney PosBill::lineAmounts(const PosScreenSettings &s, Money qty, Money unit
     return a;
 }
 
+bool PosBill::mixApplies(const QString &group) const
+{
+    return m_settings.autoMix == QLatin1String("1") && !group.trimmed().isEmpty();
+}
+
 MixPricing::Outcome PosBill::repriceGroup(const QString &group)
 {
-    if (m_settings.autoMix != QLatin1String("1"))
+    if (!mixApplies(group))
         return {};
     MixPricing::Request r;
     r.kind = m_settings.kind;

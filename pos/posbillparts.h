@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // What the bill's sources share (posbill*.cpp): the messages of a failed save or change, the
@@ -11,5 +12,6 @@ QString saveFailed();   // another till holds the lock: try again
 QString changeFailed(); // a change of the bill could not be made now
 QString notANumber();
 QString timeText(); // "HH:mm:ss"
+QString timeText(const QDateTime &at);
 
 } // namespace PosBillParts

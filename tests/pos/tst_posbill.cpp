@@ -89,6 +89,8 @@ private slots:
     void concurrentTills();
     void linePricing_data();
     void linePricing();
+    void changesBetweenScans_data();
+    void changesBetweenScans();
     void stockCheck_data() { backends_data(); }
     void stockCheck();
     void unknownCodeAndBadNumbers_data() { backends_data(); }
@@ -408,6 +410,91 @@ void TestPosBill::linePricing()
     QCOMPARE(num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(no))),
              bill->totals().grand);
     QCOMPARE(GrandTotal, bill->totals().grand);
+}
+
+void TestPosBill::changesBetweenScans_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("cutStock");
+    QTest::addColumn<QString>("change");    // run between the two scans
+    QTest::addColumn<QString>("receiptAt"); // the unit price of a receipt stored between them
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    for (const QString &b : TestDb::backends()) {
+        // thresholds 1, 10, 20, 30, 40; prices 10, 9, 8, 7, 6; both scans of 10
+        QTest::newRow(qPrintable(b + ": a threshold raised")) << b << "1"
+                                                              << "update scale set SCALE2 = 20"
+                                                              << ""
+                                                              << "unit_price"
+                                                              << "9"
+                                                              << "10";
+        QTest::newRow(qPrintable(b + ": a threshold lowered")) << b << "1"
+                                                               << "update scale set SCALE3 = 10"
+                                                               << ""
+                                                               << "unit_price"
+                                                               << "9"
+                                                               << "8";
+        QTest::newRow(qPrintable(b + ": a level's price")) << b << "1"
+                                                           << "update product set PRO_SP2 = 8.5 where pro_no = 'T1'"
+                                                           << ""
+                                                           << "unit_price"
+                                                           << "9"
+                                                           << "8.5";
+        QTest::newRow(qPrintable(b + ": the buying price")) << b << "0"
+                                                            << "update product set PRO_BPRICE = 7 where pro_no = 'T1'"
+                                                            << ""
+                                                            << "s_price"
+                                                            << "6.25"
+                                                            << "7";
+        QTest::newRow(qPrintable(b + ": a receipt")) << b << "1"
+                                                     << ""
+                                                     << "5"
+                                                     << "s_price"
+                                                     << "3"
+                                                     << "4";
+    }
+}
+
+// What the back office changes between two scans of one bill applies to the second line: the
+// price thresholds, the product's prices and buying price, and the receipts its cost comes from.
+void TestPosBill::changesBetweenScans()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, cutStock);
+    QFETCH(QString, change);
+    QFETCH(QString, receiptAt);
+    QFETCH(QString, column);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), QStringLiteral("1")));
+    QVERIFY(t.exec(QStringLiteral("update scale set SCALE1 = 1, SCALE2 = 10, SCALE3 = 20, SCALE4 = 30, SCALE5 = 40")));
+    Product p;
+    p.no = QStringLiteral("T1");
+    p.cutStock = cutStock;
+    p.buyPrice = QStringLiteral("6.25");
+    p.total = QStringLiteral("100");
+    QVERIFY(addProduct(t.db(), p));
+    if (cutStock == QLatin1String("1"))
+        QVERIFY(receiptWithLines(t.db(), {receivedAt(p.no, QStringLiteral("1"), QStringLiteral("3"))}));
+    auto bill = openBill(t);
+    QVERIFY(bill);
+
+    QVERIFY(bill->AddSaleLine(p.no, QStringLiteral("10"), {}, {}).stored());
+    QFETCH(QString, first);
+    QCOMPARE(num(lineValue(t.db(), bill->billNo(), column)), num(first));
+    if (!change.isEmpty())
+        QVERIFY(t.exec(change));
+    if (!receiptAt.isEmpty())
+        QVERIFY(receiptWithLines(t.db(), {receivedAt(p.no, QStringLiteral("1"), receiptAt)}));
+    const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("10"), {}, {});
+    QVERIFY2(r.stored(), qPrintable(r.message));
+    QFETCH(QString, second);
+    QCOMPARE(num(lineValue(t.db(), bill->billNo(), column)), num(second));
+    QCOMPARE(bill->lineCount(), 2);
+    QCOMPARE(
+        num(scalar(t.db(), QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(bill->billNo()))),
+        bill->totals().grand);
 }
 
 // POS_CHK_STK "1": a stock-kept product is sold up to its balance (opening quantity + goods
