@@ -31,6 +31,34 @@ bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const Documen
     return true;
 }
 
+bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r,
+                                          DocumentHeaderRecord *stored, bool *hasLines, QString *error)
+{
+    const QStringList &cols = DocumentHeaderRecord::saleColumns();
+    const DocKindInfo &k = docKindInfo(kind);
+    // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
+    Query q(db, ColumnSql::insert(k.headerTable, cols, QStringLiteral(":p")) +
+                    QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = %3.inv_no) as line_count")
+                        .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    r.bind(q, cols, QStringLiteral(":p"));
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    if (!q.next()) {
+        if (error)
+            *error = QStringLiteral("the insert of %1 returned no row").arg(r.inv_no);
+        return false;
+    }
+    // Not fetchOne(): that takes the statement out of the kept ones.
+    const Row row(q.record());
+    q.finish(); // SQLite: a statement still stepping would keep the commit from ending
+    *stored = DocumentHeaderRecord::fromRow(row);
+    *hasLines = row.value(QStringLiteral("line_count")).toLongLong() != 0;
+    return true;
+}
+
 bool DocumentHeaderStore::update(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error)
 {
     const QStringList &cols = DocumentHeaderRecord::saleColumns();
