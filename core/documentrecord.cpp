@@ -125,8 +125,50 @@ QVariant TradeHeaderRecord::value(const QString &column) const
 
 void TradeHeaderRecord::bind(Query &q, const QStringList &columns, const QString &prefix) const
 {
+    if (&columns == &TradeHeaderRecord::columns() || &columns == &saleColumns()) {
+        // Both lists are the fields in their own order.
+        for (int k = 0; k < columns.size(); ++k)
+            q.bind(prefix + columns.at(k), valueOf(*this, fields().at(k)));
+        return;
+    }
     for (const QString &c : columns)
         q.bind(prefix + c, value(c));
+}
+
+namespace
+{
+
+// The field's value: text, exact money or number, as fromRow reads a column.
+void setField(R &r, const Field &f, const QVariant &v)
+{
+    if (f.text)
+        r.*f.text = v.toString();
+    else if (f.money)
+        r.*f.money = Money::fromVariant(v);
+    else
+        r.*f.number = v.toInt();
+}
+
+} // namespace
+
+TradeHeaderRecord TradeHeaderRecord::fromQuery(const Query &q, const QStringList &columns)
+{
+    std::vector<int> columnOf(fields().size(), -1);
+    if (&columns == &TradeHeaderRecord::columns() || &columns == &saleColumns()) {
+        // Both lists are the fields in their own order.
+        for (int k = 0; k < columns.size(); ++k)
+            columnOf[k] = k;
+    } else {
+        for (int i = 0; i < columns.size(); ++i) {
+            const auto it = fieldIndex().constFind(columns.at(i).toLower());
+            if (it != fieldIndex().cend() && columnOf[*it] < 0)
+                columnOf[*it] = i;
+        }
+    }
+    R r;
+    for (int k = 0; k < fields().size(); ++k)
+        setField(r, fields().at(k), columnOf[k] < 0 ? QVariant() : q.value(columnOf[k]));
+    return r;
 }
 
 TradeHeaderRecord TradeHeaderRecord::fromRow(const Row &row)
@@ -141,16 +183,8 @@ TradeHeaderRecord TradeHeaderRecord::fromRow(const Row &row)
             columnOf[*it] = i;
     }
     R r;
-    for (int k = 0; k < fields().size(); ++k) {
-        const Field &f = fields().at(k);
-        const QVariant v = columnOf[k] < 0 ? QVariant() : rec.value(columnOf[k]);
-        if (f.text)
-            r.*f.text = v.toString();
-        else if (f.money)
-            r.*f.money = Money::fromVariant(v);
-        else
-            r.*f.number = v.toInt();
-    }
+    for (int k = 0; k < fields().size(); ++k)
+        setField(r, fields().at(k), columnOf[k] < 0 ? QVariant() : rec.value(columnOf[k]));
     return r;
 }
 

@@ -11,6 +11,8 @@
 #include "purchasing/purchasetotals.h"
 #include "purchasing/supplierlookup.h"
 
+#include <QHash>
+
 QString PurchaseBillingKey(const QString &dueDate, const QString &invNo, const QString &custNo)
 {
     return QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) + invNo.mid(4, 1) + custNo;
@@ -188,12 +190,18 @@ bool PurchaseHeaderStore::insertReturning(const PurchaseHeader &h, PurchaseHeade
 {
     const QStringList &cols = PurchaseHeader::columns();
     const QString prefix = QStringLiteral(":m_");
-    const DocKindInfo &k = docKindInfo(m_kind);
-    // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
-    Query q(m_db,
-            ColumnSql::insert(k.headerTable, cols, prefix) +
-                QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = %3.inv_no) as line_count")
-                    .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    // One text per kind, made once: every new document of the form runs it.
+    static thread_local QHash<int, QString> texts;
+    auto sql = texts.constFind(m_kind);
+    if (sql == texts.cend()) {
+        const DocKindInfo &k = docKindInfo(m_kind);
+        // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
+        sql = texts.insert(m_kind, ColumnSql::insert(k.headerTable, cols, prefix) +
+                                       QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = "
+                                                      "%3.inv_no) as line_count")
+                                           .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    }
+    Query q(m_db, *sql);
     h.bind(q, cols, prefix);
     if (!q.exec()) {
         m_error = q.errorText();
@@ -203,11 +211,10 @@ bool PurchaseHeaderStore::insertReturning(const PurchaseHeader &h, PurchaseHeade
         m_error = QStringLiteral("the insert of %1 returned no row").arg(h.inv_no);
         return false;
     }
-    const Row row(q.record());
-    q.finish(); // SQLite: a statement still stepping would keep the commit from ending
-    *stored = PurchaseHeader::fromRow(row);
+    *stored = PurchaseHeader::fromQuery(q, cols);
     stored->remark.clear(); // as load() gives it
-    *hasLines = row.value(QStringLiteral("line_count")).toLongLong() != 0;
+    *hasLines = q.value(int(cols.size())).toLongLong() != 0;
+    q.finish(); // SQLite: a statement still stepping would keep the commit from ending
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 std::optional<DocumentHeaderRecord> DocumentHeaderStore::load(const QSqlDatabase &db, int kind, const QString &invNo,
@@ -35,11 +36,18 @@ bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, cons
                                           DocumentHeaderRecord *stored, bool *hasLines, QString *error)
 {
     const QStringList &cols = DocumentHeaderRecord::saleColumns();
-    const DocKindInfo &k = docKindInfo(kind);
-    // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
-    Query q(db, ColumnSql::insert(k.headerTable, cols, QStringLiteral(":p")) +
-                    QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = %3.inv_no) as line_count")
-                        .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    // One text per kind, made once: every new document of the form runs it.
+    static thread_local QHash<int, QString> texts;
+    auto sql = texts.constFind(kind);
+    if (sql == texts.cend()) {
+        const DocKindInfo &k = docKindInfo(kind);
+        // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
+        sql = texts.insert(kind, ColumnSql::insert(k.headerTable, cols, QStringLiteral(":p")) +
+                                     QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = "
+                                                    "%3.inv_no) as line_count")
+                                         .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    }
+    Query q(db, *sql);
     r.bind(q, cols, QStringLiteral(":p"));
     if (!q.exec()) {
         if (error)
@@ -51,11 +59,9 @@ bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, cons
             *error = QStringLiteral("the insert of %1 returned no row").arg(r.inv_no);
         return false;
     }
-    // Not fetchOne(): that takes the statement out of the kept ones.
-    const Row row(q.record());
+    *stored = DocumentHeaderRecord::fromQuery(q, cols);
+    *hasLines = q.value(int(cols.size())).toLongLong() != 0;
     q.finish(); // SQLite: a statement still stepping would keep the commit from ending
-    *stored = DocumentHeaderRecord::fromRow(row);
-    *hasLines = row.value(QStringLiteral("line_count")).toLongLong() != 0;
     return true;
 }
 
