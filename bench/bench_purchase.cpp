@@ -14,9 +14,9 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchaseheader.h"
+#include "purchasing/purchaseheadersave.h"
 #include "purchasing/purchasekind.h"
 #include "purchasing/purchaseline.h"
-#include "purchasing/supplierlookup.h"
 #include "support/benchcommon.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
@@ -82,39 +82,41 @@ Shop *shop(const QString &backend)
 }
 
 // What the header boxes give the save on a new cash receipt (Tinstock's header save).
-PurchaseHeader headerInput(const Shop *s, const QSqlDatabase &db)
+PurchaseHeaderSaveInput headerInput(const Shop *s)
 {
-    PurchaseHeader h;
-    h.of_no = QStringLiteral("000");
-    h.inv_type = QString::number(kKind);
-    h.inv_time = QStringLiteral("10:00:00");
-    h.inv_date = QStringLiteral("15/06/2569");
-    h.cust_no = s->supplierNo;
-    h.cust_name = s->supplierName;
-    h.sale_name = s->staffName;
-    h.sale_no = SupplierLookup(db).StaffNoForName(h.sale_name);
-    h.fg_ok = 1;
-    h.cust_cre = QStringLiteral("สด");
-    h.due_date = h.inv_date;
-    return h;
+    PurchaseHeaderSaveInput in;
+    in.kind = kKind;
+    in.adding = true;
+    in.officeCode = QStringLiteral("000");
+    in.time = QStringLiteral("10:00:00");
+    in.dateText = QStringLiteral("15/06/2569");
+    in.dueDate = in.dateText;
+    in.termText = QStringLiteral("สด");
+    in.staffName = s->staffName;
+    in.supplierNo = s->supplierNo;
+    in.supplierName = s->supplierName;
+    in.typeVat = QStringLiteral("0");
+    in.vatRateText = QStringLiteral("7");
+    return in;
 }
 
-// The window's header save of a new document: staff number by name, saveNew (number under the que
-// lock, header insert, que update, one transaction); a new series asks its first number and saves again.
+// The window's header save of a new document, PurchaseHeaderSave::save: the checks, then one
+// transaction (the number and the staff number read under the que lock, que update, header insert
+// that hands back the stored row); a new series asks its first number and saves again.
 bool saveHeaderAsWindow(const Shop *s, QString *number, QString *error)
 {
-    const QSqlDatabase db = s->conn->db();
-    PurchaseHeaderStore store(db, kKind);
-    PurchaseHeader h = headerInput(s, db);
-    PurchaseHeaderStore::SaveResult r = store.saveNew(h);
-    if (r == PurchaseHeaderStore::SaveResult::NeedFirstNumber)
-        r = store.saveNew(h, QStringLiteral("500001")); // a series that starts after the generated numbers
-    if (r != PurchaseHeaderStore::SaveResult::Saved) {
-        *error = QStringLiteral("header save failed: ") + store.errorText();
+    PurchaseHeaderSaveInput in = headerInput(s);
+    PurchaseHeaderSave::Result r = PurchaseHeaderSave::save(s->conn->db(), in);
+    if (r.status == PurchaseHeaderSave::Status::NeedsFirstNumber) {
+        in.firstCounter = QStringLiteral("500001"); // a series that starts after the generated numbers
+        r = PurchaseHeaderSave::save(s->conn->db(), in);
+    }
+    if (r.status != PurchaseHeaderSave::Status::Ok) {
+        *error = QStringLiteral("header save failed: ") + r.messages.join(u'|') + u' ' + r.error;
         return false;
     }
     if (number)
-        *number = h.inv_no;
+        *number = r.saved.inv_no;
     return true;
 }
 

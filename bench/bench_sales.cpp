@@ -246,20 +246,18 @@ HeaderSaveInput headerInput(const Shop *s)
     return in;
 }
 
-// The save button's logic without widgets (Button88Click): the checks with the salesperson's
-// number, then HeaderSave::save with that number (series read under its lock, totals of the stored
-// lines, header insert, que update, one transaction); a series without a number of its head
-// comes back for the first-number prompt.
-bool saveHeaderAsWindow(const QSqlDatabase &db, HeaderSaveInput in, QString *number, QString *error)
+// The save button's logic without widgets (Button88Click) on a new document: the checks, then
+// HeaderSave::save (the salesperson's number read with the series under its lock, header insert
+// that hands back the stored row and whether the number has lines, que update, one transaction);
+// a series without a number of its head comes back for the first-number prompt.
+bool saveHeaderAsWindow(const QSqlDatabase &db, const HeaderSaveInput &in, QString *number, QString *error)
 {
     bool focusTerm = false;
-    QString staffNo;
-    const QStringList refusals = HeaderSave::validate(db, in, &focusTerm, &staffNo);
+    const QStringList refusals = HeaderSave::check(in, &focusTerm);
     if (!refusals.isEmpty()) {
         *error = refusals.join(QLatin1Char('|'));
         return false;
     }
-    in.staffNo = staffNo;
     const HeaderSave::Result r = HeaderSave::save(db, in);
     if (r.status != HeaderSave::Status::Ok) {
         *error = r.messages.join(QLatin1Char('|')) + QLatin1Char(' ') + r.error;

@@ -67,9 +67,13 @@ std::optional<QString> DocumentNumbering::readLast(const QSqlDatabase &db, int k
 }
 
 std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db, int kind, QString *head,
-                                                          QString *error)
+                                                          QString *error, SideRead *side)
 {
     head->clear();
+    if (side) {
+        side->read = false;
+        side->value = QVariant();
+    }
     const DocumentSeries s = series(kind);
     if (!s.valid()) {
         if (error)
@@ -78,10 +82,15 @@ std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db
     }
     const Dialect d = Dialect::of(db);
     // The prefix of the first settings row, and whether there is one, beside the locked counter.
+    // Prepared: the text is the same for every save of the kind.
     const QString prefix = d.limitSelect(QStringLiteral(" %1 from kelvosys ").arg(s.prefixColumn), 1);
-    Query q(db);
-    if (!q.exec(QStringLiteral("select (%1), (select count(*) from kelvosys), %2 from que%3 where que_id = 1%4")
-                    .arg(prefix.trimmed(), s.queColumn, d.lockHint(), d.forUpdate()))) {
+    Query q(db, QStringLiteral("select (%1), (select count(*) from kelvosys), %2%3 from que%4 where que_id = 1%5")
+                    .arg(prefix.trimmed(), s.queColumn, side ? QStringLiteral(", ") + side->sql : QString(),
+                         d.lockHint(), d.forUpdate()));
+    if (side)
+        for (const auto &[name, value] : std::as_const(side->binds))
+            q.bind(name, value);
+    if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return std::nullopt;
@@ -91,6 +100,10 @@ std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db
         q.finish();
         *head = seriesHead(db, kind, error);
         return head->isEmpty() ? std::nullopt : std::optional<QString>(QString());
+    }
+    if (side) {
+        side->read = true;
+        side->value = q.value(3);
     }
     if (q.value(1).toLongLong() == 0) {
         if (error)
@@ -210,11 +223,12 @@ SeriesState DocumentNumbering::readSeries(const QSqlDatabase &db, int kind)
     return s;
 }
 
-NextNumber DocumentNumbering::next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter)
+NextNumber DocumentNumbering::next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter,
+                                   SideRead *side)
 {
     NextNumber n;
     QString head;
-    const auto last = readHeadAndLast(db, kind, &head, &n.error);
+    const auto last = readHeadAndLast(db, kind, &head, &n.error, side);
     if (!last)
         return n;
     n.ok = true;

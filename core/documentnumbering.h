@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 // Document numbers: 4-character head of the kind (kelvosys PREFIXn), the kind digit, a 6-digit
 // counter. The last number of each series is kept whole in the one row of `que`. Every form that
@@ -37,6 +40,15 @@ struct NextNumber {
     QString error;
 };
 
+// One more value a save needs, read by the statement that locks the series rather than by a
+// round trip of its own: a scalar subquery with its named parameters.
+struct SideRead {
+    QString sql; // "(select ... where ... = :mName)"
+    QList<std::pair<QString, QVariant>> binds;
+    bool read = false; // the locked statement ran and found the counter row
+    QVariant value;    // its result then (null when the subquery found no row)
+};
+
 class DocumentNumbering
 {
 public:
@@ -48,9 +60,10 @@ public:
     // read the same last number.
     static std::optional<QString> readLast(const QSqlDatabase &db, int kind, QString *error = nullptr);
     // seriesHead() and readLast() in one statement, the que row locked as readLast() locks it:
-    // nullopt when either cannot be read (*head then empty when the prefix is missing).
+    // nullopt when either cannot be read (*head then empty when the prefix is missing). side, when
+    // given, is read by the same statement.
     static std::optional<QString> readHeadAndLast(const QSqlDatabase &db, int kind, QString *head,
-                                                  QString *error = nullptr);
+                                                  QString *error = nullptr, SideRead *side = nullptr);
     // A last number belongs to the series when its first five characters are the head.
     static bool isUsable(const QString &head, const QString &lastNumber);
     // head + counter + 1, six digits; empty when the last number is unusable or the counter is
@@ -69,7 +82,8 @@ public:
     // The next number of the kind's series: the counter after the stored last number, or head +
     // the typed first counter when the series has none. Call inside the saving transaction: the
     // last number is read under the series row lock, so two tills never compute the same number.
-    static NextNumber next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter);
+    static NextNumber next(const QSqlDatabase &db, int kind, const std::optional<QString> &firstCounter,
+                           SideRead *side = nullptr);
     // "TEMP" + 0..999998: the number an unsaved new document shows.
     static QString tempNumber();
 };

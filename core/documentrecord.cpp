@@ -3,6 +3,9 @@
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 
+#include <QHash>
+#include <QSqlRecord>
+
 #include <functional>
 #include <vector>
 
@@ -72,6 +75,19 @@ const QList<Field> &fields()
     return f;
 }
 
+// Field index by lower-case column name: a save binds and a read fills every field, and a search
+// of the list (or of the record's columns) for each would compare names some thousand times.
+const QHash<QString, int> &fieldIndex()
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < fields().size(); ++i)
+            h.insert(QString::fromLatin1(fields().at(i).name), i);
+        return h;
+    }();
+    return index;
+}
+
 QVariant valueOf(const R &r, const Field &f)
 {
     if (f.text)
@@ -103,30 +119,72 @@ const QStringList &TradeHeaderRecord::saleColumns()
 
 QVariant TradeHeaderRecord::value(const QString &column) const
 {
-    for (const Field &f : fields())
-        if (column.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
-            return valueOf(*this, f);
-    return {};
+    const auto it = fieldIndex().constFind(column.toLower());
+    return it == fieldIndex().cend() ? QVariant() : valueOf(*this, fields().at(*it));
 }
 
 void TradeHeaderRecord::bind(Query &q, const QStringList &columns, const QString &prefix) const
 {
+    if (&columns == &TradeHeaderRecord::columns() || &columns == &saleColumns()) {
+        // Both lists are the fields in their own order.
+        for (int k = 0; k < columns.size(); ++k)
+            q.bind(prefix + columns.at(k), valueOf(*this, fields().at(k)));
+        return;
+    }
     for (const QString &c : columns)
         q.bind(prefix + c, value(c));
 }
 
+namespace
+{
+
+// The field's value: text, exact money or number, as fromRow reads a column.
+void setField(R &r, const Field &f, const QVariant &v)
+{
+    if (f.text)
+        r.*f.text = v.toString();
+    else if (f.money)
+        r.*f.money = Money::fromVariant(v);
+    else
+        r.*f.number = v.toInt();
+}
+
+} // namespace
+
+TradeHeaderRecord TradeHeaderRecord::fromQuery(const Query &q, const QStringList &columns)
+{
+    std::vector<int> columnOf(fields().size(), -1);
+    if (&columns == &TradeHeaderRecord::columns() || &columns == &saleColumns()) {
+        // Both lists are the fields in their own order.
+        for (int k = 0; k < columns.size(); ++k)
+            columnOf[k] = k;
+    } else {
+        for (int i = 0; i < columns.size(); ++i) {
+            const auto it = fieldIndex().constFind(columns.at(i).toLower());
+            if (it != fieldIndex().cend() && columnOf[*it] < 0)
+                columnOf[*it] = i;
+        }
+    }
+    R r;
+    for (int k = 0; k < fields().size(); ++k)
+        setField(r, fields().at(k), columnOf[k] < 0 ? QVariant() : q.value(columnOf[k]));
+    return r;
+}
+
 TradeHeaderRecord TradeHeaderRecord::fromRow(const Row &row)
 {
-    R r;
-    for (const Field &f : fields()) {
-        const QString name = QString::fromLatin1(f.name);
-        if (f.text)
-            r.*f.text = row.text(name);
-        else if (f.money)
-            r.*f.money = Money::fromVariant(row.value(name));
-        else
-            r.*f.number = row.toInt(name);
+    // Each field from the first column of its name (any case), as Row::value finds it; a field
+    // without a column takes what an invalid value gives.
+    const QSqlRecord &rec = row.record();
+    std::vector<int> columnOf(fields().size(), -1);
+    for (int i = 0; i < rec.count(); ++i) {
+        const auto it = fieldIndex().constFind(rec.fieldName(i).toLower());
+        if (it != fieldIndex().cend() && columnOf[*it] < 0)
+            columnOf[*it] = i;
     }
+    R r;
+    for (int k = 0; k < fields().size(); ++k)
+        setField(r, fields().at(k), columnOf[k] < 0 ? QVariant() : rec.value(columnOf[k]));
     return r;
 }
 

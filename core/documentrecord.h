@@ -38,6 +38,10 @@ struct TradeHeaderRecord {
     void bind(Query &q, const QStringList &columns, const QString &prefix) const;
     // The fields of a stored row; columns the row lacks stay empty.
     static TradeHeaderRecord fromRow(const Row &row);
+    // fromRow() of the current row of q, whose first columns are `columns` in that order (a
+    // statement that names them, as an insert's returning clause does): read by position, without
+    // the driver describing every column.
+    static TradeHeaderRecord fromQuery(const Query &q, const QStringList &columns);
 };
 
 // One line row of a trade document (invoice1, quotation1, order1, tmpord1), fields spelled as

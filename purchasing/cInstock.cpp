@@ -405,7 +405,7 @@ void Tinstock::SetToolbarState(int state)
 
 void Tinstock::CountSeriesDocuments()
 {
-    DocumentCount = m_store ? m_store->count() : 0;
+    DocumentCount = m_justStored ? m_justStored->place.count : m_store ? m_store->count() : 0;
 }
 
 void Tinstock::UpdateNavigation()
@@ -418,6 +418,11 @@ void Tinstock::UpdateNavigation()
     if (!any)
         return;
     const QString shown = m_session.shownNumber();
+    if (justStored(shown)) {
+        m_toolbar->navigatorButton(Step::Prior)->setEnabled(m_justStored->place.hasPrior);
+        m_toolbar->navigatorButton(Step::Next)->setEnabled(m_justStored->place.hasNext);
+        return;
+    }
     m_toolbar->navigatorButton(Step::Prior)->setEnabled(m_store->priorKey(shown).has_value());
     m_toolbar->navigatorButton(Step::Next)->setEnabled(m_store->nextKey(shown).has_value());
 }
@@ -446,7 +451,7 @@ void Tinstock::LoadDocument(const QString &invNo)
         return; // the new document's temporary number stays on show
     if (m_session.editMode() == EditMode::Edit)
         return;
-    const std::optional<PurchaseHeader> h = m_store->load(invNo);
+    const std::optional<PurchaseHeader> h = justStored(invNo) ? m_justStored->header : m_store->load(invNo);
     if (!h) {
         ShowDocument(std::nullopt);
         return;
@@ -456,7 +461,8 @@ void Tinstock::LoadDocument(const QString &invNo)
     m_session.showStored(h->inv_no);
     DocDate = h->inv_date;
     DueDate = h->due_date;
-    Position = m_store->positionOf(m_session.shownNumber());
+    Position = justStored(m_session.shownNumber()) ? m_justStored->place.position
+                                                   : m_store->positionOf(m_session.shownNumber());
     ReloadDocumentLines();
     InstockStaffNo = h->sale_no;
     InstockStaffName = h->sale_name;
@@ -760,11 +766,17 @@ bool Tinstock::SaveDocumentHeader()
     m_refreshButton->setEnabled(true);
     CurrentDocumentNo = h.inv_no;
     m_session.endEntry(true);
+    // The header as stored, handed back by the save, and the document's place in the series, read
+    // at once, stand in for reading the new document again: count, header, position, lines (none
+    // yet) and neighbours.
+    if (adding && r.stored)
+        m_justStored = JustStored{*r.stored, m_store->placeOf(h.inv_no)};
     CountSeriesDocuments();
     ShowDocument(h.inv_no);
     m_printButton->setEnabled(m_hasHeader); // the first document of a series is printable now
     m_editButton->setEnabled(true);
     UpdateNavigation();
+    m_justStored.reset();
     return true;
 }
 

@@ -184,6 +184,14 @@ private:
     std::array<Money, 5> m_scale{};
     PurchaseHeader m_header;
     bool m_hasHeader = false;
+    // While a save shows its new document: the header as stored (no lines at the commit) and its
+    // place in the series.
+    struct JustStored {
+        PurchaseHeader header;
+        PurchaseHeaderStore::Place place;
+    };
+    std::optional<JustStored> m_justStored;
+    bool justStored(const QString &invNo) const { return m_justStored && invNo == m_justStored->header.inv_no; }
     QList<PurchaseLine> m_lines;
     PurchaseTotals m_totals;
     PurchaseLine m_line;

@@ -29,7 +29,10 @@
 
 void Tinstock::ReloadDocumentLines()
 {
-    m_lines = m_session.shownNumber().isEmpty() ? QList<PurchaseLine>() : m_lineStore->lines(m_session.shownNumber());
+    // A document the save just stored without lines has none to read.
+    m_lines = m_session.shownNumber().isEmpty() || justStored(m_session.shownNumber())
+                  ? QList<PurchaseLine>()
+                  : m_lineStore->lines(m_session.shownNumber());
     fillLineGrid();
 }
 

@@ -9,6 +9,9 @@
 #include "platform/db/transaction.h"
 #include "purchasing/purchasekind.h"
 #include "purchasing/purchasetotals.h"
+#include "purchasing/supplierlookup.h"
+
+#include <QHash>
 
 QString PurchaseBillingKey(const QString &dueDate, const QString &invNo, const QString &custNo)
 {
@@ -88,6 +91,27 @@ int PurchaseHeaderStore::positionOf(const QString &invNo)
     return q.value(0).toInt();
 }
 
+PurchaseHeaderStore::Place PurchaseHeaderStore::placeOf(const QString &invNo)
+{
+    const Dialect d = Dialect::of(m_db);
+    Query q(m_db,
+            QStringLiteral(" select count(*), coalesce(sum(case when inv_no < :mBelow then 1 else 0 end), 0), "
+                           "coalesce(sum(case when inv_no > :mAbove then 1 else 0 end), 0) from %1 where %2 = :mHead")
+                .arg(docKindInfo(m_kind).headerTable, d.substr(QStringLiteral("inv_no"), 1, 5)));
+    q.bind(QStringLiteral(":mBelow"), invNo).bind(QStringLiteral(":mAbove"), invNo);
+    q.bind(QStringLiteral(":mHead"), seriesHead());
+    if (!q.exec() || !q.next()) {
+        m_error = q.errorText();
+        return {};
+    }
+    Place p;
+    p.count = qMax(0, q.value(0).toInt());
+    p.position = q.value(1).toInt();
+    p.hasPrior = q.value(1).toLongLong() > 0;
+    p.hasNext = q.value(2).toLongLong() > 0;
+    return p;
+}
+
 bool PurchaseHeaderStore::exists(const QString &invNo)
 {
     Query q(m_db,
@@ -162,19 +186,70 @@ bool PurchaseHeaderStore::writeHeader(const PurchaseHeader &h, bool insert)
     return true;
 }
 
-PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveNew(PurchaseHeader &header, const QString &firstCounter)
+bool PurchaseHeaderStore::insertReturning(const PurchaseHeader &h, PurchaseHeader *stored, bool *hasLines)
 {
+    const QStringList &cols = PurchaseHeader::columns();
+    const QString prefix = QStringLiteral(":m_");
+    // One text per kind, made once: every new document of the form runs it.
+    static thread_local QHash<int, QString> texts;
+    auto sql = texts.constFind(m_kind);
+    if (sql == texts.cend()) {
+        const DocKindInfo &k = docKindInfo(m_kind);
+        // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
+        sql = texts.insert(m_kind, ColumnSql::insert(k.headerTable, cols, prefix) +
+                                       QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = "
+                                                      "%3.inv_no) as line_count")
+                                           .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    }
+    Query q(m_db, *sql);
+    h.bind(q, cols, prefix);
+    if (!q.exec()) {
+        m_error = q.errorText();
+        return false;
+    }
+    if (!q.next()) {
+        m_error = QStringLiteral("the insert of %1 returned no row").arg(h.inv_no);
+        return false;
+    }
+    *stored = PurchaseHeader::fromQuery(q, cols);
+    stored->remark.clear(); // as load() gives it
+    *hasLines = q.value(int(cols.size())).toLongLong() != 0;
+    q.finish(); // SQLite: a statement still stepping would keep the commit from ending
+    return true;
+}
+
+PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveNew(PurchaseHeader &header, const QString &firstCounter,
+                                                             const std::optional<QString> &staffName)
+{
+    m_storedNew.reset();
     Transaction tx(m_db);
     if (!tx.isActive()) {
         m_error = tx.errorText();
         return SaveResult::Failed;
     }
     QString head;
-    const std::optional<QString> last = DocumentNumbering::readHeadAndLast(m_db, m_kind, &head, &m_error);
+    SideRead staff;
+    if (staffName) {
+        staff.sql = QStringLiteral("(%1)").arg(Dialect::of(m_db).limitSelect(
+            QStringLiteral(" coalesce(sale_no, '') from sale where sale_name = :mSale_Name order by sale_no "), 1));
+        staff.binds = {{QStringLiteral(":mSale_Name"), *staffName}};
+    }
+    const std::optional<QString> last =
+        DocumentNumbering::readHeadAndLast(m_db, m_kind, &head, &m_error, staffName ? &staff : nullptr);
     if (!head.isEmpty())
         m_head = head;
     if (!last || head.size() != 5)
         return SaveResult::Failed;
+    PurchaseHeader stamped = header;
+    if (staffName) {
+        bool read = true;
+        // No counter row: the statement found nothing to read the name beside.
+        stamped.sale_no = staff.read ? staff.value.toString() : SupplierLookup(m_db).StaffNoForName(*staffName, &read);
+        if (!read) {
+            m_error = QStringLiteral("the staff look-up failed");
+            return SaveResult::Failed;
+        }
+    }
     QString number;
     if (DocumentNumbering::isUsable(head, *last)) {
         // Another user may have started the series meanwhile: continue it, drop the typed number.
@@ -186,16 +261,28 @@ PurchaseHeaderStore::SaveResult PurchaseHeaderStore::saveNew(PurchaseHeader &hea
     }
     if (number.isEmpty())
         return SaveResult::BadNumber;
-    PurchaseHeader h = header;
+    PurchaseHeader h = stamped;
     h.inv_no = number;
     h.p_bill = PurchaseBillingKey(h.due_date, number, h.cust_no);
-    if (!DocumentNumbering::store(m_db, m_kind, number, &m_error) || !writeHeader(h, true))
+    if (!DocumentNumbering::store(m_db, m_kind, number, &m_error))
         return SaveResult::Failed;
+    std::optional<PurchaseHeader> stored;
+    if (Dialect::of(m_db).writesReturnRows()) {
+        PurchaseHeader row;
+        bool hasLines = false;
+        if (!insertReturning(h, &row, &hasLines))
+            return SaveResult::Failed;
+        if (!hasLines)
+            stored = row;
+    } else if (!writeHeader(h, true)) {
+        return SaveResult::Failed;
+    }
     if (!tx.commit()) {
         m_error = tx.errorText();
         return SaveResult::Failed;
     }
     header = h;
+    m_storedNew = stored;
     return SaveResult::Saved;
 }
 

@@ -48,6 +48,14 @@ public:
     std::optional<QString> nextKey(const QString &current);
     std::optional<QString> priorKey(const QString &current);
     int positionOf(const QString &invNo); // 0-based place in the series
+    // count(), positionOf() and whether priorKey() and nextKey() find a number, in one read; all
+    // zero and false when it fails, as each of them gives then.
+    struct Place {
+        int count = 0;
+        int position = 0;
+        bool hasPrior = false, hasNext = false;
+    };
+    Place placeOf(const QString &invNo);
     bool exists(const QString &invNo);
 
     std::optional<PurchaseHeader> load(const QString &invNo);
@@ -60,7 +68,13 @@ public:
     // New header: the number is taken under the row lock of que inside the transaction that
     // inserts the header; firstCounter is the 6-digit counter asked for a new series (used only
     // when the series is still new under the lock). Sets header.invNo.
-    SaveResult saveNew(PurchaseHeader &header, const QString &firstCounter = {});
+    // staffName, when given, sets header.sale_no to the number StaffNoForName gives that name, read
+    // by the statement that locks the series.
+    SaveResult saveNew(PurchaseHeader &header, const QString &firstCounter = {},
+                       const std::optional<QString> &staffName = std::nullopt);
+    // After saveNew() saved: the header as stored, handed back by its insert, when its number had no
+    // lines at the commit; unset otherwise or where the database cannot hand rows back.
+    const std::optional<PurchaseHeader> &storedNew() const { return m_storedNew; }
     // Existing header: the 34 columns, with the totals recomputed from its lines.
     SaveResult saveEdit(PurchaseHeader &header, const QString &typeVat);
 
@@ -73,9 +87,11 @@ public:
 private:
     std::optional<QString> oneKey(const QString &where, const QString &order, const QString &key);
     bool writeHeader(const PurchaseHeader &h, bool insert);
+    bool insertReturning(const PurchaseHeader &h, PurchaseHeader *stored, bool *hasLines);
 
     QSqlDatabase m_db;
     int m_kind;
     QString m_head;
     QString m_error;
+    std::optional<PurchaseHeader> m_storedNew;
 };

@@ -93,10 +93,13 @@ PurchaseHeaderSave::Result PurchaseHeaderSave::save(const QSqlDatabase &db, cons
     h.cust_name = in.supplierName;
     h.cust_card = in.supplierCard;
     h.sale_name = in.staffName;
-    bool staffRead = false;
-    h.sale_no = SupplierLookup(db).StaffNoForName(h.sale_name, &staffRead);
-    if (!staffRead) // a header without its staff number would be stored as saved
-        return failed(QStringLiteral("the staff look-up failed"));
+    // A new document's staff number is read by the statement that locks its series.
+    if (!in.adding) {
+        bool staffRead = false;
+        h.sale_no = SupplierLookup(db).StaffNoForName(h.sale_name, &staffRead);
+        if (!staffRead) // a header without its staff number would be stored as saved
+            return failed(QStringLiteral("the staff look-up failed"));
+    }
     h.ref_order = in.orderRef;
     h.fg_bill = 0;
     h.fg_ok = CreditTerms::isCash(in.termText) ? 1 : 0;
@@ -113,7 +116,7 @@ PurchaseHeaderSave::Result PurchaseHeaderSave::save(const QSqlDatabase &db, cons
             res.messages = checkFirstNumber(*in.firstCounter);
             return res;
         }
-        r = store.saveNew(h, in.firstCounter.value_or(QString()));
+        r = store.saveNew(h, in.firstCounter.value_or(QString()), h.sale_name);
         if (r == PurchaseHeaderStore::SaveResult::NeedFirstNumber) { // emptied by another user meanwhile
             res.status = Status::NeedsFirstNumber;
             return res;
@@ -132,5 +135,7 @@ PurchaseHeaderSave::Result PurchaseHeaderSave::save(const QSqlDatabase &db, cons
         return failed(store.errorText());
     res.status = Status::Ok;
     res.saved = h;
+    if (in.adding)
+        res.stored = store.storedNew();
     return res;
 }

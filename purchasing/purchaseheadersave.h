@@ -39,7 +39,10 @@ public:
         bool toHeaderPage = false; // the checks reached the header page (it is shown from then on)
         bool focusTerm = false;    // the term is not one of the accepted ones
         PurchaseHeader saved;      // after Ok
-        QString error;             // database text after Failed
+        // After Ok when adding: the header as stored, handed back by its insert, when the number
+        // had no lines at the commit; unset when the save could not tell.
+        std::optional<PurchaseHeader> stored;
+        QString error; // database text after Failed
     };
 
     // Empty when the header may be saved; toHeaderPage and focusTerm as in Result.

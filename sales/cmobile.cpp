@@ -309,6 +309,10 @@ void Tmobile::OpenDocumentList(const QString &at)
 {
     const QString keep = m_list.current();
     m_list = DocumentList(db(), m_kind, m_head);
+    if (m_justStored && !at.isEmpty() && at == m_justStored->inv_no && at.left(5) == m_head) {
+        m_list.setCurrent(at); // stored by this window's save just now, in the list's series
+        return;
+    }
     // The shown document stays current only when the one asked for is not stored.
     if (!at.isEmpty() && m_list.locate(at))
         return;
@@ -446,9 +450,12 @@ void Tmobile::showDocumentLines(const QString &number, const std::optional<Docum
     if (m_docNumber.isEmpty())
         m_docNumber = number;
     ReloadDocumentLines();
+    // A document the save just stored without lines totals no lines.
     const auto t =
         known ? known
-              : DocumentTotalsStore::compute(db(), m_kind, m_docNumber, m_typeVat, m_typedBillDiscount, m_deposit);
+        : justStored(m_docNumber)
+            ? std::optional(DocumentTotals::compute(m_kind, m_typeVat, {}, m_typedBillDiscount, m_deposit))
+            : DocumentTotalsStore::compute(db(), m_kind, m_docNumber, m_typeVat, m_typedBillDiscount, m_deposit);
     if (t) {
         const Money keepDue = m_amountDue;
         m_totals = *t;
@@ -469,9 +476,15 @@ void Tmobile::showTotals()
 
 void Tmobile::ReloadDocumentLines()
 {
-    m_linesModel->setQuery(SaleFormReads::documentLines(db(), m_kind, m_header->numberBox()->text()));
-    while (m_linesModel->canFetchMore())
-        m_linesModel->fetchMore();
+    // The grid of a document the save just stored without lines already shows none, in the columns
+    // of the lines statement: reading them would give the same.
+    const bool noneToRead = justStored(m_header->numberBox()->text()) && m_linesModel->rowCount() == 0 &&
+                            !m_linesModel->canFetchMore() && m_linesModel->columnCount() == 9;
+    if (!noneToRead) {
+        m_linesModel->setQuery(SaleFormReads::documentLines(db(), m_kind, m_header->numberBox()->text()));
+        while (m_linesModel->canFetchMore())
+            m_linesModel->fetchMore();
+    }
     const bool en = UiIsEnglish();
     const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),  QStringLiteral("Lot/S/N"),
                             QStringLiteral("จำนวน"),   QStringLiteral("หน่วย"),    QStringLiteral("ราคา/หน่วย"),
@@ -484,6 +497,11 @@ void Tmobile::ReloadDocumentLines()
         m_linesModel->setHeaderData(i, Qt::Horizontal, en ? eng[i] : th[i]);
     m_linesGrid->setColumnHidden(8, true);
     enableDocumentActions();
+}
+
+bool Tmobile::justStored(const QString &number) const
+{
+    return m_justStored && !number.isEmpty() && number == m_justStored->inv_no;
 }
 
 void Tmobile::DataSource4DataChange()
@@ -508,7 +526,7 @@ void Tmobile::Data_MasterDataChange()
     const QString number = m_list.current();
     m_header->numberBox()->setText(number);
     const QString keepOffice = m_record.of_no;
-    const auto rec = DocumentHeaderStore::load(db(), m_kind, number);
+    const auto rec = justStored(number) ? m_justStored : DocumentHeaderStore::load(db(), m_kind, number);
     m_record = rec ? *rec : DocumentHeaderRecord();
     if (!rec)
         m_record.inv_no = number;
@@ -719,7 +737,11 @@ void Tmobile::Button88Click()
     const bool transferring = m_quotationTransfer && m_transferQuotation && m_session.editMode() == EditMode::Add;
     bool focusTerm = false;
     QString staffNo;
-    const QStringList refusals = HeaderSave::validate(db(), in, &focusTerm, &staffNo);
+    // A new sale's salesperson is looked up by the save, in the statement that takes its number; a
+    // copied quotation's before its lines are read, and an edited document's as ever.
+    const bool staffBySave = !transferring && in.mode == EditMode::Add;
+    const QStringList refusals =
+        staffBySave ? HeaderSave::check(in, &focusTerm) : HeaderSave::validate(db(), in, &focusTerm, &staffNo);
     if (!refusals.isEmpty()) {
         if (refusals.first() != SalesMsg::badDate() && refusals.first() != SalesMsg::emptyTerm())
             showMainPage();
@@ -732,13 +754,20 @@ void Tmobile::Button88Click()
         return;
     }
     showMainPage();
-    in.staffNo = staffNo;
+    if (!staffBySave)
+        in.staffNo = staffNo;
     HeaderSave::Result r;
     // The series is read once, under its lock inside the save; a series without a number of its
     // head comes back for the first counter, asked once.
     for (int attempt = 0; attempt < 2; ++attempt) {
         r = transferring ? QuotationTransfer::save(db(), in, *m_transferQuotation, m_branch)
                          : HeaderSave::save(db(), in);
+        if (attempt == 0 && staffBySave && r.status == HeaderSave::Status::Refused) {
+            // The salesperson the save could not find: refused as by the checks above.
+            for (const QString &m : r.messages)
+                p.warn(m);
+            return;
+        }
         if (in.mode == EditMode::Add && r.seriesUnreadable) {
             m_session.setNextNumber(m_session.nextNumber(), false);
             if (!SalesMsg::numberingFailed().isEmpty())
@@ -773,9 +802,14 @@ void Tmobile::Button88Click()
         n->show();
     LockHeaderFields();
     setLinesEditable(false);
+    // The header as stored, handed back by the save, stands in for reading the new document again:
+    // its place in the list, its header, and (none yet) its lines and totals.
+    if (!transferring)
+        m_justStored = r.stored;
     OpenDocumentList(r.saved.inv_no);
     CurrentDocumentNo = r.saved.inv_no;
     Data_MasterDataChange();
+    m_justStored.reset();
     m_bigTotal->setText(m_labelDue->text());
     if (transferring)
         finishQuotationTransfer(r.saved.inv_no);

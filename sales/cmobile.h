@@ -247,6 +247,9 @@ private:
     bool m_quotationTransfer = false;
     bool m_skipLineRead = false; // the grid moves to a line just saved: its row is not read back
     std::optional<DocumentHeaderRecord> m_transferQuotation; // the quotation being copied
+    // While a save shows its document: the header as stored, with no lines at the commit.
+    std::optional<DocumentHeaderRecord> m_justStored;
+    bool justStored(const QString &number) const;
     QString m_docNumber, m_docDate, m_docTime, m_docDueDate, m_docTempNumber;
     DocumentHeaderRecord m_record;
     DocumentList m_list;

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 std::optional<DocumentHeaderRecord> DocumentHeaderStore::load(const QSqlDatabase &db, int kind, const QString &invNo,
@@ -28,6 +29,39 @@ bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const Documen
             *error = q.errorText();
         return false;
     }
+    return true;
+}
+
+bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r,
+                                          DocumentHeaderRecord *stored, bool *hasLines, QString *error)
+{
+    const QStringList &cols = DocumentHeaderRecord::saleColumns();
+    // One text per kind, made once: every new document of the form runs it.
+    static thread_local QHash<int, QString> texts;
+    auto sql = texts.constFind(kind);
+    if (sql == texts.cend()) {
+        const DocKindInfo &k = docKindInfo(kind);
+        // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
+        sql = texts.insert(kind, ColumnSql::insert(k.headerTable, cols, QStringLiteral(":p")) +
+                                     QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = "
+                                                    "%3.inv_no) as line_count")
+                                         .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+    }
+    Query q(db, *sql);
+    r.bind(q, cols, QStringLiteral(":p"));
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    if (!q.next()) {
+        if (error)
+            *error = QStringLiteral("the insert of %1 returned no row").arg(r.inv_no);
+        return false;
+    }
+    *stored = DocumentHeaderRecord::fromQuery(q, cols);
+    *hasLines = q.value(int(cols.size())).toLongLong() != 0;
+    q.finish(); // SQLite: a statement still stepping would keep the commit from ending
     return true;
 }
 

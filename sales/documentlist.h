@@ -20,6 +20,8 @@ public:
     // Exact number, else the first equal without regard to case; false leaves the list as it was.
     bool locate(const QString &number);
     void clear() { m_current.clear(); }
+    // A number of the list's series the caller has just stored: current without a look-up.
+    void setCurrent(const QString &number) { m_current = number; }
 
     bool hasRow() const { return !m_current.isEmpty(); }
     QString current() const { return m_current; }

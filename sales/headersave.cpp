@@ -79,6 +79,25 @@ bool HeaderSave::isCashTerm(const QString &term)
     return t == QStringLiteral("สด") || t == QLatin1String("Cash");
 }
 
+namespace
+{
+
+// The staff look-up of StaffNoByName as a scalar subquery: null when no row has the name, '' for a
+// row without a number (StaffNoByName's empty text).
+SideRead staffNoRead(const QSqlDatabase &db, const QString &name)
+{
+    const Dialect d = Dialect::of(db);
+    SideRead r;
+    r.sql = QStringLiteral("(%1)").arg(d.limitSelect(
+        QStringLiteral(
+            " coalesce(sale_no, '') from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "),
+        1));
+    r.binds = {{QStringLiteral(":mSale_Name"), name.trimmed()}};
+    return r;
+}
+
+} // namespace
+
 std::optional<QString> HeaderSave::StaffNoByName(const QSqlDatabase &db, const QString &name)
 {
     const Dialect d = Dialect::of(db);
@@ -96,7 +115,7 @@ QString HeaderSave::billingKey(const QString &dueDate, const QString &number, co
     return QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) + number.mid(4, 1) + customerNo;
 }
 
-QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm, QString *staffNo)
+QStringList HeaderSave::check(const HeaderSaveInput &in, bool *focusTerm)
 {
     if (focusTerm)
         *focusTerm = false;
@@ -115,6 +134,12 @@ QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &
     }
     if (in.customerNo.trimmed().isEmpty())
         msgs << SalesMsg::noCustomer();
+    return msgs;
+}
+
+QStringList HeaderSave::validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm, QString *staffNo)
+{
+    const QStringList msgs = check(in, focusTerm);
     if (!msgs.isEmpty())
         return msgs;
     // A name that no staff row has is refused rather than stored with somebody else's number.
@@ -139,12 +164,22 @@ QStringList HeaderSave::checkFirstNumber(const QString &counter)
 HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInput &in)
 {
     Result res;
-    QString staffNo;
-    res.messages = validate(db, in, &res.focusTerm, &staffNo);
+    res.messages = check(in, &res.focusTerm);
     if (!res.messages.isEmpty())
         return res;
-
     const bool adding = in.mode == EditMode::Add;
+    // A new document's staff number is read by the statement that locks the series; any other
+    // save looks it up first, as validate() does.
+    const bool counterRefused =
+        adding && in.firstCounter && (in.firstCounter->size() != 6 || !allDigits(*in.firstCounter));
+    const bool staffWithSeries = adding && !in.staffNo && !counterRefused;
+    QString staffNo;
+    if (!staffWithSeries) {
+        res.messages = validate(db, in, nullptr, &staffNo);
+        if (!res.messages.isEmpty())
+            return res;
+    }
+
     const bool editing = in.mode == EditMode::Edit;
     const bool creditNote = docKindOf(in.kind) == DocKind::CreditNote;
     // The credit-note window words these in English too, and its numbering message in Thai always.
@@ -205,7 +240,21 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         return res;
     }
     if (adding) {
-        const NextNumber n = DocumentNumbering::next(db, in.kind, in.firstCounter);
+        SideRead staff;
+        if (staffWithSeries)
+            staff = staffNoRead(db, in.salesName);
+        const NextNumber n = DocumentNumbering::next(db, in.kind, in.firstCounter, staffWithSeries ? &staff : nullptr);
+        if (staffWithSeries && n.ok) {
+            // No counter row: the statement found nothing to read the name beside.
+            const std::optional<QString> no =
+                staff.read ? (staff.value.isNull() ? std::nullopt : std::optional(staff.value.toString()))
+                           : StaffNoByName(db, in.salesName);
+            if (!no) {
+                res.messages = {SalesMsg::badSales()};
+                return res; // refused: the transaction rolls back untouched
+            }
+            r.sale_no = *no;
+        }
         res.nextNumber = n.number;
         res.numberValid = n.valid;
         if (!n.ok) {
@@ -226,26 +275,34 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     if (r.inv_no.isEmpty())
         return refuseNumber(false);
 
-    if (adding || editing) {
+    const bool converting = adding && in.ConvertingQuotation;
+    // A new document has no lines yet: its insert tells whether its number has any all the same,
+    // and hands the stored row back, so that neither needs a read of its own.
+    const bool insertTells = adding && !converting && Dialect::of(db).writesReturnRows();
+    // The kind table says how the form totals its lines and whether the bill discount counts.
+    const DocKindInfo &k = docKindInfo(in.kind);
+    auto takeTotals = [&](const QList<TotalsLine> &lines) {
+        const DocumentFigures<Money> t = computeTotals(k.formTotals, {totalsClassOf(in.kind), vatPricingOf(in.typeVat)},
+                                                       lines, k.billDiscount ? in.billDiscount : Money());
+        r.total = t.sum;
+        r.tax = t.vat;
+        r.sum_total = t.grand;
+        r.discount = k.billDiscount ? t.billDiscount : Money();
+    };
+    if (insertTells) {
+        takeTotals({});
+    } else if (adding || editing) {
         // The totals of the stored lines (none yet for a new document).
         QString linesError;
-        const auto lines = TotalsLine::read(db, docKindInfo(in.kind).lineTable, r.inv_no, &linesError);
+        const auto lines = TotalsLine::read(db, k.lineTable, r.inv_no, &linesError);
         if (!lines) {
             res.status = Status::Failed;
             res.error = linesError;
             res.messages << locked;
             return res;
         }
-        // The kind table says how the form totals its lines and whether the bill discount counts.
-        const DocKindInfo &k = docKindInfo(in.kind);
-        const DocumentFigures<Money> t = computeTotals(k.formTotals, {totalsClassOf(in.kind), vatPricingOf(in.typeVat)},
-                                                       *lines, k.billDiscount ? in.billDiscount : Money());
-        r.total = t.sum;
-        r.tax = t.vat;
-        r.sum_total = t.grand;
-        r.discount = k.billDiscount ? t.billDiscount : Money();
+        takeTotals(*lines);
     }
-    const bool converting = adding && in.ConvertingQuotation;
     if (converting) {
         r.tax_rate = in.ConvertingQuotation->tax_rate;
         r.total = in.ConvertingQuotation->total;
@@ -257,12 +314,31 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
 
     QString err;
     bool ok = true;
-    if (adding)
+    if (insertTells) {
+        DocumentHeaderRecord stored;
+        bool hasLines = false;
+        ok = DocumentHeaderStore::insertReturning(db, in.kind, r, &stored, &hasLines, &err);
+        if (ok && hasLines) {
+            // Lines already stored under the number: the header totals them, as a read of the
+            // lines before the insert would have.
+            const auto lines = TotalsLine::read(db, k.lineTable, r.inv_no, &err);
+            ok = bool(lines);
+            if (ok) {
+                takeTotals(*lines);
+                ok = DocumentHeaderStore::writeTotals(db, in.kind, r.inv_no, r.total, r.discount, r.tax, r.sum_total,
+                                                      &err);
+            }
+        } else if (ok) {
+            res.stored = stored;
+        }
+        ok = ok && DocumentNumbering::store(db, in.kind, r.inv_no, &err);
+    } else if (adding) {
         ok = DocumentHeaderStore::insert(db, in.kind, r, &err) &&
              DocumentNumbering::store(db, in.kind, r.inv_no, &err) &&
              (!converting || !in.ConvertingQuotation->writeLines || in.ConvertingQuotation->writeLines(r, &err));
-    else if (editing)
+    } else if (editing) {
         ok = DocumentHeaderStore::update(db, in.kind, r, &err);
+    }
     if (ok && adding && creditNote) {
         // The header record has no birth date; a credit note keeps the customer's.
         Query b(db, QStringLiteral(" update invoice set cust_birth = :pcust_birth where inv_no = :pinv_no "));
@@ -275,6 +351,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         res.status = Status::Failed;
         res.error = ok ? tx.errorText() : err;
         res.messages << locked;
+        res.stored.reset();
         return res;
     }
     res.status = Status::Ok;

@@ -54,16 +54,21 @@ public:
     enum class Status { Ok, Refused, NeedsFirstNumber, NumberUnusable, Failed };
     struct Result {
         Status status = Status::Refused;
-        QStringList messages;          // to show, in order
-        bool focusTerm = false;        // the term check failed
-        DocumentHeaderRecord saved;    // after Ok
+        QStringList messages;       // to show, in order
+        bool focusTerm = false;     // the term check failed
+        DocumentHeaderRecord saved; // after Ok
+        // After Ok in mode "add": the header as the database stored it, handed back by its insert,
+        // when the document had no lines at the commit; unset when the save could not tell.
+        std::optional<DocumentHeaderRecord> stored;
         QString error;                 // database text after Failed
         QString nextNumber;            // mode "add": the number computed for the document
         bool numberValid = false;      // mode "add": that number could be stored
         bool seriesUnreadable = false; // mode "add": the prefix or the last number could not be read
     };
 
-    // Steps 1-4 of the save and the salesperson look-up; empty when the header may be saved.
+    // Steps 1-4 of the save without the database: date, term, salesperson given, customer.
+    static QStringList check(const HeaderSaveInput &in, bool *focusTerm = nullptr);
+    // check() and the salesperson look-up; empty when the header may be saved.
     static QStringList validate(const QSqlDatabase &db, const HeaderSaveInput &in, bool *focusTerm = nullptr,
                                 QString *staffNo = nullptr);
     static bool isKnownTerm(const QString &term);

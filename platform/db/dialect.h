@@ -34,6 +34,8 @@ public:
     // " returning <column>" where an insert hands back its new row's key in the same round trip
     // (PostgreSQL, whose driver otherwise asks lastval() in a statement of its own); empty elsewhere.
     QString returning(const QString &column) const;
+    // Whether a write can hand back the row it wrote (" returning ..."): PostgreSQL and SQLite.
+    bool writesReturnRows() const { return m_kind == DbKind::PostgreSQL || m_kind == DbKind::SQLite; }
     QString castToText(const QString &expr) const;
     // `expr` LIKE `pattern` with upper and lower case alike on every database (PostgreSQL's LIKE
     // tells them apart; SQLite's and SQL Server's default collation do not).

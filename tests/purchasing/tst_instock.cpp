@@ -3,6 +3,7 @@
 #include "support/signedin.h"
 
 #include "core/clock.h"
+#include "core/documentkind.h"
 #include "core/sharedvars.h"
 #include "coreui/formregistry.h"
 #include "documentui/documentheaderpanel.h"
@@ -57,10 +58,47 @@ private slots:
     void printButtonOffWithoutDocument();
     void addShowsNoEarlierTotals_data();
     void addShowsNoEarlierTotals();
+    void savedHeaderShowsAsStored_data();
+    void savedHeaderShowsAsStored();
 
 private:
     Tinstock *open(TestDb &t, int menuKind);
 };
+
+namespace
+{
+
+// What the form shows: every named box, label and choice by its text, every named button by
+// whether it can be pressed, every grid cell by cell, and its count and place in the series.
+QStringList shown(Tinstock *w)
+{
+    QStringList out;
+    for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty())
+            out << e->objectName() + QStringLiteral(" = ") + e->text();
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (!l->objectName().isEmpty())
+            out << l->objectName() + QStringLiteral(" = ") + l->text();
+    for (const QComboBox *c : w->findChildren<QComboBox *>())
+        if (!c->objectName().isEmpty())
+            out << c->objectName() + QStringLiteral(" = ") + c->currentText();
+    for (const QPushButton *b : w->findChildren<QPushButton *>())
+        if (!b->objectName().isEmpty())
+            out << b->objectName() + (b->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    for (const QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (v->objectName().isEmpty() || !m || qobject_cast<const QComboBox *>(v->parent()))
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                out << v->objectName() + QStringLiteral(" %1.%2 = ").arg(r).arg(c) + m->index(r, c).data().toString();
+    }
+    out << QStringLiteral("count %1 position %2").arg(w->DocumentCount).arg(w->Position);
+    out.sort();
+    return out;
+}
+
+} // namespace
 
 void TestInstock::init()
 {
@@ -617,6 +655,78 @@ void TestInstock::printButtonOffWithoutDocument()
     QTRY_VERIFY(f.isNull());
     w->close();
     QTRY_VERIFY(!w);
+}
+
+void TestInstock::savedHeaderShowsAsStored_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("menuKind");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<bool>("laterStored"); // a higher number of the series stored behind its back
+    QTest::addColumn<int>("strayLines");   // lines stored under the new number before its header
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": first receipt of the series")) << b << 3 << "0" << 1 << false << 0;
+        QTest::newRow(qPrintable(b + ": second receipt, VAT")) << b << 3 << "1" << 2 << false << 0;
+        QTest::newRow(qPrintable(b + ": a later number already stored")) << b << 3 << "0" << 2 << true << 0;
+        QTest::newRow(qPrintable(b + ": lines already under the number")) << b << 3 << "0" << 1 << false << 2;
+        QTest::newRow(qPrintable(b + ": purchase order")) << b << 5 << "1" << 2 << false << 0;
+    }
+}
+
+// After Save the form shows the new document exactly as reading it again from the database shows
+// it: header boxes, supplier, lines, totals, the series' count, the place and the neighbour buttons.
+void TestInstock::savedHeaderShowsAsStored()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, menuKind);
+    QFETCH(QString, haveVat);
+    QFETCH(int, saves);
+    QFETCH(bool, laterStored);
+    QFETCH(int, strayLines);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Build::setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
+    QVERIFY(Build::addSupplier(t.db(), Fx::supplier(QStringLiteral("S01"), QStringLiteral("ผู้ขาย ก"))));
+    QVERIFY(Build::addStaff(t.db(), QStringLiteral("E01"), QStringLiteral("สมชาย")));
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    QPointer<Tinstock> w = open(t, menuKind);
+    const int kind = w->kind();
+    const DocKindInfo &k = docKindInfo(kind);
+    const QString head = PurchaseHeaderStore(t.db(), kind).seriesHead();
+    const QString last = head + QStringLiteral("000%1").arg(saves, 3, 10, QLatin1Char('0'));
+    if (laterStored)
+        QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no, cust_no, cust_name) values ('%2', 'S01', 'later')")
+                           .arg(k.headerTable, head + QStringLiteral("000900"))));
+    for (int i = 0; i < strayLines; ++i)
+        QVERIFY(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
+                                      "discount, tax_rate, price) values ('%2', 'P%3', 'stray', 2, 'ea', 12.5, 10, 7, "
+                                      "22.5)")
+                           .arg(k.lineTable, last)
+                           .arg(i)));
+    for (int i = 0; i < saves; ++i) {
+        w->toolbar()->button(Tool::Add)->click();
+        w->documentPage()->header()->codeBox()->setText(QStringLiteral("S01"));
+        QTest::keyClick(w->documentPage()->header()->codeBox(), Qt::Key_Return);
+        w->toolbar()->button(Tool::Save)->click();
+        QCOMPARE(w->Mode(), QStringLiteral("normal"));
+    }
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), last);
+    QCOMPARE(w->DocumentCount, saves + (laterStored ? 1 : 0));
+    const QStringList afterSave = shown(w);
+    // The same document read again: through a neighbour and back, or the newest of the series.
+    if (w->toolbar()->navigatorButton(Step::Prior)->isEnabled()) {
+        w->toolbar()->navigatorButton(Step::Prior)->click();
+        w->toolbar()->navigatorButton(Step::Next)->click();
+    } else if (w->toolbar()->navigatorButton(Step::Next)->isEnabled()) {
+        w->toolbar()->navigatorButton(Step::Next)->click();
+        w->toolbar()->navigatorButton(Step::Prior)->click();
+    } else {
+        w->findChild<QPushButton *>(QStringLiteral("Button22"))->click();
+    }
+    QCOMPARE(w->documentPage()->header()->numberBox()->text(), last);
+    QCOMPARE(afterSave, shown(w));
+    w->close();
 }
 
 void TestInstock::addShowsNoEarlierTotals_data()

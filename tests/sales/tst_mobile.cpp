@@ -13,6 +13,7 @@
 #include "support/testdb.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,8 @@ private slots:
     void saleEndToEnd();
     void headerSaveSeriesUnreadable_data();
     void headerSaveSeriesUnreadable();
+    void savedHeaderShowsAsStored_data();
+    void savedHeaderShowsAsStored();
     void lineSaveKeepsBillDiscount_data();
     void lineSaveKeepsBillDiscount();
     void pickOffersLevelOnePrice_data();
@@ -55,6 +58,33 @@ void setup(TestDb &t)
 {
     DatabaseKind = t.databaseKind();
     ConnectionString = t.connectionString();
+}
+
+// What the form shows: every named box, label and choice by its text, every named button by
+// whether it can be pressed, the lines grid cell by cell, and the totals it keeps.
+QStringList shown(Tmobile *f)
+{
+    QStringList out;
+    for (const QLineEdit *e : f->findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty())
+            out << e->objectName() + QStringLiteral(" = ") + e->text();
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        if (!l->objectName().isEmpty() && l->objectName() != QLatin1String("Panel3"))
+            out << l->objectName() + QStringLiteral(" = ") + l->text();
+    for (const QComboBox *c : f->findChildren<QComboBox *>())
+        if (!c->objectName().isEmpty())
+            out << c->objectName() + QStringLiteral(" = ") + c->currentText();
+    for (const QPushButton *b : f->findChildren<QPushButton *>())
+        if (!b->objectName().isEmpty())
+            out << b->objectName() + (b->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    const QAbstractItemModel *lines = w<QTableView>(f, "DBGrid2")->model();
+    for (int r = 0; r < lines->rowCount(); ++r)
+        for (int c = 0; c < lines->columnCount(); ++c)
+            out << QStringLiteral("line %1.%2 = ").arg(r).arg(c) + lines->index(r, c).data().toString();
+    out << QStringLiteral("totals ") + f->DocNetAmount().toString(4) + u' ' + f->DocVatAmount().toString(4) + u' ' +
+               f->DocBillDiscount().toString(4) + u' ' + f->DocGrandTotal().toString(4);
+    out.sort();
+    return out;
 }
 } // namespace
 
@@ -231,6 +261,80 @@ void TestMobile::saleEndToEnd()
              QStringLiteral("42.80"));
     saveScreenshot(f, QStringLiteral("mobile-") + backend);
     f->close();
+}
+
+void TestMobile::savedHeaderShowsAsStored_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<int>("strayLines"); // lines stored under the new number before its header
+    QTest::addColumn<int>("saves");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": sale, no VAT")) << b << "0"
+                                                        << "0.00"
+                                                        << "" << 0 << 1;
+        QTest::newRow(qPrintable(b + ": sale, VAT, deposit, remark")) << b << "1"
+                                                                      << "150.50"
+                                                                      << "  ส่งด่วน  " << 0 << 1;
+        QTest::newRow(qPrintable(b + ": second sale of the window")) << b << "1"
+                                                                     << "20.00"
+                                                                     << "x" << 0 << 2;
+        QTest::newRow(qPrintable(b + ": lines already under the number")) << b << "1"
+                                                                          << "0.00"
+                                                                          << "" << 2 << 1;
+        QTest::newRow(qPrintable(b + ": no VAT, a line already under the number")) << b << "0"
+                                                                                   << "5.00"
+                                                                                   << "" << 1 << 1;
+    }
+}
+
+// After Save the form shows the new document exactly as a fresh read of the database shows it:
+// header boxes, customer, lines, totals, list position and buttons (the big total apart: the save
+// shows the amount due there).
+void TestMobile::savedHeaderShowsAsStored()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, deposit);
+    QFETCH(QString, remark);
+    QFETCH(int, strayLines);
+    QFETCH(int, saves);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(SalesFixture::seed(t.db()));
+    QVERIFY(t.exec(QStringLiteral("update kelvosys set HAVE_VAT = '%1'").arg(haveVat)));
+    const QString first = haveVat == QLatin1String("1") ? QStringLiteral("IVAA2000001") : QStringLiteral("IVAA1000001");
+    for (int i = 0; i < strayLines; ++i)
+        QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, "
+                                      "discount, tax_rate, price) values ('%1', 'P%2', 'stray', 2, 'ea', 12.5, 10, 7, "
+                                      "22.5)")
+                           .arg(first)
+                           .arg(i)));
+    setup(t);
+    DocumentKind = 1;
+    ScriptedPrompt prompt;
+    prompt.answerText(QStringLiteral("000001"));
+    auto *f = new Tmobile;
+    f->show();
+    for (int i = 0; i < saves; ++i) {
+        w<QPushButton>(f, "SpeedButton1")->click();
+        enter(f, "Edit2", QStringLiteral("00012"));
+        w<QLineEdit>(f, "Edit21")->setText(remark);
+        w<QLineEdit>(f, "Edit16")->setText(deposit);
+        w<QPushButton>(f, "Button88")->click();
+        QCOMPARE(f->DocumentEditMode(), QStringLiteral("normal"));
+    }
+    const QString number = w<QLineEdit>(f, "DBEdit2")->text();
+    QCOMPARE(number, saves == 1 ? first : first.left(10) + QString::number(saves));
+    QCOMPARE(w<QLabel>(f, "Panel3")->text(), w<QLabel>(f, "Label50")->text());
+    QCOMPARE(w<QTableView>(f, "DBGrid2")->model()->rowCount(), saves == 1 ? strayLines : 0);
+    const QStringList afterSave = shown(f);
+    f->Button22Click(); // the shown document read again from the database
+    QCOMPARE(w<QLineEdit>(f, "DBEdit2")->text(), number);
+    QCOMPARE(afterSave, shown(f));
+    f->close();
+    delete f;
 }
 
 void TestMobile::lineSaveKeepsBillDiscount_data()
