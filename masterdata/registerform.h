@@ -133,7 +133,7 @@ protected:
     QList<QPushButton *> m_navigator;
     QList<QPushButton *> m_browseOnly; // enabled in normal only (derived registers add theirs)
     QList<QPushButton *> m_always;     // enabled in every state
-    // One per field of the specification, in its order.
+    // One per field of the register's field table, in its order.
     struct EntryBox {
         QLabel *label = nullptr;
         QWidget *box = nullptr; // a line, a credit-term list or a memo

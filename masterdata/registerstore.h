@@ -35,7 +35,7 @@ struct RegisterSpec {
     const RegisterField *field(const QString &column) const;
 };
 
-// The three registers' specifications.
+// The field tables of the three registers.
 namespace RegisterSpecs
 {
 const RegisterSpec &customer();
