@@ -169,7 +169,7 @@ void TfPos_Slip_Detail_Vat::QuickRep1BeforePrint(ReportForm &report, bool &print
 {
     // 1. the values of this print job
     m_kind = m_request.documentKind;
-    m_purpose = m_request.printPurpose();
+    m_purpose = m_request.purpose;
     m_typeVat.clear();
     m_totals = Totals();
     const bool english = UiIsEnglish();

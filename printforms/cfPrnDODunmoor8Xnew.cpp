@@ -18,7 +18,7 @@ void TfPrnDODunmoor8Xnew::QuickRep1BeforePrint(ReportForm &report, bool &printRe
 {
     if (report.pass() != 2) {
         m_request.documentKind = int(DocKind::SaleDeliveryOrder);
-        m_request.setPurpose(PrintPurpose::DocumentSet);
+        m_request.purpose = PrintPurpose::DocumentSet;
     }
     SalesLayoutForm::QuickRep1BeforePrint(report, printReport);
 }

@@ -187,7 +187,7 @@ void TfprnDO4s_cus::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // 1. kind and purpose of this print job
     m_kind = m_request.documentKind;
-    m_purpose = m_request.printPurpose();
+    m_purpose = m_request.purpose;
     const bool english = UiIsEnglish();
     auto item = [&](const char *name) { return report.item(QString::fromLatin1(name)); };
     auto set = [&](const char *name, const QString &text) { item(name)->text = text; };

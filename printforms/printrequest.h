@@ -37,9 +37,6 @@ struct PrintRequest {
     QString amountDueText; // PrintAmountDueText: grand total less deposit as shown
     Money amountDue;       // PrintAmountDue: the same amount, base of the amount in words
 
-    PrintPurpose printPurpose() const { return purpose; }
-    void setPurpose(PrintPurpose p) { purpose = p; }
-
     // Sets amountDue and its shown text ("##,###,##0.00").
     void setAmountDue(Money due);
     // Sets vatText to the VAT amount as shown ("##,###,##0.00").

@@ -92,7 +92,7 @@ void SalesLayoutForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport
     const SalesLayout &l = m_layout;
     // the kind and purpose of this run
     m_kind = m_request.documentKind;
-    m_purpose = m_request.printPurpose();
+    m_purpose = m_request.purpose;
     m_english = l.wording != Wording::ThaiOnly && UiIsEnglish();
     restoreDesign();
     applyCaptions();

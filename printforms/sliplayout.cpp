@@ -173,7 +173,7 @@ void SlipForm::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
 {
     // The values of this print job.
     m_kind = m_request.documentKind;
-    m_purpose = m_request.printPurpose();
+    m_purpose = m_request.purpose;
     m_english = !m_layout.olderGeneration && UiIsEnglish();
     m_vatKind = PrintTotalsVariant::letterRequisitionAndSlips().vatKind(m_kind);
     m_cash = m_layout.olderGeneration ? Money() : ReceivedAmount;

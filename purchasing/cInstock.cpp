@@ -789,7 +789,7 @@ void Tinstock::SpeedButton9Click()
     PrintRequest r;
     r.documentNo = m_header.inv_no;
     r.documentKind = m_kind;
-    r.setPurpose(PrintPurpose::Document);
+    r.purpose = PrintPurpose::Document;
     r.applyToPrintVariables();
     const QString layout =
         docKindInfo(m_kind).isGoodsReceipt() ? QStringLiteral("TfPrnIN3") : QStringLiteral("TfPrnORD3");

@@ -278,7 +278,7 @@ PrintRequest Tmobile::shownDocumentRequest(int documentKind, PrintPurpose purpos
     PrintRequest r;
     r.documentNo = m_header->numberBox()->text().trimmed();
     r.documentKind = documentKind;
-    r.setPurpose(purpose);
+    r.purpose = purpose;
     r.totalBeforeVat = m_totals.net;
     r.totalVat = m_totals.vat;
     r.totalBillDiscount = m_totals.billDiscount;

@@ -635,7 +635,7 @@ std::optional<PrintRequest> CreditNotePrint::request(const QSqlDatabase &db, con
     PrintRequest r;
     r.documentNo = number;
     r.documentKind = kKind;
-    r.setPurpose(PrintPurpose::Document);
+    r.purpose = PrintPurpose::Document;
     r.totalBeforeVat = t->creditValue;
     r.totalVat = t->vat;
     r.grandTotal = t->grand;
