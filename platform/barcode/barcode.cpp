@@ -80,17 +80,16 @@ Error validate(const Request &request)
     return encode(request, nullptr);
 }
 
-void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
+QPainterPath outline(const QRectF &target, const Symbol &symbol)
 {
+    QPainterPath out;
+    out.setFillRule(Qt::WindingFill);
     if (symbol.size.isEmpty() || target.isEmpty())
-        return;
+        return out;
     const double sx = target.width() / symbol.size.width();
     const double sy = target.height() / symbol.size.height();
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
     for (const QRectF &r : symbol.bars)
-        painter.drawRect(QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx, r.height() * sy));
+        out.addRect(QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx, r.height() * sy));
     // Text as a path scaled to size, so it does not depend on the device's font resolution.
     const double ts = qMin(sx, sy);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -105,9 +104,16 @@ void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
         QTransform tr;
         tr.translate(x, target.y() + t.baseline.y() * sy);
         tr.scale(k, k);
-        painter.drawPath(tr.map(path));
+        out.addPath(tr.map(path));
     }
-    painter.restore();
+    return out;
+}
+
+void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol)
+{
+    const QPainterPath path = outline(target, symbol);
+    if (!path.isEmpty())
+        painter.fillPath(path, Qt::black);
 }
 
 Error draw(QPainter &painter, const QRectF &target, const Request &request)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPainter;
+class QPainterPath;
 
 // Linear barcodes drawn through QPainter, encoded by libzint. Invalid data is reported as an
 // error and nothing is drawn: a label must never carry a symbol that scans as something else.
@@ -56,5 +57,7 @@ Error draw(QPainter &painter, const QRectF &target, const Request &request);
 Error drawWithModule(QPainter &painter, const QPointF &topLeft, double moduleWidth, double height,
                      const Request &request, QRectF *usedRect = nullptr);
 void drawSymbol(QPainter &painter, const QRectF &target, const Symbol &symbol);
+// What drawSymbol fills: the bars and the text's glyphs stretched over target, one path.
+QPainterPath outline(const QRectF &target, const Symbol &symbol);
 
 } // namespace barcode

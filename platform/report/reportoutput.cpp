@@ -1,7 +1,7 @@
 #include "platform/report/reportoutput.h"
 
+#include "platform/report/pdfdocument.h"
 #include "platform/report/pdfname.h"
-#include "platform/report/pdftextlayer.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -55,16 +55,6 @@ QRectF toPx(const QRectF &mm, double sx, double sy)
     return QRectF(mm.x() * sx, mm.y() * sy, mm.width() * sx, mm.height() * sy);
 }
 
-// The texts a page marks for a PDF, in the order paintPage() draws them.
-QStringList printedTexts(const Page &page)
-{
-    QStringList out;
-    for (const PageItem &it : page.items)
-        if (it.kind == PageItem::Text && pdftextlayer::needsActualText(it.text))
-            out << it.text;
-    return out;
-}
-
 // A wrapped text draws the lines the layout broke it into, each where the layout put it, so
 // every line is the one measured; `flags` as for a text without them.
 void drawText(QPainter &painter, const PageItem &it, const QRectF &r, int flags, double sx, double sy)
@@ -93,7 +83,7 @@ void drawText(QPainter &painter, const PageItem &it, const QRectF &r, int flags,
         painter.drawText(toPx(at[i], sx, sy), lineFlags, it.lines[i]);
 }
 
-void paintItems(QPainter &painter, const Page &page, bool markTexts)
+void paintItems(QPainter &painter, const Page &page)
 {
     QPaintDevice *dev = painter.device();
     const double sx = dev ? dev->logicalDpiX() / 25.4 : 96 / 25.4;
@@ -112,12 +102,7 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
                 flags |= Qt::AlignTop;
             if (it.wordWrap)
                 flags |= Qt::TextWordWrap;
-            const bool mark = markTexts && pdftextlayer::needsActualText(it.text);
-            if (mark)
-                pdftextlayer::drawMark(painter, it.qfont);
             drawText(painter, it, r, flags, sx, sy);
-            if (mark)
-                pdftextlayer::drawMark(painter, it.qfont);
             break;
         }
         case PageItem::Line:
@@ -158,7 +143,7 @@ void paintItems(QPainter &painter, const Page &page, bool markTexts)
 
 void paintPage(QPainter &painter, const Page &page)
 {
-    paintItems(painter, page, false);
+    paintItems(painter, page);
 }
 
 QImage renderPage(const PageList &pages, int page, double dpi)
@@ -180,7 +165,7 @@ QImage renderPage(const PageList &pages, int page, double dpi)
 namespace
 {
 
-bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error, bool markTexts = false)
+bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
 {
     if (pages.isEmpty()) {
         if (error)
@@ -202,7 +187,7 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error, boo
                 dev->setPageLayout(layoutFor(pages, pages.pages[i]));
             dev->newPage();
         }
-        paintItems(painter, pages.pages[i], markTexts);
+        paintItems(painter, pages.pages[i]);
     }
     painter.end();
     return true;
@@ -212,20 +197,7 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error, boo
 
 bool writePdf(const PageList &pages, const QString &path, QString *error)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Tandoro"));
-        writer.setTitle(pages.title.isEmpty() ? pages.setup.name : pages.title);
-        if (!paintAll(pages, &writer, error, true))
-            return false;
-    }
-    QList<QStringList> texts;
-    for (const Page &p : pages.pages)
-        texts << printedTexts(p);
-    const QByteArray pdf = pdftextlayer::addActualText(buffer.data(), texts, error);
+    const QByteArray pdf = pdfdocument::write(pages, error);
     if (pdf.isEmpty())
         return false;
     // A half-written file must not replace a good one of the same name.

@@ -14,6 +14,7 @@
 #include "platform/report/dataset.h"
 #include "platform/report/displaymask.h"
 #include "platform/report/drawntext.h"
+#include "platform/report/pdfdocument.h"
 #include "platform/report/reportform.h"
 #include "platform/report/reportoutput.h"
 #include "support/requiretool.h"
@@ -87,6 +88,8 @@ private slots:
     void thaiSamplePdf();
     void pdfTextReadsBack_data();
     void pdfTextReadsBack();
+    void pdfGlyphsWhereQtPutsThem_data();
+    void pdfGlyphsWhereQtPutsThem();
 };
 
 void TestReport::mask_data()
@@ -780,6 +783,53 @@ void TestReport::pdfTextReadsBack()
         const QString got = QString::fromUtf8(x.readAllStandardOutput()).simplified();
         QCOMPARE(got, printed[p].join(QLatin1Char(' ')).simplified());
     }
+}
+
+void TestReport::pdfGlyphsWhereQtPutsThem_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {
+        QStringLiteral("P0011 AVATAR Te 1,234,567.89"), // Latin pair kerning
+        QStringLiteral("สินค้าทดสอบ 11"),                 // figures after Thai are shaped as Thai
+        QStringLiteral("12 ถนนนิมมาน ตำบลสุเทพ"),         // figures before Thai
+        QStringLiteral("(11) ก 11"),
+        QStringLiteral("IV2000123 ยอดรวม 1,234.50 บาท Tel. 053-111111"),
+        QStringLiteral("น้ำปลา ปั้น ฝุ่น ฟ้า กิ๊ฟ จ๋า ญาติ ฐาน ฎีกา ปฏิทิน ฤๅษี"),
+        QStringLiteral("ผู้ซื้อ ที่อยู่ สั่งซื้อ ชื่อ ปี่ เสร็จ"),
+        QStringLiteral("ภาษี [VAT] AV (11) 7%"),
+        QStringLiteral(" trailing blanks  "),
+    };
+    for (const auto &[family, bold] : {std::pair{"CordiaUPC", false}, std::pair{"EucrosiaUPC", true},
+                                       std::pair{"MS Sans Serif", false}, std::pair{"TH SarabunPSK", true}})
+        for (const QString &t : texts)
+            QTest::addRow("%s%s: %s", family, bold ? " bold" : "", qPrintable(t)) << family << bold << t;
+}
+
+// The PDF puts a text together from pieces shaped once (a Thai base with its marks, one ASCII
+// character, the face's pair kerning): every glyph lands where Qt's shaping of the whole text
+// puts it.
+void TestReport::pdfGlyphsWhereQtPutsThem()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    const QFont font = ReportFont(family, 16, bold).resolve();
+    const pdfdocument::PlacedText whole = pdfdocument::place(font, text, true);
+    const pdfdocument::PlacedText pieces = pdfdocument::place(font, text);
+    QCOMPARE(pieces.glyphs, whole.glyphs);
+    QCOMPARE(pieces.atMm.size(), whole.atMm.size());
+    for (qsizetype i = 0; i < whole.atMm.size(); ++i)
+        QVERIFY2((pieces.atMm[i] - whole.atMm[i]).manhattanLength() < 0.001,
+                 qPrintable(QStringLiteral("glyph %1 at %2,%3 instead of %4,%5")
+                                .arg(i)
+                                .arg(pieces.atMm[i].x())
+                                .arg(pieces.atMm[i].y())
+                                .arg(whole.atMm[i].x())
+                                .arg(whole.atMm[i].y())));
+    QVERIFY(qAbs(pieces.advanceMm - whole.advanceMm) < 0.001);
+    QVERIFY(qAbs(pieces.heightMm - whole.heightMm) < 0.001);
 }
 
 QTEST_MAIN(TestReport)

@@ -1,0 +1,1044 @@
+#include "platform/report/pdfdocument.h"
+
+#include "platform/report/pagelist.h"
+#include "platform/report/truetypeface.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace pdfdocument
+{
+
+namespace
+{
+
+// Texts are shaped at the resolution Qt's own PDF output uses, so hinting plays no part.
+constexpr double Dpi = 1200;
+constexpr double PxToMm = 25.4 / Dpi;
+constexpr double MmToPt = 72 / 25.4;
+
+// ---- writing numbers and strings ---------------------------------------------------------
+
+// Up to three decimals: a micrometre on the page, a thousandth of a unit elsewhere.
+void num(QByteArray &out, double v)
+{
+    qint64 m = qRound64(v * 1000);
+    if (m == 0) {
+        out += '0';
+        return;
+    }
+    char buf[32];
+    int n = 0;
+    if (m < 0) {
+        buf[n++] = '-';
+        m = -m;
+    }
+    qint64 whole = m / 1000;
+    int frac = int(m % 1000);
+    char digits[24];
+    int d = 0;
+    do {
+        digits[d++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    while (d)
+        buf[n++] = digits[--d];
+    if (frac) {
+        buf[n++] = '.';
+        for (int unit = 100; frac; unit /= 10) {
+            buf[n++] = char('0' + frac / unit);
+            frac %= unit;
+        }
+    }
+    out.append(buf, n);
+}
+
+void nums(QByteArray &out, std::initializer_list<double> values)
+{
+    for (double v : values) {
+        num(out, v);
+        out += ' ';
+    }
+}
+
+const char Hex[] = "0123456789ABCDEF";
+
+void hex4(QByteArray &out, quint32 v)
+{
+    out += Hex[(v >> 12) & 0xF];
+    out += Hex[(v >> 8) & 0xF];
+    out += Hex[(v >> 4) & 0xF];
+    out += Hex[v & 0xF];
+}
+
+QByteArray utf16Hex(const QString &text)
+{
+    QByteArray out;
+    out.reserve(6 + text.size() * 4);
+    out += "<FEFF";
+    for (const QChar c : text)
+        hex4(out, c.unicode());
+    out += '>';
+    return out;
+}
+
+void color(QByteArray &out, const QColor &c, const char *op)
+{
+    nums(out, {c.redF(), c.greenF(), c.blueF()});
+    out += op;
+    out += '\n';
+}
+
+// Flate through Qt's zlib; qCompress frames the zlib stream with a 4-byte length. A fast level:
+// the pages' text is most of a document, and a slower level gains a few per cent of it.
+QByteArray deflate(const QByteArray &plain)
+{
+    return qCompress(plain, 1).mid(4);
+}
+
+// Plain ASCII reads back right from the glyphs through the fonts' character maps.
+bool needsActualText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return true;
+    return false;
+}
+
+// ---- the file ----------------------------------------------------------------------------
+
+class PdfFile
+{
+public:
+    PdfFile()
+    {
+        m_out.reserve(256 * 1024);
+        m_out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    }
+    int reserve()
+    {
+        m_offsets.append(-1);
+        return int(m_offsets.size());
+    }
+    void object(int id, const QByteArray &body)
+    {
+        begin(id);
+        m_out += body;
+        m_out += "\nendobj\n";
+    }
+    // `dict` without its brackets and /Length
+    void stream(int id, const QByteArray &dict, const QByteArray &data)
+    {
+        begin(id);
+        m_out += "<<";
+        m_out += dict;
+        m_out += " /Length ";
+        m_out += QByteArray::number(data.size());
+        m_out += ">>\nstream\n";
+        m_out += data;
+        m_out += "\nendstream\nendobj\n";
+    }
+    QByteArray finish(int root, int info)
+    {
+        const qsizetype xref = m_out.size();
+        m_out += "xref\n0 " + QByteArray::number(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype off : m_offsets)
+            m_out += QByteArray::number(qMax<qsizetype>(off, 0)).rightJustified(10, '0') +
+                     (off < 0 ? " 00000 f \n" : " 00000 n \n");
+        m_out += "trailer\n<< /Size " + QByteArray::number(m_offsets.size() + 1) + " /Root " +
+                 QByteArray::number(root) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" +
+                 QByteArray::number(xref) + "\n%%EOF\n";
+        return std::move(m_out);
+    }
+
+private:
+    void begin(int id)
+    {
+        m_offsets[id - 1] = m_out.size();
+        m_out += QByteArray::number(id);
+        m_out += " 0 obj\n";
+    }
+    QByteArray m_out;
+    QList<qsizetype> m_offsets;
+};
+
+QByteArray ref(int id)
+{
+    return QByteArray::number(id) + " 0 R";
+}
+
+// ---- shaping -----------------------------------------------------------------------------
+
+struct Run {
+    int font = -1; // index into Writer::m_fonts
+    double sizeMm = 0;
+    QRawFont raw; // kept for faces that cannot be embedded: drawn as outlines
+    QList<quint32> glyphs;
+    QList<QPointF> at; // mm from the layout's origin, on the baseline
+};
+
+struct ShapedLine {
+    double advanceMm = 0;
+    double naturalMm = 0;
+    double yMm = 0; // top of the line from the layout's origin
+    double ascentMm = 0;
+    QList<Run> runs;
+};
+
+struct Shaped {
+    QList<ShapedLine> lines;
+    double widthMm = 0;
+    double heightMm = 0;
+    double underlineMm = 0; // below the baseline
+    double lineWidthMm = 0;
+};
+
+// A device that only tells Qt's text layout the resolution to shape for.
+QImage &shapingDevice()
+{
+    static QImage dev = [] {
+        QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+        img.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        img.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        return img;
+    }();
+    return dev;
+}
+
+// What a document's shaping keeps of each font it meets.
+struct FontInfo {
+    QFont font;
+    QString key;  // QFont::key() and a separator
+    QRawFont raw; // the face itself at the shaping resolution, for plain texts
+    int embedded = -1;
+    double sizeMm = 0;
+    double ascentPx = 0;
+    double descentPx = 0;
+    double leadingPx = 0;
+    double underlineMm = 0;
+    double lineWidthMm = 0;
+    QHash<QString, std::shared_ptr<const Shaped>> shaped;  // one-line texts
+    QHash<QString, std::shared_ptr<const Shaped>> wrapped; // text + width
+};
+
+struct EmbeddedFont {
+    std::shared_ptr<const TrueTypeFace> face;
+    QByteArray resource; // /F0 ...
+    QSet<quint32> used;
+    int type0 = 0;
+};
+
+class Writer
+{
+public:
+    explicit Writer(const PageList &pages) : m_pages(pages) {}
+    QByteArray write(QString *error);
+    PlacedText place(const QFont &font, const QString &text, bool wholeText);
+
+private:
+    FontInfo &fontInfo(const QFont &font);
+    const Shaped &shaped(const QFont &font, const QString &text, double wrapPx);
+    Shaped shape(const FontInfo &f, const QString &text, double wrapPx);
+    bool shapePlain(const FontInfo &f, const QString &text, Shaped &out);
+    double pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance);
+    int fontFor(const QRawFont &raw);
+
+    void page(const Page &p, QByteArray &c);
+    void text(const PageItem &it, QByteArray &c);
+    void textLines(const PageItem &it, const QString &text, const QRectF &r, int flags, QByteArray &c);
+    void run(const Run &run, double x, double y, QByteArray &c, QByteArray &outlines);
+    void stroke(const PageItem &it, QByteArray &c);
+    void image(const PageItem &it, QByteArray &c);
+    void barcodeItem(const PageItem &it, QByteArray &c);
+    void path(const QPainterPath &p, QByteArray &c);
+
+    int imageObject(const QImage &img);
+    void writeFont(EmbeddedFont &f);
+
+    const PageList &m_pages;
+    PdfFile m_file;
+    QList<EmbeddedFont> m_fonts;
+    QHash<QRawFont, int> m_fontOfRaw;
+    QHash<const TrueTypeFace *, int> m_fontOfFace;
+    QHash<QFont, int> m_fontInfoOf;
+    std::vector<std::unique_ptr<FontInfo>> m_fontInfo;
+    QHash<qint64, QByteArray> m_images; // cacheKey -> resource name
+    QByteArray m_imageResources;
+    int m_imageCount = 0;
+};
+
+int Writer::fontFor(const QRawFont &raw)
+{
+    auto it = m_fontOfRaw.constFind(raw);
+    if (it != m_fontOfRaw.constEnd())
+        return *it;
+    const std::shared_ptr<const TrueTypeFace> face = TrueTypeFace::of(raw);
+    int index = -1;
+    if (face) {
+        index = m_fontOfFace.value(face.get(), -1);
+        if (index < 0) {
+            index = int(m_fonts.size());
+            m_fonts.append({face, "/F" + QByteArray::number(index), {}, 0});
+            m_fontOfFace.insert(face.get(), index);
+        }
+    }
+    m_fontOfRaw.insert(raw, index);
+    return index;
+}
+
+// As QPainter::drawText lays a text out in a rectangle: lines stacked by the font's leading,
+// each line as high as ascent and descent.
+Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
+{
+    const QFont &font = f.font;
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QImage &dev = shapingDevice();
+    QTextLayout layout(t, font, &dev);
+    QTextOption option;
+    option.setWrapMode(wrapPx >= 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF fm(font, &dev);
+    const double leading = fm.leading();
+    double height = -leading;
+    double width = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(wrapPx >= 0 ? qMax(0.0, wrapPx) : double(0x01000000));
+        height += leading;
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent(); // as drawText stacks lines: unrounded
+        width = qMax(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+
+    Shaped s;
+    s.widthMm = width * PxToMm;
+    s.heightMm = height * PxToMm;
+    s.underlineMm = fm.underlinePos() * PxToMm;
+    s.lineWidthMm = fm.lineWidth() * PxToMm;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        ShapedLine l;
+        l.advanceMm = line.horizontalAdvance() * PxToMm;
+        l.naturalMm = line.naturalTextWidth() * PxToMm;
+        l.yMm = line.y() * PxToMm;
+        l.ascentMm = line.ascent() * PxToMm;
+        for (const QGlyphRun &g : line.glyphRuns()) {
+            Run r;
+            r.raw = g.rawFont();
+            r.font = fontFor(r.raw);
+            r.sizeMm = r.raw.pixelSize() * PxToMm;
+            r.glyphs = g.glyphIndexes();
+            const QList<QPointF> at = g.positions();
+            r.at.reserve(at.size());
+            for (const QPointF &p : at)
+                r.at.append(p * PxToMm);
+            l.runs.append(std::move(r));
+        }
+        s.lines.append(std::move(l));
+    }
+    return s;
+}
+
+FontInfo &Writer::fontInfo(const QFont &font)
+{
+    int &index = m_fontInfoOf[font];
+    if (index == 0) {
+        auto f = std::make_unique<FontInfo>();
+        f->font = font;
+        f->key = font.key() + QLatin1Char('|');
+        const QFont at(font, &shapingDevice());
+        const QFontMetricsF fm(at);
+        f->ascentPx = fm.ascent();
+        f->descentPx = fm.descent();
+        f->leadingPx = fm.leading();
+        f->underlineMm = fm.underlinePos() * PxToMm;
+        f->lineWidthMm = fm.lineWidth() * PxToMm;
+        f->raw = QRawFont::fromFont(at);
+        if (f->raw.isValid()) {
+            f->embedded = fontFor(f->raw);
+            f->sizeMm = f->raw.pixelSize() * PxToMm;
+        }
+        m_fontInfo.push_back(std::move(f));
+        index = int(m_fontInfo.size());
+    }
+    return *m_fontInfo[index - 1];
+}
+
+bool isThaiMark(char16_t c)
+{
+    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
+// Where a text splits into pieces that shape on their own: a Thai base with the marks above and
+// below it (and a sara am, which lends it its ring), or one ASCII character. False for anything
+// else (other scripts, controls, a mark with no base).
+bool splitPieces(const QString &text, QList<QStringView> &pieces)
+{
+    const QStringView v(text);
+    qsizetype i = 0;
+    while (i < v.size()) {
+        const char16_t c = v[i].unicode();
+        if (c >= 0x20 && c <= 0x7e) {
+            pieces.append(v.mid(i, 1));
+            ++i;
+            continue;
+        }
+        if (c < 0x0E01 || c > 0x0E5B || isThaiMark(c) || c == 0x0E33)
+            return false;
+        qsizetype j = i + 1;
+        while (j < v.size() && isThaiMark(v[j].unicode()))
+            ++j;
+        if (j < v.size() && v[j].unicode() == 0x0E33) {
+            ++j;
+            while (j < v.size() && isThaiMark(v[j].unicode()))
+                ++j;
+        }
+        pieces.append(v.mid(i, j - i));
+        i = j;
+    }
+    return true;
+}
+
+// Qt's shaping of one piece in a font: the same every time, so it is kept for the life of the
+// program.
+struct PieceShape {
+    bool ok = false;
+    QList<quint32> glyphs;
+    QList<QPointF> at;  // px from the piece's origin, on the baseline
+    double advance = 0; // px
+};
+
+const PieceShape &pieceShape(const FontInfo &f, QStringView piece)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const PieceShape>> kept;
+    QString key = f.key;
+    key += piece;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = kept.constFind(key);
+        if (it != kept.constEnd())
+            return **it;
+    }
+    auto p = std::make_shared<PieceShape>();
+    QTextLayout layout(piece.toString(), f.font, &shapingDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(double(0x01000000));
+    layout.endLayout();
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() == 1 && runs[0].rawFont() == f.raw) {
+        p->glyphs = runs[0].glyphIndexes();
+        p->at = runs[0].positions();
+        p->advance = line.horizontalAdvance();
+        const double base = line.ascent();
+        for (QPointF &pt : p->at)
+            pt.ry() -= base;
+        p->ok = !p->glyphs.isEmpty() && !p->glyphs.contains(0) && p->at.size() == p->glyphs.size();
+    }
+    QMutexLocker lock(&mutex);
+    auto &slot = kept[key];
+    if (!slot)
+        slot = p;
+    return *slot;
+}
+
+// A one-line text of ASCII and Thai in a face that has all its characters is its pieces' shapes
+// side by side, with the face's pair kerning between ASCII characters: most texts of a document
+// are figures, dates, codes and words that recur, and each piece is shaped once.
+bool Writer::shapePlain(const FontInfo &f, const QString &text, Shaped &out)
+{
+    if (f.embedded < 0 || text.isEmpty())
+        return false;
+    QList<QStringView> pieces;
+    if (!splitPieces(text, pieces))
+        return false;
+    Run r;
+    r.font = f.embedded;
+    r.sizeMm = f.sizeMm;
+    r.glyphs.reserve(text.size());
+    r.at.reserve(text.size());
+    double x = 0;
+    double trailing = 0;
+    // Qt shapes figures, blanks and signs with the script before them (at the start, with the
+    // first letter's): with Thai they are shaped as Thai, which has no pair kerning.
+    bool thai = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x0E00 || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) {
+            thai = c >= 0x0E00;
+            break;
+        }
+    }
+    const PieceShape *p = &pieceShape(f, pieces.first());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (!p->ok)
+            return false;
+        for (qsizetype k = 0; k < p->glyphs.size(); ++k) {
+            r.glyphs.append(p->glyphs[k]);
+            r.at.append(QPointF((x + p->at[k].x()) * PxToMm, (f.ascentPx + p->at[k].y()) * PxToMm));
+        }
+        x += p->advance;
+        trailing = pieces[i] == u" " ? trailing + p->advance : 0;
+        const char16_t c = pieces[i][0].unicode();
+        if (c >= 0x0E00)
+            thai = true;
+        else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')
+            thai = false;
+        if (i + 1 == pieces.size())
+            break;
+        const PieceShape *next = &pieceShape(f, pieces[i + 1]);
+        const char16_t n = pieces[i + 1][0].unicode();
+        const bool nextThai = n >= 0x0E00 || (thai && !((n | 0x20) >= 'a' && (n | 0x20) <= 'z'));
+        if (next->ok && !thai && !nextThai && pieces[i].size() == 1 && pieces[i + 1].size() == 1 &&
+            pieces[i][0].unicode() < 0x80 && pieces[i + 1][0].unicode() < 0x80) {
+            const double kern =
+                pairKern(f, pieces[i][0], pieces[i + 1][0], p->glyphs.first(), next->glyphs.first(), p->advance);
+            if (std::isnan(kern))
+                return false;
+            x += kern;
+        }
+        p = next;
+    }
+    ShapedLine l;
+    l.advanceMm = x * PxToMm;
+    // trailing blanks are part of the advance, not of the text's width
+    l.naturalMm = (x - trailing) * PxToMm;
+    l.ascentMm = f.ascentPx * PxToMm;
+    l.runs.append(std::move(r));
+    out.lines.append(std::move(l));
+    out.widthMm = out.lines.first().naturalMm;
+    out.heightMm = (f.ascentPx + f.descentPx) * PxToMm;
+    out.underlineMm = f.underlineMm;
+    out.lineWidthMm = f.lineWidthMm;
+    return true;
+}
+
+// How far Qt's shaping moves the second of two characters from where the first one's advance
+// ends (the face's pair kerning), learnt once per face and pair by shaping the pair: NaN where
+// the pair is not two glyphs side by side (a ligature, a mark).
+double Writer::pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance)
+{
+    static QMutex mutex;
+    static QHash<std::pair<const TrueTypeFace *, quint32>, double> learnt; // per pixel of size
+    const TrueTypeFace *face = m_fonts[f.embedded].face.get();
+    const std::pair<const TrueTypeFace *, quint32> key{face, (quint32(a.unicode()) << 16) | b.unicode()};
+    {
+        QMutexLocker lock(&mutex);
+        auto it = learnt.constFind(key);
+        if (it != learnt.constEnd())
+            return *it * f.raw.pixelSize();
+    }
+    double kern = std::numeric_limits<double>::quiet_NaN();
+    QTextLayout layout(QString(a) + b, f.font, &shapingDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(double(0x01000000));
+    layout.endLayout();
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() == 1 && runs[0].rawFont() == f.raw) {
+        const QList<quint32> g = runs[0].glyphIndexes();
+        const QList<QPointF> at = runs[0].positions();
+        if (g.size() == 2 && g[0] == ga && g[1] == gb && at.size() == 2 && at[0].y() == at[1].y())
+            kern = (at[1].x() - at[0].x() - advance) / f.raw.pixelSize();
+    }
+    QMutexLocker lock(&mutex);
+    learnt.insert(key, kern);
+    return kern * f.raw.pixelSize();
+}
+
+const Shaped &Writer::shaped(const QFont &font, const QString &text, double wrapPx)
+{
+    FontInfo &f = fontInfo(font);
+    // A wrapped text's lines depend on the width it wraps in.
+    auto &slot = wrapPx >= 0 ? f.wrapped[text + QLatin1Char('|') + QString::number(wrapPx)] : f.shaped[text];
+    if (!slot) {
+        auto s = std::make_shared<Shaped>();
+        if (wrapPx >= 0 || !shapePlain(f, text, *s))
+            *s = shape(f, text, wrapPx);
+        slot = s;
+    }
+    return *slot;
+}
+
+void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &outlines)
+{
+    if (r.glyphs.isEmpty())
+        return;
+    if (r.font < 0) {
+        // A face that cannot be embedded: its glyphs as filled outlines.
+        for (qsizetype i = 0; i < r.glyphs.size(); ++i) {
+            QTransform tr;
+            tr.translate(x + r.at[i].x(), y + r.at[i].y());
+            tr.scale(PxToMm, PxToMm);
+            path(tr.map(r.raw.pathForGlyph(r.glyphs[i])), outlines);
+        }
+        return;
+    }
+    EmbeddedFont &f = m_fonts[r.font];
+    c += f.resource;
+    c += ' ';
+    num(c, r.sizeMm);
+    c += " Tf\n";
+    const double k = 1000.0 / r.sizeMm;
+    qsizetype i = 0;
+    while (i < r.glyphs.size()) {
+        // One text array per stretch on one baseline; the positions Qt gave each glyph are
+        // kept by the array's adjustments.
+        const double by = r.at[i].y();
+        c += "1 0 0 -1 ";
+        nums(c, {x + r.at[i].x(), y + by});
+        c += "Tm [<";
+        double next = 0;
+        for (qsizetype j = i; j < r.glyphs.size(); ++j) {
+            if (j > i) {
+                if (std::abs(r.at[j].y() - by) > 1e-4)
+                    break;
+                const double adjust = (next - r.at[j].x()) * k;
+                if (std::abs(adjust) >= 0.05) {
+                    c += "> ";
+                    num(c, adjust);
+                    c += " <";
+                }
+            }
+            const quint32 g = r.glyphs[j];
+            f.used.insert(g);
+            hex4(c, g);
+            next = r.at[j].x() + f.face->advance(g) / k;
+            i = j + 1;
+        }
+        c += ">] TJ\n";
+    }
+}
+
+void Writer::textLines(const PageItem &it, const QString &text, const QRectF &r, int flags, QByteArray &c)
+{
+    const bool wrap = flags & Qt::TextWordWrap;
+    const Shaped &s = shaped(it.qfont, text, wrap ? r.width() / PxToMm : -1);
+    double yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - s.heightMm;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - s.heightMm) / 2;
+    QByteArray outlines;
+    c += "BT\n";
+    for (const ShapedLine &l : s.lines) {
+        double xoff = 0;
+        if (flags & Qt::AlignRight)
+            xoff = r.width() - l.advanceMm;
+        else if (flags & Qt::AlignHCenter)
+            xoff = (r.width() - l.advanceMm) / 2;
+        for (const Run &run : l.runs)
+            this->run(run, r.x() + xoff, r.y() + yoff, c, outlines);
+    }
+    c += "ET\n";
+    if (it.qfont.underline()) {
+        for (const ShapedLine &l : s.lines) {
+            double xoff = 0;
+            if (flags & Qt::AlignRight)
+                xoff = r.width() - l.advanceMm;
+            else if (flags & Qt::AlignHCenter)
+                xoff = (r.width() - l.advanceMm) / 2;
+            const double base = r.y() + yoff + l.yMm + l.ascentMm;
+            nums(outlines, {r.x() + xoff, base + s.underlineMm, l.naturalMm, s.lineWidthMm});
+            outlines += "re\n";
+        }
+    }
+    if (!outlines.isEmpty()) {
+        c += outlines;
+        c += "f\n";
+    }
+}
+
+void Writer::text(const PageItem &it, QByteArray &c)
+{
+    if (it.text.isEmpty() || it.color.alpha() == 0)
+        return;
+    int flags = int(it.alignment);
+    if (!(flags & Qt::AlignVertical_Mask))
+        flags |= Qt::AlignTop;
+    if (it.wordWrap)
+        flags |= Qt::TextWordWrap;
+    const bool mark = needsActualText(it.text);
+    if (mark) {
+        c += "/Span <</ActualText ";
+        c += utf16Hex(it.text);
+        c += ">> BDC\n";
+    }
+    color(c, it.color, "rg");
+    if (it.lines.isEmpty()) {
+        // A one-line text wider than its field is cut at the field's sides, as the layouts were
+        // designed: it never prints over its neighbour. Marks above and below stay.
+        bool cut = false;
+        if (!it.wordWrap)
+            for (const ShapedLine &l : shaped(it.qfont, it.text, -1).lines)
+                cut = cut || l.advanceMm > it.rect.width();
+        if (cut) {
+            c += "q ";
+            nums(c, {it.rect.left(), it.rect.top() - 1000, it.rect.width(), it.rect.height() + 2000});
+            c += "re W n\n";
+        }
+        textLines(it, it.text, it.rect, flags, c);
+        if (cut)
+            c += "Q\n";
+    } else {
+        // A wrapped text draws the lines the layout broke it into, each where the layout put it.
+        const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        const QList<QRectF> at = it.lineRects();
+        for (qsizetype i = 0; i < it.lines.size() && i < at.size(); ++i)
+            textLines(it, it.lines[i], at[i], lineFlags, c);
+    }
+    if (mark)
+        c += "EMC\n";
+}
+
+void Writer::stroke(const PageItem &it, QByteArray &c)
+{
+    color(c, it.color, "RG");
+    const double w = qMax(25.4 / Dpi, it.penWidthMm);
+    num(c, w);
+    c += " w 0 J ";
+    switch (it.penStyle) {
+    case Qt::DashLine:
+        c += "[" + QByteArray::number(4 * w) + " " + QByteArray::number(2 * w) + "] 0 d\n";
+        break;
+    case Qt::DotLine:
+        c += "[" + QByteArray::number(w) + " " + QByteArray::number(2 * w) + "] 0 d\n";
+        break;
+    case Qt::DashDotLine:
+        c += "[" + QByteArray::number(4 * w) + " " + QByteArray::number(2 * w) + " " + QByteArray::number(w) + " " +
+             QByteArray::number(2 * w) + "] 0 d\n";
+        break;
+    case Qt::DashDotDotLine:
+        c += "[" + QByteArray::number(4 * w) + " " + QByteArray::number(2 * w) + " " + QByteArray::number(w) + " " +
+             QByteArray::number(2 * w) + " " + QByteArray::number(w) + " " + QByteArray::number(2 * w) + "] 0 d\n";
+        break;
+    default:
+        c += "[] 0 d\n";
+        break;
+    }
+}
+
+void Writer::path(const QPainterPath &p, QByteArray &c)
+{
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            nums(c, {e.x, e.y});
+            c += "m\n";
+            break;
+        case QPainterPath::LineToElement:
+            nums(c, {e.x, e.y});
+            c += "l\n";
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < p.elementCount()) {
+                const QPainterPath::Element b = p.elementAt(i + 1);
+                const QPainterPath::Element d = p.elementAt(i + 2);
+                nums(c, {e.x, e.y, b.x, b.y, d.x, d.y});
+                c += "c\n";
+                i += 2;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+}
+
+int Writer::imageObject(const QImage &source)
+{
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    QByteArray pixels;
+    pixels.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+    QByteArray dict = " /Type /XObject /Subtype /Image /Width " + QByteArray::number(rgb.width()) + " /Height " +
+                      QByteArray::number(rgb.height()) +
+                      " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode";
+    if (source.hasAlphaChannel()) {
+        const QImage alpha = source.convertToFormat(QImage::Format_Alpha8);
+        QByteArray a;
+        a.reserve(qsizetype(alpha.width()) * alpha.height());
+        for (int y = 0; y < alpha.height(); ++y)
+            a.append(reinterpret_cast<const char *>(alpha.constScanLine(y)), alpha.width());
+        const int mask = m_file.reserve();
+        m_file.stream(mask,
+                      " /Type /XObject /Subtype /Image /Width " + QByteArray::number(alpha.width()) + " /Height " +
+                          QByteArray::number(alpha.height()) +
+                          " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode",
+                      deflate(a));
+        dict += " /SMask " + ref(mask);
+    }
+    const int id = m_file.reserve();
+    m_file.stream(id, dict, deflate(pixels));
+    return id;
+}
+
+void Writer::image(const PageItem &it, QByteArray &c)
+{
+    if (it.image.isNull())
+        return;
+    QRectF target = it.rect;
+    if (it.keepAspect) {
+        QSizeF s = it.image.size();
+        s.scale(it.rect.size(), Qt::KeepAspectRatio);
+        target = QRectF(it.rect.topLeft(), s);
+    }
+    QByteArray &name = m_images[it.image.cacheKey()];
+    if (name.isEmpty()) {
+        name = "/Im" + QByteArray::number(m_imageCount++);
+        m_imageResources += name + ' ' + ref(imageObject(it.image)) + ' ';
+    }
+    c += "q ";
+    nums(c, {target.width(), 0, 0, -target.height(), target.x(), target.y() + target.height()});
+    c += "cm " + name + " Do Q\n";
+}
+
+void Writer::barcodeItem(const PageItem &it, QByteArray &c)
+{
+    barcode::Symbol symbol;
+    if (!barcode::encode(it.barcode, &symbol).ok())
+        return;
+    const QPainterPath p = barcode::outline(it.rect, symbol);
+    if (p.isEmpty())
+        return;
+    c += "0 0 0 rg\n";
+    path(p, c);
+    c += p.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+}
+
+// The paper in whole points, as print dialogs and drivers match paper sizes by them.
+QSizeF paperPt(const Page &p)
+{
+    return QSizeF(qRound(p.sizeMm.width() * MmToPt), qRound(p.sizeMm.height() * MmToPt));
+}
+
+void Writer::page(const Page &p, QByteArray &c)
+{
+    // Millimetres from the page's top-left corner, as the items are placed.
+    nums(c, {MmToPt, 0, 0, -MmToPt, 0, paperPt(p).height()});
+    c += "cm\n";
+    for (const PageItem &it : p.items) {
+        switch (it.kind) {
+        case PageItem::Text:
+            text(it, c);
+            break;
+        case PageItem::Line:
+            stroke(it, c);
+            nums(c, {it.rect.left(), it.rect.top()});
+            c += "m ";
+            nums(c, {it.rect.right(), it.rect.bottom()});
+            c += "l S\n";
+            break;
+        case PageItem::Box:
+        case PageItem::Ellipse: {
+            const bool pen = it.penWidthMm > 0 && it.penStyle != Qt::NoPen;
+            const bool fill = it.fill.alpha() > 0;
+            if (!pen && !fill)
+                break;
+            if (pen)
+                stroke(it, c);
+            if (fill)
+                color(c, it.fill, "rg");
+            if (it.kind == PageItem::Box) {
+                nums(c, {it.rect.x(), it.rect.y(), it.rect.width(), it.rect.height()});
+                c += "re\n";
+            } else {
+                QPainterPath e;
+                e.addEllipse(it.rect);
+                path(e, c);
+            }
+            c += pen && fill ? "B\n" : pen ? "S\n" : "f\n";
+            break;
+        }
+        case PageItem::Image:
+            image(it, c);
+            break;
+        case PageItem::Barcode:
+            barcodeItem(it, c);
+            break;
+        }
+    }
+}
+
+void Writer::writeFont(EmbeddedFont &f)
+{
+    const TrueTypeFace &face = *f.face;
+    QList<quint32> glyphs(f.used.begin(), f.used.end());
+    std::sort(glyphs.begin(), glyphs.end());
+    // A subset is named by a tag of its own glyphs.
+    QByteArray ids;
+    for (quint32 g : glyphs)
+        ids += QByteArray::number(g) + ',';
+    const QByteArray digest = QCryptographicHash::hash(ids, QCryptographicHash::Md5);
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i)
+        tag += char('A' + uchar(digest[i]) % 26);
+    const QByteArray name = "/" + tag + "+" + face.postScriptName.toLatin1();
+
+    const QByteArray program = face.subset(f.used);
+    const int file = m_file.reserve();
+    m_file.stream(file, " /Length1 " + QByteArray::number(program.size()) + " /Filter /FlateDecode", deflate(program));
+
+    const int descriptor = m_file.reserve();
+    QByteArray d = "<< /Type /FontDescriptor /FontName " + name + " /Flags " +
+                   QByteArray::number(4 | (face.fixedPitch ? 1 : 0) | (face.italicAngle != 0 ? 64 : 0)) +
+                   " /FontBBox [";
+    nums(d, {face.bbox.left(), face.bbox.top(), face.bbox.right(), face.bbox.bottom()});
+    d += "] /ItalicAngle ";
+    num(d, face.italicAngle);
+    d += " /Ascent ";
+    num(d, face.ascent);
+    d += " /Descent ";
+    num(d, face.descent);
+    d += " /CapHeight ";
+    num(d, face.capHeight);
+    d += " /StemV 80 /FontFile2 " + ref(file) + " >>";
+    m_file.object(descriptor, d);
+
+    QByteArray widths = "[";
+    for (qsizetype i = 0; i < glyphs.size();) {
+        qsizetype j = i;
+        widths += QByteArray::number(glyphs[i]) + " [";
+        while (j < glyphs.size() && glyphs[j] == glyphs[i] + quint32(j - i)) {
+            num(widths, face.advance(glyphs[j]));
+            widths += ' ';
+            ++j;
+        }
+        widths += "] ";
+        i = j;
+    }
+    widths += "]";
+    const int cid = m_file.reserve();
+    m_file.object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name +
+                           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                           " /FontDescriptor " +
+                           ref(descriptor) + " /CIDToGIDMap /Identity /DW 0 /W " + widths + " >>");
+
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    QList<std::pair<quint32, char32_t>> mapped;
+    for (quint32 g : glyphs)
+        if (const char32_t u = face.unicodeOf(g))
+            mapped.append({g, u});
+    for (qsizetype i = 0; i < mapped.size(); i += 100) {
+        const qsizetype n = qMin<qsizetype>(100, mapped.size() - i);
+        cmap += QByteArray::number(n) + " beginbfchar\n";
+        for (qsizetype k = i; k < i + n; ++k) {
+            cmap += '<';
+            hex4(cmap, mapped[k].first);
+            cmap += "> <";
+            const QString s = QString::fromUcs4(&mapped[k].second, 1);
+            for (const QChar ch : s)
+                hex4(cmap, ch.unicode());
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    const int toUnicode = m_file.reserve();
+    m_file.stream(toUnicode, " /Filter /FlateDecode", deflate(cmap));
+
+    f.type0 = m_file.reserve();
+    m_file.object(f.type0, "<< /Type /Font /Subtype /Type0 /BaseFont " + name +
+                               " /Encoding /Identity-H /DescendantFonts [" + ref(cid) + "] /ToUnicode " +
+                               ref(toUnicode) + " >>");
+}
+
+QByteArray Writer::write(QString *error)
+{
+    if (m_pages.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Nothing to print");
+        return {};
+    }
+    const int catalog = m_file.reserve();
+    const int pagesId = m_file.reserve();
+    const int resources = m_file.reserve();
+    const int info = m_file.reserve();
+    QByteArray kids;
+    QByteArray content;
+    for (const Page &p : m_pages.pages) {
+        content.clear();
+        page(p, content);
+        const int contents = m_file.reserve();
+        m_file.stream(contents, " /Filter /FlateDecode", deflate(content));
+        const int pageId = m_file.reserve();
+        QByteArray body = "<< /Type /Page /Parent " + ref(pagesId) + " /MediaBox [0 0 ";
+        nums(body, {paperPt(p).width(), paperPt(p).height()});
+        body += "] /Resources " + ref(resources) + " /Contents " + ref(contents) + " >>";
+        m_file.object(pageId, body);
+        kids += ref(pageId) + ' ';
+    }
+    QByteArray fonts;
+    for (EmbeddedFont &f : m_fonts) {
+        if (f.used.isEmpty())
+            continue;
+        writeFont(f);
+        fonts += f.resource + ' ' + ref(f.type0) + ' ';
+    }
+    m_file.object(resources, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font << " + fonts + ">> /XObject << " +
+                                 m_imageResources + ">> >>");
+    m_file.object(pagesId,
+                  "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(m_pages.pageCount()) + " >>");
+    m_file.object(catalog, "<< /Type /Catalog /Pages " + ref(pagesId) + " >>");
+    const QString title = m_pages.title.isEmpty() ? m_pages.setup.name : m_pages.title;
+    m_file.object(info, "<< /Title " + utf16Hex(title) + " /Creator (Tandoro) /Producer (Tandoro) /CreationDate (D:" +
+                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+                            "Z) >>");
+    return m_file.finish(catalog, info);
+}
+
+} // namespace
+
+QByteArray write(const PageList &pages, QString *error)
+{
+    return Writer(pages).write(error);
+}
+
+PlacedText Writer::place(const QFont &font, const QString &text, bool wholeText)
+{
+    const Shaped s = wholeText ? shape(fontInfo(font), text, -1) : shaped(font, text, -1);
+    PlacedText out;
+    for (const ShapedLine &l : s.lines) {
+        out.advanceMm += l.advanceMm;
+        for (const Run &r : l.runs) {
+            out.glyphs += r.glyphs;
+            out.atMm += r.at;
+        }
+    }
+    out.heightMm = s.heightMm;
+    return out;
+}
+
+PlacedText place(const QFont &font, const QString &text, bool wholeText)
+{
+    const PageList none;
+    return Writer(none).place(font, text, wholeText);
+}
+
+} // namespace pdfdocument
