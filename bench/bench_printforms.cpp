@@ -7,6 +7,7 @@
 #include "core/sharedvars.h"
 #include "platform/db/query.h"
 #include "platform/report/dataset.h"
+#include "platform/report/pdfdocument.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printrequest.h"
 #include "printforms/tradedocumentprint.h"
@@ -129,6 +130,25 @@ void BM_PrepareLayoutPdf(benchmark::State &state, QString backend)
     }
 }
 
+// The file alone, from pages laid out once.
+void BM_WritePdfOnly(benchmark::State &state, QString backend)
+{
+    Fixture *f = fixture(backend);
+    useBackend(f);
+    TfPrnDO8 form;
+    if (!form.prepare())
+        state.SkipWithError(qPrintable(form.errorText()));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QString err;
+        const QByteArray pdf = pdfdocument::write(form.report().pages(), &err);
+        if (pdf.isEmpty())
+            state.SkipWithError(qPrintable(err));
+        bytes = pdf.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 // What a paged print costs the counter: the counting pass on a fresh instance, then the instance
 // that prints, laid out twice so that "Page n/N" is this document's own count.
 void BM_CountAndLayoutPaged(benchmark::State &state, QString backend, QString layout)
@@ -154,6 +174,8 @@ void registerAll(const QString &backend)
     benchmark::RegisterBenchmark(("PrepareLayout/" + b).c_str(), BM_PrepareLayout, backend)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("PrepareLayoutPdf/" + b).c_str(), BM_PrepareLayoutPdf, backend)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("WritePdfOnly/" + b).c_str(), BM_WritePdfOnly, backend)
         ->Unit(benchmark::kMillisecond);
     for (const char *layout : {"TfPrnDO8Xnew_page", "TfprnDO4sf_page"})
         benchmark::RegisterBenchmark(("CountAndLayoutPaged/" + std::string(layout) + "/" + b).c_str(),

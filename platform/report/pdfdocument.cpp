@@ -12,9 +12,13 @@
 #include <QMutex>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSemaphore>
 #include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -121,6 +125,70 @@ bool needsActualText(const QString &text)
 
 // ---- the file ----------------------------------------------------------------------------
 
+// The map from the glyphs a document uses back to their characters, for copy and search.
+QByteArray toUnicodeMap(const TrueTypeFace &face, const QSet<quint32> &used)
+{
+    QList<quint32> glyphs(used.begin(), used.end());
+    std::sort(glyphs.begin(), glyphs.end());
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    QList<std::pair<quint32, char32_t>> mapped;
+    for (quint32 g : glyphs)
+        if (const char32_t u = face.unicodeOf(g))
+            mapped.append({g, u});
+    for (qsizetype i = 0; i < mapped.size(); i += 100) {
+        const qsizetype n = qMin<qsizetype>(100, mapped.size() - i);
+        cmap += QByteArray::number(n) + " beginbfchar\n";
+        for (qsizetype k = i; k < i + n; ++k) {
+            cmap += '<';
+            hex4(cmap, mapped[k].first);
+            cmap += "> <";
+            const QString s = QString::fromUcs4(&mapped[k].second, 1);
+            for (const QChar ch : s)
+                hex4(cmap, ch.unicode());
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return cmap;
+}
+
+// Compressed on as many cores as there are streams, up to eight: the pages' text and the font
+// copies are most of the time a file takes.
+void deflateAll(QList<QByteArray> &streams)
+{
+    // Threads of their own, kept between files: starting threads for every file costs more than
+    // a small file's compression.
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 7));
+        return true;
+    }();
+    Q_UNUSED(sized);
+    if (streams.size() < 2 || pool.maxThreadCount() < 1) {
+        for (QByteArray &s : streams)
+            s = deflate(s);
+        return;
+    }
+    std::atomic<qsizetype> next{0};
+    auto work = [&streams, &next] {
+        for (qsizetype i = next++; i < streams.size(); i = next++)
+            streams[i] = deflate(streams[i]);
+    };
+    const int helpers = int(qMin<qsizetype>(pool.maxThreadCount(), streams.size() - 1));
+    QSemaphore done;
+    for (int t = 0; t < helpers; ++t)
+        pool.start([&work, &done] {
+            work();
+            done.release();
+        });
+    work();
+    done.acquire(helpers);
+}
+
 class PdfFile
 {
 public:
@@ -183,12 +251,23 @@ QByteArray ref(int id)
 
 // ---- shaping -----------------------------------------------------------------------------
 
+// A stretch of glyphs on one baseline as the page's text operators: the array that shows them
+// with the adjustments that keep every glyph where it was shaped, from a start point.
+struct Stretch {
+    QPointF at;
+    QByteArray show; // "[<...> n <...>] TJ\n"
+};
+
 struct Run {
     int font = -1; // index into Writer::m_fonts
     double sizeMm = 0;
     QRawFont raw; // kept for faces that cannot be embedded: drawn as outlines
     QList<quint32> glyphs;
     QList<QPointF> at; // mm from the layout's origin, on the baseline
+    // Made when the run is first drawn (its glyphs are then in the font's subset), and used
+    // wherever the same text is drawn again.
+    mutable QList<Stretch> stretches;
+    mutable bool encoded = false;
 };
 
 struct ShapedLine {
@@ -219,6 +298,15 @@ QImage &shapingDevice()
     return dev;
 }
 
+// Qt's shaping of one piece in a font: the same every time, so it is kept for the life of the
+// program.
+struct PieceShape {
+    bool ok = false;
+    QList<quint32> glyphs;
+    QList<QPointF> at;  // px from the piece's origin, on the baseline
+    double advance = 0; // px
+};
+
 // What a document's shaping keeps of each font it meets.
 struct FontInfo {
     QFont font;
@@ -233,6 +321,13 @@ struct FontInfo {
     double lineWidthMm = 0;
     QHash<QString, std::shared_ptr<const Shaped>> shaped;  // one-line texts
     QHash<QString, std::shared_ptr<const Shaped>> wrapped; // text + width
+    const PieceShape *single[0x100] = {};                  // ASCII and the Thai block, by character
+};
+
+struct FontStreams {
+    QByteArray program; // compressed
+    qsizetype programSize = 0;
+    QByteArray toUnicode; // compressed
 };
 
 struct EmbeddedFont {
@@ -253,7 +348,7 @@ private:
     FontInfo &fontInfo(const QFont &font);
     const Shaped &shaped(const QFont &font, const QString &text, double wrapPx);
     Shaped shape(const FontInfo &f, const QString &text, double wrapPx);
-    bool shapePlain(const FontInfo &f, const QString &text, Shaped &out);
+    bool shapePlain(FontInfo &f, const QString &text, Shaped &out);
     double pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance);
     int fontFor(const QRawFont &raw);
 
@@ -267,13 +362,18 @@ private:
     void path(const QPainterPath &p, QByteArray &c);
 
     int imageObject(const QImage &img);
-    void writeFont(EmbeddedFont &f);
+    void writeFont(EmbeddedFont &f, const FontStreams &z);
 
     const PageList &m_pages;
     PdfFile m_file;
     QList<EmbeddedFont> m_fonts;
     QHash<QRawFont, int> m_fontOfRaw;
     QHash<const TrueTypeFace *, int> m_fontOfFace;
+    // What the page's graphics state holds: the text font and the fill colour.
+    int m_tfFont = -1;
+    double m_tfSize = 0;
+    QRgb m_fill = 0;
+    bool m_fillSet = false;
     QHash<QFont, int> m_fontInfoOf;
     std::vector<std::unique_ptr<FontInfo>> m_fontInfo;
     QHash<qint64, QByteArray> m_images; // cacheKey -> resource name
@@ -419,16 +519,7 @@ bool splitPieces(const QString &text, QList<QStringView> &pieces)
     return true;
 }
 
-// Qt's shaping of one piece in a font: the same every time, so it is kept for the life of the
-// program.
-struct PieceShape {
-    bool ok = false;
-    QList<quint32> glyphs;
-    QList<QPointF> at;  // px from the piece's origin, on the baseline
-    double advance = 0; // px
-};
-
-const PieceShape &pieceShape(const FontInfo &f, QStringView piece)
+const PieceShape &pieceShapeOf(const FontInfo &f, QStringView piece)
 {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<const PieceShape>> kept;
@@ -463,10 +554,26 @@ const PieceShape &pieceShape(const FontInfo &f, QStringView piece)
     return *slot;
 }
 
+// One-character pieces are most of them: kept in the document's font at hand.
+const PieceShape &pieceShape(FontInfo &f, QStringView piece)
+{
+    if (piece.size() == 1) {
+        const char16_t c = piece[0].unicode();
+        const int slot = c < 0x80 ? c : c >= 0x0E00 && c < 0x0E80 ? c - 0x0E00 + 0x80 : -1;
+        if (slot >= 0) {
+            const PieceShape *&p = f.single[slot];
+            if (!p)
+                p = &pieceShapeOf(f, piece);
+            return *p;
+        }
+    }
+    return pieceShapeOf(f, piece);
+}
+
 // A one-line text of ASCII and Thai in a face that has all its characters is its pieces' shapes
 // side by side, with the face's pair kerning between ASCII characters: most texts of a document
 // are figures, dates, codes and words that recur, and each piece is shaped once.
-bool Writer::shapePlain(const FontInfo &f, const QString &text, Shaped &out)
+bool Writer::shapePlain(FontInfo &f, const QString &text, Shaped &out)
 {
     if (f.embedded < 0 || text.isEmpty())
         return false;
@@ -596,38 +703,48 @@ void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &ou
         return;
     }
     EmbeddedFont &f = m_fonts[r.font];
-    c += f.resource;
-    c += ' ';
-    num(c, r.sizeMm);
-    c += " Tf\n";
-    const double k = 1000.0 / r.sizeMm;
-    qsizetype i = 0;
-    while (i < r.glyphs.size()) {
-        // One text array per stretch on one baseline; the positions Qt gave each glyph are
-        // kept by the array's adjustments.
-        const double by = r.at[i].y();
-        c += "1 0 0 -1 ";
-        nums(c, {x + r.at[i].x(), y + by});
-        c += "Tm [<";
-        double next = 0;
-        for (qsizetype j = i; j < r.glyphs.size(); ++j) {
-            if (j > i) {
-                if (std::abs(r.at[j].y() - by) > 1e-4)
-                    break;
-                const double adjust = (next - r.at[j].x()) * k;
-                if (std::abs(adjust) >= 0.05) {
-                    c += "> ";
-                    num(c, adjust);
-                    c += " <";
+    if (!r.encoded) {
+        const double k = 1000.0 / r.sizeMm;
+        qsizetype i = 0;
+        while (i < r.glyphs.size()) {
+            const double by = r.at[i].y();
+            Stretch st{r.at[i], QByteArrayLiteral("[<")};
+            double next = 0;
+            for (qsizetype j = i; j < r.glyphs.size(); ++j) {
+                if (j > i) {
+                    if (std::abs(r.at[j].y() - by) > 1e-4)
+                        break;
+                    const double adjust = (next - r.at[j].x()) * k;
+                    if (std::abs(adjust) >= 0.05) {
+                        st.show += "> ";
+                        num(st.show, adjust);
+                        st.show += " <";
+                    }
                 }
+                const quint32 g = r.glyphs[j];
+                f.used.insert(g);
+                hex4(st.show, g);
+                next = r.at[j].x() + f.face->advance(g) / k;
+                i = j + 1;
             }
-            const quint32 g = r.glyphs[j];
-            f.used.insert(g);
-            hex4(c, g);
-            next = r.at[j].x() + f.face->advance(g) / k;
-            i = j + 1;
+            st.show += ">] TJ\n";
+            r.stretches.append(std::move(st));
         }
-        c += ">] TJ\n";
+        r.encoded = true;
+    }
+    if (m_tfFont != r.font || m_tfSize != r.sizeMm) {
+        c += f.resource;
+        c += ' ';
+        num(c, r.sizeMm);
+        c += " Tf\n";
+        m_tfFont = r.font;
+        m_tfSize = r.sizeMm;
+    }
+    for (const Stretch &st : r.stretches) {
+        c += "1 0 0 -1 ";
+        nums(c, {x + st.at.x(), y + st.at.y()});
+        c += "Tm ";
+        c += st.show;
     }
 }
 
@@ -685,7 +802,11 @@ void Writer::text(const PageItem &it, QByteArray &c)
         c += utf16Hex(it.text);
         c += ">> BDC\n";
     }
-    color(c, it.color, "rg");
+    if (!m_fillSet || m_fill != it.color.rgba()) {
+        color(c, it.color, "rg");
+        m_fill = it.color.rgba();
+        m_fillSet = true;
+    }
     if (it.lines.isEmpty()) {
         // A one-line text wider than its field is cut at the field's sides, as the layouts were
         // designed: it never prints over its neighbour. Marks above and below stay.
@@ -693,14 +814,20 @@ void Writer::text(const PageItem &it, QByteArray &c)
         if (!it.wordWrap)
             for (const ShapedLine &l : shaped(it.qfont, it.text, -1).lines)
                 cut = cut || l.advanceMm > it.rect.width();
+        const int tfFont = m_tfFont;
+        const double tfSize = m_tfSize;
         if (cut) {
             c += "q ";
             nums(c, {it.rect.left(), it.rect.top() - 1000, it.rect.width(), it.rect.height() + 2000});
             c += "re W n\n";
         }
         textLines(it, it.text, it.rect, flags, c);
-        if (cut)
+        if (cut) {
+            // the font set inside is gone with the state
             c += "Q\n";
+            m_tfFont = tfFont;
+            m_tfSize = tfSize;
+        }
     } else {
         // A wrapped text draws the lines the layout broke it into, each where the layout put it.
         const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
@@ -825,6 +952,7 @@ void Writer::barcodeItem(const PageItem &it, QByteArray &c)
     if (p.isEmpty())
         return;
     c += "0 0 0 rg\n";
+    m_fillSet = false;
     path(p, c);
     c += p.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
 }
@@ -837,6 +965,9 @@ QSizeF paperPt(const Page &p)
 
 void Writer::page(const Page &p, QByteArray &c)
 {
+    // A content stream starts with the default state.
+    m_tfFont = -1;
+    m_fillSet = false;
     // Millimetres from the page's top-left corner, as the items are placed.
     nums(c, {MmToPt, 0, 0, -MmToPt, 0, paperPt(p).height()});
     c += "cm\n";
@@ -860,8 +991,10 @@ void Writer::page(const Page &p, QByteArray &c)
                 break;
             if (pen)
                 stroke(it, c);
-            if (fill)
+            if (fill) {
                 color(c, it.fill, "rg");
+                m_fillSet = false;
+            }
             if (it.kind == PageItem::Box) {
                 nums(c, {it.rect.x(), it.rect.y(), it.rect.width(), it.rect.height()});
                 c += "re\n";
@@ -883,7 +1016,7 @@ void Writer::page(const Page &p, QByteArray &c)
     }
 }
 
-void Writer::writeFont(EmbeddedFont &f)
+void Writer::writeFont(EmbeddedFont &f, const FontStreams &z)
 {
     const TrueTypeFace &face = *f.face;
     QList<quint32> glyphs(f.used.begin(), f.used.end());
@@ -898,9 +1031,8 @@ void Writer::writeFont(EmbeddedFont &f)
         tag += char('A' + uchar(digest[i]) % 26);
     const QByteArray name = "/" + tag + "+" + face.postScriptName.toLatin1();
 
-    const QByteArray program = face.subset(f.used);
     const int file = m_file.reserve();
-    m_file.stream(file, " /Length1 " + QByteArray::number(program.size()) + " /Filter /FlateDecode", deflate(program));
+    m_file.stream(file, " /Length1 " + QByteArray::number(z.programSize) + " /Filter /FlateDecode", z.program);
 
     const int descriptor = m_file.reserve();
     QByteArray d = "<< /Type /FontDescriptor /FontName " + name + " /Flags " +
@@ -937,31 +1069,8 @@ void Writer::writeFont(EmbeddedFont &f)
                            " /FontDescriptor " +
                            ref(descriptor) + " /CIDToGIDMap /Identity /DW 0 /W " + widths + " >>");
 
-    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    QList<std::pair<quint32, char32_t>> mapped;
-    for (quint32 g : glyphs)
-        if (const char32_t u = face.unicodeOf(g))
-            mapped.append({g, u});
-    for (qsizetype i = 0; i < mapped.size(); i += 100) {
-        const qsizetype n = qMin<qsizetype>(100, mapped.size() - i);
-        cmap += QByteArray::number(n) + " beginbfchar\n";
-        for (qsizetype k = i; k < i + n; ++k) {
-            cmap += '<';
-            hex4(cmap, mapped[k].first);
-            cmap += "> <";
-            const QString s = QString::fromUcs4(&mapped[k].second, 1);
-            for (const QChar ch : s)
-                hex4(cmap, ch.unicode());
-            cmap += ">\n";
-        }
-        cmap += "endbfchar\n";
-    }
-    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
     const int toUnicode = m_file.reserve();
-    m_file.stream(toUnicode, " /Filter /FlateDecode", deflate(cmap));
+    m_file.stream(toUnicode, " /Filter /FlateDecode", z.toUnicode);
 
     f.type0 = m_file.reserve();
     m_file.object(f.type0, "<< /Type /Font /Subtype /Type0 /BaseFont " + name +
@@ -980,13 +1089,30 @@ QByteArray Writer::write(QString *error)
     const int pagesId = m_file.reserve();
     const int resources = m_file.reserve();
     const int info = m_file.reserve();
-    QByteArray kids;
-    QByteArray content;
+    // Pages first (the fonts' glyphs are known once every page is done), then every stream is
+    // compressed at once.
+    QList<QByteArray> streams;
     for (const Page &p : m_pages.pages) {
-        content.clear();
-        page(p, content);
+        streams.append(QByteArray());
+        streams.last().reserve(64 * 1024);
+        page(p, streams.last());
+    }
+    QList<int> fontsUsed;
+    QList<qsizetype> programSizes;
+    for (int i = 0; i < int(m_fonts.size()); ++i) {
+        if (m_fonts[i].used.isEmpty())
+            continue;
+        fontsUsed.append(i);
+        streams.append(m_fonts[i].face->subset(m_fonts[i].used));
+        programSizes.append(streams.last().size());
+        streams.append(toUnicodeMap(*m_fonts[i].face, m_fonts[i].used));
+    }
+    deflateAll(streams);
+    QByteArray kids;
+    for (int i = 0; i < m_pages.pageCount(); ++i) {
+        const Page &p = m_pages.pages[i];
         const int contents = m_file.reserve();
-        m_file.stream(contents, " /Filter /FlateDecode", deflate(content));
+        m_file.stream(contents, " /Filter /FlateDecode", streams[i]);
         const int pageId = m_file.reserve();
         QByteArray body = "<< /Type /Page /Parent " + ref(pagesId) + " /MediaBox [0 0 ";
         nums(body, {paperPt(p).width(), paperPt(p).height()});
@@ -995,10 +1121,10 @@ QByteArray Writer::write(QString *error)
         kids += ref(pageId) + ' ';
     }
     QByteArray fonts;
-    for (EmbeddedFont &f : m_fonts) {
-        if (f.used.isEmpty())
-            continue;
-        writeFont(f);
+    for (qsizetype k = 0; k < fontsUsed.size(); ++k) {
+        EmbeddedFont &f = m_fonts[fontsUsed[k]];
+        const qsizetype at = m_pages.pageCount() + 2 * k;
+        writeFont(f, {streams[at], programSizes[k], streams[at + 1]});
         fonts += f.resource + ' ' + ref(f.type0) + ' ';
     }
     m_file.object(resources, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font << " + fonts + ">> /XObject << " +

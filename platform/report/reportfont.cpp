@@ -42,8 +42,34 @@ FontSubstitute substituteFor(const QString &family)
     return {family, 1.0};
 }
 
+namespace
+{
+
+// A layout resolves the same few fonts for every item it places.
+struct FontKey {
+    QString family;
+    double pointSize;
+    int style;
+    bool operator==(const FontKey &o) const
+    {
+        return pointSize == o.pointSize && style == o.style && family == o.family;
+    }
+};
+
+size_t qHash(const FontKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.family, k.pointSize, k.style);
+}
+
+} // namespace
+
 QFont ReportFont::resolve() const
 {
+    thread_local QHash<FontKey, QFont> resolved;
+    const FontKey key{family, pointSize, (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0)};
+    auto it = resolved.constFind(key);
+    if (it != resolved.constEnd())
+        return *it;
     const FontSubstitute sub = substituteFor(family);
     QFont f(sub.family);
     f.setPointSizeF(qMax(1.0, pointSize * sub.scale));
@@ -53,5 +79,8 @@ QFont ReportFont::resolve() const
     // Layout measures and the PDF must agree; hinting would make them differ by resolution.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferOutline);
+    if (resolved.size() > 256)
+        resolved.clear();
+    resolved.insert(key, f);
     return f;
 }
