@@ -1,4 +1,5 @@
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -90,6 +91,7 @@ private slots:
     void pdfTextReadsBack();
     void pdfGlyphsWhereQtPutsThem_data();
     void pdfGlyphsWhereQtPutsThem();
+    void pdfLooksLikeThePage();
 };
 
 void TestReport::mask_data()
@@ -830,6 +832,137 @@ void TestReport::pdfGlyphsWhereQtPutsThem()
                                 .arg(whole.atMm[i].y())));
     QVERIFY(qAbs(pieces.advanceMm - whole.advanceMm) < 0.001);
     QVERIFY(qAbs(pieces.heightMm - whole.heightMm) < 0.001);
+}
+
+// The PDF shows each item where the page's own picture (the preview's painter) shows it and as
+// much of it: aligned, wrapped and cut texts, lines, frames, fills, pictures and a barcode.
+void TestReport::pdfLooksLikeThePage()
+{
+    TANDORO_REQUIRE_TOOL("pdftoppm");
+    PageList pages;
+    pages.setup = PageSetup::a4();
+    Page page;
+    page.sizeMm = pages.setup.paperMm;
+    auto text = [&page](const QRectF &r, const QString &t, Qt::Alignment a, bool wrap = false) {
+        PageItem it;
+        it.text = t;
+        it.font = ReportFont(QStringLiteral("EucrosiaUPC"), 14);
+        it.qfont = it.font.resolve();
+        it.rect = r;
+        it.alignment = a;
+        it.wordWrap = wrap;
+        page.items.append(it);
+    };
+    text({10, 10, 80, 8}, QStringLiteral("ผู้ซื้อ บริษัท ทดสอบ จำกัด"), Qt::AlignLeft | Qt::AlignTop);
+    text({10, 20, 80, 12}, QStringLiteral("28,580.30"), Qt::AlignRight | Qt::AlignVCenter);
+    text({10, 35, 80, 14}, QStringLiteral("น้ำปลา 700 มล."), Qt::AlignHCenter | Qt::AlignBottom);
+    text({10, 52, 40, 30}, QStringLiteral("99/9 ถนนพหลโยธิน ตำบลในเมือง อำเภอเมือง จังหวัดเชียงใหม่ 50000"), Qt::AlignLeft,
+         true);
+    text({10, 85, 60, 16}, QStringLiteral("บรรทัดแรก\nSecond line"), Qt::AlignRight);
+    text({10, 105, 30, 8}, QStringLiteral("ข้าวหอมมะลิแท้คัดพิเศษตราฉัตรทองถุง 5 กก."), Qt::AlignLeft); // cut at its side
+    PageItem line;
+    line.kind = PageItem::Line;
+    line.rect = QRectF(110, 10, 80, 0);
+    line.penWidthMm = 0.5;
+    line.penStyle = Qt::DashLine;
+    page.items.append(line);
+    PageItem box;
+    box.kind = PageItem::Box;
+    box.rect = QRectF(110, 20, 40, 20);
+    box.penWidthMm = 0.6;
+    box.fill = QColor(40, 40, 40);
+    page.items.append(box);
+    PageItem ellipse = box;
+    ellipse.kind = PageItem::Ellipse;
+    ellipse.rect = QRectF(155, 20, 35, 20);
+    ellipse.fill = Qt::transparent;
+    page.items.append(ellipse);
+    PageItem picture;
+    picture.kind = PageItem::Image;
+    picture.rect = QRectF(110, 50, 40, 40);
+    picture.keepAspect = true;
+    picture.image = QImage(80, 40, QImage::Format_ARGB32);
+    picture.image.fill(Qt::transparent);
+    {
+        QPainter p(&picture.image);
+        p.fillRect(QRect(0, 0, 40, 40), Qt::black); // the right half stays see-through
+    }
+    page.items.append(picture);
+    PageItem code;
+    code.kind = PageItem::Barcode;
+    code.rect = QRectF(110, 95, 60, 20);
+    code.barcode.symbology = barcode::Symbology::Code128;
+    code.barcode.data = QStringLiteral("IV2000123");
+    page.items.append(code);
+    pages.pages.append(page);
+
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("look.pdf"));
+    QString err;
+    QVERIFY2(reportoutput::writePdf(pages, pdf, &err), qPrintable(err));
+    constexpr double Dpi = 100;
+    QProcess r;
+    r.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("look"))});
+    QVERIFY(r.waitForFinished(20000));
+    QCOMPARE(r.exitCode(), 0);
+    const QImage printed(tmp.filePath(QStringLiteral("look.png")));
+    const QImage drawn = reportoutput::renderPage(pages, 0, Dpi);
+    // the paper is written in whole points
+    QVERIFY(qAbs(printed.width() - drawn.width()) <= 1 && qAbs(printed.height() - drawn.height()) <= 1);
+    auto ink = [](const QImage &img, const QRectF &mm) {
+        const double k = Dpi / 25.4;
+        const QRect px = QRect(QPoint(qFloor(mm.left() * k), qFloor(mm.top() * k)),
+                               QPoint(qCeil(mm.right() * k), qCeil(mm.bottom() * k)))
+                             .intersected(img.rect());
+        int n = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    // where the dark pixels of a region lie
+    auto inkBox = [](const QImage &img, const QRectF &mm) {
+        const double k = Dpi / 25.4;
+        const QRect px = QRect(QPoint(qFloor(mm.left() * k), qFloor(mm.top() * k)),
+                               QPoint(qCeil(mm.right() * k), qCeil(mm.bottom() * k)))
+                             .intersected(img.rect());
+        QRect box;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (const PageItem &it : pages.pages[0].items) {
+        const QRectF around = it.rect.adjusted(-1.5, -1.5, 1.5, 1.5);
+        const int want = ink(drawn, around);
+        const int got = ink(printed, around);
+        const QRect wantBox = inkBox(drawn, around);
+        const QRect gotBox = inkBox(printed, around);
+        const QString what = QStringLiteral("item at %1,%2: %3 dark pixels in the PDF within (%4,%5)-(%6,%7), %8 on "
+                                            "the page within (%9,%10)-(%11,%12)")
+                                 .arg(it.rect.x())
+                                 .arg(it.rect.y())
+                                 .arg(got)
+                                 .arg(gotBox.left())
+                                 .arg(gotBox.top())
+                                 .arg(gotBox.right())
+                                 .arg(gotBox.bottom())
+                                 .arg(want)
+                                 .arg(wantBox.left())
+                                 .arg(wantBox.top())
+                                 .arg(wantBox.right())
+                                 .arg(wantBox.bottom());
+        QVERIFY2(want > 0 && got > 0.8 * want && got < 1.25 * want, qPrintable(what));
+        const QMargins off(gotBox.left() - wantBox.left(), gotBox.top() - wantBox.top(),
+                           gotBox.right() - wantBox.right(), gotBox.bottom() - wantBox.bottom());
+        QVERIFY2(qAbs(off.left()) <= 2 && qAbs(off.top()) <= 2 && qAbs(off.right()) <= 2 && qAbs(off.bottom()) <= 2,
+                 qPrintable(what));
+    }
+    // Nothing beyond the cut text's side, and the picture's see-through half shows the paper.
+    QCOMPARE(ink(printed, QRectF(41, 104, 30, 10)), 0);
+    QCOMPARE(ink(printed, QRectF(131, 61, 18, 18)), 0);
 }
 
 QTEST_MAIN(TestReport)
