@@ -28,6 +28,8 @@ const QHash<QString, FontSubstitute> &table()
         {QStringLiteral("ms sans serif"), {QStringLiteral("Loma"), 1.0}},
         {QStringLiteral("microsoft sans serif"), {QStringLiteral("Loma"), 1.0}},
         {QStringLiteral("tahoma"), {QStringLiteral("Loma"), 1.0}},
+        // same widths as Arial, and TrueType outlines, which a PDF embeds
+        {QStringLiteral("arial"), {QStringLiteral("Liberation Sans"), 1.0}},
     };
     return t;
 }

@@ -715,6 +715,7 @@ void TestReport::pdfTextReadsBack_data()
     QTest::newRow("BrowalliaUPC") << "BrowalliaUPC" << false << false;
     QTest::newRow("TH SarabunPSK") << "TH SarabunPSK" << false << false;
     QTest::newRow("MS Sans Serif bold") << "MS Sans Serif" << true << false;
+    QTest::newRow("Arial") << "Arial" << false << false;
     QTest::newRow("printer to PDF file") << "EucrosiaUPC" << false << true;
 }
 
