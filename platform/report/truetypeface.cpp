@@ -126,6 +126,8 @@ QHash<quint32, char32_t> reverseCharacterMap(const QByteArray &cmap)
     if (fmt4 < 0)
         return out;
     const int segments = u16(cmap, fmt4 + 6) / 2;
+    if (fmt4 + 16 + qsizetype(segments) * 8 > cmap.size())
+        return out; // not a whole subtable
     const qsizetype ends = fmt4 + 14;
     const qsizetype starts = ends + 2 * segments + 2;
     const qsizetype deltas = starts + 2 * segments;
