@@ -298,6 +298,23 @@ QImage &shapingDevice()
     return dev;
 }
 
+// Qt's shaping of a text on one line of no width limit.
+struct OneLine {
+    QList<QGlyphRun> runs;
+    double advance = 0;
+    double ascent = 0;
+};
+
+OneLine shapeOneLine(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font, &shapingDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(double(0x01000000));
+    layout.endLayout();
+    return {line.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+}
+
 // Qt's shaping of one piece in a font: the same every time, so it is kept for the life of the
 // program.
 struct PieceShape {
@@ -532,17 +549,13 @@ const PieceShape &pieceShapeOf(const FontInfo &f, QStringView piece)
             return **it;
     }
     auto p = std::make_shared<PieceShape>();
-    QTextLayout layout(piece.toString(), f.font, &shapingDevice());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(double(0x01000000));
-    layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns();
+    const OneLine line = shapeOneLine(f.font, piece.toString());
+    const QList<QGlyphRun> &runs = line.runs;
     if (runs.size() == 1 && runs[0].rawFont() == f.raw) {
         p->glyphs = runs[0].glyphIndexes();
         p->at = runs[0].positions();
-        p->advance = line.horizontalAdvance();
-        const double base = line.ascent();
+        p->advance = line.advance;
+        const double base = line.ascent;
         for (QPointF &pt : p->at)
             pt.ry() -= base;
         p->ok = !p->glyphs.isEmpty() && !p->glyphs.contains(0) && p->at.size() == p->glyphs.size();
@@ -657,12 +670,7 @@ double Writer::pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32
             return *it * f.raw.pixelSize();
     }
     double kern = std::numeric_limits<double>::quiet_NaN();
-    QTextLayout layout(QString(a) + b, f.font, &shapingDevice());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(double(0x01000000));
-    layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns();
+    const QList<QGlyphRun> runs = shapeOneLine(f.font, QString(a) + b).runs;
     if (runs.size() == 1 && runs[0].rawFont() == f.raw) {
         const QList<quint32> g = runs[0].glyphIndexes();
         const QList<QPointF> at = runs[0].positions();
@@ -757,27 +765,24 @@ void Writer::textLines(const PageItem &it, const QString &text, const QRectF &r,
         yoff = r.height() - s.heightMm;
     else if (flags & Qt::AlignVCenter)
         yoff = (r.height() - s.heightMm) / 2;
+    // each line placed in the field by its own advance
+    auto xoff = [&](const ShapedLine &l) {
+        if (flags & Qt::AlignRight)
+            return r.width() - l.advanceMm;
+        if (flags & Qt::AlignHCenter)
+            return (r.width() - l.advanceMm) / 2;
+        return 0.0;
+    };
     QByteArray outlines;
     c += "BT\n";
-    for (const ShapedLine &l : s.lines) {
-        double xoff = 0;
-        if (flags & Qt::AlignRight)
-            xoff = r.width() - l.advanceMm;
-        else if (flags & Qt::AlignHCenter)
-            xoff = (r.width() - l.advanceMm) / 2;
+    for (const ShapedLine &l : s.lines)
         for (const Run &run : l.runs)
-            this->run(run, r.x() + xoff, r.y() + yoff, c, outlines);
-    }
+            this->run(run, r.x() + xoff(l), r.y() + yoff, c, outlines);
     c += "ET\n";
     if (it.qfont.underline()) {
         for (const ShapedLine &l : s.lines) {
-            double xoff = 0;
-            if (flags & Qt::AlignRight)
-                xoff = r.width() - l.advanceMm;
-            else if (flags & Qt::AlignHCenter)
-                xoff = (r.width() - l.advanceMm) / 2;
             const double base = r.y() + yoff + l.yMm + l.ascentMm;
-            nums(outlines, {r.x() + xoff, base + s.underlineMm, l.naturalMm, s.lineWidthMm});
+            nums(outlines, {r.x() + xoff(l), base + s.underlineMm, l.naturalMm, s.lineWidthMm});
             outlines += "re\n";
         }
     }
