@@ -150,8 +150,11 @@ Money Money::fromVariant(const QVariant &value)
     case QMetaType::UInt:
     case QMetaType::ULongLong:
         return fromInt(value.toLongLong());
+    case QMetaType::QString:
+        // Exact numeric text from the driver: read in place, no conversion of the variant.
+        return fromString(*static_cast<const QString *>(value.constData()));
     default:
-        if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
+        if (value.typeId() == qMetaTypeId<Money>())
             return value.value<Money>();
         return fromString(value.toString());
     }

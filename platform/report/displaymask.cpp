@@ -187,21 +187,28 @@ QString applySection(bool negative, QString ip, QString fp, const NumberMask &m,
         ip.clear();
     while (ip.size() < m.minInt)
         ip.prepend(u'0');
-    if (m.thousands && ip.size() > 3) {
-        QString g;
+    const bool sign = addSign && negative && !zero;
+    QString out;
+    out.reserve(1 + m.prefix.size() + ip.size() + ip.size() / 3 + 1 + fp.size() + m.suffix.size());
+    if (sign)
+        out += u'-';
+    out += m.prefix;
+    if (ip.isEmpty() && fp.isEmpty()) {
+        out += u'0'; // "#" with a value below one still shows a digit
+    } else {
+        const bool group = m.thousands && ip.size() > 3;
         for (int k = 0; k < ip.size(); ++k) {
-            if (k > 0 && (ip.size() - k) % 3 == 0)
-                g += u',';
-            g += ip[k];
+            if (group && k > 0 && (ip.size() - k) % 3 == 0)
+                out += u',';
+            out += ip[k];
         }
-        ip = g;
+        if (!fp.isEmpty()) {
+            out += u'.';
+            out += fp;
+        }
     }
-    QString out = ip;
-    if (!fp.isEmpty())
-        out += u'.' + fp;
-    if (out.isEmpty())
-        out = QStringLiteral("0"); // "#" with a value below one still shows a digit
-    return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out + m.suffix;
+    out += m.suffix;
+    return out;
 }
 
 // A report formats thousands of numbers with a handful of masks: parse each mask once.

@@ -247,7 +247,11 @@ struct ReportForm::Layout {
     {
         Page p;
         p.sizeMm = r.page.pageSizeMm();
-        r.m_pages.pages.append(p);
+        // Pages of one report hold about as many items each: room for as many as the last one
+        // saves moving every item again and again while a long page fills.
+        if (!r.m_pages.pages.isEmpty())
+            p.items.reserve(r.m_pages.pages.last().items.size());
+        r.m_pages.pages.append(std::move(p));
         pageIndex = int(r.m_pages.pages.size()) - 1;
         ++r.m_pageNo;
         y = content.top();
