@@ -52,10 +52,14 @@ void appendPgArrayElement(QString &out, const QVariant &value)
     }
     const QString text = value.toString();
     out += u'"';
-    for (const QChar ch : text) {
-        if (ch == u'"' || ch == u'\\')
-            out += u'\\';
-        out += ch;
+    if (!text.contains(u'"') && !text.contains(u'\\')) {
+        out += text; // most values: nothing to escape, appended whole
+    } else {
+        for (const QChar ch : text) {
+            if (ch == u'"' || ch == u'\\')
+                out += u'\\';
+            out += ch;
+        }
     }
     out += u'"';
 }
