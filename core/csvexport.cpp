@@ -13,8 +13,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
-// The CP 874 bytes of a text, appended.
-static void appendCp874(QByteArray &out, const QString &text);
+// The CP 874 bytes of a text, appended; with doubleQuotes every single quote twice.
+static void appendCp874(QByteArray &out, const QString &text, bool doubleQuotes = false);
 
 namespace
 {
@@ -121,37 +121,26 @@ QString cellText(const QVariant &v, QMetaType fieldType)
     return text;
 }
 
-// Every value in single quotes; a quote inside is doubled so the value comes back whole.
-void appendQuoted(QString &line, const QString &value)
-{
-    line += u'\'';
-    if (value.contains(u'\''))
-        line += QString(value).replace(u'\'', QStringLiteral("''"));
-    else
-        line += value;
-    line += u'\'';
-}
-
-// Lines are encoded as they are made, so a file of many rows never holds its text twice.
+// Lines are encoded as they are made, so a file of many rows never holds its text twice. Every
+// value is in single quotes; a quote inside is doubled so the value comes back whole.
 class CsvWriter
 {
 public:
-    void beginLine() { m_line.clear(); }
+    void beginLine() { m_first = true; }
     void add(const QString &value)
     {
-        if (!m_line.isEmpty())
-            m_line += u',';
-        appendQuoted(m_line, value);
+        if (!m_first)
+            m_bytes += ',';
+        m_first = false;
+        m_bytes += '\'';
+        appendCp874(m_bytes, value, true);
+        m_bytes += '\'';
     }
-    void endLine()
-    {
-        m_line += QLatin1String("\r\n");
-        appendCp874(m_bytes, m_line);
-    }
+    void endLine() { m_bytes += "\r\n"; }
     bool save(const QString &path) const;
 
 private:
-    QString m_line;
+    bool m_first = true;
     QByteArray m_bytes;
 };
 
@@ -217,20 +206,28 @@ char cp874(char32_t c)
 
 } // namespace
 
-static void appendCp874(QByteArray &out, const QString &text)
+static void appendCp874(QByteArray &out, const QString &text, bool doubleQuotes)
 {
     // A character outside the basic plane (a surrogate pair) is one character, and one '?'; so is
     // a lone surrogate.
     const qsizetype n = text.size();
     const qsizetype start = out.size();
-    out.resize(start + n);
+    // Room for every character twice when quotes are doubled; the bytes kept are cut back below.
+    // The capacity grows geometrically, so a file made value by value is not copied every time.
+    const qsizetype need = start + (doubleQuotes ? 2 * n : n);
+    if (need > out.capacity())
+        out.reserve(qMax(need, 2 * out.capacity()));
+    out.resize(need);
     char *p = out.data() + start;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
             ++i;
-        *p++ = QChar::isSurrogate(c) ? '?' : cp874(c);
+        const char b = QChar::isSurrogate(c) ? '?' : cp874(c);
+        *p++ = b;
+        if (doubleQuotes && c == u'\'')
+            *p++ = b;
     }
     out.resize(p - out.data());
 }

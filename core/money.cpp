@@ -126,6 +126,13 @@ Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return Money();
+    // A value of whole ten-thousandths (what SQLite hands back for most stored amounts) is that
+    // count: below 10^9 the text below would read the same, its last two decimals zeros.
+    if (std::fabs(value) < 1e9) {
+        const double scaled = value * double(Scale);
+        if (scaled == std::trunc(scaled))
+            return fromRaw(qint64(scaled));
+    }
     // Through the shortest decimal text, so 0.1 + 0.2 style noise does not move the fourth decimal.
     return fromString(QString::number(value, 'f', 6));
 }
@@ -143,8 +150,11 @@ Money Money::fromVariant(const QVariant &value)
     case QMetaType::UInt:
     case QMetaType::ULongLong:
         return fromInt(value.toLongLong());
+    case QMetaType::QString:
+        // Exact numeric text from the driver: read in place, no conversion of the variant.
+        return fromString(*static_cast<const QString *>(value.constData()));
     default:
-        if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
+        if (value.typeId() == qMetaTypeId<Money>())
             return value.value<Money>();
         return fromString(value.toString());
     }
@@ -225,29 +235,62 @@ Money Money::operator/(Money o) const
     return fromRaw(qint64(divRound((__int128)m_raw * Scale, o.m_raw)));
 }
 
+namespace
+{
+
+// The digits of a raw value, written backwards from `end`: whole part, then `decimals` of the
+// fraction (the raw value already rounded to them), with a point when there are any.
+char16_t *writeDigits(char16_t *end, quint64 a, int decimals, bool dropTrailingZeros)
+{
+    char16_t *p = end;
+    quint64 frac = a % Money::Scale;
+    quint64 whole = a / Money::Scale;
+    for (int k = decimals; k < 4; ++k)
+        frac /= 10;
+    int digits = decimals;
+    if (dropTrailingZeros)
+        while (digits > 0 && frac % 10 == 0) {
+            frac /= 10;
+            --digits;
+        }
+    if (digits > 0) {
+        for (int k = 0; k < digits; ++k) {
+            *--p = char16_t(u'0' + frac % 10);
+            frac /= 10;
+        }
+        *--p = u'.';
+    }
+    do {
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    return p;
+}
+
+// Reports turn every amount into text: built in place, without the temporaries of number()
+// and justification.
+QString moneyText(qint64 raw, int decimals, bool dropTrailingZeros)
+{
+    char16_t buf[32];
+    char16_t *end = buf + 32;
+    const quint64 a = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    char16_t *p = writeDigits(end, a, decimals, dropTrailingZeros);
+    if (raw < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
+}
+
+} // namespace
+
 QString Money::toString(int decimals) const
 {
     decimals = qBound(0, decimals, 4);
-    const Money r = rounded(decimals);
-    const qint64 a = r.m_raw < 0 ? -r.m_raw : r.m_raw;
-    QString s = QString::number(a / Scale);
-    if (decimals > 0) {
-        const qint64 frac = (a % Scale) / pow10(4 - decimals);
-        s += u'.' + QString::number(frac).rightJustified(decimals, u'0');
-    }
-    if (r.m_raw < 0)
-        s.prepend(u'-');
-    return s;
+    return moneyText(rounded(decimals).m_raw, decimals, false);
 }
 
 QString Money::toPlainText() const
 {
-    QString s = toString(4);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
+    return moneyText(m_raw, 4, true);
 }
 
 QString Money::formatted(int decimals) const

@@ -42,6 +42,28 @@ QChar seriesDigit(bool sales, const QString &vatFlag)
     return {};
 }
 
+void appendPgArrayElement(QString &out, const QVariant &value)
+{
+    // NULL as the driver binds it: an empty variant, or a null text inside one.
+    if (value.isNull() ||
+        (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())) {
+        out += QLatin1String("NULL");
+        return;
+    }
+    const QString text = value.toString();
+    out += u'"';
+    if (!text.contains(u'"') && !text.contains(u'\\')) {
+        out += text; // most values: nothing to escape, appended whole
+    } else {
+        for (const QChar ch : text) {
+            if (ch == u'"' || ch == u'\\')
+                out += u'\\';
+            out += ch;
+        }
+    }
+    out += u'"';
+}
+
 } // namespace ReportSql
 
 QString BranchFilterValue(const QString &officeText)

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // The statement pieces every report window writes the same way: the date-range filter on the
 // stored "dd/mm/yyyy" text, the series digit of a document number and the office filter.
@@ -28,6 +29,13 @@ QString seriesIs(const Dialect &dialect, const QString &docNoColumn, QChar digit
 // The series digit of one side: purchases "3"/"4", sales "1"/"2", by the VAT flag "0"/"1";
 // a null QChar for any other flag (no series condition).
 QChar seriesDigit(bool sales, const QString &vatFlag);
+
+// Appends one element of a PostgreSQL array literal: NULL bare (what the driver binds as NULL),
+// anything else double-quoted with
+// backslash and quote escaped, so no value (commas, braces, quotes, blanks, the word NULL) can
+// change the array's shape. A work table's rows then go to the server as one bound parameter a
+// column, unpacked there by unnest().
+void appendPgArrayElement(QString &out, const QVariant &value);
 
 // A typed text as a statement parameter: an empty box is the empty text, never NULL (a null
 // QString would bind as NULL and match nothing).

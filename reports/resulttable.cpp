@@ -13,6 +13,11 @@ void ResultTable::setFields(const QStringList &fields)
 
 int ResultTable::fieldIndex(const QString &field) const
 {
+    // The keys are lower case, so a name found as given is its own lower case: layouts ask for
+    // a field on every row, and most name it in lower case already.
+    const auto it = m_index.constFind(field);
+    if (it != m_index.constEnd())
+        return *it;
     return m_index.value(field.toLower(), -1);
 }
 

@@ -45,26 +45,6 @@ QChar seriesOf(const QString &invNo)
     return invNo.size() >= 5 ? invNo.at(4) : QChar();
 }
 
-// Appends one element of a PostgreSQL array literal: NULL bare, anything else double-quoted with
-// backslash and quote escaped, so no value (commas, braces, quotes, blanks, the word NULL) can
-// change the array's shape. The whole literal then goes to the server as one bound parameter.
-void appendPgArrayElement(QString &out, const QVariant &value)
-{
-    if (value.isNull()) {
-        out += QLatin1String("NULL");
-        return;
-    }
-    const QString text = value.toString();
-    out.reserve(out.size() + text.size() + 2);
-    out += u'"';
-    for (const QChar ch : text) {
-        if (ch == u'"' || ch == u'\\')
-            out += u'\\';
-        out += ch;
-    }
-    out += u'"';
-}
-
 bool isReceipt(QChar s)
 {
     return s == u'3' || s == u'4';
@@ -320,7 +300,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
                 for (int c = 0; c < InsertColumns; ++c) {
                     if (i > 0)
                         arrays[c] += u',';
-                    appendPgArrayElement(arrays[c], row[c]);
+                    ReportSql::appendPgArrayElement(arrays[c], row[c]);
                 }
             }
             for (int c = 0; c < InsertColumns; ++c) {

@@ -285,46 +285,92 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
         Query del(m_db);
         if (!del.exec(QStringLiteral("delete from ") + table))
             return fail(del.errorText(), false);
-        // Many rows a statement: a round trip per group row would dominate the run. The statement
-        // of a full batch is prepared once and bound by position.
-        constexpr int kBatch = 100;
         const int src[7] = {0, 2, 3, 5, 8, 9, 10};
-        auto insertSql = [&](int count) {
-            QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
-            return QStringLiteral("insert into ") + table +
-                   QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost) values ") +
-                   tuples.join(u',');
+        // The value of work-table column c of group row r, as it is bound.
+        auto bound = [&](int r, int c) {
+            const QVariant &v = groups.at(r, src[c]);
+            QVariant b = v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSql()
+                                                                      : (c == 2 ? QVariant(lotOf(v)) : v);
+            if (c < 4 && b.isNull())
+                b = QVariant(QMetaType::fromType<QString>());
+            return b;
         };
-        Query full(m_db);
-        bool fullPrepared = false;
-        for (int start = 0; start < groups.rowCount(); start += kBatch) {
-            const int end = std::min(groups.rowCount(), start + kBatch);
-            Query tail(m_db);
-            Query *ins = &full;
-            if (end - start < kBatch) {
-                ins = &tail;
-                if (!tail.prepare(insertSql(end - start)))
-                    return fail(tail.errorText(), false);
-            } else if (!fullPrepared) {
-                if (!full.prepare(insertSql(kBatch)))
-                    return fail(full.errorText(), false);
-                fullPrepared = true;
-            }
-            QSqlQuery &raw = ins->raw();
-            int pos = 0;
-            for (int r = start; r < end; ++r)
-                for (int c = 0; c < 7; ++c) {
-                    const QVariant &v = groups.at(r, src[c]);
-                    QVariant bound = v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSql()
-                                                                                  : (c == 2 ? QVariant(lotOf(v)) : v);
-                    if (c < 4 && bound.isNull())
-                        bound = QVariant(QMetaType::fromType<QString>());
-                    raw.bindValue(pos++, bound);
+        const QString columns =
+            QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost)");
+        // Progress (and a cancel) every kBatch rows, however the rows travel.
+        constexpr int kBatch = 100;
+        if (Dialect::of(m_db).kind() == DbKind::PostgreSQL) {
+            // The Qt driver writes every bound value into the text of an EXECUTE, so a batch of
+            // rows costs as much to send and parse as its values are long: each column of a chunk
+            // of rows travels as ONE array parameter instead, unpacked by the server.
+            static const char *const kTypes[7] = {"text", "text", "text", "text", "numeric", "numeric", "numeric"};
+            QStringList casts;
+            for (int c = 0; c < 7; ++c)
+                casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kTypes[c]));
+            Query ins(m_db);
+            if (groups.rowCount() > 0 &&
+                !ins.prepare(QStringLiteral("insert into ") + table + columns +
+                             QStringLiteral(" select * from unnest(") + casts.join(QStringLiteral(", ")) + u')'))
+                return fail(ins.errorText(), false);
+            constexpr int kChunk = 4000;
+            QString arrays[7];
+            for (int start = 0; start < groups.rowCount(); start += kChunk) {
+                const int end = std::min(groups.rowCount(), start + kChunk);
+                for (QString &a : arrays) {
+                    a.clear();
+                    a += u'{';
                 }
-            if (!ins->exec())
-                return fail(ins->errorText(), false);
-            if (!reportStep(progress, end))
-                return fail({}, true); // the transaction rolls back: no half-filled table
+                for (int r = start; r < end; ++r) {
+                    for (int c = 0; c < 7; ++c) {
+                        if (r > start)
+                            arrays[c] += u',';
+                        ReportSql::appendPgArrayElement(arrays[c], bound(r, c));
+                    }
+                    if ((r + 1) % kBatch == 0 && r + 1 < end && !reportStep(progress, r + 1))
+                        return fail({}, true); // the transaction rolls back: no half-filled table
+                }
+                for (int c = 0; c < 7; ++c) {
+                    arrays[c] += u'}';
+                    ins.bind(QStringLiteral(":a%1").arg(c), arrays[c]);
+                }
+                if (!ins.exec())
+                    return fail(ins.errorText(), false);
+                if (!reportStep(progress, end))
+                    return fail({}, true);
+            }
+        } else {
+            // Many rows a statement: a round trip per group row would dominate the run. The
+            // statement of a full batch is prepared once and bound by position.
+            auto insertSql = [&](int count) {
+                QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
+                return QStringLiteral("insert into ") + table + columns + QStringLiteral(" values ") +
+                       tuples.join(u',');
+            };
+            Query full(m_db);
+            bool fullPrepared = false;
+            for (int start = 0; start < groups.rowCount(); start += kBatch) {
+                const int end = std::min(groups.rowCount(), start + kBatch);
+                Query tail(m_db);
+                Query *ins = &full;
+                if (end - start < kBatch) {
+                    ins = &tail;
+                    if (!tail.prepare(insertSql(end - start)))
+                        return fail(tail.errorText(), false);
+                } else if (!fullPrepared) {
+                    if (!full.prepare(insertSql(kBatch)))
+                        return fail(full.errorText(), false);
+                    fullPrepared = true;
+                }
+                QSqlQuery &raw = ins->raw();
+                int pos = 0;
+                for (int r = start; r < end; ++r)
+                    for (int c = 0; c < 7; ++c)
+                        raw.bindValue(pos++, bound(r, c));
+                if (!ins->exec())
+                    return fail(ins->errorText(), false);
+                if (!reportStep(progress, end))
+                    return fail({}, true); // the transaction rolls back: no half-filled table
+            }
         }
         if (!t.commit())
             return fail(t.errorText(), false);

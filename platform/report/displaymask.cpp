@@ -12,24 +12,26 @@ namespace displaymask
 bool parseDecimal(const QString &input, bool *negative, QString *intDigits, QString *fracDigits)
 {
     const QString t = input.trimmed();
+    auto ascii = [&](int k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
     int i = 0;
     bool neg = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
         neg = t[i] == u'-';
         ++i;
     }
-    QString ip, fp;
-    bool seenDigit = false;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-        ip += t[i++];
-        seenDigit = true;
-    }
-    if (i < t.size() && t[i] == u'.') {
+    // Every number of every page comes through here: the digit runs are cut out whole rather
+    // than built a character at a time.
+    const int intFrom = i;
+    while (ascii(i))
         ++i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-            fp += t[i++];
-            seenDigit = true;
-        }
+    QString ip = t.mid(intFrom, i - intFrom), fp;
+    bool seenDigit = i > intFrom;
+    if (i < t.size() && t[i] == u'.') {
+        const int fracFrom = ++i;
+        while (ascii(i))
+            ++i;
+        fp = t.mid(fracFrom, i - fracFrom);
+        seenDigit = seenDigit || i > fracFrom;
     }
     if (!seenDigit)
         return false;
@@ -62,8 +64,11 @@ bool parseDecimal(const QString &input, bool *negative, QString *intDigits, QStr
     }
     if (i != t.size())
         return false;
-    while (ip.size() > 1 && ip.front() == u'0')
-        ip.remove(0, 1);
+    qsizetype zeros = 0;
+    while (zeros + 1 < ip.size() && ip.at(zeros) == u'0')
+        ++zeros;
+    if (zeros > 0)
+        ip.remove(0, zeros);
     if (ip.isEmpty())
         ip = QStringLiteral("0");
     *negative = neg;
@@ -182,21 +187,28 @@ QString applySection(bool negative, QString ip, QString fp, const NumberMask &m,
         ip.clear();
     while (ip.size() < m.minInt)
         ip.prepend(u'0');
-    if (m.thousands && ip.size() > 3) {
-        QString g;
+    const bool sign = addSign && negative && !zero;
+    QString out;
+    out.reserve(1 + m.prefix.size() + ip.size() + ip.size() / 3 + 1 + fp.size() + m.suffix.size());
+    if (sign)
+        out += u'-';
+    out += m.prefix;
+    if (ip.isEmpty() && fp.isEmpty()) {
+        out += u'0'; // "#" with a value below one still shows a digit
+    } else {
+        const bool group = m.thousands && ip.size() > 3;
         for (int k = 0; k < ip.size(); ++k) {
-            if (k > 0 && (ip.size() - k) % 3 == 0)
-                g += u',';
-            g += ip[k];
+            if (group && k > 0 && (ip.size() - k) % 3 == 0)
+                out += u',';
+            out += ip[k];
         }
-        ip = g;
+        if (!fp.isEmpty()) {
+            out += u'.';
+            out += fp;
+        }
     }
-    QString out = ip;
-    if (!fp.isEmpty())
-        out += u'.' + fp;
-    if (out.isEmpty())
-        out = QStringLiteral("0"); // "#" with a value below one still shows a digit
-    return ((addSign && negative && !zero) ? QStringLiteral("-") : QString()) + m.prefix + out + m.suffix;
+    out += m.suffix;
+    return out;
 }
 
 // A report formats thousands of numbers with a handful of masks: parse each mask once.
@@ -250,9 +262,14 @@ QString formatNumber(const QString &decimalText, const QString &mask)
 
 bool isDateMask(const QString &mask)
 {
-    const QString m = mask.toLower();
-    return m.contains(QLatin1String("dd")) || m.contains(QLatin1String("yy")) || m.contains(QLatin1String("hh")) ||
-           m.contains(QLatin1String("nn"));
+    // Asked for every formatted value: no lower-case copy of the mask.
+    for (qsizetype i = 0; i + 1 < mask.size(); ++i) {
+        const char16_t a = mask.at(i).unicode() | 0x20, b = mask.at(i + 1).unicode() | 0x20;
+        if (a == b && (a == u'd' || a == u'y' || a == u'h' || a == u'n') && mask.at(i).unicode() < 128 &&
+            mask.at(i + 1).unicode() < 128)
+            return true;
+    }
+    return false;
 }
 
 namespace

@@ -112,11 +112,56 @@ QString cutToWidth(const QFont &f, const QString &s, double widthMm)
     return withoutTrailingBlanks(s.left(fits));
 }
 
+// The plain form an exact amount comes as ("-1234.5000"): an optional minus, ASCII digits, and
+// a point followed by digits. Anything else (blanks, a plus, an exponent) is left to the full
+// parse, which gives the same count for this form.
+bool plainTenThousandths(const QString &s, qint64 *out)
+{
+    const QChar *c = s.constData();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    const bool neg = n > 0 && c[0] == u'-';
+    if (neg)
+        ++i;
+    const qsizetype intFrom = i;
+    while (i < n && c[i] >= u'0' && c[i] <= u'9')
+        ++i;
+    const qsizetype intTo = i;
+    qsizetype fracFrom = i, fracTo = i;
+    if (i < n && c[i] == u'.') {
+        fracFrom = ++i;
+        while (i < n && c[i] >= u'0' && c[i] <= u'9')
+            ++i;
+        fracTo = i;
+        if (fracTo == fracFrom)
+            return false;
+    }
+    if (i != n || intTo == intFrom)
+        return false;
+    qsizetype lead = intFrom;
+    while (lead + 1 < intTo && c[lead] == u'0')
+        ++lead;
+    if (intTo - lead > 14)
+        return false;
+    qint64 whole = 0;
+    for (qsizetype k = lead; k < intTo; ++k)
+        whole = whole * 10 + (c[k].unicode() - u'0');
+    qint64 frac = 0;
+    for (qsizetype k = 0; k < 4; ++k)
+        frac = frac * 10 + (fracFrom + k < fracTo ? c[fracFrom + k].unicode() - u'0' : 0);
+    const bool up = fracTo - fracFrom > 4 && c[fracFrom + 4] >= u'5';
+    const qint64 v = whole * 10000 + frac + (up ? 1 : 0);
+    *out = neg ? -v : v;
+    return true;
+}
+
 // Decimal text -> ten-thousandths, half away from zero beyond four decimals.
 bool toTenThousandths(const QVariant &v, qint64 *out)
 {
     if (!v.isValid() || v.isNull())
         return false;
+    if (v.typeId() == QMetaType::QString && plainTenThousandths(*static_cast<const QString *>(v.constData()), out))
+        return true;
     bool neg = false;
     QString ip, fp;
     if (!displaymask::parseDecimal(displaymask::plainText(v), &neg, &ip, &fp))
@@ -175,6 +220,13 @@ struct ReportForm::Layout {
     };
     QList<Fix> fixes;
     QHash<const ReportItem *, qint64> sums;
+    // The drawn font of each text item, made again only when a callback changed the item's font:
+    // resolving it for every printed value cost more than placing the value.
+    struct ResolvedFont {
+        ReportFont font;
+        QFont qfont;
+    };
+    QHash<const ReportItem *, ResolvedFont> fonts;
     std::vector<ReportItem *> sumItems;
     ReportBand *title = nullptr, *pageHeader = nullptr, *columnHeader = nullptr, *detail = nullptr, *summary = nullptr,
                *pageFooter = nullptr;
@@ -195,7 +247,11 @@ struct ReportForm::Layout {
     {
         Page p;
         p.sizeMm = r.page.pageSizeMm();
-        r.m_pages.pages.append(p);
+        // Pages of one report hold about as many items each: room for as many as the last one
+        // saves moving every item again and again while a long page fills.
+        if (!r.m_pages.pages.isEmpty())
+            p.items.reserve(r.m_pages.pages.last().items.size());
+        r.m_pages.pages.append(std::move(p));
         pageIndex = int(r.m_pages.pages.size()) - 1;
         ++r.m_pageNo;
         y = content.top();
@@ -276,11 +332,27 @@ struct ReportForm::Layout {
         double height = 0;
     };
 
-    static double stretchedHeight(const ReportItem &it, const QString &text)
+    static bool sameFont(const ReportFont &a, const ReportFont &b)
+    {
+        return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+               a.family == b.family;
+    }
+
+    const QFont &fontOf(const ReportItem &it)
+    {
+        auto f = fonts.find(&it);
+        if (f == fonts.end())
+            f = fonts.insert(&it, {it.font, it.font.resolve()});
+        else if (!sameFont(f->font, it.font))
+            *f = {it.font, it.font.resolve()};
+        return f->qfont;
+    }
+
+    double stretchedHeight(const ReportItem &it, const QString &text)
     {
         if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || text.isEmpty())
             return it.rect.height();
-        return qMax(it.rect.height(), wrappedHeightMm(it.font.resolve(), text, it.rect.width()));
+        return qMax(it.rect.height(), wrappedHeightMm(fontOf(it), text, it.rect.width()));
     }
 
     Geometry geometry(ReportBand *b, const std::vector<QString> &texts)
@@ -371,7 +443,7 @@ struct ReportForm::Layout {
                 pi.kind = PageItem::Text;
                 pi.text = s;
                 pi.font = it.font;
-                pi.qfont = it.font.resolve();
+                pi.qfont = fontOf(it);
                 pi.alignment = it.alignment;
                 pi.wordWrap = it.wordWrap;
                 if (it.autoSize && !it.wordWrap && !s.isEmpty()) {
@@ -396,7 +468,7 @@ struct ReportForm::Layout {
                 }
                 pi.rect = rc;
                 if (!pi.text.isEmpty()) {
-                    page().items.append(pi);
+                    page().items.append(std::move(pi));
                     if (it.kind() == ItemKind::PageNumber && it.text.contains(QLatin1String("%2"))) {
                         QString f = it.text;
                         f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
@@ -449,7 +521,7 @@ struct ReportForm::Layout {
             default:
                 continue;
             }
-            page().items.append(pi);
+            page().items.append(std::move(pi));
             addFrame(it, rc, b);
         }
     }

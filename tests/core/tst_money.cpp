@@ -12,6 +12,8 @@ private slots:
     void arithmetic_data();
     void arithmetic();
     void fromDatabaseValues();
+    void fromDoubles_data();
+    void fromDoubles();
     void roundingModes_data();
     void roundingModes();
     void ratioRoundedOnce_data();
@@ -221,6 +223,30 @@ void TestMoney::fromDatabaseValues()
     QCOMPARE(Money::fromVariant(QVariant()).raw(), 0);
     QCOMPARE(Money::fromString(QStringLiteral("2.675")).rounded(2).toString(2), QStringLiteral("2.68"));
     QCOMPARE(Money::fromString(QStringLiteral("-2.675")).rounded(2).toString(2), QStringLiteral("-2.68"));
+}
+
+// SQLite's REAL values: whole ten-thousandths are taken as they are, everything else through
+// the six-decimal text.
+void TestMoney::fromDoubles_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("two decimals") << 12.5 << "12.5000";
+    QTest::newRow("negative") << -7.25 << "-7.2500";
+    QTest::newRow("negative zero") << -0.0 << "0.0000";
+    QTest::newRow("four decimals not exact in binary") << 33.3333 << "33.3333";
+    QTest::newRow("fifth decimal half rounds away") << 2.00005 << "2.0001";
+    QTest::newRow("sixth decimal only") << 1.0 / 128 << "0.0078";
+    QTest::newRow("largest taken whole") << 999999999.9999 << "999999999.9999";
+    QTest::newRow("beyond that, through the text") << 5000000000.25 << "5000000000.2500";
+    QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3000";
+}
+
+void TestMoney::fromDoubles()
+{
+    QFETCH(double, value);
+    QTEST(Money::fromDouble(value).toString(4), "plain");
+    QTEST(Money::fromVariant(QVariant(value)).toString(4), "plain");
 }
 
 void TestMoney::roundingModes_data()

@@ -71,6 +71,7 @@ private slots:
     void mask();
     void detailFlowsOverPages();
     void groupsWithSums();
+    void sumsOfDecimalTexts();
     void beforePrintChangesBands();
     void emptyAndNoDataSet();
     void modelDataSetFromSql();
@@ -231,6 +232,22 @@ void TestReport::groupsWithSums()
     QVERIFY(pl.findText(QStringLiteral("0.25")).rect.top() < endA);
     QVERIFY(pl.findText(QStringLiteral("B")).rect.top() > endA);
     QCOMPARE(pl.findText(QStringLiteral("B")).rect.top(), endA + 6);
+}
+
+// A sum reads every value as exact decimal text, in whatever form the data set holds it.
+void TestReport::sumsOfDecimalTexts()
+{
+    auto ds = std::make_shared<MemoryDataSet>();
+    for (const char *v : {"12.5", " 7.25 ", "+1", "1e1", "0.00005", "-0.00004", "0010.1", "5.", ".5", "x", ""})
+        ds->append({{"price", QString::fromLatin1(v)}});
+    ReportForm r;
+    r.setDataSet(ds);
+    r.addBand(BandType::Detail, QStringLiteral("Detail"), 5);
+    r.addBand(BandType::Summary, QStringLiteral("Summary"), 6)
+        .addSum(QStringLiteral("Total"), {50, 0, 40, 6}, QStringLiteral("price"), QStringLiteral("#,##0.0000"));
+    QVERIFY(r.prepare());
+    // 12.5 + 7.25 + 1 + 10 + 0.0001 + 0 + 10.1 + 5 + 0.5; "x" and "" add nothing
+    QCOMPARE(r.pages().findItem(QStringLiteral("Total")).first().item->text, QStringLiteral("46.3501"));
 }
 
 void TestReport::beforePrintChangesBands()

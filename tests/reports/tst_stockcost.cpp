@@ -95,6 +95,8 @@ private slots:
     void cancelledRunLeavesNoHalfTable();
     void unlottedGroupFirstAndExactAverage_data();
     void unlottedGroupFirstAndExactAverage();
+    void workTableKeepsTextsAsTheyAre_data();
+    void workTableKeepsTextsAsTheyAre();
 };
 
 void TestStockCost::figures_data()
@@ -451,6 +453,46 @@ void TestStockCost::unlottedGroupFirstAndExactAverage()
         QCOMPARE(printed, keys);
     else // by the quantity left: 0.0004, 0.25, then the lots of 1 and 2
         QCOMPARE(printed, (QStringList{p6.at(0), p5.at(0), p5.at(1), p6.at(1), p5.at(2)}));
+}
+
+void TestStockCost::workTableKeepsTextsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const QString &b : backendsRows())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Whatever a name, lot or unit holds (separators, braces, quotes, backslashes, the word NULL, no
+// value at all), the work table gives it back as it went in.
+void TestStockCost::workTableKeepsTextsAsTheyAre()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(QStringLiteral(
+        "insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, pro_sprice, stk_post) "
+        "values ('RCAA3000001', 'Q1', 'a,b {c}', 'L\"1\"', 1, 'NULL', 2.5, 3, 2), "
+        "('RCAA3000001', 'Q2', null, null, 2, null, 1, 1, 2), "
+        "('RCAA3000001', 'Q3', 'it''s \\ \"x\"', ' ', 3, '', 0.0001, 1, 2)")));
+    StockCost engine(t.db());
+    StockCostParams p;
+    p.order = StockCostParams::ByCode;
+    ResultTable groups, cost, readBack;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error) && engine.fillWorkTable(p, groups, readBack, {}, &error),
+             qPrintable(error));
+    QCOMPARE(rowsText(readBack, "m_unit_price", "m_cost"),
+             QStringLiteral("Q1 L\"1\" 2.5 1 2.5|Q2 - 1 2 2|Q3   0.0001 3 0.0003"));
+    QStringList texts;
+    for (int r = 0; r < readBack.rowCount(); ++r)
+        texts << cell(readBack, r, "pro_name") + u'/' + cell(readBack, r, "pro_unit");
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("a,b {c}/NULL"), QStringLiteral("-/-"), QStringLiteral("it's \\ \"x\"/")}));
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from ") + engine.workTable() +
+                   QStringLiteral(" where pro_name is null and pro_unit is null")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
 }
 
 QTEST_MAIN(TestStockCost)
