@@ -23,8 +23,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QSet>
 #include <QTableView>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -381,6 +383,66 @@ void BM_ProductSearchDialog(benchmark::State &state, QString backend)
     state.counters["products"] = rows;
 }
 
+// The product list page (F8) of the detailed screen, opened after it was last left in code order,
+// so that it reads its list again by name (as it does when the screen opens or on "Refresh"), and a
+// name typed key by key up to its brand, one that starts about the middle of the list, until the
+// grid shows the row it found.
+void BM_ProductListPage(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (BenchCommon::skipWithoutShop(state, s))
+        return;
+    pointAt(s);
+    ScriptedPrompt prompt;
+    QString typed;
+    {
+        Connection conn;
+        if (!BenchCommon::openOrSkip(state, conn, *s->db))
+            return;
+        const bool pg = s->db->kind() == DbKind::PostgreSQL;
+        Query q(conn.db(), QStringLiteral("select pro_name from product order by coalesce(pro_name,'')%1, pro_no "
+                                          "limit 1 offset %2")
+                               .arg(pg ? QStringLiteral(" collate \"C\"") : QString())
+                               .arg(s->data.productCodes.size() / 2));
+        if (q.exec() && q.next())
+            typed = q.text(0).section(QLatin1Char(' '), 0, 1); // the goods and the brand
+    }
+    if (typed.isEmpty()) {
+        state.SkipWithError("no product name in the middle of the list");
+        return;
+    }
+    auto w = std::make_unique<Tpos_sql>();
+    w->show();
+    QApplication::processEvents();
+    int rows = 0, found = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->Button6Click();
+        w->RadioGroup1[0]->setChecked(true);
+        w->MaskEdit1->clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        w->OpenProductList();
+        for (const QChar c : std::as_const(typed)) // Thai letters: no key codes of their own
+            QTest::sendKeyEvent(QTest::Click, w->MaskEdit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        rows = w->productList()->rowCount();
+        found = w->DBGrid5->currentIndex().row();
+        if (!w->productList()->cell(found, 1).startsWith(typed)) {
+            state.SkipWithError("the typed name was not found");
+            break;
+        }
+    }
+    w->Button6Click();
+    state.counters["products"] = rows;
+    state.counters["row"] = found;
+    if (!prompt.entries.isEmpty())
+        state.SkipWithError(qPrintable(prompt.texts().join(QLatin1Char('|'))));
+}
+
 // What the dialog cannot do without: the count, the first page of the product select and one
 // grouped sum of the remainders for the rows of one screen.
 void BM_ProductSearchBare(benchmark::State &state, QString backend)
@@ -452,6 +514,9 @@ int main(int argc, char **argv)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ProductSearchBare/" + n).c_str(), BM_ProductSearchBare, b)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ProductListPage/" + n).c_str(), BM_ProductListPage, b)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };

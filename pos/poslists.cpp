@@ -43,10 +43,4 @@ QSqlQuery customerList(const QSqlDatabase &db, CustomerOrder order)
     return q;
 }
 
-QString productListStatement(bool byCode)
-{
-    return QStringLiteral(" select pro_no, pro_name, pro_brand, inven_no  from product ") +
-           (byCode ? QStringLiteral(" order by pro_no") : QStringLiteral(" order by pro_name"));
-}
-
 } // namespace PosLists

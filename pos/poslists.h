@@ -20,7 +20,5 @@ QSqlQuery reprintList(const QSqlDatabase &db, const QString &head);
 enum class CustomerOrder { Code, Name, Telephone };
 // cust_no, cust_name, cust_tel of every customer. The executed query, for a grid model.
 QSqlQuery customerList(const QSqlDatabase &db, CustomerOrder order);
-// pro_no, pro_name, pro_brand, inven_no of every product, by code or by name: the product list page.
-QString productListStatement(bool byCode);
 
 } // namespace PosLists

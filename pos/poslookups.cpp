@@ -70,72 +70,83 @@ QString quickKeyNumber(int key)
 
 } // namespace PosLookups
 
-ProductRowsModel::ProductRowsModel(int columns, QObject *parent) : QAbstractTableModel(parent), m_columns(columns) {}
+ProductListModel::ProductListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-bool ProductRowsModel::load(const QSqlDatabase &db, const QString &sql, QString *error)
+bool ProductListModel::reload(const QSqlDatabase &db, bool byCode, QString *error)
 {
+    beginResetModel();
+    if (!m_rows || m_connection != db.connectionName()) {
+        delete m_rows;
+        m_connection = db.connectionName();
+        m_rows = new PagedSqlModel(db, Dialect::of(db), QStringLiteral("product"), QStringLiteral("pro_no"),
+                                   {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_brand"),
+                                    QStringLiteral("inven_no")},
+                                   this);
+    }
+    m_byCode = byCode;
+    m_rows->setOrderColumn(byCode ? QStringLiteral("pro_no") : QStringLiteral("pro_name"));
+    endResetModel();
+    if (m_rows->rowCount() > 0)
+        return true;
+    // An empty list, or one that could not be counted: say which.
     Query q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!q.exec(QStringLiteral("select count(*) from product"))) {
         if (error)
             *error = q.errorText();
         return false;
     }
-    std::vector<QStringList> rows;
-    while (q.next()) {
-        QStringList r;
-        r.reserve(m_columns);
-        for (int c = 0; c < m_columns; ++c)
-            r << q.text(c);
-        rows.push_back(std::move(r));
-    }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
     return true;
 }
 
-void ProductRowsModel::setTitles(const QStringList &titles)
+void ProductListModel::setTitles(const QStringList &titles)
 {
     m_titles = titles;
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, 3);
 }
 
-QString ProductRowsModel::cell(int row, int column) const
+QString ProductListModel::cell(int row, int column) const
 {
-    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= m_columns)
+    if (row < 0 || row >= rowCount() || column < 0 || column > 3)
         return QString();
-    return m_rows[size_t(row)].value(column);
+    return m_rows->data(m_rows->index(row, column)).toString();
 }
 
-int ProductRowsModel::locate(int column, const QString &prefix) const
+int ProductListModel::locate(int column, const QString &prefix) const
 {
-    if (prefix.isEmpty())
+    if (!m_rows || prefix.isEmpty() || column != (m_byCode ? 0 : 1))
         return -1;
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        if (m_rows[r].value(column).startsWith(prefix, Qt::CaseSensitive))
-            return int(r);
-    return -1;
+    return m_rows->findPrefix(prefix);
 }
 
-int ProductRowsModel::rowCount(const QModelIndex &parent) const
+void ProductListModel::release()
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    if (!m_rows)
+        return;
+    beginResetModel();
+    delete m_rows;
+    m_rows = nullptr;
+    m_connection.clear();
+    endResetModel();
 }
 
-int ProductRowsModel::columnCount(const QModelIndex &parent) const
+int ProductListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() || !m_rows ? 0 : m_rows->rowCount();
 }
 
-QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
+int ProductListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant ProductListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
     return cell(index.row(), index.column());
 }
 
-QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return m_titles.value(section);

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 // What the sale screens' dialogs and pages read: the salesperson of a user name, a customer's
 // favourites, the quick-sale keys and the product lists. Read only.
@@ -43,28 +42,33 @@ QString quickKeyNumber(int key);
 
 } // namespace PosLookups
 
-// A product list held in memory: loaded once with one statement, searched by prefix without
-// going back to the database.
-class ProductRowsModel : public QAbstractTableModel
+// The product list page's list: code, name, brand and storage place of every product, by code or
+// by name (then code). The rows are read a page at a time as the view shows them and a typed
+// start is found by query, so a shop of many products opens at once.
+class ProductListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit ProductRowsModel(int columns, QObject *parent = nullptr);
-    // Replaces the rows with those of the statement (no parameters); false with error on failure.
-    bool load(const QSqlDatabase &db, const QString &sql, QString *error = nullptr);
+    explicit ProductListModel(QObject *parent = nullptr);
+    // Reads the list again from the database, by code or by name; false with error on failure.
+    bool reload(const QSqlDatabase &db, bool byCode, QString *error = nullptr);
     void setTitles(const QStringList &titles);
     QString cell(int row, int column) const;
-    // The first row (in list order) whose column begins with the text, letter case counting; -1 when none.
+    // The first row (in list order) whose column, the one the list is ordered by, begins with the
+    // text, letter case counting; -1 when none.
     int locate(int column, const QString &prefix) const;
+    // Empties the list and lets go of its connection, before the connection is closed.
+    void release();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-protected:
-    int m_columns;
-    std::vector<QStringList> m_rows;
+private:
+    PagedSqlModel *m_rows = nullptr; // made on the first reload, again when the connection changes
+    QString m_connection;
+    bool m_byCode = false;
     QStringList m_titles;
 };
 

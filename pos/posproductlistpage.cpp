@@ -2,7 +2,6 @@
 
 #include "core/prompt.h"
 #include "coreui/widgetfactory.h"
-#include "pos/poslists.h"
 #include "pos/poslookups.h"
 #include "pos/pospictures.h"
 
@@ -54,7 +53,7 @@ PosProductListPage::PosProductListPage(PosScreen screen, QWidget *parent) : QWid
     searchRow->addWidget(MaskEdit1, 1);
     find->addLayout(searchRow, 1, 1);
     DBGrid5 = Widgets::grid(this, QStringLiteral("DBGrid5"));
-    m_productList = new ProductRowsModel(4, this);
+    m_productList = new ProductListModel(this);
     DBGrid5->setModel(m_productList);
     DBGrid5->verticalHeader()->hide();
     DBGrid5->horizontalHeader()->setStretchLastSection(true);
@@ -91,7 +90,7 @@ void PosProductListPage::load(const QSqlDatabase &db, bool english)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    if (!m_productList->load(db, PosLists::productListStatement(RadioGroup1[0]->isChecked()), &error))
+    if (!m_productList->reload(db, RadioGroup1[0]->isChecked(), &error))
         Prompt::current().warn(error);
     m_productList->setTitles(english ? QStringList{QStringLiteral("Product No"), QStringLiteral("Product Name"),
                                                    QStringLiteral("ยี่ห้อ"), QStringLiteral("ที่จัดเก็บ")}
@@ -121,6 +120,11 @@ void PosProductListPage::refresh(const QSqlDatabase &db, bool english)
     load(db, english);
     // The order of the list, on the list page itself: the totals bar keeps its VAT figure.
     m_listOrder->setText(RadioGroup1[1]->isChecked() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
+}
+
+void PosProductListPage::releaseDatabase()
+{
+    m_productList->release();
 }
 
 void PosProductListPage::locateTyped()

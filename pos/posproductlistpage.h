@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-class ProductRowsModel;
+class ProductListModel;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -16,8 +16,9 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-// The product list page of a sale screen ("find_product", F8): every product by code or name,
-// found by the start of what is typed, its picture beside the list; the chosen one is sold.
+// The product list page of a sale screen ("find_product", F8): every product by code or name (read
+// a page at a time), found by the start of what is typed, its picture beside the list; the chosen
+// one is sold.
 class PosProductListPage : public QWidget
 {
     Q_OBJECT
@@ -29,12 +30,13 @@ public:
     QLineEdit *MaskEdit1 = nullptr;
     QTableView *DBGrid5 = nullptr;
     QPushButton *Button5 = nullptr, *Button6 = nullptr, *Button13 = nullptr; // take, cancel, refresh
-    ProductRowsModel *productList() const { return m_productList; }
+    ProductListModel *productList() const { return m_productList; }
 
     void applyEnglishCaptions();
     void load(const QSqlDatabase &db, bool english);
     void open(const QSqlDatabase &db, bool english); // the page just shown: ordered by name, the name to type
     void refresh(const QSqlDatabase &db, bool english);
+    void releaseDatabase();                 // the list lets go of the connection the screen is about to close
     void locateTyped();                     // the first row that begins with the typed text
     void takeTyped();                       // Enter in the search field
     void showRow(const QModelIndex &index); // a row clicked: its text and picture
@@ -45,7 +47,7 @@ public:
 
 private:
     PosScreen m_screen;
-    ProductRowsModel *m_productList = nullptr;
+    ProductListModel *m_productList = nullptr;
     QLabel *m_orderCaption = nullptr;  // RadioGroup1
     QLabel *m_searchCaption = nullptr; // Label19
     QLabel *m_listOrder = nullptr;     // the order "Refresh" wrote

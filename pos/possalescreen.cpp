@@ -62,10 +62,11 @@ PosSaleScreen::~PosSaleScreen()
     // The pages go after the session and the line grid: no page change reaches them any more.
     disconnect(PageControl1, nullptr, this, nullptr);
     m_session.closeBill();
+    m_productPage->releaseDatabase();
     m_database1.close();
 }
 
-ProductRowsModel *PosSaleScreen::productList() const
+ProductListModel *PosSaleScreen::productList() const
 {
     return m_productPage->productList();
 }
@@ -874,6 +875,7 @@ void PosSaleScreen::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
+    m_productPage->releaseDatabase();
     m_database1.close();
     event->accept();
 }

@@ -20,7 +20,7 @@ class PosCustomerPage;
 class PosLineGrid;
 class PosProductListPage;
 class PosReprintPage;
-class ProductRowsModel;
+class ProductListModel;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
@@ -68,7 +68,7 @@ public:
     QLabel *Label27 = nullptr, *Label29 = nullptr; // "F1", "F2"
     QTabWidget *PageControl2 = nullptr;
     QList<QToolButton *> quickKeys; // key n at index n - 1
-    ProductRowsModel *productList() const;
+    ProductListModel *productList() const;
     bool touchMode() const { return m_session.touchMode(); }
     // Bill discounts, line deletion and (detailed screen) the price change of a line.
     QPushButton *Button7 = nullptr, *Button15 = nullptr, *Button16 = nullptr;

@@ -180,6 +180,8 @@ private slots:
     void productSearchPicture();
     void productList_data();
     void productList();
+    void productListFarDown_data();
+    void productListFarDown();
     void quickKeys_data();
     void quickKeys();
     void keypadChains_data();
@@ -551,6 +553,64 @@ void TestPosEntry::productList()
     QTest::keyClick(w->MaskEdit1, Qt::Key_Escape);
     QCOMPARE(w->PageControl1->currentWidget(), w->pageMain);
     QCOMPARE(lines(t.db(), w->bill()->billNo()), 1);
+}
+
+void TestPosEntry::productListFarDown_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("code");
+    for (const QString &b : TestDb::backends()) {
+        // "Item 0000" .. "Item 0999" before the shop's four names; codes the other way round,
+        // after the shop's four codes.
+        backendRow(b, "by name") << b << false << "Item 07" << 700 << "P000299";
+        backendRow(b, "by code") << b << true << "P0008" << 804 << "P000800";
+    }
+}
+
+// A typed start found pages below the first, in the order the radio buttons chose: the first row
+// that begins with it is selected and shown, and is the one sold.
+void TestPosEntry::productListFarDown()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, byCode);
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QFETCH(QString, code);
+    TANDORO_OPEN_DB(t, backend);
+    shop(t);
+    QSqlDatabase db = t.db();
+    QVERIFY(db.transaction());
+    for (int i = 0; i < 1000; ++i) {
+        Product p;
+        p.no = QStringLiteral("P%1").arg(999 - i, 6, 10, QLatin1Char('0'));
+        p.name = QStringLiteral("Item %1").arg(i, 4, 10, QLatin1Char('0'));
+        p.cutStock = QStringLiteral("0");
+        QVERIFY(addProduct(t.db(), p));
+    }
+    QVERIFY(db.commit());
+    ScriptedPrompt prompt;
+    auto w = screen(QStringLiteral("detailed"));
+    startBill(w.get());
+    QTest::keyClick(w->Edit4, Qt::Key_F8);
+    if (byCode)
+        QTest::mouseClick(w->RadioGroup1[0], Qt::LeftButton);
+    QCOMPARE(w->productList()->rowCount(), 1004);
+    const int column = byCode ? 0 : 1;
+    QTest::keyClicks(w->MaskEdit1, typed);
+    QCOMPARE(w->DBGrid5->currentIndex().row(), row);
+    QCOMPARE(w->productList()->cell(row, 0), code);
+    QVERIFY(w->productList()->cell(row, column).startsWith(typed));
+    QVERIFY(!w->productList()->cell(row - 1, column).startsWith(typed));
+    const QRect shown = w->DBGrid5->visualRect(w->productList()->index(row, 0));
+    QVERIFY(w->DBGrid5->viewport()->rect().contains(shown.center()));
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+    QCOMPARE(w->MaskEdit1->text(), w->productList()->cell(row, column));
+    QTest::mouseClick(w->Button5, Qt::LeftButton);
+    QCOMPARE(scalar(t.db(), QStringLiteral("select pro_no from invoice1")), code);
+    QVERIFY(prompt.messages().isEmpty());
 }
 
 // ---------------------------------------------------------------- quick-sale keys
