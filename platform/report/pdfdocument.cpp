@@ -280,6 +280,7 @@ struct ShapedLine {
 
 struct Shaped {
     QList<ShapedLine> lines;
+    mutable QByteArray actualText; // the text as a span's /ActualText, once asked
     double widthMm = 0;
     double heightMm = 0;
     double underlineMm = 0; // below the baseline
@@ -392,6 +393,7 @@ private:
     QRgb m_fill = 0;
     bool m_fillSet = false;
     QHash<QFont, int> m_fontInfoOf;
+    FontInfo *m_lastInfo = nullptr;
     std::vector<std::unique_ptr<FontInfo>> m_fontInfo;
     QHash<qint64, QByteArray> m_images; // cacheKey -> resource name
     QByteArray m_imageResources;
@@ -478,6 +480,9 @@ Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
 
 FontInfo &Writer::fontInfo(const QFont &font)
 {
+    // Items in a row mostly share their font: the last one is asked again first.
+    if (m_lastInfo && font == m_lastInfo->font)
+        return *m_lastInfo;
     int &index = m_fontInfoOf[font];
     if (index == 0) {
         auto f = std::make_unique<FontInfo>();
@@ -498,6 +503,7 @@ FontInfo &Writer::fontInfo(const QFont &font)
         m_fontInfo.push_back(std::move(f));
         index = int(m_fontInfo.size());
     }
+    m_lastInfo = m_fontInfo[index - 1].get();
     return *m_fontInfo[index - 1];
 }
 
@@ -804,7 +810,14 @@ void Writer::text(const PageItem &it, QByteArray &c)
     const bool mark = needsActualText(it.text);
     if (mark) {
         c += "/Span <</ActualText ";
-        c += utf16Hex(it.text);
+        if (it.lines.isEmpty()) {
+            const Shaped &s = shaped(it.qfont, it.text, it.wordWrap ? it.rect.width() / PxToMm : -1);
+            if (s.actualText.isEmpty())
+                s.actualText = utf16Hex(it.text);
+            c += s.actualText;
+        } else {
+            c += utf16Hex(it.text);
+        }
         c += ">> BDC\n";
     }
     if (!m_fillSet || m_fill != it.color.rgba()) {
