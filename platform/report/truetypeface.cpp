@@ -171,8 +171,13 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &raw)
     std::shared_ptr<const TrueTypeFace> kept;
     if (face->read(raw)) {
         if (face->postScriptName.isEmpty())
-            face->postScriptName =
-                QString(raw.familyName() + QLatin1Char('-') + raw.styleName()).remove(QLatin1Char(' '));
+            face->postScriptName = raw.familyName() + QLatin1Char('-') + raw.styleName();
+        // A PDF name holds no blanks or delimiters: anything but letters, digits and - _ . + goes.
+        QString clean;
+        for (const QChar c : std::as_const(face->postScriptName))
+            if (c.unicode() < 0x80 && (c.isLetterOrNumber() || QStringLiteral("-_.+").contains(c)))
+                clean += c;
+        face->postScriptName = clean.isEmpty() ? QStringLiteral("Font") : clean;
         kept = face;
     }
     faces.insert(key, kept);
