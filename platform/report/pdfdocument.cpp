@@ -1,6 +1,7 @@
 #include "platform/report/pdfdocument.h"
 
 #include "platform/report/pagelist.h"
+#include "platform/report/pdffile.h"
 #include "platform/report/truetypeface.h"
 
 #include <QCryptographicHash>
@@ -12,13 +13,9 @@
 #include <QMutex>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QSemaphore>
 #include <QTextLayout>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -30,88 +27,18 @@ namespace pdfdocument
 namespace
 {
 
+using namespace pdffile;
+
 // Texts are shaped at the resolution Qt's own PDF output uses, so hinting plays no part.
 constexpr double Dpi = 1200;
 constexpr double PxToMm = 25.4 / Dpi;
 constexpr double MmToPt = 72 / 25.4;
-
-// ---- writing numbers and strings ---------------------------------------------------------
-
-// Up to three decimals: a micrometre on the page, a thousandth of a unit elsewhere.
-void num(QByteArray &out, double v)
-{
-    qint64 m = qRound64(v * 1000);
-    if (m == 0) {
-        out += '0';
-        return;
-    }
-    char buf[32];
-    int n = 0;
-    if (m < 0) {
-        buf[n++] = '-';
-        m = -m;
-    }
-    qint64 whole = m / 1000;
-    int frac = int(m % 1000);
-    char digits[24];
-    int d = 0;
-    do {
-        digits[d++] = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole);
-    while (d)
-        buf[n++] = digits[--d];
-    if (frac) {
-        buf[n++] = '.';
-        for (int unit = 100; frac; unit /= 10) {
-            buf[n++] = char('0' + frac / unit);
-            frac %= unit;
-        }
-    }
-    out.append(buf, n);
-}
-
-void nums(QByteArray &out, std::initializer_list<double> values)
-{
-    for (double v : values) {
-        num(out, v);
-        out += ' ';
-    }
-}
-
-const char Hex[] = "0123456789ABCDEF";
-
-void hex4(QByteArray &out, quint32 v)
-{
-    out += Hex[(v >> 12) & 0xF];
-    out += Hex[(v >> 8) & 0xF];
-    out += Hex[(v >> 4) & 0xF];
-    out += Hex[v & 0xF];
-}
-
-QByteArray utf16Hex(const QString &text)
-{
-    QByteArray out;
-    out.reserve(6 + text.size() * 4);
-    out += "<FEFF";
-    for (const QChar c : text)
-        hex4(out, c.unicode());
-    out += '>';
-    return out;
-}
 
 void color(QByteArray &out, const QColor &c, const char *op)
 {
     nums(out, {c.redF(), c.greenF(), c.blueF()});
     out += op;
     out += '\n';
-}
-
-// Flate through Qt's zlib; qCompress frames the zlib stream with a 4-byte length. A fast level:
-// the pages' text is most of a document, and a slower level gains a few per cent of it.
-QByteArray deflate(const QByteArray &plain)
-{
-    return qCompress(plain, 1).mid(4);
 }
 
 // Plain ASCII reads back right from the glyphs through the fonts' character maps.
@@ -122,8 +49,6 @@ bool needsActualText(const QString &text)
             return true;
     return false;
 }
-
-// ---- the file ----------------------------------------------------------------------------
 
 // The map from the glyphs a document uses back to their characters, for copy and search.
 QByteArray toUnicodeMap(const TrueTypeFace &face, const QSet<quint32> &used)
@@ -154,99 +79,6 @@ QByteArray toUnicodeMap(const TrueTypeFace &face, const QSet<quint32> &used)
     }
     cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
     return cmap;
-}
-
-// Compressed on as many cores as there are streams, up to eight: the pages' text and the font
-// copies are most of the time a file takes.
-void deflateAll(QList<QByteArray> &streams)
-{
-    // Threads of their own, kept between files: starting threads for every file costs more than
-    // a small file's compression.
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 7));
-        return true;
-    }();
-    Q_UNUSED(sized);
-    if (streams.size() < 2 || pool.maxThreadCount() < 1) {
-        for (QByteArray &s : streams)
-            s = deflate(s);
-        return;
-    }
-    std::atomic<qsizetype> next{0};
-    auto work = [&streams, &next] {
-        for (qsizetype i = next++; i < streams.size(); i = next++)
-            streams[i] = deflate(streams[i]);
-    };
-    const int helpers = int(qMin<qsizetype>(pool.maxThreadCount(), streams.size() - 1));
-    QSemaphore done;
-    for (int t = 0; t < helpers; ++t)
-        pool.start([&work, &done] {
-            work();
-            done.release();
-        });
-    work();
-    done.acquire(helpers);
-}
-
-class PdfFile
-{
-public:
-    PdfFile()
-    {
-        m_out.reserve(256 * 1024);
-        m_out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    }
-    int reserve()
-    {
-        m_offsets.append(-1);
-        return int(m_offsets.size());
-    }
-    void object(int id, const QByteArray &body)
-    {
-        begin(id);
-        m_out += body;
-        m_out += "\nendobj\n";
-    }
-    // `dict` without its brackets and /Length
-    void stream(int id, const QByteArray &dict, const QByteArray &data)
-    {
-        begin(id);
-        m_out += "<<";
-        m_out += dict;
-        m_out += " /Length ";
-        m_out += QByteArray::number(data.size());
-        m_out += ">>\nstream\n";
-        m_out += data;
-        m_out += "\nendstream\nendobj\n";
-    }
-    QByteArray finish(int root, int info)
-    {
-        const qsizetype xref = m_out.size();
-        m_out += "xref\n0 " + QByteArray::number(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
-        for (qsizetype off : m_offsets)
-            m_out += QByteArray::number(qMax<qsizetype>(off, 0)).rightJustified(10, '0') +
-                     (off < 0 ? " 00000 f \n" : " 00000 n \n");
-        m_out += "trailer\n<< /Size " + QByteArray::number(m_offsets.size() + 1) + " /Root " +
-                 QByteArray::number(root) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" +
-                 QByteArray::number(xref) + "\n%%EOF\n";
-        return std::move(m_out);
-    }
-
-private:
-    void begin(int id)
-    {
-        m_offsets[id - 1] = m_out.size();
-        m_out += QByteArray::number(id);
-        m_out += " 0 obj\n";
-    }
-    QByteArray m_out;
-    QList<qsizetype> m_offsets;
-};
-
-QByteArray ref(int id)
-{
-    return QByteArray::number(id) + " 0 R";
 }
 
 // ---- shaping -----------------------------------------------------------------------------
@@ -383,7 +215,7 @@ private:
     void writeFont(EmbeddedFont &f, const FontStreams &z);
 
     const PageList &m_pages;
-    PdfFile m_file;
+    pdffile::File m_file;
     QList<EmbeddedFont> m_fonts;
     QHash<QRawFont, int> m_fontOfRaw;
     QHash<const TrueTypeFace *, int> m_fontOfFace;
