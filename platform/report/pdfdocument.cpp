@@ -113,7 +113,6 @@ struct ShapedLine {
 struct Shaped {
     QList<ShapedLine> lines;
     mutable QByteArray actualText; // the text as a span's /ActualText, once asked
-    double widthMm = 0;
     double heightMm = 0;
     double underlineMm = 0; // below the baseline
     double lineWidthMm = 0;
@@ -166,7 +165,6 @@ struct FontInfo {
     double sizeMm = 0;
     double ascentPx = 0;
     double descentPx = 0;
-    double leadingPx = 0;
     double underlineMm = 0;
     double lineWidthMm = 0;
     QHash<QString, std::shared_ptr<const Shaped>> shaped;  // one-line texts
@@ -266,7 +264,6 @@ Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
     const QFontMetricsF fm(font, &dev);
     const double leading = fm.leading();
     double height = -leading;
-    double width = 0;
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
@@ -277,12 +274,10 @@ Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
         height = std::ceil(height);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent(); // as drawText stacks lines: unrounded
-        width = qMax(width, line.naturalTextWidth());
     }
     layout.endLayout();
 
     Shaped s;
-    s.widthMm = width * PxToMm;
     s.heightMm = height * PxToMm;
     s.underlineMm = fm.underlinePos() * PxToMm;
     s.lineWidthMm = fm.lineWidth() * PxToMm;
@@ -324,7 +319,6 @@ FontInfo &Writer::fontInfo(const QFont &font)
         const QFontMetricsF fm(at);
         f->ascentPx = fm.ascent();
         f->descentPx = fm.descent();
-        f->leadingPx = fm.leading();
         f->underlineMm = fm.underlinePos() * PxToMm;
         f->lineWidthMm = fm.lineWidth() * PxToMm;
         f->raw = QRawFont::fromFont(at);
@@ -485,7 +479,6 @@ bool Writer::shapePlain(FontInfo &f, const QString &text, Shaped &out)
     l.ascentMm = f.ascentPx * PxToMm;
     l.runs.append(std::move(r));
     out.lines.append(std::move(l));
-    out.widthMm = out.lines.first().naturalMm;
     out.heightMm = (f.ascentPx + f.descentPx) * PxToMm;
     out.underlineMm = f.underlineMm;
     out.lineWidthMm = f.lineWidthMm;

@@ -47,7 +47,8 @@ FontSubstitute substituteFor(const QString &family)
 namespace
 {
 
-// A layout resolves the same few fonts for every item it places.
+// A layout resolves the same few fonts for every value it places: resolving each afresh cost
+// more than placing the value.
 struct FontKey {
     QString family;
     double pointSize;

@@ -220,13 +220,6 @@ struct ReportForm::Layout {
     };
     QList<Fix> fixes;
     QHash<const ReportItem *, qint64> sums;
-    // The drawn font of each text item, made again only when a callback changed the item's font:
-    // resolving it for every printed value cost more than placing the value.
-    struct ResolvedFont {
-        ReportFont font;
-        QFont qfont;
-    };
-    QHash<const ReportItem *, ResolvedFont> fonts;
     std::vector<ReportItem *> sumItems;
     ReportBand *title = nullptr, *pageHeader = nullptr, *columnHeader = nullptr, *detail = nullptr, *summary = nullptr,
                *pageFooter = nullptr;
@@ -332,27 +325,11 @@ struct ReportForm::Layout {
         double height = 0;
     };
 
-    static bool sameFont(const ReportFont &a, const ReportFont &b)
-    {
-        return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-               a.family == b.family;
-    }
-
-    const QFont &fontOf(const ReportItem &it)
-    {
-        auto f = fonts.find(&it);
-        if (f == fonts.end())
-            f = fonts.insert(&it, {it.font, it.font.resolve()});
-        else if (!sameFont(f->font, it.font))
-            *f = {it.font, it.font.resolve()};
-        return f->qfont;
-    }
-
     double stretchedHeight(const ReportItem &it, const QString &text)
     {
         if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || text.isEmpty())
             return it.rect.height();
-        return qMax(it.rect.height(), wrappedHeightMm(fontOf(it), text, it.rect.width()));
+        return qMax(it.rect.height(), wrappedHeightMm(it.font.resolve(), text, it.rect.width()));
     }
 
     Geometry geometry(ReportBand *b, const std::vector<QString> &texts)
@@ -443,7 +420,7 @@ struct ReportForm::Layout {
                 pi.kind = PageItem::Text;
                 pi.text = s;
                 pi.font = it.font;
-                pi.qfont = fontOf(it);
+                pi.qfont = it.font.resolve();
                 pi.alignment = it.alignment;
                 pi.wordWrap = it.wordWrap;
                 if (it.autoSize && !it.wordWrap && !s.isEmpty()) {
