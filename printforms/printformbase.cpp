@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <atomic>
+
 namespace
 {
 std::function<void(QPrinter &)> &printerSetup()
@@ -16,14 +18,26 @@ std::function<void(QPrinter &)> &printerSetup()
 }
 } // namespace
 
+namespace
+{
+std::atomic<int> g_alive{0};
+}
+
+int PrintFormBase::alive()
+{
+    return g_alive.load();
+}
+
 PrintFormBase::PrintFormBase(const QString &className, QObject *parent) : QObject(parent)
 {
+    ++g_alive;
     setObjectName(className);
     FormCreate();
 }
 
 PrintFormBase::~PrintFormBase()
 {
+    --g_alive;
     if (m_preview) {
         m_preview->disconnect(this);
         delete m_preview.data();

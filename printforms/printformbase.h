@@ -52,6 +52,8 @@ public:
     // Tests and tools: how the printer of print() is set up (e.g. a PDF file), instead of the
     // system's default printer. Empty restores the default.
     static void setPrinterSetup(std::function<void(QPrinter &)> setup);
+    // Forms that exist now: one left behind by a closed preview keeps its pages and data.
+    static int alive();
 
 public slots:
     void FormClose();

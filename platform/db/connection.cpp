@@ -4,15 +4,43 @@
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace
 {
 
 QAtomicInt g_connectionSerial;
+
+// Which file a path names now: device and inode. A kept connection holds its file open, so its
+// inode cannot be handed to a file put in its place (a restore) while the connection lives.
+QByteArray fileIdentity(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
+#else
+    Q_UNUSED(path);
+    return {};
+#endif
+}
+
+// The file each kept SQLite connection opened, by connection name.
+QHash<QString, QByteArray> &sharedFiles()
+{
+    static thread_local QHash<QString, QByteArray> files;
+    return files;
+}
 
 // Reads one value starting at pos: quoted "..." / '...' (doubled quote escapes) or braced {...}.
 QString readValue(const QString &s, int &pos)
@@ -242,8 +270,14 @@ bool Connection::openShared(const QString &databaseKind, const QString &connecti
 {
     close();
     const DbKind kind = dbKindFromText(databaseKind);
-    if (kind == DbKind::SQLite)
-        return open(kind, connectionString);
+    QString file;
+    QByteArray identity;
+    if (kind == DbKind::SQLite) {
+        file = resolveConnectionString(kind, connectionString).databaseName;
+        identity = fileIdentity(file);
+        if (identity.isEmpty()) // no way to tell a restored file from the one opened: open afresh
+            return open(kind, connectionString);
+    }
     const QByteArray digest =
         QCryptographicHash::hash((databaseKind + u'\n' + connectionString).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
@@ -255,7 +289,10 @@ bool Connection::openShared(const QString &databaseKind, const QString &connecti
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         bool alive = db.isOpen();
-        if (alive) {
+        if (alive && kind == DbKind::SQLite) {
+            // A file put in the place of the one opened (a restored backup) is read afresh.
+            alive = sharedFiles().value(name) == identity;
+        } else if (alive) {
             // A server restarted since the last use leaves a dead session: opened afresh below.
             QSqlQuery probe(db);
             alive = probe.exec(QStringLiteral("select 1"));
@@ -268,9 +305,14 @@ bool Connection::openShared(const QString &databaseKind, const QString &connecti
             return true;
         }
         Query::releaseStatements(db);
+        if (db.isOpen())
+            db.close();
     }
+    sharedFiles().remove(name);
     if (!open(kind, connectionString, name))
         return false;
+    if (kind == DbKind::SQLite)
+        sharedFiles().insert(name, fileIdentity(file));
     m_shared = true;
     return true;
 }

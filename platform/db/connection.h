@@ -40,8 +40,8 @@ public:
     // A server connection kept open for the program's life and shared, on this thread, by every
     // Connection opened this way for the same purpose and connection string: a short-lived user
     // (a print form per slip) then does not log in to the server each time. close() only lets go
-    // of it. A SQLite file is opened afresh (cheap, and a restored file must not be read through
-    // a handle to the one it replaced).
+    // of it. A SQLite file is kept open too, but opened afresh once another file stands at its path
+    // (a restored file must not be read through a handle to the one it replaced).
     bool openShared(const QString &databaseKind, const QString &connectionString, const QString &purpose);
     void close();
 

@@ -10,52 +10,83 @@ MemoryDataSet::MemoryDataSet(const QList<QVariantMap> &rows)
         append(r);
 }
 
-void MemoryDataSet::index(const QVariantMap &row)
+int MemoryDataSet::addColumn(const QString &name)
 {
-    for (auto it = row.constBegin(); it != row.constEnd(); ++it)
-        m_keys.insert(it.key().toLower(), it.key());
+    const auto it = m_columns.constFind(name);
+    if (it != m_columns.constEnd())
+        return *it;
+    const int c = int(m_columns.size());
+    m_columns.insert(name, c);
+    m_lower.insert(name.toLower(), c);
+    m_asked.clear();
+    return c;
 }
 
 void MemoryDataSet::append(const QVariantMap &row)
 {
-    index(row);
-    m_rows.append(row);
+    QList<QVariant> cells;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        const int c = addColumn(it.key());
+        if (c >= cells.size())
+            cells.resize(c + 1);
+        cells[c] = it.value();
+    }
+    m_rows.append(std::move(cells));
 }
 
 void MemoryDataSet::clear()
 {
     m_rows.clear();
-    m_keys.clear();
+    m_columns.clear();
+    m_lower.clear();
+    m_asked.clear();
 }
 
 MemoryDataSet MemoryDataSet::fromQuery(QSqlQuery &query)
 {
     MemoryDataSet ds;
+    QList<int> target; // query column -> data set column
+    int width = 0;
     while (query.next()) {
-        const QSqlRecord rec = query.record();
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i)
-            row.insert(rec.fieldName(i), query.value(i));
-        ds.append(row);
+        if (target.isEmpty()) {
+            const QSqlRecord rec = query.record();
+            for (int i = 0; i < rec.count(); ++i)
+                target.append(ds.addColumn(rec.fieldName(i)));
+            width = int(ds.m_columns.size());
+        }
+        QList<QVariant> cells(width);
+        for (int i = 0; i < target.size(); ++i)
+            cells[target.at(i)] = query.value(i);
+        ds.m_rows.append(std::move(cells));
     }
     return ds;
+}
+
+int MemoryDataSet::column(const QString &field) const
+{
+    const auto direct = m_columns.constFind(field);
+    if (direct != m_columns.constEnd())
+        return *direct;
+    const auto asked = m_asked.constFind(field);
+    if (asked != m_asked.constEnd())
+        return *asked;
+    const int c = m_lower.value(field.toLower(), -1);
+    m_asked.insert(field, c);
+    return c;
 }
 
 QVariant MemoryDataSet::value(int row, const QString &field) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    const QVariantMap &r = m_rows.at(row);
-    const auto direct = r.constFind(field);
-    if (direct != r.constEnd())
-        return *direct;
-    const auto key = m_keys.constFind(field.toLower());
-    return key == m_keys.constEnd() ? QVariant() : r.value(*key);
+    const int c = column(field);
+    const QList<QVariant> &cells = m_rows.at(row);
+    return c < 0 || c >= cells.size() ? QVariant() : cells.at(c);
 }
 
 bool MemoryDataSet::hasField(const QString &field) const
 {
-    return m_keys.contains(field.toLower());
+    return column(field) >= 0;
 }
 
 ModelDataSet::ModelDataSet(QAbstractItemModel *model) : m_model(model)

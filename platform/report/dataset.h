@@ -21,7 +21,8 @@ public:
     virtual bool hasField(const QString &field) const = 0;
 };
 
-// Rows held in memory: report work tables, or a query's result taken in one pass.
+// Rows held in memory: report work tables, or a query's result taken in one pass. Values are
+// kept by column, names once for the set: a print form looks up thousands of values.
 class MemoryDataSet : public ReportDataSet
 {
 public:
@@ -30,9 +31,9 @@ public:
 
     void append(const QVariantMap &row);
     void clear();
-    const QList<QVariantMap> &rows() const { return m_rows; }
 
-    // Reads every remaining row of an executed query (forward-only is fine).
+    // Reads every remaining row of an executed query (forward-only is fine). Of two columns with
+    // one name the later one is read, as a map of the row would hold it.
     static MemoryDataSet fromQuery(QSqlQuery &query);
 
     int rowCount() const override { return int(m_rows.size()); }
@@ -40,9 +41,12 @@ public:
     bool hasField(const QString &field) const override;
 
 private:
-    void index(const QVariantMap &row);
-    QList<QVariantMap> m_rows;
-    QHash<QString, QString> m_keys; // lower-case name -> name as stored
+    int column(const QString &field) const;
+    int addColumn(const QString &name);
+    QList<QList<QVariant>> m_rows;       // a row may be shorter than the columns: the rest is null
+    QHash<QString, int> m_columns;       // name as stored -> column
+    QHash<QString, int> m_lower;         // lower-case name -> column of the name last added
+    mutable QHash<QString, int> m_asked; // other spellings asked for, once lower-cased
 };
 
 // Columns of a model (QSqlQueryModel or any table model), named by their horizontal header.

@@ -932,13 +932,14 @@ QByteArray Writer::write(QString *error)
     const int pagesId = m_file.reserve();
     const int resources = m_file.reserve();
     const int info = m_file.reserve();
-    // Pages first (the fonts' glyphs are known once every page is done), then every stream is
-    // compressed at once.
-    QList<QByteArray> streams;
+    // Pages first (the fonts' glyphs are known once every page is done), each compressed while the
+    // next is written.
+    DeflateQueue queue;
     for (const Page &p : m_pages.pages) {
-        streams.append(QByteArray());
-        streams.last().reserve(64 * 1024);
-        page(p, streams.last());
+        QByteArray stream;
+        stream.reserve(64 * 1024);
+        page(p, stream);
+        queue.add(std::move(stream));
     }
     QList<int> fontsUsed;
     QList<qsizetype> programSizes;
@@ -946,11 +947,12 @@ QByteArray Writer::write(QString *error)
         if (m_fonts[i].used.isEmpty())
             continue;
         fontsUsed.append(i);
-        streams.append(m_fonts[i].face->subset(m_fonts[i].used));
-        programSizes.append(streams.last().size());
-        streams.append(toUnicodeMap(*m_fonts[i].face, m_fonts[i].used));
+        QByteArray program = m_fonts[i].face->subset(m_fonts[i].used);
+        programSizes.append(program.size());
+        queue.add(std::move(program));
+        queue.add(toUnicodeMap(*m_fonts[i].face, m_fonts[i].used));
     }
-    deflateAll(streams);
+    const QList<QByteArray> streams = queue.take();
     QByteArray kids;
     for (int i = 0; i < m_pages.pageCount(); ++i) {
         const Page &p = m_pages.pages[i];

@@ -81,37 +81,78 @@ QByteArray deflate(const QByteArray &plain)
     return qCompress(plain, 1).mid(4);
 }
 
-// Compressed on as many cores as there are streams, up to eight: the pages' text and the font
-// copies are most of the time a file takes.
-void deflateAll(QList<QByteArray> &streams)
+namespace
 {
-    // Threads of their own, kept between files: starting threads for every file costs more than
-    // a small file's compression.
+
+// Threads of their own, kept between files: starting threads for every file costs more than a
+// small file's compression.
+QThreadPool &deflatePool()
+{
     static QThreadPool pool;
     static const bool sized = [] {
-        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 7));
+        pool.setMaxThreadCount(qBound(0, QThread::idealThreadCount() - 1, 7));
         return true;
     }();
     Q_UNUSED(sized);
-    if (streams.size() < 2 || pool.maxThreadCount() < 1) {
-        for (QByteArray &s : streams)
-            s = deflate(s);
+    return pool;
+}
+
+} // namespace
+
+struct DeflateQueue::Slot {
+    QByteArray data;
+    std::atomic<bool> taken{false};
+    void run()
+    {
+        if (!taken.exchange(true))
+            data = deflate(data);
+    }
+};
+
+struct DeflateQueue::Done {
+    QSemaphore finished;
+    int started = 0;
+};
+
+DeflateQueue::DeflateQueue() : m_done(std::make_shared<Done>()) {}
+
+DeflateQueue::~DeflateQueue()
+{
+    // Tasks own their slots: those not begun are only told not to bother.
+    for (const auto &slot : m_slots)
+        slot->taken.store(true);
+}
+
+void DeflateQueue::add(QByteArray plain)
+{
+    auto slot = std::make_shared<Slot>();
+    slot->data = std::move(plain);
+    m_slots.append(slot);
+    QThreadPool &pool = deflatePool();
+    if (pool.maxThreadCount() < 1) {
+        slot->run();
         return;
     }
-    std::atomic<qsizetype> next{0};
-    auto work = [&streams, &next] {
-        for (qsizetype i = next++; i < streams.size(); i = next++)
-            streams[i] = deflate(streams[i]);
-    };
-    const int helpers = int(qMin<qsizetype>(pool.maxThreadCount(), streams.size() - 1));
-    QSemaphore done;
-    for (int t = 0; t < helpers; ++t)
-        pool.start([&work, &done] {
-            work();
-            done.release();
-        });
-    work();
-    done.acquire(helpers);
+    ++m_done->started;
+    pool.start([slot, done = m_done] {
+        slot->run();
+        done->finished.release();
+    });
+}
+
+QList<QByteArray> DeflateQueue::take()
+{
+    // What no thread has begun yet is compressed here rather than waited for.
+    for (const auto &slot : m_slots)
+        slot->run();
+    m_done->finished.acquire(m_done->started);
+    m_done->started = 0;
+    QList<QByteArray> out;
+    out.reserve(m_slots.size());
+    for (const auto &slot : m_slots)
+        out.append(std::move(slot->data));
+    m_slots.clear();
+    return out;
 }
 
 QByteArray ref(int id)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 // The bytes of a PDF file: numbered objects and streams, the cross-reference table, and the forms
 // of numbers and strings the page operators are written in.
@@ -20,8 +21,25 @@ void hex4(QByteArray &out, quint32 v);
 QByteArray utf16Hex(const QString &text);
 // A FlateDecode stream's data.
 QByteArray deflate(const QByteArray &plain);
-// Every stream compressed in place, on a few threads.
-void deflateAll(QList<QByteArray> &streams);
+
+// Streams compressed on a few threads while the caller goes on making the next ones (a page's
+// text is compressed while the next page is written). take() waits for them, in the order added.
+class DeflateQueue
+{
+public:
+    DeflateQueue();
+    ~DeflateQueue();
+    DeflateQueue(const DeflateQueue &) = delete;
+    DeflateQueue &operator=(const DeflateQueue &) = delete;
+    void add(QByteArray plain);
+    QList<QByteArray> take();
+
+private:
+    struct Slot;
+    QList<std::shared_ptr<Slot>> m_slots;
+    struct Done;
+    std::shared_ptr<Done> m_done;
+};
 // "id 0 R"
 QByteArray ref(int id);
 

@@ -24,6 +24,7 @@ private slots:
     void roundTripAndRollback();
     void sharedConnectionOutlivesItsUsers_data();
     void sharedConnectionOutlivesItsUsers();
+    void sharedSqliteFileReplaced();
 };
 
 void TestConnection::parse_data()
@@ -156,8 +157,7 @@ void TestConnection::sharedConnectionOutlivesItsUsers_data()
     addBackendRows();
 }
 
-// Short-lived users of a server share one session; a session the server ended is opened afresh;
-// a SQLite file is always opened anew.
+// Short-lived users share one session; a session the server ended is opened afresh.
 void TestConnection::sharedConnectionOutlivesItsUsers()
 {
     QFETCH(QString, backend);
@@ -180,12 +180,10 @@ void TestConnection::sharedConnectionOutlivesItsUsers()
     }
     Connection b;
     QVERIFY2(b.openShared(t.databaseKind(), t.connectionString(), QStringLiteral("print")), qPrintable(b.errorText()));
-    QCOMPARE(b.name() == firstName, server);
-    if (!server) {
-        QVERIFY(!QSqlDatabase::contains(firstName)); // closed with its user
-        return;
-    }
+    QCOMPARE(b.name(), firstName);
     QCOMPARE(session(b), first);
+    if (!server)
+        return;
     b.close();
     // The server ends the session (a restart does the same): the next user gets a live one.
     Query kill(t.db());
@@ -196,6 +194,45 @@ void TestConnection::sharedConnectionOutlivesItsUsers()
     const QString again = session(c);
     QVERIFY(!again.isEmpty());
     QVERIFY(again != first);
+}
+
+// A backup restored over the file (a new file at its path) is read through a new handle, never
+// through the one kept to the file it replaced.
+void TestConnection::sharedSqliteFileReplaced()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString live = dir.filePath(QStringLiteral("data.db"));
+    const QString backup = dir.filePath(QStringLiteral("backup.db"));
+    for (const auto &[path, mark] : {std::pair{live, "live"}, std::pair{backup, "backup"}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Connection c;
+        QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + path), qPrintable(c.errorText()));
+        Query q(c.db());
+        QVERIFY2(q.exec(QStringLiteral("create table mark (v text)")), qPrintable(q.errorText()));
+        QVERIFY2(q.exec(QStringLiteral("insert into mark values ('%1')").arg(QLatin1String(mark))),
+                 qPrintable(q.errorText()));
+    }
+    auto mark = [&](QString *name) {
+        Connection c;
+        if (!c.openShared(dbKindText(DbKind::SQLite), QStringLiteral("Data Source=") + live, QStringLiteral("print")))
+            return c.errorText();
+        *name = c.name();
+        Query q(c.db());
+        return q.exec(QStringLiteral("select v from mark")) && q.next() ? q.text(0) : q.errorText();
+    };
+    QString first, second, third;
+    QCOMPARE(mark(&first), QStringLiteral("live"));
+    QCOMPARE(mark(&second), QStringLiteral("live"));
+    QCOMPARE(second, first); // kept while the file stays
+    QVERIFY(QFile::remove(live));
+    QVERIFY(QFile::rename(backup, live));
+    QCOMPARE(mark(&third), QStringLiteral("backup"));
+    QVERIFY(QFile::remove(live));
+    QString none;
+    QVERIFY(mark(&none).contains(QStringLiteral("not found")));
 }
 
 void TestConnection::roundTripAndRollback_data()

@@ -5,6 +5,7 @@
 #include "printforms/labels/cbarcode_a12.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/labels/stickersheet.h"
+#include "printforms/printformbase.h"
 #include "support/requiretool.h"
 #include "support/scriptedprompt.h"
 #include "support/testdb.h"
@@ -518,19 +519,28 @@ void TestLabelSheets::previewReleasesTheSheet()
     LabelProductNo = QStringLiteral("none");
     LabelPositionSelected.fill(true);
     registerLabelSheets();
-    const int before = int(QSqlDatabase::connectionNames().size());
+    // The connection kept for printing is the program's; the sheet's own use of it must end.
+    auto inUse = [] {
+        int n = 0;
+        for (const QString &name : QSqlDatabase::connectionNames())
+            n += name.startsWith(QLatin1String("tandoro_shared_")) ? 0 : 1;
+        return n;
+    };
+    const int before = inUse();
+    const int forms = PrintFormBase::alive();
     for (bool closeParentFirst : {false, true}) {
         auto *parent = new QWidget;
         QVERIFY(LabelSheets::open(Sheet::UsageA12, {}, parent));
         QPrintPreviewDialog *preview = parent->findChild<QPrintPreviewDialog *>();
         QVERIFY(preview);
-        QCOMPARE(int(QSqlDatabase::connectionNames().size()), before + 1);
+        QCOMPARE(PrintFormBase::alive(), forms + 1);
         if (closeParentFirst)
             delete parent;
         else
             preview->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(int(QSqlDatabase::connectionNames().size()), before);
+        QCOMPARE(PrintFormBase::alive(), forms);
+        QCOMPARE(inUse(), before);
         if (!closeParentFirst)
             delete parent;
     }
