@@ -73,6 +73,11 @@ QString withoutTrailingBlanks(QString s)
 // word that is wider than the item, so that no line runs beyond it.
 QStringList wrappedLines(const QFont &f, const QString &s, double widthMm)
 {
+    // A text that fits on one line is that line: no need to find its word boundaries (Thai ones
+    // take a dictionary walk). Its advance is whole 64ths of a pixel, as the layout's line width.
+    const bool plain = !s.contains(u'\n') && !s.contains(u'\t') && !s.contains(QChar::LineSeparator);
+    if (plain && metricsOf(f).horizontalAdvance(s) <= mmToPx(widthMm))
+        return {withoutTrailingBlanks(s)};
     QString t = s;
     t.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(t, f, &measureDevice());

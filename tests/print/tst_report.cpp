@@ -80,6 +80,8 @@ private slots:
     void wordWrapStretchesBand();
     void textHeldToItem_data();
     void textHeldToItem();
+    void wrapAtTheTextsOwnWidth_data();
+    void wrapAtTheTextsOwnWidth();
     void stretchPushesWhatFollows();
     void slipFitsHeight();
     void pdfPageSizes_data();
@@ -419,6 +421,57 @@ void TestReport::wordWrapStretchesBand()
     const TextHit row = r.pages().findText(QStringLiteral("row 001"));
     QCOMPARE(row.rect.top(), 5 + a.rect.top() - 5 + a.rect.height()); // band grew to fit
     QVERIFY(row.rect.top() > 5 + 10);
+}
+
+void TestReport::wrapAtTheTextsOwnWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("slackMm"); // the item's width less the text's
+    QTest::addColumn<bool>("oneLine");
+    const QString thai = QStringLiteral("น้ำยาล้างจานซันไลต์ เลมอนเทอร์โบ 550 มล.");
+    const QString latin = QStringLiteral("Sunlight Lemon Turbo 550 ml");
+    for (const auto &[name, text] : {std::pair{"Thai", thai}, std::pair{"Latin", latin}}) {
+        for (const char *family : {"EucrosiaUPC", "Tahoma"}) {
+            const QByteArray n = QByteArray(name) + ' ' + family;
+            QTest::newRow(n + " as wide") << text << QString::fromLatin1(family) << 0.0 << true;
+            QTest::newRow(n + " wider") << text << QString::fromLatin1(family) << 0.01 << true;
+            QTest::newRow(n + " a little narrower") << text << QString::fromLatin1(family) << -0.05 << false;
+        }
+    }
+}
+
+// A wrapped text exactly as wide as its item stays one line; a hair narrower item breaks it at a
+// word, and nothing of the text is lost.
+void TestReport::wrapAtTheTextsOwnWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, slackMm);
+    QFETCH(bool, oneLine);
+    const ReportFont font(family, 12);
+    double widthMm = 0;
+    {
+        ReportForm r;
+        r.page = PageSetup::roll80(297, false).margins(1.27, 5, 2, 5);
+        ReportBand &h = r.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 10);
+        h.addLabel(QStringLiteral("L"), {2, 0, 1, 6}, text, font).autoSize = true;
+        QVERIFY(r.prepare());
+        widthMm = r.pages().findText(text).rect.width();
+    }
+    ReportForm r;
+    r.page = PageSetup::roll80(297, false).margins(1.27, 5, 2, 5);
+    ReportBand &h = r.addBand(BandType::PageHeader, QStringLiteral("DetailBand1"), 10);
+    h.addLabel(QStringLiteral("W"), {2, 0, widthMm + slackMm, 6}, text, font).setWordWrap(true, true);
+    QVERIFY(r.prepare());
+    const PageItem *item = nullptr;
+    for (const PageItem &pi : r.pages().pages.first().items)
+        if (pi.itemName == QLatin1String("W"))
+            item = &pi;
+    QVERIFY(item);
+    const QStringList lines = item->drawnLines();
+    QCOMPARE(lines.size() == 1, oneLine);
+    QCOMPARE(lines.join(QString()).remove(u' '), QString(text).remove(u' '));
 }
 
 void TestReport::textHeldToItem_data()
