@@ -94,11 +94,6 @@ QStringList wrappedLines(const QFont &f, const QString &s, double widthMm)
     return out;
 }
 
-double wrappedHeightMm(const QFont &f, const QString &s, double widthMm)
-{
-    return linesHeightMm(f, wrappedLines(f, s, widthMm).size());
-}
-
 // The longest start of a text that fits the width, cut between characters as a reader sees
 // them (a Thai vowel or tone mark stays with its consonant).
 QString cutToWidth(const QFont &f, const QString &s, double widthMm)
@@ -328,13 +323,16 @@ struct ReportForm::Layout {
     struct Geometry {
         std::vector<double> shift; // mm added to each item's top
         double height = 0;
+        std::vector<QStringList> wrapped; // a stretching item's lines, broken once for both uses
     };
 
-    double stretchedHeight(const ReportItem &it, const QString &text)
+    double stretchedHeight(const ReportItem &it, const QString &text, QStringList *lines)
     {
         if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || text.isEmpty())
             return it.rect.height();
-        return qMax(it.rect.height(), wrappedHeightMm(it.font.resolve(), text, it.rect.width()));
+        const QFont f = it.font.resolve();
+        *lines = wrappedLines(f, text, it.rect.width());
+        return qMax(it.rect.height(), linesHeightMm(f, lines->size()));
     }
 
     Geometry geometry(ReportBand *b, const std::vector<QString> &texts)
@@ -342,10 +340,11 @@ struct ReportForm::Layout {
         const auto &items = b->items();
         Geometry g;
         g.shift.assign(items.size(), 0);
+        g.wrapped.resize(items.size());
         g.height = b->heightMm;
         std::vector<double> growth(items.size(), 0);
         for (size_t i = 0; i < items.size(); ++i)
-            growth[i] = stretchedHeight(*items[i], texts[i]) - items[i]->rect.height();
+            growth[i] = stretchedHeight(*items[i], texts[i], &g.wrapped[i]) - items[i]->rect.height();
         if (!b->shiftBelowStretch) {
             for (size_t i = 0; i < items.size(); ++i)
                 if (growth[i] > 0)
@@ -438,7 +437,7 @@ struct ReportForm::Layout {
                         rc.setWidth(w);
                 }
                 if (it.wordWrap && !s.isEmpty()) {
-                    pi.lines = wrappedLines(pi.qfont, s, rc.width());
+                    pi.lines = g.wrapped[i].isEmpty() ? wrappedLines(pi.qfont, s, rc.width()) : g.wrapped[i];
                     pi.linePitchMm = linePitchMm(pi.qfont);
                     if (it.autoStretch)
                         rc.setHeight(qMax(rc.height(), linesHeightMm(pi.qfont, pi.lines.size())));
