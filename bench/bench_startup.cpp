@@ -30,6 +30,7 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -53,37 +54,25 @@ Installed *install(const QString &backend)
     });
 }
 
-// Shown as the programs show their windows, and painted once.
-template <class W> void showAndPaint(W &w)
+void paint(QWidget &w)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        w.setGeometry(screen->availableGeometry());
-    w.showMaximized();
     QCoreApplication::processEvents();
     QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
     w.render(&image);
     benchmark::DoNotOptimize(image.constBits());
 }
 
-void BM_BackOfficeStart(benchmark::State &state, QString backend)
+// Shown as the back office shows its main window (maximised), and painted once.
+void showAndPaint(QWidget &w)
 {
-    Installed *in = install(backend);
-    if (BenchCommon::skipWithoutShop(state, in))
-        return;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        TMAIN window(in->folder->work.path());
-        if (window.startupOutcome() == StartUp::Outcome::EndProgram) {
-            state.SkipWithError("start-up ended the program");
-            break;
-        }
-        showAndPaint(window);
-        state.SetIterationTime(t.nsecsElapsed() / 1e9);
-    }
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        w.setGeometry(screen->availableGeometry());
+    w.showMaximized();
+    paint(w);
 }
 
-void BM_CounterStart(benchmark::State &state, QString backend)
+// From nothing to the window shown and painted, for a window made on the installation folder.
+template <class W> void BM_Start(benchmark::State &state, const QString &backend)
 {
     Installed *in = install(backend);
     if (BenchCommon::skipWithoutShop(state, in))
@@ -91,12 +80,17 @@ void BM_CounterStart(benchmark::State &state, QString backend)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        TOrbelPOS window(in->folder->work.path());
-        window.show();
-        QCoreApplication::processEvents();
-        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-        window.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        W window(in->folder->work.path());
+        if constexpr (std::is_same_v<W, TMAIN>) {
+            if (window.startupOutcome() == StartUp::Outcome::EndProgram) {
+                state.SkipWithError("start-up ended the program");
+                break;
+            }
+            showAndPaint(window);
+        } else {
+            window.show();
+            paint(window);
+        }
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
 }
@@ -131,10 +125,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BareWindow", BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
     auto registerBackend = [](const QString &b) {
         const std::string n = b.toStdString();
-        benchmark::RegisterBenchmark(("BackOfficeStart/" + n).c_str(), BM_BackOfficeStart, b)
+        benchmark::RegisterBenchmark(("BackOfficeStart/" + n).c_str(), BM_Start<TMAIN>, b)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("CounterStart/" + n).c_str(), BM_CounterStart, b)
+        benchmark::RegisterBenchmark(("CounterStart/" + n).c_str(), BM_Start<TOrbelPOS>, b)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
