@@ -433,7 +433,7 @@ struct LineContext {
 // MaskEdit1KeyPress (the code looked up exactly), PickProductForLine (ProductPick::forSale: the
 // product row, the price for quantity 1, the stock shown), Button2Click (LineSave::save: product
 // locked, stock checked again, line inserted, header totals rewritten, one transaction) and the
-// window's refresh after it (the lines grid query; the totals shown are the ones the save returned).
+// window's refresh after it (the lines grid and the totals shown are the ones the save returned).
 // part: 0 all, 1 the pick only (up to the stock shown), 2 LineSave::save only (pick untimed).
 bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docNumber, const QString &customerNo,
                const QString &typed, int part, qint64 *nanos, QString *error)
@@ -502,18 +502,14 @@ bool enterLine(const QSqlDatabase &db, const LineContext &c, const QString &docN
         *nanos = t.nsecsElapsed() - untimed;
         return true;
     }
-    Query grid(
-        db, QStringLiteral(
-                " select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from invoice1 "
-                " where inv_no = :mInv_No order by auto "));
-    grid.bind(QStringLiteral(":mInv_No"), docNumber);
-    if (!grid.exec()) {
-        *error = grid.errorText();
+    // The grid and the totals shown are the lines and totals the save returned, as the window
+    // takes them (its grid model holds the rows): nothing is read again.
+    if (!r.lines) {
+        *error = QStringLiteral("the save returned no lines");
         return false;
     }
-    while (grid.next()) {
-    }
-    // The totals shown are the ones the save returned.
+    DocumentLineRows shown = *r.lines;
+    benchmark::DoNotOptimize(shown);
     *nanos = t.nsecsElapsed();
     return true;
 }

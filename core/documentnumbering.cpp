@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 namespace
@@ -80,13 +81,20 @@ std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db
             *error = QStringLiteral("unknown document kind");
         return std::nullopt;
     }
-    const Dialect d = Dialect::of(db);
-    // The prefix of the first settings row, and whether there is one, beside the locked counter.
-    // Prepared: the text is the same for every save of the kind.
-    const QString prefix = d.limitSelect(QStringLiteral(" %1 from kelvosys ").arg(s.prefixColumn), 1);
-    Query q(db, QStringLiteral("select (%1), (select count(*) from kelvosys), %2%3 from que%4 where que_id = 1%5")
-                    .arg(prefix.trimmed(), s.queColumn, side ? QStringLiteral(", ") + side->sql : QString(),
-                         d.lockHint(), d.forUpdate()));
+    // The prefix of the first settings row beside the locked counter, NULL only when there is no
+    // such row. Prepared, and the text made once: it is the same for every save of the kind.
+    static thread_local QHash<QString, QString> texts;
+    const QString key = db.driverName() + u'/' + QString::number(kind) + u'/' + (side ? side->sql : QString());
+    auto sql = texts.constFind(key);
+    if (sql == texts.cend()) {
+        const Dialect d = Dialect::of(db);
+        const QString prefix = d.limitSelect(QStringLiteral(" coalesce(%1, '') from kelvosys ").arg(s.prefixColumn), 1);
+        sql = texts.insert(key,
+                           QStringLiteral("select (%1), %2%3 from que%4 where que_id = 1%5")
+                               .arg(prefix.trimmed(), s.queColumn, side ? QStringLiteral(", ") + side->sql : QString(),
+                                    d.lockHint(), d.forUpdate()));
+    }
+    Query q(db, *sql);
     if (side)
         for (const auto &[name, value] : std::as_const(side->binds))
             q.bind(name, value);
@@ -103,15 +111,15 @@ std::optional<QString> DocumentNumbering::readHeadAndLast(const QSqlDatabase &db
     }
     if (side) {
         side->read = true;
-        side->value = q.value(3);
+        side->value = q.value(2);
     }
-    if (q.value(1).toLongLong() == 0) {
+    if (q.value(0).isNull()) {
         if (error)
             *error = QStringLiteral("kelvosys has no row");
         return std::nullopt;
     }
     *head = q.text(0) + s.digit;
-    const QString last = q.text(2);
+    const QString last = q.text(1);
     q.finish();
     return last;
 }

@@ -126,9 +126,16 @@ QVariant TradeHeaderRecord::value(const QString &column) const
 void TradeHeaderRecord::bind(Query &q, const QStringList &columns, const QString &prefix) const
 {
     if (&columns == &TradeHeaderRecord::columns() || &columns == &saleColumns()) {
-        // Both lists are the fields in their own order.
+        // Both lists are the fields in their own order; the saves' own prefix has its names made once.
+        static const QStringList pNames = [] {
+            QStringList n;
+            for (const QString &c : saleColumns())
+                n << QStringLiteral(":p") + c;
+            return n;
+        }();
+        const bool p = prefix == QLatin1String(":p");
         for (int k = 0; k < columns.size(); ++k)
-            q.bind(prefix + columns.at(k), valueOf(*this, fields().at(k)));
+            q.bind(p ? pNames.at(k) : prefix + columns.at(k), valueOf(*this, fields().at(k)));
         return;
     }
     for (const QString &c : columns)
@@ -282,12 +289,29 @@ const QStringList &TradeLineRecord::purchaseColumns()
     return c;
 }
 
+namespace
+{
+
+// Line field index by lower-case column name, as fieldIndex() is for the header.
+const QHash<QString, int> &lineFieldIndex()
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < lineFields().size(); ++i)
+            h.insert(QString::fromLatin1(lineFields().at(i).name), i);
+        return h;
+    }();
+    return index;
+}
+
+} // namespace
+
 QVariant TradeLineRecord::value(const QString &column) const
 {
-    for (const LineField &f : lineFields())
-        if (column.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
-            return f.get(*this);
-    return {};
+    auto it = lineFieldIndex().constFind(column);
+    if (it == lineFieldIndex().cend())
+        it = lineFieldIndex().constFind(column.toLower());
+    return it == lineFieldIndex().cend() ? QVariant() : lineFields().at(*it).get(*this);
 }
 
 void TradeLineRecord::bind(Query &q, const QStringList &columns, const QString &prefix) const

@@ -126,24 +126,34 @@ std::optional<PriceLevels::Prices> sourcePrices(const QSqlDatabase &db, const QS
     return pricesOf(q, 0);
 }
 
+// The level of the quantity or the grade by the price type; nullopt when the quantity is no number.
+std::optional<int> levelOf(const QString &priceType, const QString &quantityText,
+                           const PriceLevels::Thresholds &thresholds, const QString &grade)
+{
+    if (priceType == QLatin1String("0")) {
+        const auto q = Money::parse(quantityText);
+        if (!q)
+            return std::nullopt;
+        return PriceLevels::levelForQuantity(thresholds, *q);
+    }
+    if (priceType == QLatin1String("1"))
+        return PriceLevels::levelForGrade(grade);
+    return 0;
+}
+
 // The price of a found product row for the quantity or the grade.
 PriceLevels::Result priceOf(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                             const QString &quantityText, const PriceLevels::Thresholds &thresholds,
                             const QString &grade, const ProductPrices &p)
 {
     PriceLevels::Result r;
-    int level = 0;
-    if (p.priceType == QLatin1String("0")) {
-        const auto q = Money::parse(quantityText);
-        if (!q) {
-            r.ok = false;
-            r.error = QStringLiteral("not a number");
-            return r;
-        }
-        level = PriceLevels::levelForQuantity(thresholds, *q);
-    } else if (p.priceType == QLatin1String("1")) {
-        level = PriceLevels::levelForGrade(grade);
+    const auto lv = levelOf(p.priceType, quantityText, thresholds, grade);
+    if (!lv) {
+        r.ok = false;
+        r.error = QStringLiteral("not a number");
+        return r;
     }
+    const int level = *lv;
     const auto prices = sourcePrices(db, proNo, lot, p, &r.error);
     if (!prices) {
         r.ok = false;
@@ -193,4 +203,37 @@ PriceLevels::Result PriceLevels::PriceForQuantity(const QSqlDatabase &db, const 
     p.priceType = product.typePrice.trimmed();
     p.own = product.own;
     return priceOf(db, proNo, lot, quantityText, thresholds, grade, p);
+}
+
+QString PriceLevels::receiptLineSql(const QSqlDatabase &db, const QString &proNoExpr, const QString &lotExpr)
+{
+    // sourcePrices()'s two statements, the one of the lot's kind taken. Columns named by their
+    // table, as the outer row may have columns of the same names.
+    const Dialect d = Dialect::of(db);
+    const QString noLot = d.limitSelect(QStringLiteral(" o1.auto from order1 o1 where o1.pro_no = %1 and (o1.attrib = "
+                                                       "'' or o1.attrib is null) order by o1.auto desc ")
+                                            .arg(proNoExpr),
+                                        1);
+    const QString ofLot = d.limitSelect(
+        QStringLiteral(" o1.auto from order1 o1 where o1.pro_no = %1 and o1.attrib = %2 order by o1.auto ")
+            .arg(proNoExpr, lotExpr),
+        1);
+    return QStringLiteral("(case when coalesce(%1, '') = '' then (%2) else (%3) end)").arg(lotExpr, noLot, ofLot);
+}
+
+PriceLevels::Result PriceLevels::PriceFromSource(const QString &quantityText, const Thresholds &thresholds,
+                                                 const QString &grade, const ProductSide &product,
+                                                 const std::optional<Prices> &receiptPrices)
+{
+    Result r;
+    const auto level = levelOf(product.typePrice.trimmed(), quantityText, thresholds, grade);
+    if (!level) {
+        r.ok = false;
+        r.error = QStringLiteral("not a number");
+        return r;
+    }
+    // A stock-kept product sells at its receipt's prices, as sourcePrices() takes them.
+    const Prices &prices = product.cutStock == QLatin1String("1") && receiptPrices ? *receiptPrices : product.own;
+    r.price = prices[qMax(*level, 1) - 1];
+    return r;
 }

@@ -58,4 +58,12 @@ public:
     static Result PriceForQuantity(const QSqlDatabase &db, const QString &proNo, const QString &lot,
                                    const QString &quantityText, const Thresholds &thresholds, const QString &grade,
                                    const ProductSide &product);
+    // The goods-received line whose prices levelPrices() takes for a stock-kept product, as a
+    // scalar subquery giving its auto (NULL when there is none), for a product and lot that are
+    // expressions of the outer select's row (an empty or NULL lot: the newest line without lot).
+    static QString receiptLineSql(const QSqlDatabase &db, const QString &proNoExpr, const QString &lotExpr);
+    // PriceForQuantity() with the receipt's prices already read (nullopt: the lot has no receipt
+    // line): no statement at all.
+    static Result PriceFromSource(const QString &quantityText, const Thresholds &thresholds, const QString &grade,
+                                  const ProductSide &product, const std::optional<Prices> &receiptPrices);
 };

@@ -71,6 +71,19 @@ QString StockBalance::receivedLessSoldSql(const std::optional<QString> &lot, boo
              part(QStringLiteral("invoice1"), QStringLiteral("1"), QStringLiteral("Out")));
 }
 
+QString StockBalance::receivedLessSoldColumns(const QString &proNoExpr, const QString &lotExpr)
+{
+    // The product stays an index condition; the lot, one expression for both kinds of lot, filters
+    // the product's index entries.
+    // Columns named by their table: the outer row may have columns of the same names.
+    auto part = [&](const char *table, const char *post) {
+        return QStringLiteral("(select sum(%1.pro_qty) from %1 where %1.pro_no = %2 and %1.stk_post = %3 and "
+                              "((coalesce(%4, '') = '' and (%1.attrib = '' or %1.attrib is null)) or %1.attrib = %4))")
+            .arg(QLatin1String(table), proNoExpr, QLatin1String(post), lotExpr);
+    };
+    return part("order1", "2") + QStringLiteral(", ") + part("invoice1", "1");
+}
+
 void StockBalance::bindReceivedLessSold(Query &q, const QString &proNo, const std::optional<QString> &lot)
 {
     for (const QString &suffix : {QStringLiteral("In"), QStringLiteral("Out")}) {

@@ -50,6 +50,10 @@ public:
     static QString receivedLessSoldSql(const std::optional<QString> &lot, bool everyLine);
     static void bindReceivedLessSold(Query &q, const QString &proNo, const std::optional<QString> &lot);
     static Money receivedLessSoldOf(const Query &q);
+    // The same two sums (stock-moving lines only) as two columns of another select, for a product
+    // and lot that are expressions of that select's row: a lot that is empty or NULL counts the
+    // lines without lot, as an empty lot does above.
+    static QString receivedLessSoldColumns(const QString &proNoExpr, const QString &lotExpr);
     // The same for a set of products in one statement: per product (or product and lot), what
     // it received and sold. A key without lines is absent (its balance is 0). An empty and a
     // missing lot are the same lot.

@@ -5,6 +5,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 
+#include <QHash>
+
 namespace
 {
 
@@ -42,9 +44,60 @@ std::optional<QString> ProductPick::resolveCode(const QSqlDatabase &db, const QS
     return std::nullopt;
 }
 
-std::optional<ProductRow> ProductPick::product(const QSqlDatabase &db, const QString &code, QString *error)
+namespace
 {
-    Query q(db, QStringLiteral(" Select * from Product where Pro_No = :m_Pro_No"));
+
+// The row's columns, in the order rowOf() reads them: named, so that SQLite keeps the statement.
+constexpr int kRowColumns = 17;
+const QString &rowColumns()
+{
+    static const QString c = QStringLiteral(
+        "p.pro_no, p.pro_name, p.pro_group, p.pro_mix, p.pro_unit, p.cut_stock, p.type_price, p.lot_default, "
+        "p.warn_term, p.pro_bprice, p.tax_rate, p.pro_total, p.pro_sprice, p.pro_sp2, p.pro_sp3, p.pro_sp4, "
+        "p.pro_sp5");
+    return c;
+}
+
+ProductRow rowOf(const Query &q)
+{
+    auto m = [&](int i) { return Money::fromVariant(q.value(i)); };
+    ProductRow p;
+    p.proNo = q.text(0);
+    p.proName = q.text(1);
+    p.proGroup = q.text(2);
+    p.proMix = q.text(3);
+    p.proUnit = q.text(4);
+    p.cutStock = q.text(5);
+    p.typePrice = q.text(6);
+    p.lotDefault = q.text(7);
+    p.warnTerm = q.text(8);
+    p.bprice = m(9);
+    p.taxRate = m(10);
+    p.proTotal = m(11);
+    p.salePrices = {m(12), m(13), m(14), m(15), m(16)};
+    return p;
+}
+
+// The row, and with facts its default lot's stock sums and the receipt it sells at, in one statement.
+std::optional<ProductRow> readRow(const QSqlDatabase &db, const QString &code, bool facts, QString *error)
+{
+    // One text per database kind: every pick runs it.
+    static thread_local QHash<QString, QString> texts;
+    const QString key = db.driverName() + (facts ? u'+' : u'-');
+    auto sql = texts.constFind(key);
+    if (sql == texts.cend()) {
+        QString text = QStringLiteral("select ") + rowColumns();
+        if (facts)
+            text += QStringLiteral(", ") +
+                    StockBalance::receivedLessSoldColumns(QStringLiteral("p.pro_no"), QStringLiteral("p.lot_default")) +
+                    QStringLiteral(", r.auto, r.pro_sprice, r.pro_sp2, r.pro_sp3, r.pro_sp4, r.pro_sp5 from product p "
+                                   "left join order1 r on r.auto = ") +
+                    PriceLevels::receiptLineSql(db, QStringLiteral("p.pro_no"), QStringLiteral("p.lot_default"));
+        else
+            text += QStringLiteral(" from product p");
+        sql = texts.insert(key, text + QStringLiteral(" where p.pro_no = :m_Pro_No"));
+    }
+    Query q(db, *sql);
     q.bind(QStringLiteral(":m_Pro_No"), code);
     if (!q.exec()) {
         if (error)
@@ -53,29 +106,34 @@ std::optional<ProductRow> ProductPick::product(const QSqlDatabase &db, const QSt
     }
     if (!q.next())
         return std::nullopt;
-    auto t = [&](const char *c) { return q.text(QLatin1String(c)); };
-    auto m = [&](const char *c) { return Money::fromVariant(q.value(QLatin1String(c))); };
-    ProductRow p;
-    p.proNo = t("pro_no");
-    p.proName = t("pro_name");
-    p.proGroup = t("pro_group");
-    p.proMix = t("pro_mix");
-    p.proUnit = t("pro_unit");
-    p.cutStock = t("cut_stock");
-    p.typePrice = t("type_price");
-    p.lotDefault = t("lot_default");
-    p.warnTerm = t("warn_term");
-    p.bprice = m("pro_bprice");
-    p.taxRate = m("tax_rate");
-    p.proTotal = m("pro_total");
-    p.salePrices = {m("pro_sprice"), m("pro_sp2"), m("pro_sp3"), m("pro_sp4"), m("pro_sp5")};
+    ProductRow p = rowOf(q);
+    if (facts) {
+        ProductSaleFacts f;
+        f.received = Money::fromVariant(q.value(kRowColumns));
+        f.sold = Money::fromVariant(q.value(kRowColumns + 1));
+        if (!q.value(kRowColumns + 2).isNull()) {
+            std::array<Money, 5> prices{};
+            for (int i = 0; i < 5; ++i)
+                prices[size_t(i)] = Money::fromVariant(q.value(kRowColumns + 3 + i));
+            f.receiptPrices = prices;
+        }
+        p.saleFacts = f;
+    }
+    q.finish();
     return p;
+}
+
+} // namespace
+
+std::optional<ProductRow> ProductPick::product(const QSqlDatabase &db, const QString &code, QString *error)
+{
+    return readRow(db, code, false, error);
 }
 
 std::optional<ProductRow> ProductPick::resolveProduct(const QSqlDatabase &db, const QString &typed, QString *error)
 {
     QString err;
-    if (auto p = product(db, typed, &err))
+    if (auto p = readRow(db, typed, true, &err))
         return p;
     if (!err.isEmpty()) {
         if (error)
@@ -83,13 +141,13 @@ std::optional<ProductRow> ProductPick::resolveProduct(const QSqlDatabase &db, co
         return std::nullopt;
     }
     const auto code = resolveCode(db, typed, error);
-    return code && !code->isEmpty() ? product(db, *code, error) : std::nullopt;
+    return code && !code->isEmpty() ? readRow(db, *code, true, error) : std::nullopt;
 }
 
 SalePick ProductPick::forSale(const QSqlDatabase &db, const SalePickInput &in)
 {
     SalePick r;
-    const auto p = in.known && in.known->proNo == in.code ? in.known : product(db, in.code, &r.error);
+    const auto p = in.known && in.known->proNo == in.code ? in.known : readRow(db, in.code, true, &r.error);
     if (!p)
         return r;
     r.product = *p;
@@ -101,18 +159,22 @@ SalePick ProductPick::forSale(const QSqlDatabase &db, const SalePickInput &in)
     r.cost = p->bprice.isNegative() ? Money() : p->bprice;
     // Quotations offer the product's own level-1 price.
     r.unitPrice = p->salePrices[0];
+    // The facts read with the row serve the default lot; an edited line of another lot reads its own.
+    const ProductSaleFacts *facts = p->saleFacts && r.lot == p->lotDefault ? &*p->saleFacts : nullptr;
     if (docKindInfo(in.kind).isStockSale()) {
         // A quantity that is not a number offers 0; otherwise the price always has a level.
         // The product row just read serves the price's product side and the opening quantity.
         const PriceLevels::ProductSide side{p->cutStock, p->typePrice, p->salePrices};
-        const auto pr =
-            PriceLevels::PriceForQuantity(db, p->proNo, r.lot, r.quantity.toString(4), in.thresholds, in.grade, side);
+        const QString qty = r.quantity.toString(4);
+        const auto pr = facts ? PriceLevels::PriceFromSource(qty, in.thresholds, in.grade, side, facts->receiptPrices)
+                              : PriceLevels::PriceForQuantity(db, p->proNo, r.lot, qty, in.thresholds, in.grade, side);
         r.unitPrice = pr.ok && pr.price ? *pr.price : Money();
     }
     if (in.editing)
         r.unitPrice = in.editUnitPrice;
     r.discount = in.editing ? in.editDiscount : in.customerDiscount;
-    r.remaining = StockBalance::remainingWithOpening(db, p->proNo, r.lot, p->proTotal).value_or(Money());
+    r.remaining = facts ? facts->received - facts->sold + p->proTotal
+                        : StockBalance::remainingWithOpening(db, p->proNo, r.lot, p->proTotal).value_or(Money());
     r.ok = true;
     return r;
 }

@@ -8,11 +8,19 @@
 #include <array>
 #include <optional>
 
+// What the sale form's pick reads with the product row, for the product's default lot.
+struct ProductSaleFacts {
+    Money received, sold; // stock-moving lines of the lot (StockBalance's sums)
+    // The prices of the goods receipt a stock-kept product sells at; nullopt when the lot has none.
+    std::optional<std::array<Money, 5>> receiptPrices;
+};
+
 // One product row as the document forms' line panels take it.
 struct ProductRow {
     QString proNo, proName, proGroup, proMix, proUnit, cutStock, typePrice, lotDefault, warnTerm;
     Money bprice, taxRate, proTotal;
-    std::array<Money, 5> salePrices{}; // pro_sprice, pro_sp2 .. pro_sp5
+    std::array<Money, 5> salePrices{};         // pro_sprice, pro_sp2 .. pro_sp5
+    std::optional<ProductSaleFacts> saleFacts; // read by resolveProduct() and forSale() only
 };
 
 // What the sale form's line panel is opened with for a picked product.
@@ -62,6 +70,7 @@ public:
     // not stored (error set on a database error).
     static std::optional<ProductRow> product(const QSqlDatabase &db, const QString &code, QString *error = nullptr);
     // resolveCode() and product() together: a typed code that is stored as typed is read once.
+    // The row comes with its sale facts, so that forSale() of it runs no statement of its own.
     static std::optional<ProductRow> resolveProduct(const QSqlDatabase &db, const QString &typed,
                                                     QString *error = nullptr);
 

@@ -1,4 +1,5 @@
 #include "sales/cmobile.h"
+#include "sales/documentlinesmodel.h"
 
 #include "sales/cfsuit.h"
 
@@ -444,12 +445,13 @@ void Tmobile::RecalculateDocumentTotals(const QString &number)
     showDocumentLines(number, std::nullopt);
 }
 
-void Tmobile::showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known)
+void Tmobile::showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known,
+                                std::optional<DocumentLineRows> lines)
 {
     m_docNumber = m_header->numberBox()->text();
     if (m_docNumber.isEmpty())
         m_docNumber = number;
-    ReloadDocumentLines();
+    showLines(std::move(lines));
     // A document the save just stored without lines totals no lines.
     const auto t =
         known ? known
@@ -476,15 +478,21 @@ void Tmobile::showTotals()
 
 void Tmobile::ReloadDocumentLines()
 {
+    showLines(std::nullopt);
+}
+
+void Tmobile::showLines(std::optional<DocumentLineRows> lines)
+{
     // The grid of a document the save just stored without lines already shows none, in the columns
     // of the lines statement: reading them would give the same.
-    const bool noneToRead = justStored(m_header->numberBox()->text()) && m_linesModel->rowCount() == 0 &&
-                            !m_linesModel->canFetchMore() && m_linesModel->columnCount() == 9;
-    if (!noneToRead) {
-        m_linesModel->setQuery(SaleFormReads::documentLines(db(), m_kind, m_header->numberBox()->text()));
-        while (m_linesModel->canFetchMore())
-            m_linesModel->fetchMore();
-    }
+    const bool noneToRead = !lines && justStored(m_header->numberBox()->text()) && m_linesModel->rowCount() == 0 &&
+                            m_linesModel->columnCount() == 9;
+    if (!lines && !noneToRead)
+        lines = LineSave::lineRows(db(), m_kind, m_header->numberBox()->text());
+    if (lines)
+        m_linesModel->setRows(std::move(*lines));
+    else if (!noneToRead)
+        m_linesModel->clear(); // the lines could not be read
     const bool en = UiIsEnglish();
     const QStringList th = {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),  QStringLiteral("Lot/S/N"),
                             QStringLiteral("จำนวน"),   QStringLiteral("หน่วย"),    QStringLiteral("ราคา/หน่วย"),

@@ -25,6 +25,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QSqlQueryModel;
+class DocumentLinesModel;
 class QStackedWidget;
 class QTableView;
 class QTimer;
@@ -184,8 +185,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // RecalculateDocumentTotals with totals already known (a line save returns them).
-    void showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known);
+    // RecalculateDocumentTotals with totals already known (a line save returns them), and the
+    // lines too when the save read them.
+    void showDocumentLines(const QString &number, const std::optional<DocumentTotals> &known,
+                           std::optional<DocumentLineRows> lines = std::nullopt);
+    // ReloadDocumentLines, from lines already read when given.
+    void showLines(std::optional<DocumentLineRows> lines);
     // PickProductForLine for a product row just read for the typed code.
     bool pickProductForLine(const std::optional<ProductRow> &known);
     void buildUi();
@@ -280,7 +285,7 @@ private:
     QLabel *m_bigTotal = nullptr, *m_labelNet = nullptr, *m_labelVat = nullptr, *m_labelVatCaption = nullptr,
            *m_labelVatBaht = nullptr, *m_labelDue = nullptr;
     QTableView *m_linesGrid = nullptr;
-    QSqlQueryModel *m_linesModel = nullptr;
+    DocumentLinesModel *m_linesModel = nullptr;
     SaleLinePanel *m_linePanel = nullptr;
     SupervisorPanel *m_supervisorPanel = nullptr;
     QLabel *m_savedNotice = nullptr;

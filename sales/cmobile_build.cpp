@@ -1,5 +1,6 @@
 // The trade-document window's widgets and their captions.
 #include "sales/cmobile.h"
+#include "sales/documentlinesmodel.h"
 
 #include "sales/cfsuit.h"
 
@@ -224,7 +225,7 @@ void Tmobile::buildUi()
     m_linesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_linesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_linesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_linesModel = new QSqlQueryModel(this);
+    m_linesModel = new DocumentLinesModel(this);
     m_linesGrid->setModel(m_linesModel);
     for (int column : {3, 5, 7})
         m_linesGrid->setItemDelegateForColumn(column, Widgets::amountDelegate(m_linesGrid));

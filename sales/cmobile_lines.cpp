@@ -1,6 +1,7 @@
 // The trade-document window's lines: the line-entry panel, the product finder, the lot list and
 // the earlier prices.
 #include "sales/cmobile.h"
+#include "sales/documentlinesmodel.h"
 
 #include "sales/cfsuit.h"
 
@@ -508,9 +509,12 @@ void Tmobile::Button2Click()
     m_savedNotice->raise();
     m_timer1->start();
     showLineCodeBoxes();
-    // The save returned the totals of the document it wrote; the grid alone is read again.
+    // The save returned the totals and the lines of the document it wrote: nothing is read again.
     const QString shown = m_header->numberBox()->text();
-    showDocumentLines(shown, shown == in.docNumber ? std::optional(r.totals) : std::nullopt);
+    if (shown == in.docNumber)
+        showDocumentLines(shown, r.totals, r.lines);
+    else
+        showDocumentLines(shown, std::nullopt);
     if (m_session.lineMode() == EditMode::Add && m_linesModel->rowCount() > 0) {
         // The new line is only shown: a line is read when it is edited or deleted (BitBtn3Click,
         // BitBtn2Click), and the next line starts empty.

@@ -1,5 +1,6 @@
 // The trade-document window's print buttons and the prints of the document shown.
 #include "sales/cmobile.h"
+#include "sales/documentlinesmodel.h"
 
 #include "sales/cfsuit.h"
 

@@ -32,8 +32,8 @@ bool DocumentHeaderStore::insert(const QSqlDatabase &db, int kind, const Documen
     return true;
 }
 
-bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r,
-                                          DocumentHeaderRecord *stored, bool *hasLines, QString *error)
+bool DocumentHeaderStore::insertCountingLines(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r,
+                                              bool *hasLines, QString *error)
 {
     const QStringList &cols = DocumentHeaderRecord::saleColumns();
     // One text per kind, made once: every new document of the form runs it.
@@ -41,11 +41,9 @@ bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, cons
     auto sql = texts.constFind(kind);
     if (sql == texts.cend()) {
         const DocKindInfo &k = docKindInfo(kind);
-        // The columns by name, not "*": SQLite keeps only statements whose columns cannot change.
         sql = texts.insert(kind, ColumnSql::insert(k.headerTable, cols, QStringLiteral(":p")) +
-                                     QStringLiteral(" returning %1, (select count(*) from %2 where %2.inv_no = "
-                                                    "%3.inv_no) as line_count")
-                                         .arg(cols.join(QStringLiteral(", ")), k.lineTable, k.headerTable));
+                                     QStringLiteral(" returning (select count(*) from %1 where %1.inv_no = %2.inv_no)")
+                                         .arg(k.lineTable, k.headerTable));
     }
     Query q(db, *sql);
     r.bind(q, cols, QStringLiteral(":p"));
@@ -59,8 +57,7 @@ bool DocumentHeaderStore::insertReturning(const QSqlDatabase &db, int kind, cons
             *error = QStringLiteral("the insert of %1 returned no row").arg(r.inv_no);
         return false;
     }
-    *stored = DocumentHeaderRecord::fromQuery(q, cols);
-    *hasLines = q.value(int(cols.size())).toLongLong() != 0;
+    *hasLines = q.value(0).toLongLong() != 0;
     q.finish(); // SQLite: a statement still stepping would keep the commit from ending
     return true;
 }

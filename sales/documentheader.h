@@ -18,10 +18,11 @@ public:
     static std::optional<DocumentHeaderRecord> load(const QSqlDatabase &db, int kind, const QString &invNo,
                                                     QString *error = nullptr);
     static bool insert(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error = nullptr);
-    // insert() that hands back, in the same statement, the row as stored and whether the kind's
-    // line table holds lines of its number. Only where Dialect::writesReturnRows().
-    static bool insertReturning(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r,
-                                DocumentHeaderRecord *stored, bool *hasLines, QString *error = nullptr);
+    // insert() that tells, in the same statement, whether the kind's line table holds lines of its
+    // number. Only where Dialect::writesReturnRows(). The row stored is r itself: the database
+    // fills no column of its own and keeps every value written as it was given.
+    static bool insertCountingLines(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, bool *hasLines,
+                                    QString *error = nullptr);
     // Updates every column of the row keyed by r.inv_no. False when no row was changed.
     static bool update(const QSqlDatabase &db, int kind, const DocumentHeaderRecord &r, QString *error = nullptr);
     // total, discount, tax, sum_total of one header.

@@ -15,6 +15,9 @@
 #include "sales/paymentterms.h"
 #include "sales/salesmessages.h"
 
+#include <QHash>
+#include <QTime>
+
 namespace
 {
 
@@ -42,6 +45,18 @@ bool isWholeNumber(const QString &s)
 {
     const QString t = s.trimmed();
     return allDigits(t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1) : t);
+}
+
+// hh:mm:ss, as PadEightWithZero of "H:mm:ss" gives it, without a format string to read.
+QString timeOfDay(const QTime &t)
+{
+    const int parts[3] = {t.hour(), t.minute(), t.second()};
+    QString s(8, u':');
+    for (int i = 0; i < 3; ++i) {
+        s[i * 3] = QChar(u'0' + parts[i] / 10);
+        s[i * 3 + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    return s;
 }
 
 } // namespace
@@ -86,12 +101,18 @@ namespace
 // row without a number (StaffNoByName's empty text).
 SideRead staffNoRead(const QSqlDatabase &db, const QString &name)
 {
-    const Dialect d = Dialect::of(db);
+    // The text made once per database kind: every new document's save runs it.
+    static thread_local QHash<QString, QString> texts;
+    auto sql = texts.constFind(db.driverName());
+    if (sql == texts.cend())
+        sql = texts.insert(
+            db.driverName(),
+            QStringLiteral("(%1)").arg(Dialect::of(db).limitSelect(
+                QStringLiteral(
+                    " coalesce(sale_no, '') from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "),
+                1)));
     SideRead r;
-    r.sql = QStringLiteral("(%1)").arg(d.limitSelect(
-        QStringLiteral(
-            " coalesce(sale_no, '') from sale where upper(sale_name) = upper(:mSale_Name) order by sale_no "),
-        1));
+    r.sql = *sql;
     r.binds = {{QStringLiteral(":mSale_Name"), name.trimmed()}};
     return r;
 }
@@ -228,7 +249,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
         r.tax_rate = Money::fromString(in.vatRateText);
         r.of_no = in.officeCode;
         r.inv_type = QString::number(in.kind);
-        r.inv_time = PadEightWithZero(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
+        r.inv_time = timeOfDay(Clock::now().time());
     }
     // Editing keeps of_no as stored: another branch's document stays that branch's.
 
@@ -277,7 +298,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
 
     const bool converting = adding && in.ConvertingQuotation;
     // A new document has no lines yet: its insert tells whether its number has any all the same,
-    // and hands the stored row back, so that neither needs a read of its own.
+    // so that no read of its own is needed, and the row it wrote is the row stored.
     const bool insertTells = adding && !converting && Dialect::of(db).writesReturnRows();
     // The kind table says how the form totals its lines and whether the bill discount counts.
     const DocKindInfo &k = docKindInfo(in.kind);
@@ -315,9 +336,8 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
     QString err;
     bool ok = true;
     if (insertTells) {
-        DocumentHeaderRecord stored;
         bool hasLines = false;
-        ok = DocumentHeaderStore::insertReturning(db, in.kind, r, &stored, &hasLines, &err);
+        ok = DocumentHeaderStore::insertCountingLines(db, in.kind, r, &hasLines, &err);
         if (ok && hasLines) {
             // Lines already stored under the number: the header totals them, as a read of the
             // lines before the insert would have.
@@ -329,7 +349,7 @@ HeaderSave::Result HeaderSave::save(const QSqlDatabase &db, const HeaderSaveInpu
                                                       &err);
             }
         } else if (ok) {
-            res.stored = stored;
+            res.stored = r;
         }
         ok = ok && DocumentNumbering::store(db, in.kind, r.inv_no, &err);
     } else if (adding) {

@@ -57,8 +57,9 @@ public:
         QStringList messages;       // to show, in order
         bool focusTerm = false;     // the term check failed
         DocumentHeaderRecord saved; // after Ok
-        // After Ok in mode "add": the header as the database stored it, handed back by its insert,
-        // when the document had no lines at the commit; unset when the save could not tell.
+        // After Ok in mode "add": the header as the database stored it (the row written, which the
+        // database keeps as given), when its insert found no lines of the number; unset when the
+        // save could not tell.
         std::optional<DocumentHeaderRecord> stored;
         QString error;                 // database text after Failed
         QString nextNumber;            // mode "add": the number computed for the document

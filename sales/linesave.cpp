@@ -12,6 +12,7 @@
 #include "sales/documentheader.h"
 #include "sales/salesmessages.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 std::optional<DocumentTotals> DocumentTotalsStore::compute(const QSqlDatabase &db, int kind, const QString &number,
@@ -34,6 +35,64 @@ std::optional<DocumentTotals> DocumentTotalsStore::rewrite(const QSqlDatabase &d
     return t;
 }
 
+namespace
+{
+
+// The grid's columns, then what the totals take besides (tax_rate).
+const QString &lineColumns()
+{
+    static const QString c =
+        QStringLiteral("pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto, tax_rate");
+    return c;
+}
+constexpr int kGridColumns = 9;
+
+// The lines statement of a document: lineColumns() in the order entered.
+QString linesSql(const QString &table)
+{
+    return QStringLiteral(" select %1 from %2 where inv_no = :mInv_No order by auto ").arg(lineColumns(), table);
+}
+
+// One row of lineColumns() (and a flag column after them, when asked): its grid values and its
+// totals line.
+void takeLine(const Query &q, DocumentLineRows *rows, QList<TotalsLine> *totals)
+{
+    QList<QVariant> row;
+    row.reserve(kGridColumns);
+    for (int i = 0; i < kGridColumns; ++i)
+        row << q.value(i);
+    totals->append({Money::fromVariant(row.at(3)), Money::fromVariant(row.at(5)), Money::fromVariant(row.at(6)),
+                    Money::fromVariant(q.value(kGridColumns))});
+    rows->append(std::move(row));
+}
+
+bool readLines(const QSqlDatabase &db, const QString &table, const QString &number, DocumentLineRows *rows,
+               QList<TotalsLine> *totals, QString *error)
+{
+    Query q(db, linesSql(table));
+    q.bind(QStringLiteral(":mInv_No"), number);
+    if (!q.exec()) {
+        if (error)
+            *error = q.errorText();
+        return false;
+    }
+    while (q.next())
+        takeLine(q, rows, totals);
+    return true;
+}
+
+} // namespace
+
+std::optional<DocumentLineRows> LineSave::lineRows(const QSqlDatabase &db, int kind, const QString &number,
+                                                   QString *error)
+{
+    DocumentLineRows rows;
+    QList<TotalsLine> totals;
+    if (!readLines(db, docKindInfo(kind).lineTable, number, &rows, &totals, error))
+        return std::nullopt;
+    return rows;
+}
+
 MixPricing::Outcome LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, const QString &typeVat,
                                               const QString &docNumber, const QString &group)
 {
@@ -48,6 +107,40 @@ MixPricing::Outcome LineSave::ApplyMixPricing(const QSqlDatabase &db, int kind, 
     };
     return MixPricing::ApplyMixPricing(db, r);
 }
+
+namespace
+{
+
+const QStringList &editColumns()
+{
+    static const QStringList c = DocumentLine::saleColumns().mid(1);
+    return c;
+}
+
+// The line's insert or update, made once per table and form. withLines: the insert in the WITH of
+// the document's lines statement, its own row flagged 1 in the column after lineColumns().
+QString writeSql(const Dialect &d, const QString &table, bool adding, bool withLines)
+{
+    static thread_local QHash<QString, QString> texts;
+    const QString key =
+        table + (adding ? u'+' : u'-') + (withLines ? u'w' : u'.') + d.returning(QStringLiteral("auto"));
+    auto it = texts.constFind(key);
+    if (it != texts.cend())
+        return *it;
+    const QStringList &cols = adding ? DocumentLine::saleColumns() : editColumns();
+    const QString write = ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(),
+                                                    QStringLiteral("auto = :mAuto"));
+    QString sql;
+    if (withLines)
+        sql = QStringLiteral("with written as (%1 returning %2) select %2, 1 from written union all select %2, 0 "
+                             "from %3 where inv_no = :mInv_No order by auto")
+                  .arg(write, lineColumns(), table);
+    else
+        sql = write + (adding ? d.returning(QStringLiteral("auto")) : QString());
+    return *texts.insert(key, sql);
+}
+
+} // namespace
 
 LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
 {
@@ -145,23 +238,35 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
     l.inv_time = in.docTime;
     l.cust_no = in.customerNo;
     // An update keeps the line's document: every column but inv_no.
-    const QStringList cols = adding ? DocumentLine::saleColumns() : DocumentLine::saleColumns().mid(1);
-    const QString key = adding ? d.returning(QStringLiteral("auto")) : QString();
-    Query w(db, ColumnSql::insertOrUpdate(adding, table, cols, QStringLiteral(":p"), QString(),
-                                          QStringLiteral("auto = :mAuto")) +
-                    key);
-    l.bind(w, cols, QStringLiteral(":p"));
-    if (!adding)
-        w.bind(QStringLiteral(":mAuto"), l.autoId);
-    if (!w.exec())
-        return fail(w.errorText());
-    if (!adding)
-        res.autoId = l.autoId;
-    else if (key.isEmpty())
-        res.autoId = w.lastInsertId().toLongLong();
-    else
-        res.autoId = w.next() ? w.value(0).toLongLong() : 0;
-    w.finish();
+    const QStringList &cols = adding ? DocumentLine::saleColumns() : editColumns();
+    // A new line that no repricing follows is written by the statement that reads the document's
+    // lines for the totals (PostgreSQL); elsewhere the lines are read after the write.
+    const bool writeWithLines = adding && in.autoMix != QLatin1String("1") && d.writesInWith();
+    DocumentLineRows rows;
+    QList<TotalsLine> totalsLines;
+    {
+        Query w(db, writeSql(d, table, adding, writeWithLines));
+        l.bind(w, cols, QStringLiteral(":p"));
+        if (!adding)
+            w.bind(QStringLiteral(":mAuto"), l.autoId);
+        if (writeWithLines)
+            w.bind(QStringLiteral(":mInv_No"), in.docNumber);
+        if (!w.exec())
+            return fail(w.errorText());
+        if (writeWithLines) {
+            while (w.next()) {
+                takeLine(w, &rows, &totalsLines);
+                if (w.value(kGridColumns + 1).toInt() == 1)
+                    res.autoId = w.value(8).toLongLong();
+            }
+        } else if (!adding) {
+            res.autoId = l.autoId;
+        } else if (!d.returning(QStringLiteral("auto")).isEmpty()) {
+            res.autoId = w.next() ? w.value(0).toLongLong() : 0;
+        } else {
+            res.autoId = w.lastInsertId().toLongLong();
+        }
+    }
 
     QString err;
     if (in.autoMix == QLatin1String("1")) {
@@ -169,14 +274,18 @@ LineSave::Result LineSave::save(const QSqlDatabase &db, const LineSaveInput &in)
         if (!mix.ok)
             return fail(mix.error);
     }
-    const auto totals =
-        DocumentTotalsStore::rewrite(db, in.kind, in.docNumber, in.typeVat, in.billDiscount, in.deposit, &err);
-    if (!totals)
+    if (!writeWithLines && !readLines(db, table, in.docNumber, &rows, &totalsLines, &err))
+        return fail(err);
+    const DocumentTotals totals =
+        DocumentTotals::compute(in.kind, in.typeVat, totalsLines, in.billDiscount, in.deposit);
+    if (!DocumentHeaderStore::writeTotals(db, in.kind, in.docNumber, totals.net, totals.billDiscount, totals.vat,
+                                          totals.grand, &err))
         return fail(err);
     if (!tx.commit())
         return fail(tx.errorText());
     res.status = Status::Ok;
-    res.totals = *totals;
+    res.totals = totals;
+    res.lines = std::move(rows);
     res.message = SalesMsg::lineSaved();
     return res;
 }

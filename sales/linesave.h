@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // The line being entered or changed.
@@ -38,6 +39,11 @@ struct LineSaveInput {
     Money billDiscount, deposit;
 };
 
+// The document's lines as the sale form's grid shows them, one list of values per line as the
+// database gives them: pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price,
+// auto, in the order entered.
+using DocumentLineRows = QList<QList<QVariant>>;
+
 // Saving one line of a trade document: the stock check again under a lock on the product, the
 // line, the repricing of its mixed-item group and the header totals, all in one transaction.
 class LineSave
@@ -49,9 +55,15 @@ public:
         QString message;
         qint64 autoId = 0; // the saved line
         DocumentTotals totals;
+        // After Ok: the document's lines as the save read them for its totals, so that the grid
+        // need not read them again.
+        std::optional<DocumentLineRows> lines;
         QString error;
     };
     static Result save(const QSqlDatabase &db, const LineSaveInput &in);
+    // The document's lines in the columns of DocumentLineRows; nullopt on a database error.
+    static std::optional<DocumentLineRows> lineRows(const QSqlDatabase &db, int kind, const QString &number,
+                                                    QString *error = nullptr);
 
     // Deletes one line, reprices what is left of its mixed-item group (autoMix "1") and rewrites
     // the header totals, in one transaction.

@@ -12,17 +12,6 @@
 namespace SaleFormReads
 {
 
-QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number)
-{
-    Query q(db, QStringLiteral(
-                    " select pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto from %1 "
-                    " where inv_no = :mInv_No order by auto ")
-                    .arg(docKindInfo(kind).lineTable));
-    q.bind(QStringLiteral(":mInv_No"), number);
-    q.exec();
-    return std::move(q.raw());
-}
-
 std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id)
 {
     Query q(db, QStringLiteral(" select * from %1 where auto = :mAuto ").arg(docKindInfo(kind).lineTable));

@@ -14,9 +14,6 @@
 namespace SaleFormReads
 {
 
-// pro_no, pro_name, attrib, pro_qty, pro_unit, unit_price, discount, price, auto of the
-// document's lines in entry order. The executed query, for a grid model.
-QSqlQuery documentLines(const QSqlDatabase &db, int kind, const QString &number);
 // The line of the kind's line table with the id; nullopt when there is none or on an error.
 std::optional<DocumentLine> lineById(const QSqlDatabase &db, int kind, qint64 id);
 // cust_no, cust_name of every customer by name. The executed query, for a grid model.

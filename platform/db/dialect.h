@@ -36,6 +36,9 @@ public:
     QString returning(const QString &column) const;
     // Whether a write can hand back the row it wrote (" returning ..."): PostgreSQL and SQLite.
     bool writesReturnRows() const { return m_kind == DbKind::PostgreSQL || m_kind == DbKind::SQLite; }
+    // Whether an insert may stand in the WITH of a select that reads on (PostgreSQL): the write
+    // and a read beside it in one round trip. The select does not see the row written there.
+    bool writesInWith() const { return m_kind == DbKind::PostgreSQL; }
     QString castToText(const QString &expr) const;
     // `expr` LIKE `pattern` with upper and lower case alike on every database (PostgreSQL's LIKE
     // tells them apart; SQLite's and SQL Server's default collation do not).

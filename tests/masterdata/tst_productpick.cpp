@@ -1,3 +1,4 @@
+#include "core/stockbalance.h"
 #include "masterdata/productpick.h"
 #include "platform/db/query.h"
 #include "support/testdb.h"
@@ -14,6 +15,8 @@ private slots:
     void forSale();
     void lotForSale_data();
     void lotForSale();
+    void saleFactsAsReadApart_data();
+    void saleFactsAsReadApart();
 };
 
 namespace
@@ -251,3 +254,77 @@ void TestProductPick::lotForSale()
 
 QTEST_MAIN(TestProductPick)
 #include "tst_productpick.moc"
+
+void TestProductPick::saleFactsAsReadApart_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lotDefault"); // "NULL" for a NULL column
+    QTest::addColumn<QString>("cutStock");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": no lot, NULL")) << b << "NULL"
+                                                        << "1";
+        QTest::newRow(qPrintable(b + ": no lot, empty")) << b << "''"
+                                                         << "1";
+        QTest::newRow(qPrintable(b + ": a lot")) << b << "'L1'"
+                                                 << "1";
+        QTest::newRow(qPrintable(b + ": a Thai lot")) << b << "'ล็อต ๒'"
+                                                      << "1";
+        QTest::newRow(qPrintable(b + ": a lot without lines")) << b << "'L9'"
+                                                               << "1";
+        QTest::newRow(qPrintable(b + ": not kept in stock")) << b << "''"
+                                                             << "0";
+    }
+}
+
+// The stock sums and the receipt prices resolveProduct() reads with the row are the figures
+// StockBalance and PriceLevels read apart, for every kind of default lot: NULL and empty lots alike,
+// lines with a NULL lot among those without, receipt lines without prices, lines of other statuses.
+void TestProductPick::saleFactsAsReadApart()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lotDefault);
+    QFETCH(QString, cutStock);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(exec(t, QStringLiteral("insert into product (pro_no, pro_name, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+                                   "pro_sp5, cut_stock, type_price, lot_default, pro_total) values ('X1', 'ของ', 5, 4, "
+                                   "3, 2, 1, '%1', '0', %2, 1.5)")
+                        .arg(cutStock, lotDefault)));
+    const QString line =
+        QStringLiteral("insert into %1 (inv_no, pro_no, attrib, pro_qty, stk_post, pro_sprice, pro_sp2) "
+                       "values ('D', 'X1', %2, %3, %4, %5, %6)");
+    for (const QString &lot :
+         {QStringLiteral("NULL"), QStringLiteral("''"), QStringLiteral("'L1'"), QStringLiteral("'ล็อต ๒'")}) {
+        QVERIFY(exec(t, line.arg(QStringLiteral("order1"), lot, QStringLiteral("10.25"), QStringLiteral("2"),
+                                 QStringLiteral("21"), QStringLiteral("NULL"))));
+        QVERIFY(exec(t, line.arg(QStringLiteral("order1"), lot, QStringLiteral("4"), QStringLiteral("2"),
+                                 QStringLiteral("NULL"), QStringLiteral("NULL"))));
+        QVERIFY(exec(t, line.arg(QStringLiteral("order1"), lot, QStringLiteral("99"), QStringLiteral("4"),
+                                 QStringLiteral("30"), QStringLiteral("29"))));
+        QVERIFY(exec(t, line.arg(QStringLiteral("invoice1"), lot, QStringLiteral("3.5"), QStringLiteral("1"),
+                                 QStringLiteral("NULL"), QStringLiteral("NULL"))));
+        QVERIFY(exec(t, line.arg(QStringLiteral("invoice1"), lot, QStringLiteral("7"), QStringLiteral("3"),
+                                 QStringLiteral("NULL"), QStringLiteral("NULL"))));
+    }
+    QString error;
+    const auto p = ProductPick::resolveProduct(t.db(), QStringLiteral("X1"), &error);
+    QVERIFY2(p && p->saleFacts, qPrintable(error));
+    const auto apart = StockBalance::remaining(t.db(), QStringLiteral("X1"), p->lotDefault);
+    QVERIFY(apart);
+    QCOMPARE(p->saleFacts->received - p->saleFacts->sold, *apart);
+    const auto prices = PriceLevels::levelPrices(t.db(), QStringLiteral("X1"), p->lotDefault);
+    QVERIFY(prices);
+    const PriceLevels::Prices fromRow =
+        p->cutStock == QLatin1String("1") && p->saleFacts->receiptPrices ? *p->saleFacts->receiptPrices : p->salePrices;
+    QCOMPARE(fromRow, *prices);
+    // The pick of that row shows the same balance as the one read apart.
+    SalePickInput in;
+    in.code = QStringLiteral("X1");
+    in.known = p;
+    const SalePick pick = ProductPick::forSale(t.db(), in);
+    QVERIFY(pick.ok);
+    QCOMPARE(pick.remaining, *StockBalance::remainingWithOpening(t.db(), QStringLiteral("X1"), p->lotDefault));
+    const auto price = PriceLevels::PriceForQuantity(t.db(), QStringLiteral("X1"), p->lotDefault, QStringLiteral("1"),
+                                                     in.thresholds, in.grade);
+    QVERIFY(price.ok && price.price);
+    QCOMPARE(pick.unitPrice, *price.price);
+}

@@ -35,6 +35,8 @@ private slots:
     void mixRepricing();
     void failedSaveRollsBack_data();
     void failedSaveRollsBack();
+    void savedLinesAsStored_data();
+    void savedLinesAsStored();
 };
 
 namespace
@@ -492,3 +494,61 @@ void TestLines::failedSaveRollsBack()
 
 QTEST_MAIN(TestLines)
 #include "tst_lines.moc"
+
+void TestLines::savedLinesAsStored_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("before"); // lines already under the number, NULL lot and Thai names among them
+    QTest::addColumn<QString>("autoMix");
+    QTest::addColumn<bool>("editing");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": first line")) << b << 0 << "0" << false;
+        QTest::newRow(qPrintable(b + ": thirteenth line")) << b << 12 << "0" << false;
+        QTest::newRow(qPrintable(b + ": with mixed-item repricing")) << b << 3 << "1" << false;
+        QTest::newRow(qPrintable(b + ": a line changed")) << b << 3 << "0" << true;
+    }
+}
+
+// The lines and totals a save hands back are the document's as a read after the commit finds
+// them, value by value, the saved line in its place.
+void TestLines::savedLinesAsStored()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, before);
+    QFETCH(QString, autoMix);
+    QFETCH(bool, editing);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(Build::addProduct(
+        t.db(), Build::pricedProduct(QStringLiteral("P1"), QStringLiteral("0"), QStringLiteral("0"), {"10"})));
+    const QString doc = QStringLiteral("IVAA1000001");
+    QVERIFY(t.exec(QStringLiteral("insert into invoice (inv_no, sum_total) values ('%1', 0)").arg(doc)));
+    for (int i = 0; i < before; ++i)
+        QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, attrib, pro_qty, pro_unit, "
+                                      "unit_price, discount, tax_rate, price) values ('%1', 'P1', '%2', %3, %4, "
+                                      "'ขวด', 12.5, %5, 7, 22.5)")
+                           .arg(doc, i % 2 ? QStringLiteral("น้ำปลาแท้ %1").arg(i) : QString(),
+                                i % 3 ? QStringLiteral("'ล็อต %1'").arg(i) : QStringLiteral("NULL"))
+                           .arg(i + 1)
+                           .arg(i % 4 ? QStringLiteral("2.5") : QStringLiteral("NULL"))));
+    LineSaveInput in = lineInput(1, doc, QStringLiteral("P1"), "3", "10.25");
+    in.autoMix = autoMix;
+    in.line.pro_name = QStringLiteral("น้ำปลา");
+    in.line.discount = M("5");
+    if (editing) {
+        in.mode = EditMode::Edit;
+        in.line.autoId = Build::scalar(t.db(), QStringLiteral("select min(auto) from invoice1")).toLongLong();
+    }
+    const LineSave::Result r = LineSave::save(t.db(), in);
+    QVERIFY2(r.status == LineSave::Status::Ok, qPrintable(r.error));
+    QVERIFY(r.lines);
+    const auto read = LineSave::lineRows(t.db(), 1, doc);
+    QVERIFY(read);
+    QCOMPARE(r.lines->size(), editing ? before : before + 1);
+    QCOMPARE(*r.lines, *read);
+    QCOMPARE(r.lines->last().at(8).toLongLong(),
+             editing ? Build::scalar(t.db(), QStringLiteral("select max(auto) from invoice1")).toLongLong() : r.autoId);
+    const auto totals = DocumentTotalsStore::compute(t.db(), 1, doc, QStringLiteral("0"), Money(), Money());
+    QVERIFY(totals);
+    QCOMPARE(r.totals.grand, totals->grand);
+    QCOMPARE(r.totals.vat, totals->vat);
+}
