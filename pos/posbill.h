@@ -186,7 +186,7 @@ private:
         CostWithoutLot,
         CostOfLot,
         InsertLine,
-        InsertLineWithLines,
+        InsertLineWithHeader,
         LineTotals,
         HeaderTotals,
         Count
@@ -199,6 +199,11 @@ private:
     // The average receipt cost of the rows left in q (unit price and discount from column
     // `first`), or for a lot the cost of the first; 0 without rows.
     static Money unitCostOfRows(Query &q, bool ofLot, int first);
+    static QString lineInsertSql();
+    // PostgreSQL: the line insert and the header's totals from the bill's lines with it, in one
+    // statement; its one row is the line count, total, VAT, grand total and the new line's key,
+    // none when the header is gone.
+    static QString insertWithHeaderSql(int kind, const QString &typeVat);
     static QString buyingPriceSql();
     static QString totalsSql();
     static Money lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok);

@@ -215,31 +215,14 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
 
     const Money tax = amounts.tax, total = amounts.total;
 
-    auto insertSql = [] {
-        return QStringLiteral(
-            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
-            "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
-            "p_bill, tax_rate, tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, "
-            ":mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, "
-            "'', :mDiscount, :mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
-    };
     // On PostgreSQL, when no mixed-item pricing can rewrite other lines between the insert and the
-    // totals, the insert hands back the new line as stored and the select beside it the bill's
-    // earlier lines (a data-modifying WITH: its select sees the table without the new row), so the
-    // totals come in the insert's round trip.
-    const bool linesWithInsert = d.kind() == DbKind::PostgreSQL && !mixApplies(proMix);
-    Query &ins =
-        linesWithInsert
-            ? statement(Statement::InsertLineWithLines,
-                        [&] {
-                            return QStringLiteral("with ins as (") + insertSql() +
-                                   QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto) "
-                                                  "select pro_qty, unit_price, discount, tax_rate, auto from "
-                                                  "ins union all select pro_qty, unit_price, discount, "
-                                                  "tax_rate, null from invoice1 where inv_no = "
-                                                  ":mLines_Inv_No");
-                        })
-            : statement(Statement::InsertLine, [&] { return insertSql() + d.returning(QStringLiteral("auto")); });
+    // totals, the insert and the header's totals are one data-modifying WITH: its select of the
+    // bill's lines sees the table without the new row, which the insert hands back beside them.
+    const bool headerWithInsert = d.kind() == DbKind::PostgreSQL && !mixApplies(proMix);
+    Query &ins = headerWithInsert ? statement(Statement::InsertLineWithHeader,
+                                              [&] { return insertWithHeaderSql(m_settings.kind, m_settings.typeVat); })
+                                  : statement(Statement::InsertLine,
+                                              [&] { return lineInsertSql() + d.returning(QStringLiteral("auto")); });
     // one reading of the clock for the line's date and time
     const QDateTime at = Clock::now();
     ins.bind(QStringLiteral(":mInv_No"), m_billNo)
@@ -263,23 +246,28 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
         .bind(QStringLiteral(":mTax"), tax.toSql())
         .bind(QStringLiteral(":mTotal"), total.toSql())
         .bind(QStringLiteral(":mCut_Stock"), cutStock);
-    if (linesWithInsert)
-        ins.bind(QStringLiteral(":mLines_Inv_No"), m_billNo);
+    if (headerWithInsert)
+        ins.bind(QStringLiteral(":mLines_Inv_No"), m_billNo)
+            .bind(QStringLiteral(":mBill_Discount"), m_billDiscount.toSql())
+            .bind(QStringLiteral(":mSale_No"), m_staffNo)
+            .bind(QStringLiteral(":mSale_Name"), m_staffName)
+            .bind(QStringLiteral(":mHead_Inv_No"), m_billNo);
     if (!ins.exec())
         return failed();
     qint64 newLine = 0; // 0 where the driver does not say
     bool repriced = false;
+    bool headerFound = false;
     std::optional<BillTotals> totals;
-    if (linesWithInsert) {
-        QList<TotalsLine> lines;
-        while (ins.next()) {
-            lines.append({Money::fromVariant(ins.value(0)), Money::fromVariant(ins.value(1)),
-                          Money::fromVariant(ins.value(2)), Money::fromVariant(ins.value(3))});
-            if (!ins.value(4).isNull())
-                newLine = ins.value(4).toLongLong();
+    if (headerWithInsert) {
+        // No row: the header is gone (the update found nothing to join the new line to).
+        headerFound = ins.next();
+        if (headerFound) {
+            totals = BillTotals{Money::fromVariant(ins.value(1)), m_billDiscount,
+                                Money::fromVariant(ins.value(2)), Money::fromVariant(ins.value(1)) - m_billDiscount,
+                                Money::fromVariant(ins.value(3)), ins.value(0).toInt()};
+            newLine = ins.value(4).toLongLong();
         }
         ins.finish();
-        totals = totalsOfLines(lines, m_settings.kind, m_settings.typeVat, m_billDiscount);
     } else {
         newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
                   : ins.next()                                  ? ins.value(0).toLongLong()
@@ -295,24 +283,25 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
                             m_settings.typeVat, m_billDiscount, nullptr);
         if (!totals)
             return failed();
+        Query &up = statement(Statement::HeaderTotals, [] {
+            return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                                  "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                                  "where inv_no = :mInv_No");
+        });
+        up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
+            .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
+            .bind(QStringLiteral(":mTax"), totals->tax.toSql())
+            .bind(QStringLiteral(":mSum_Total"), totals->grand.toSql())
+            .bind(QStringLiteral(":mSale_No"), m_staffNo)
+            .bind(QStringLiteral(":mSale_Name"), m_staffName)
+            .bind(QStringLiteral(":mInv_No"), m_billNo);
+        if (!up.exec())
+            return failed();
+        headerFound = up.numRowsAffected() == 1;
     }
-    Query &up = statement(Statement::HeaderTotals, [] {
-        return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
-                              "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
-                              "where inv_no = :mInv_No");
-    });
-    up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
-        .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
-        .bind(QStringLiteral(":mTax"), totals->tax.toSql())
-        .bind(QStringLiteral(":mSum_Total"), totals->grand.toSql())
-        .bind(QStringLiteral(":mSale_No"), m_staffNo)
-        .bind(QStringLiteral(":mSale_Name"), m_staffName)
-        .bind(QStringLiteral(":mInv_No"), m_billNo);
-    if (!up.exec())
-        return failed();
     // The header row is found inside the transaction: a bill the back office deleted meanwhile
     // takes no line (a line without its header would still count as a sale in the stock).
-    if (up.raw().numRowsAffected() != 1) {
+    if (!headerFound) {
         tx.rollback();
         clear();
         r.status = LineResult::BillGone;
@@ -335,6 +324,54 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     r.linesRepriced = repriced;
     r.status = LineResult::Stored;
     return r;
+}
+
+QString PosBill::lineInsertSql()
+{
+    return QStringLiteral(
+        "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
+        "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
+        "p_bill, tax_rate, tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, "
+        ":mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, "
+        "'', :mDiscount, :mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
+}
+
+QString PosBill::insertWithHeaderSql(int kind, const QString &typeVat)
+{
+    // The counter's totals of totalsOfLines() in NUMERIC, which rounds half away from zero as Money
+    // does: per line the amount to 2 decimals, its discount to 4, the VAT to 2; the sums exact.
+    // Products stay exact (x 0.01 rather than / 100); the one quotient, the net without the VAT it
+    // includes, is taken to 24 decimals, far below what could move it across a half satang.
+    const TotalsClass cls = totalsClassOf(kind);
+    const VatPricing pricing = vatPricingOf(typeVat);
+    QString vat = QStringLiteral("0");
+    if (cls == TotalsClass::Vat && pricing == VatPricing::Exclusive)
+        vat = QStringLiteral("case when rate > 0 then round(net * rate * 0.01, 2) else 0 end");
+    else if (cls == TotalsClass::Vat && pricing == VatPricing::Inclusive)
+        vat = QStringLiteral("case when rate > 0 then net - round(net * 100.00000000000000000000 / (100 + rate), 2) "
+                             "else 0 end");
+    QString sum = QStringLiteral("t.nets");
+    if (cls == TotalsClass::None)
+        sum = QStringLiteral("0");
+    else if (cls == TotalsClass::Vat && pricing == VatPricing::Inclusive)
+        sum = QStringLiteral("(t.nets - t.vat)");
+    const QString grand =
+        cls == TotalsClass::Vat ? sum + QStringLiteral(" + t.vat") : sum + QStringLiteral(" - t.disc");
+    return QStringLiteral("with ins as (") + lineInsertSql() +
+           QStringLiteral(
+               " returning pro_qty, unit_price, discount, tax_rate, auto), "
+               "l as (select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = :mLines_Inv_No "
+               "union all select pro_qty, unit_price, discount, tax_rate from ins), "
+               "a as (select round(coalesce(pro_qty, 0) * coalesce(unit_price, 0), 2) as amount, "
+               "coalesce(discount, 0) as pct, coalesce(tax_rate, 0) as rate from l), "
+               "n as (select amount - case when pct > 0 then round(amount * pct * 0.01, 4) else 0 end as net, rate "
+               "from a), "
+               "t as (select count(*) as lines, coalesce(sum(net), 0) as nets, coalesce(sum(%1), 0) as vat, "
+               "cast(:mBill_Discount as numeric) as disc from n) "
+               "update invoice set total = %2, discount = t.disc, tax = t.vat, sum_total = %3, sale_no = :mSale_No, "
+               "sale_name = :mSale_Name from t, ins where invoice.inv_no = :mHead_Inv_No "
+               "returning t.lines, %2, t.vat, %3, ins.auto")
+               .arg(vat, sum, grand);
 }
 
 QString PosBill::buyingPriceSql()
