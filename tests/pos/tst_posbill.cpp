@@ -100,6 +100,8 @@ private slots:
     void lineOnDeletedBill();
     void lineCost_data() { backends_data(); }
     void lineCost();
+    void lineCostRounding_data();
+    void lineCostRounding();
     void totals_data();
     void totals();
     void scanTotalsAsFromLines_data();
@@ -675,6 +677,90 @@ void TestPosBill::lineCost()
         QCOMPARE(lineValue(t.db(), bill->billNo(), QStringLiteral("attrib")),
                  QLatin1String(c.code) == QLatin1String("L1") ? QStringLiteral("LOT-A") : QString());
     }
+}
+
+void TestPosBill::lineCostRounding_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("posChkStk");
+    QTest::addColumn<QString>("cutStock");
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<QStringList>("receipts"); // unit*discount*lot, "null" for NULL
+    QTest::addColumn<QString>("cost");         // empty: as PosBill::LotUnitCost reads the receipts
+    QStringList many;
+    std::mt19937 rng(7);
+    const QStringList pct = {"0", "0", "2.5", "33.3333", "50", "null"};
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("%1*%2*").arg(Money::fromRaw(qint64(rng() % 2000000)).toString(4),
+                                             pct[rng() % pct.size()]);
+    for (const QString &b : TestDb::backends())
+        for (const QString chk : {"1", "0"}) {
+            auto row = [&](const char *name) {
+                return &QTest::newRow(qPrintable(b + ", POS_CHK_STK " + chk + ": " + name));
+            };
+            *row("average to 4 decimals") << b << chk << "1"
+                                          << "" << QStringList{"1*0*", "2*0*", "2*0*"} << "1.6667";
+            *row("half of the last decimal") << b << chk << "1"
+                                             << "" << QStringList{"0.0001*0*", "0*0*"} << "0.0001";
+            *row("discount at a half") << b << chk << "1"
+                                       << "" << QStringList{"0.0101*50*"} << "0.0051";
+            *row("NULLs") << b << chk << "1"
+                          << "" << QStringList{"null*0*", "3*null*", "null*null*"} << "1";
+            *row("no receipt, stock-kept") << b << chk << "1"
+                                           << "" << QStringList{} << "0";
+            *row("no receipt, buying price") << b << chk << "0"
+                                             << "" << QStringList{} << "6.25";
+            *row("below 0, stock-kept") << b << chk << "1"
+                                        << "" << QStringList{"-5*0*"} << "-5";
+            *row("below 0, buying price") << b << chk << "0"
+                                          << "" << QStringList{"-5*0*"} << "6.25";
+            *row("the lot's first receipt")
+                << b << chk << "1"
+                << "LOT-A" << QStringList{"9*0*LOT-B", "8*10*LOT-A", "7*0*LOT-A", "100*0*"} << "7.2";
+            *row("no receipt of the lot") << b << chk << "0"
+                                          << "LOT-A" << QStringList{"5*0*LOT-B", "4*0*"} << "6.25";
+            *row("40 receipts") << b << chk << "1"
+                                << "" << many << "";
+        }
+}
+
+// The cost a line keeps: the average of the receipts without a lot, each less its discount, to
+// four decimals (a lot: its first receipt); the buying price where that is not above 0 and the
+// product keeps no stock. With or without the stock test.
+void TestPosBill::lineCostRounding()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, posChkStk);
+    QFETCH(QString, cutStock);
+    QFETCH(QString, lot);
+    QFETCH(QStringList, receipts);
+    QFETCH(QString, cost);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), posChkStk));
+    Product p;
+    p.no = QStringLiteral("C1");
+    p.cutStock = cutStock;
+    p.lot = lot;
+    p.buyPrice = QStringLiteral("6.25");
+    p.total = QStringLiteral("1000");
+    QVERIFY(addProduct(t.db(), p));
+    for (const QString &rc : std::as_const(receipts)) {
+        const QStringList v = rc.split(u'*');
+        QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, "
+                                      "stk_post) values ('R', 'C1', '%1', 1, %2, %3, 2)")
+                           .arg(v[2], v[0], v[1])));
+    }
+    if (cost.isEmpty()) {
+        bool ok = false;
+        cost = PosBill::LotUnitCost(t.db(), p.no, lot, &ok).toString(4);
+        QVERIFY(ok);
+    }
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("2"), {}, {});
+    QVERIFY2(r.stored(), qPrintable(r.message));
+    QCOMPARE(num(lineValue(t.db(), bill->billNo(), QStringLiteral("s_price"))), num(cost));
 }
 
 void TestPosBill::totals_data()
