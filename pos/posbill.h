@@ -186,7 +186,12 @@ private:
         CostWithoutLot,
         CostOfLot,
         InsertLine,
-        InsertLineWithLines,
+        // PostgreSQL's one statement after the lock: without / with the stock test, each without and
+        // with a lot (in this order)
+        Scan,
+        ScanOfLot,
+        ScanWithStock,
+        ScanWithStockOfLot,
         LineTotals,
         HeaderTotals,
         Count
@@ -199,6 +204,13 @@ private:
     // The average receipt cost of the rows left in q (unit price and discount from column
     // `first`), or for a lot the cost of the first; 0 without rows.
     static Money unitCostOfRows(Query &q, bool ofLot, int first);
+    // The line insert with its cost as `cost`: values, or a select from `from` when not empty.
+    static QString lineInsertSql(const QString &cost, const QString &from);
+    // PostgreSQL: after the product's lock, the balance (checkStock), the cost, the line insert
+    // (when the balance allows it) and the header's totals from the bill's lines with it, in one
+    // statement; its one row is the received and sold sums, the lines inserted (0 or 1), then the
+    // line count, total, VAT and grand total and the new line's key, NULL when the header is gone.
+    static QString scanSql(int kind, const QString &typeVat, PosScreen screen, bool checkStock, bool withLot);
     static QString buyingPriceSql();
     static QString totalsSql();
     static Money lotUnitCostWith(Query &q, const QString &proNo, const QString &lot, bool *ok);

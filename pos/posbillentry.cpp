@@ -162,40 +162,6 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     const PriceLevels::Thresholds thresholds = PriceLevels::thresholdsFrom(p, 15);
     p.finish();
 
-    // Stock: only a stock-kept product can be refused, so only then is the balance summed; the
-    // receipts of its cost come in the same statement. The balance is read after the product's
-    // lock is held, so it counts the line of a till that held the lock before.
-    bool costOk = true;
-    Money cost;
-    if (m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1")) {
-        Query &s = statement(lot.isEmpty() ? Statement::StockCostWithoutLot : Statement::StockCostOfLot,
-                             [&] { return stockAndCostSql(m_screen, lot); });
-        StockBalance::bindReceivedLessSold(s, proNo, lot);
-        s.bind(QStringLiteral(":qpro_no"), proNo);
-        if (!lot.isEmpty())
-            s.bind(QStringLiteral(":qlot_no"), lot);
-        if (!s.exec() || !s.next())
-            return failed();
-        const Money available = opening + StockBalance::receivedLessSoldOf(s);
-        if (*quantity > available) {
-            s.finish();
-            r.status = LineResult::NotEnoughStock;
-            r.available = available;
-            r.message = posText(QStringLiteral(" สินค้า มีจำนวน ") + available.toPlainText() +
-                                    QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
-                                QStringLiteral(" Product total remain ") + available.toPlainText() +
-                                    QStringLiteral(" Units ...   Not enough for sale "));
-            return r;
-        }
-        cost = unitCostOfRows(s, !lot.isEmpty(), 2);
-    } else {
-        cost = lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, [] { return lotCostSql(false); })
-                                             : statement(Statement::CostOfLot, [] { return lotCostSql(true); }),
-                               proNo, lot, &costOk);
-        if (!costOk)
-            return failed();
-    }
-
     // Unit price. The thresholds are those read with this line's product, so nothing an earlier
     // line did changes them; when no level applies the line takes the base price PRO_SPRICE.
     int level = 0;
@@ -207,80 +173,132 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
 
     const LineMoney amounts = lineAmounts(m_settings, *quantity, unitPrice, discount, taxRate);
     const Money price = amounts.price;
-
-    // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
-    // buying price of the product register.
-    if (!(cost > Money()) && cutStock != QLatin1String("1"))
-        cost = buyingPrice;
-
     const Money tax = amounts.tax, total = amounts.total;
 
-    auto insertSql = [] {
-        return QStringLiteral(
-            "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
-            "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
-            "p_bill, tax_rate, tax, total, cut_stock, stk_post) values (:mInv_No, :mOf_No, :mInv_Date, :mInv_Time, "
-            ":mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, :mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, "
-            "'', :mDiscount, :mV_Status, :mPrice, :mS_Price, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1)");
+    // Stock: only a stock-kept product can be refused, so only then is the balance summed. The
+    // balance is read by a statement that starts after the product's lock is held, so it counts
+    // the line of a till that held the lock before.
+    const bool checkStock = m_settings.posChkStk == QLatin1String("1") && cutStock == QLatin1String("1");
+    auto notEnoughStock = [&](Money available) {
+        r.status = LineResult::NotEnoughStock;
+        r.available = available;
+        r.message =
+            posText(QStringLiteral(" สินค้า มีจำนวน ") + available.toPlainText() + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "),
+                    QStringLiteral(" Product total remain ") + available.toPlainText() +
+                        QStringLiteral(" Units ...   Not enough for sale "));
+        return r;
     };
-    // On PostgreSQL, when no mixed-item pricing can rewrite other lines between the insert and the
-    // totals, the insert hands back the new line as stored and the select beside it the bill's
-    // earlier lines (a data-modifying WITH: its select sees the table without the new row), so the
-    // totals come in the insert's round trip.
-    const bool linesWithInsert = d.kind() == DbKind::PostgreSQL && !mixApplies(proMix);
-    Query &ins =
-        linesWithInsert
-            ? statement(Statement::InsertLineWithLines,
-                        [&] {
-                            return QStringLiteral("with ins as (") + insertSql() +
-                                   QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto) "
-                                                  "select pro_qty, unit_price, discount, tax_rate, auto from "
-                                                  "ins union all select pro_qty, unit_price, discount, "
-                                                  "tax_rate, null from invoice1 where inv_no = "
-                                                  ":mLines_Inv_No");
-                        })
-            : statement(Statement::InsertLine, [&] { return insertSql() + d.returning(QStringLiteral("auto")); });
     // one reading of the clock for the line's date and time
     const QDateTime at = Clock::now();
-    ins.bind(QStringLiteral(":mInv_No"), m_billNo)
-        .bind(QStringLiteral(":mOf_No"), OfficeCode)
-        .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(at.date()))
-        .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText(at))
-        .bind(QStringLiteral(":mCust_No"), m_customer.no)
-        .bind(QStringLiteral(":mPro_No"), proNo)
-        .bind(QStringLiteral(":mPro_Name"), proName)
-        .bind(QStringLiteral(":mPro_Mix"), proMix)
-        .bind(QStringLiteral(":mAttrib"), lot)
-        .bind(QStringLiteral(":mAttrib2"), m_screen == PosScreen::Detailed ? detailText.trimmed() : QString())
-        .bind(QStringLiteral(":mPro_Qty"), quantity->toSql())
-        .bind(QStringLiteral(":mPro_Unit"), proUnit)
-        .bind(QStringLiteral(":mUnit_Price"), unitPrice.toSql())
-        .bind(QStringLiteral(":mDiscount"), discount.toSql())
-        .bind(QStringLiteral(":mV_Status"), m_settings.typeVat)
-        .bind(QStringLiteral(":mPrice"), price.toSql())
-        .bind(QStringLiteral(":mS_Price"), cost.toSql())
-        .bind(QStringLiteral(":mTax_Rate"), taxRate.toSql())
-        .bind(QStringLiteral(":mTax"), tax.toSql())
-        .bind(QStringLiteral(":mTotal"), total.toSql())
-        .bind(QStringLiteral(":mCut_Stock"), cutStock);
-    if (linesWithInsert)
-        ins.bind(QStringLiteral(":mLines_Inv_No"), m_billNo);
-    if (!ins.exec())
-        return failed();
+    auto bindLine = [&](Query &q) {
+        q.bind(QStringLiteral(":mInv_No"), m_billNo)
+            .bind(QStringLiteral(":mOf_No"), OfficeCode)
+            .bind(QStringLiteral(":mInv_Date"), FormatThaiDate(at.date()))
+            .bind(QStringLiteral(":mInv_Time"), PosBillParts::timeText(at))
+            .bind(QStringLiteral(":mCust_No"), m_customer.no)
+            .bind(QStringLiteral(":mPro_No"), proNo)
+            .bind(QStringLiteral(":mPro_Name"), proName)
+            .bind(QStringLiteral(":mPro_Mix"), proMix)
+            .bind(QStringLiteral(":mAttrib"), lot)
+            .bind(QStringLiteral(":mAttrib2"), m_screen == PosScreen::Detailed ? detailText.trimmed() : QString())
+            .bind(QStringLiteral(":mPro_Qty"), quantity->toSql())
+            .bind(QStringLiteral(":mPro_Unit"), proUnit)
+            .bind(QStringLiteral(":mUnit_Price"), unitPrice.toSql())
+            .bind(QStringLiteral(":mDiscount"), discount.toSql())
+            .bind(QStringLiteral(":mV_Status"), m_settings.typeVat)
+            .bind(QStringLiteral(":mPrice"), price.toSql())
+            .bind(QStringLiteral(":mTax_Rate"), taxRate.toSql())
+            .bind(QStringLiteral(":mTax"), tax.toSql())
+            .bind(QStringLiteral(":mTotal"), total.toSql())
+            .bind(QStringLiteral(":mCut_Stock"), cutStock);
+    };
+
     qint64 newLine = 0; // 0 where the driver does not say
     bool repriced = false;
+    bool headerFound = false;
     std::optional<BillTotals> totals;
-    if (linesWithInsert) {
-        QList<TotalsLine> lines;
-        while (ins.next()) {
-            lines.append({Money::fromVariant(ins.value(0)), Money::fromVariant(ins.value(1)),
-                          Money::fromVariant(ins.value(2)), Money::fromVariant(ins.value(3))});
-            if (!ins.value(4).isNull())
-                newLine = ins.value(4).toLongLong();
+    if (d.kind() == DbKind::PostgreSQL && !mixApplies(proMix)) {
+        // On PostgreSQL, when no mixed-item pricing can rewrite other lines between the insert and
+        // the totals, everything after the lock is one statement (scanSql): the balance, the cost,
+        // the insert when the stock allows it and the header's totals.
+        const auto which = Statement(size_t(Statement::Scan) + (checkStock ? 2 : 0) + (lot.isEmpty() ? 0 : 1));
+        Query &q = statement(
+            which, [&] { return scanSql(m_settings.kind, m_settings.typeVat, m_screen, checkStock, !lot.isEmpty()); });
+        bindLine(q);
+        if (checkStock) {
+            StockBalance::bindReceivedLessSold(q, proNo, lot);
+            q.bind(QStringLiteral(":mOpening"), opening.toSql()).bind(QStringLiteral(":mQty_Check"), quantity->toSql());
         }
-        ins.finish();
-        totals = totalsOfLines(lines, m_settings.kind, m_settings.typeVat, m_billDiscount);
+        q.bind(QStringLiteral(":qpro_no"), proNo);
+        if (!lot.isEmpty())
+            q.bind(QStringLiteral(":qlot_no"), lot);
+        q.bind(QStringLiteral(":mKeep_Cost"),
+               cutStock == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
+            .bind(QStringLiteral(":mBuying"), buyingPrice.toSql())
+            .bind(QStringLiteral(":mLines_Inv_No"), m_billNo)
+            .bind(QStringLiteral(":mBill_Discount"), m_billDiscount.toSql())
+            .bind(QStringLiteral(":mSale_No"), m_staffNo)
+            .bind(QStringLiteral(":mSale_Name"), m_staffName)
+            .bind(QStringLiteral(":mHead_Inv_No"), m_billNo);
+        if (!q.exec() || !q.next())
+            return failed();
+        if (q.value(2).toInt() == 0) { // the balance did not allow the line
+            const Money available = opening + StockBalance::receivedLessSoldOf(q);
+            q.finish();
+            return notEnoughStock(available);
+        }
+        // No totals: the header is gone (the update found no row for the new line).
+        headerFound = !q.value(3).isNull();
+        if (headerFound) {
+            const Money sum = Money::fromVariant(q.value(4));
+            totals = BillTotals{sum,
+                                m_billDiscount,
+                                Money::fromVariant(q.value(5)),
+                                sum - m_billDiscount,
+                                Money::fromVariant(q.value(6)),
+                                q.value(3).toInt()};
+            newLine = q.value(7).toLongLong();
+        }
+        q.finish();
     } else {
+        // The receipts of the cost come with the balance, in the same statement.
+        bool costOk = true;
+        Money cost;
+        if (checkStock) {
+            Query &s = statement(lot.isEmpty() ? Statement::StockCostWithoutLot : Statement::StockCostOfLot,
+                                 [&] { return stockAndCostSql(m_screen, lot); });
+            StockBalance::bindReceivedLessSold(s, proNo, lot);
+            s.bind(QStringLiteral(":qpro_no"), proNo);
+            if (!lot.isEmpty())
+                s.bind(QStringLiteral(":qlot_no"), lot);
+            if (!s.exec() || !s.next())
+                return failed();
+            const Money available = opening + StockBalance::receivedLessSoldOf(s);
+            if (*quantity > available) {
+                s.finish();
+                return notEnoughStock(available);
+            }
+            cost = unitCostOfRows(s, !lot.isEmpty(), 2);
+        } else {
+            cost =
+                lotUnitCostWith(lot.isEmpty() ? statement(Statement::CostWithoutLot, [] { return lotCostSql(false); })
+                                              : statement(Statement::CostOfLot, [] { return lotCostSql(true); }),
+                                proNo, lot, &costOk);
+            if (!costOk)
+                return failed();
+        }
+        // A stock-kept product keeps its receipt cost (0 when it has none); others fall back to the
+        // buying price of the product register.
+        if (!(cost > Money()) && cutStock != QLatin1String("1"))
+            cost = buyingPrice;
+
+        Query &ins = statement(Statement::InsertLine, [&] {
+            return lineInsertSql(QStringLiteral(":mS_Price"), {}) + d.returning(QStringLiteral("auto"));
+        });
+        bindLine(ins);
+        ins.bind(QStringLiteral(":mS_Price"), cost.toSql());
+        if (!ins.exec())
+            return failed();
         newLine = d.returning(QStringLiteral("auto")).isEmpty() ? ins.lastInsertId().toLongLong()
                   : ins.next()                                  ? ins.value(0).toLongLong()
                                                                 : 0;
@@ -295,24 +313,25 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
                             m_settings.typeVat, m_billDiscount, nullptr);
         if (!totals)
             return failed();
+        Query &up = statement(Statement::HeaderTotals, [] {
+            return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
+                                  "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
+                                  "where inv_no = :mInv_No");
+        });
+        up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
+            .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
+            .bind(QStringLiteral(":mTax"), totals->tax.toSql())
+            .bind(QStringLiteral(":mSum_Total"), totals->grand.toSql())
+            .bind(QStringLiteral(":mSale_No"), m_staffNo)
+            .bind(QStringLiteral(":mSale_Name"), m_staffName)
+            .bind(QStringLiteral(":mInv_No"), m_billNo);
+        if (!up.exec())
+            return failed();
+        headerFound = up.numRowsAffected() == 1;
     }
-    Query &up = statement(Statement::HeaderTotals, [] {
-        return QStringLiteral("update invoice set total = :mTotal, discount = :mDiscount, tax = :mTax, "
-                              "sum_total = :mSum_Total, sale_no = :mSale_No, sale_name = :mSale_Name "
-                              "where inv_no = :mInv_No");
-    });
-    up.bind(QStringLiteral(":mTotal"), totals->total.toSql())
-        .bind(QStringLiteral(":mDiscount"), totals->discount.toSql())
-        .bind(QStringLiteral(":mTax"), totals->tax.toSql())
-        .bind(QStringLiteral(":mSum_Total"), totals->grand.toSql())
-        .bind(QStringLiteral(":mSale_No"), m_staffNo)
-        .bind(QStringLiteral(":mSale_Name"), m_staffName)
-        .bind(QStringLiteral(":mInv_No"), m_billNo);
-    if (!up.exec())
-        return failed();
     // The header row is found inside the transaction: a bill the back office deleted meanwhile
     // takes no line (a line without its header would still count as a sale in the stock).
-    if (up.raw().numRowsAffected() != 1) {
+    if (!headerFound) {
         tx.rollback();
         clear();
         r.status = LineResult::BillGone;
@@ -335,6 +354,91 @@ LineResult PosBill::AddSaleLine(const QString &code, const QString &quantityText
     r.linesRepriced = repriced;
     r.status = LineResult::Stored;
     return r;
+}
+
+QString PosBill::lineInsertSql(const QString &cost, const QString &from)
+{
+    const QString values =
+        QStringLiteral(":mInv_No, :mOf_No, :mInv_Date, :mInv_Time, :mCust_No, :mPro_No, :mPro_Name, :mPro_Mix, "
+                       ":mAttrib, :mAttrib2, :mPro_Qty, :mPro_Unit, :mUnit_Price, 0, '', :mDiscount, :mV_Status, "
+                       ":mPrice, %1, 0, '', :mTax_Rate, :mTax, :mTotal, :mCut_Stock, 1")
+            .arg(cost);
+    return QStringLiteral(
+               "insert into invoice1 (inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, pro_mix, attrib, "
+               "attrib2, pro_qty, pro_unit, unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, "
+               "p_bill, tax_rate, tax, total, cut_stock, stk_post) ") +
+           (from.isEmpty() ? QStringLiteral("values (") + values + u')'
+                           : QStringLiteral("select ") + values + QStringLiteral(" from ") + from);
+}
+
+QString PosBill::scanSql(int kind, const QString &typeVat, PosScreen screen, bool checkStock, bool withLot)
+{
+    // NUMERIC rounds half away from zero as Money does. The receipt cost of unitCostOfRows():
+    // each receipt's unit price less its discount to 4 decimals, their average to 4 (or the
+    // lot's first receipt), 0 without receipts; the product's buying price where that is not
+    // above 0 and the product is not stock-kept.
+    const QString unitCost = QStringLiteral("round(coalesce(unit_price, 0) * (100 - coalesce(discount, 0)) * 0.01, 4)");
+    const QString receipts =
+        QStringLiteral("from order1 where pro_no = :qpro_no and stk_post = 2") + lotFilterSql(withLot);
+    QString sql = QStringLiteral("with ");
+    if (checkStock)
+        sql += QStringLiteral("s(received, sold) as (") +
+               StockBalance::receivedLessSoldSql(withLot ? QStringLiteral("lot") : QString(),
+                                                 screen == PosScreen::Simple) +
+               QStringLiteral("), ");
+    sql += withLot ? QStringLiteral("c(cost) as (select coalesce((select %1 %2 order by auto limit 1), 0)), ")
+                         .arg(unitCost, receipts)
+                   : QStringLiteral("c(cost) as (select case when count(*) > 0 then round(sum(%1) * 1.000000000000 / "
+                                    "count(*), 4) else 0 end %2), ")
+                         .arg(unitCost, receipts);
+    const QString cost =
+        QStringLiteral("case when c.cost > 0 or :mKeep_Cost = '1' then c.cost else cast(:mBuying as numeric) end");
+    const QString from = checkStock
+                             ? QStringLiteral("c, s where cast(:mOpening as numeric) + coalesce(s.received, 0) - "
+                                              "coalesce(s.sold, 0) >= cast(:mQty_Check as numeric)")
+                             : QStringLiteral("c");
+    sql += QStringLiteral("ins as (") + lineInsertSql(cost, from) +
+           QStringLiteral(" returning pro_qty, unit_price, discount, tax_rate, auto), ");
+
+    // The counter's totals of totalsOfLines() from the bill's lines, which this statement sees
+    // without the new one, and the new line: per line the amount to 2 decimals, its discount to
+    // 4, the VAT to 2; the sums exact. Products stay exact (x 0.01 rather than / 100); the one
+    // quotient, the net without the VAT it includes, is taken to 24 decimals, far below what could
+    // move it across a half satang.
+    const TotalsClass cls = totalsClassOf(kind);
+    const VatPricing pricing = vatPricingOf(typeVat);
+    QString vat = QStringLiteral("0");
+    if (cls == TotalsClass::Vat && pricing == VatPricing::Exclusive)
+        vat = QStringLiteral("case when rate > 0 then round(net * rate * 0.01, 2) else 0 end");
+    else if (cls == TotalsClass::Vat && pricing == VatPricing::Inclusive)
+        vat = QStringLiteral("case when rate > 0 then net - round(net * 100.00000000000000000000 / (100 + rate), 2) "
+                             "else 0 end");
+    QString sum = QStringLiteral("t.nets");
+    if (cls == TotalsClass::None)
+        sum = QStringLiteral("0");
+    else if (cls == TotalsClass::Vat && pricing == VatPricing::Inclusive)
+        sum = QStringLiteral("(t.nets - t.vat)");
+    const QString grand =
+        cls == TotalsClass::Vat ? sum + QStringLiteral(" + t.vat") : sum + QStringLiteral(" - t.disc");
+    sql += QStringLiteral(
+               "l as (select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = :mLines_Inv_No "
+               "union all select pro_qty, unit_price, discount, tax_rate from ins), "
+               "a as (select round(coalesce(pro_qty, 0) * coalesce(unit_price, 0), 2) as amount, "
+               "coalesce(discount, 0) as pct, coalesce(tax_rate, 0) as rate from l), "
+               "n as (select amount - case when pct > 0 then round(amount * pct * 0.01, 4) else 0 end as net, rate "
+               "from a), "
+               "t as (select count(*) as lines, coalesce(sum(net), 0) as nets, coalesce(sum(%1), 0) as vat, "
+               "cast(:mBill_Discount as numeric) as disc from n), "
+               "u as (update invoice set total = %2, discount = t.disc, tax = t.vat, sum_total = %3, "
+               "sale_no = :mSale_No, sale_name = :mSale_Name from t, ins where invoice.inv_no = :mHead_Inv_No "
+               "returning t.lines, %2 as total, t.vat, %3 as grand, ins.auto) ")
+               .arg(vat, sum, grand);
+    // One row: the balance's two sums (for the message when it is short), whether the line went
+    // in, and the totals with the new line's key (NULL when the header is gone).
+    sql += checkStock ? QStringLiteral("select (select received from s), (select sold from s), ")
+                      : QStringLiteral("select null, null, ");
+    return sql + QStringLiteral("(select count(*) from ins), u.lines, u.total, u.vat, u.grand, u.auto from "
+                                "(select 1) as one left join u on true");
 }
 
 QString PosBill::buyingPriceSql()

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+#include <random>
 
 using namespace Build;
 
@@ -99,8 +100,12 @@ private slots:
     void lineOnDeletedBill();
     void lineCost_data() { backends_data(); }
     void lineCost();
+    void lineCostRounding_data();
+    void lineCostRounding();
     void totals_data();
     void totals();
+    void scanTotalsAsFromLines_data();
+    void scanTotalsAsFromLines();
     void failedSavesLoseNothing_data() { backends_data(); }
     void failedSavesLoseNothing();
     void deleteBill_data() { backends_data(); }
@@ -674,6 +679,90 @@ void TestPosBill::lineCost()
     }
 }
 
+void TestPosBill::lineCostRounding_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("posChkStk");
+    QTest::addColumn<QString>("cutStock");
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<QStringList>("receipts"); // unit*discount*lot, "null" for NULL
+    QTest::addColumn<QString>("cost");         // empty: as PosBill::LotUnitCost reads the receipts
+    QStringList many;
+    std::mt19937 rng(7);
+    const QStringList pct = {"0", "0", "2.5", "33.3333", "50", "null"};
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("%1*%2*").arg(Money::fromRaw(qint64(rng() % 2000000)).toString(4),
+                                             pct[rng() % pct.size()]);
+    for (const QString &b : TestDb::backends())
+        for (const QString chk : {"1", "0"}) {
+            auto row = [&](const char *name) {
+                return &QTest::newRow(qPrintable(b + ", POS_CHK_STK " + chk + ": " + name));
+            };
+            *row("average to 4 decimals") << b << chk << "1"
+                                          << "" << QStringList{"1*0*", "2*0*", "2*0*"} << "1.6667";
+            *row("half of the last decimal") << b << chk << "1"
+                                             << "" << QStringList{"0.0001*0*", "0*0*"} << "0.0001";
+            *row("discount at a half") << b << chk << "1"
+                                       << "" << QStringList{"0.0101*50*"} << "0.0051";
+            *row("NULLs") << b << chk << "1"
+                          << "" << QStringList{"null*0*", "3*null*", "null*null*"} << "1";
+            *row("no receipt, stock-kept") << b << chk << "1"
+                                           << "" << QStringList{} << "0";
+            *row("no receipt, buying price") << b << chk << "0"
+                                             << "" << QStringList{} << "6.25";
+            *row("below 0, stock-kept") << b << chk << "1"
+                                        << "" << QStringList{"-5*0*"} << "-5";
+            *row("below 0, buying price") << b << chk << "0"
+                                          << "" << QStringList{"-5*0*"} << "6.25";
+            *row("the lot's first receipt")
+                << b << chk << "1"
+                << "LOT-A" << QStringList{"9*0*LOT-B", "8*10*LOT-A", "7*0*LOT-A", "100*0*"} << "7.2";
+            *row("no receipt of the lot") << b << chk << "0"
+                                          << "LOT-A" << QStringList{"5*0*LOT-B", "4*0*"} << "6.25";
+            *row("40 receipts") << b << chk << "1"
+                                << "" << many << "";
+        }
+}
+
+// The cost a line keeps: the average of the receipts without a lot, each less its discount, to
+// four decimals (a lot: its first receipt); the buying price where that is not above 0 and the
+// product keeps no stock. With or without the stock test.
+void TestPosBill::lineCostRounding()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, posChkStk);
+    QFETCH(QString, cutStock);
+    QFETCH(QString, lot);
+    QFETCH(QStringList, receipts);
+    QFETCH(QString, cost);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("POS_CHK_STK"), posChkStk));
+    Product p;
+    p.no = QStringLiteral("C1");
+    p.cutStock = cutStock;
+    p.lot = lot;
+    p.buyPrice = QStringLiteral("6.25");
+    p.total = QStringLiteral("1000");
+    QVERIFY(addProduct(t.db(), p));
+    for (const QString &rc : std::as_const(receipts)) {
+        const QStringList v = rc.split(u'*');
+        QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, "
+                                      "stk_post) values ('R', 'C1', '%1', 1, %2, %3, 2)")
+                           .arg(v[2], v[0], v[1])));
+    }
+    if (cost.isEmpty()) {
+        bool ok = false;
+        cost = PosBill::LotUnitCost(t.db(), p.no, lot, &ok).toString(4);
+        QVERIFY(ok);
+    }
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("2"), {}, {});
+    QVERIFY2(r.stored(), qPrintable(r.message));
+    QCOMPARE(num(lineValue(t.db(), bill->billNo(), QStringLiteral("s_price"))), num(cost));
+}
+
 void TestPosBill::totals_data()
 {
     QTest::addColumn<QString>("backend");
@@ -767,6 +856,91 @@ void TestPosBill::totals()
                  QFETCH(QString, grand);
                  return grand;
              }()));
+}
+
+void TestPosBill::scanTotalsAsFromLines_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("typeVat");
+    QTest::addColumn<QString>("billDiscount");
+    QTest::addColumn<QStringList>("lines"); // qty*unit*discount*rate stored before the scan, "null" for NULL
+    // Halves at every rounding step: the amount (0.125), the discount (1.01 less 0.5%), VAT added
+    // (0.5 and 1.5 at 7%), the net without included VAT (0.0055 at 10%), and each negated.
+    const QStringList halves = {"1*0.125*0*7", "-1*0.125*0*7", "1*1.01*0.5*7", "-1*1.01*0.5*7",    "1*0.5*0*7",
+                                "1*1.5*0*7",   "-1*1.5*0*7",   "1*0.01*45*10", "-1*0.01*45*10",    "3*33.333*0*7",
+                                "1*10.01*0*7", "2*12.5*0*0",   "1*100*100*7",  "0.0001*0.0001*0*7"};
+    const QStringList nulls = {"null*10*0*7", "2*null*0*7", "2*10*null*7", "2*10*5*null", "null*null*null*null"};
+    // Many lines of mixed quantities, four-decimal prices, discounts and rates.
+    QStringList many;
+    std::mt19937 rng(36);
+    const QStringList qty = {"1", "2", "0.25", "3.3333", "-1", "12", "0.0005", "1000"};
+    const QStringList pct = {"0", "0", "2.5", "33.3333", "45", "100", "0.0001"};
+    const QStringList rate = {"7", "7", "0", "10", "0.5", "null"};
+    for (int i = 0; i < 80; ++i)
+        many << QStringLiteral("%1*%2*%3*%4")
+                    .arg(qty[rng() % qty.size()], Money::fromRaw(qint64(rng() % 5000000)).toString(4),
+                         pct[rng() % pct.size()], rate[rng() % rate.size()]);
+    for (const QString &b : TestDb::backends())
+        for (const auto &[vat, type] : {std::pair{"1", "0"}, {"1", "1"}, {"1", "2"}, {"0", "0"}, {"0", "1"}}) {
+            const QString kind = QStringLiteral("HAVE_VAT %1, TYPE_VAT %2").arg(vat, type);
+            const QString discount = QLatin1String(vat) == QLatin1String("0") ? QStringLiteral("12.35") : "0";
+            QTest::newRow(qPrintable(b + ": " + kind + ", first line")) << b << vat << type << "0" << QStringList{};
+            QTest::newRow(qPrintable(b + ": " + kind + ", halves")) << b << vat << type << discount << halves;
+            QTest::newRow(qPrintable(b + ": " + kind + ", NULLs")) << b << vat << type << "0" << nulls;
+            QTest::newRow(qPrintable(b + ": " + kind + ", 80 lines")) << b << vat << type << discount << many;
+        }
+}
+
+// A scan writes the header's totals as the bill's stored lines give them, whatever they hold
+// (rounding halves, NULLs, many lines) and whichever way the bill counts VAT.
+void TestPosBill::scanTotalsAsFromLines()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, typeVat);
+    QFETCH(QString, billDiscount);
+    QFETCH(QStringList, lines);
+    TANDORO_OPEN_DB(t, backend);
+    signInAtCounter(t);
+    QVERIFY(setSetting(t.db(), QStringLiteral("HAVE_VAT"), haveVat));
+    QVERIFY(setSetting(t.db(), QStringLiteral("TYPE_VAT"), typeVat));
+    Product p;
+    p.no = QStringLiteral("T1");
+    p.name = QStringLiteral("น้ำปลาแท้ ตราหอยนางรม ๗๐๐ มล.");
+    p.cutStock = QStringLiteral("0");
+    QVERIFY(addProduct(t.db(), p));
+    auto bill = openBill(t);
+    QVERIFY(bill);
+    QString msg;
+    QVERIFY2(bill->setBillDiscount(num(billDiscount), &msg), qPrintable(msg));
+    for (const QString &l : std::as_const(lines)) {
+        const QStringList v = l.split(u'*');
+        QVERIFY(t.exec(QStringLiteral("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, "
+                                      "tax_rate) values ('%1', 'X', 'สินค้าเดิม', %2, %3, %4, %5)")
+                           .arg(bill->billNo(), v[0], v[1], v[2], v[3])));
+    }
+    const LineResult r = bill->AddSaleLine(p.no, QStringLiteral("3.3333"), QStringLiteral("12.5"), {});
+    QVERIFY2(r.stored(), qPrintable(r.message));
+    QCOMPARE(lineValue(t.db(), bill->billNo(), QStringLiteral("pro_name")), p.name);
+
+    const auto expected = PosBill::totalsOf(t.db(), bill->billNo(), bill->kind(), typeVat, num(billDiscount), &msg);
+    QVERIFY2(expected, qPrintable(msg));
+    QCOMPARE(expected->lines, lines.size() + 1);
+    const BillTotals &got = bill->totals();
+    QCOMPARE(got.lines, expected->lines);
+    QCOMPARE(got.total, expected->total);
+    QCOMPARE(got.discount, expected->discount);
+    QCOMPARE(got.tax, expected->tax);
+    QCOMPARE(got.net, expected->net);
+    QCOMPARE(got.grand, expected->grand);
+    Query h(t.db(), QStringLiteral("select total, discount, tax, sum_total from invoice where inv_no = :b"));
+    h.bind(QStringLiteral(":b"), bill->billNo());
+    QVERIFY(h.exec() && h.next());
+    QCOMPARE(Money::fromVariant(h.value(0)), expected->total);
+    QCOMPARE(Money::fromVariant(h.value(1)), expected->discount);
+    QCOMPARE(Money::fromVariant(h.value(2)), expected->tax);
+    QCOMPARE(Money::fromVariant(h.value(3)), expected->grand);
 }
 
 // Any statement of a save may fail: the bill then holds exactly what it held before, and a
