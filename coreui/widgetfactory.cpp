@@ -169,6 +169,7 @@ private:
         int used = 0;
         int widest = -1;
         int widestNeed = 0;
+        bool widestWords = false;
         for (int c = 0; c < count; ++c) {
             if (header->isSectionHidden(c))
                 continue;
@@ -194,7 +195,13 @@ private:
             const int type = first.data().metaType().id();
             const bool number = (align.isValid() && (align.toInt() & Qt::AlignRight)) || type == QMetaType::Double ||
                                 type == QMetaType::Int || type == QMetaType::LongLong;
-            if (!number && need > widestNeed) {
+            if (number)
+                continue;
+            // A column of words (names, addresses) takes the spare width before one of codes, even
+            // when a code is wider than a short name.
+            const bool words = hasWords(c);
+            if (words > widestWords || (words == widestWords && need > widestNeed)) {
+                widestWords = words;
                 widestNeed = need;
                 widest = c;
             }
@@ -226,6 +233,16 @@ private:
         const QString text = m_model->headerData(column, Qt::Horizontal).toString();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         return QFontMetrics(header->font()).horizontalAdvance(text) + 2 * margin + 8;
+    }
+
+    // Whether a value of the rows measured holds a blank between two words.
+    bool hasWords(int column) const
+    {
+        const int rows = qMin(m_model->rowCount(), 200);
+        for (int r = 0; r < rows; ++r)
+            if (m_model->index(r, column).data().toString().trimmed().contains(u' '))
+                return true;
+        return false;
     }
 
     // The widest of the rows a page shows and a little more (a long list is not measured whole).

@@ -24,13 +24,22 @@ class TestGridFitXvfb : public QObject
 {
     Q_OBJECT
 private slots:
+    void codesNamesAndHeadersWhole_data();
     void codesNamesAndHeadersWhole();
     void windowOpensAsLargeAsItsContents_data();
     void windowOpensAsLargeAsItsContents();
 };
 
+void TestGridFitXvfb::codesNamesAndHeadersWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name wider than the code") << QStringLiteral("นมสด UHT รสจืด 225 มล.");
+    QTest::newRow("name narrower than the code") << QStringLiteral("น้ำ 1 ลิตร");
+}
+
 void TestGridFitXvfb::codesNamesAndHeadersWhole()
 {
+    QFETCH(QString, name);
     QWidget window;
     window.resize(900, 300);
     auto *layout = new QVBoxLayout(&window);
@@ -46,8 +55,7 @@ void TestGridFitXvfb::codesNamesAndHeadersWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The rows come after the window is shown, as a search fills its list.
     for (int i = 0; i < 12; ++i)
-        model.appendRow({new QStandardItem(QStringLiteral("885123400%1").arg(1000 + i)),
-                         new QStandardItem(QStringLiteral("นมสด UHT รสจืด 225 มล.")),
+        model.appendRow({new QStandardItem(QStringLiteral("885123400%1").arg(1000 + i)), new QStandardItem(name),
                          new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("12"))});
     QTest::qWait(50);
     saveScreenshot(&window, QStringLiteral("grid_columns"));
@@ -57,7 +65,7 @@ void TestGridFitXvfb::codesNamesAndHeadersWhole()
     QVERIFY2(grid->columnWidth(0) >= cells.horizontalAdvance(QStringLiteral("8851234001011")),
              qPrintable(QString::number(grid->columnWidth(0))));
     QVERIFY(grid->columnWidth(2) >= headers.horizontalAdvance(QStringLiteral("ขนาด / ปริมาณ / น้อย")));
-    QVERIFY(grid->columnWidth(1) >= cells.horizontalAdvance(QStringLiteral("นมสด UHT รสจืด 225 มล.")));
+    QVERIFY(grid->columnWidth(1) >= cells.horizontalAdvance(name));
     QCOMPARE(grid->columnWidth(3), 77);
     // The name takes what is left: the columns fill the grid without a horizontal scroll bar.
     int used = 0;
