@@ -299,38 +299,64 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
             QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost)");
         // Progress (and a cancel) every kBatch rows, however the rows travel.
         constexpr int kBatch = 100;
-        if (Dialect::of(m_db).kind() == DbKind::PostgreSQL) {
-            // The Qt driver writes every bound value into the text of an EXECUTE, so a batch of
-            // rows costs as much to send and parse as its values are long: each column of a chunk
-            // of rows travels as ONE array parameter instead, unpacked by the server.
-            static const char *const kTypes[7] = {"text", "text", "text", "text", "numeric", "numeric", "numeric"};
-            QStringList casts;
-            for (int c = 0; c < 7; ++c)
-                casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kTypes[c]));
+        const DbKind kind = Dialect::of(m_db).kind();
+        if (kind == DbKind::PostgreSQL || kind == DbKind::SQLite) {
+            // Bound values cost the driver far more than the server's work on them (PostgreSQL's
+            // driver writes each into the text of an EXECUTE, Qt's SQLite binding handles every
+            // value as a variant): a chunk of rows travels as few bound texts as possible, unpacked
+            // by the server. PostgreSQL: one array a column, through unnest(); SQLite: one JSON
+            // array of rows, through json_each().
+            const bool pg = kind == DbKind::PostgreSQL;
+            QString source;
+            if (pg) {
+                static const char *const kTypes[7] = {"text", "text", "text", "text", "numeric", "numeric", "numeric"};
+                QStringList casts;
+                for (int c = 0; c < 7; ++c)
+                    casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kTypes[c]));
+                source = QStringLiteral(" select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
+            } else {
+                QStringList items;
+                for (int c = 0; c < 7; ++c)
+                    items << QStringLiteral("json_extract(value, '$[%1]')").arg(c);
+                source = QStringLiteral(" select ") + items.join(QStringLiteral(", ")) +
+                         QStringLiteral(" from json_each(:a0)");
+            }
             Query ins(m_db);
-            if (groups.rowCount() > 0 &&
-                !ins.prepare(QStringLiteral("insert into ") + table + columns +
-                             QStringLiteral(" select * from unnest(") + casts.join(QStringLiteral(", ")) + u')'))
+            if (groups.rowCount() > 0 && !ins.prepare(QStringLiteral("insert into ") + table + columns + source))
                 return fail(ins.errorText(), false);
             constexpr int kChunk = 4000;
+            const int texts = pg ? 7 : 1;
             QString arrays[7];
             for (int start = 0; start < groups.rowCount(); start += kChunk) {
                 const int end = std::min(groups.rowCount(), start + kChunk);
-                for (QString &a : arrays) {
-                    a.clear();
-                    a += u'{';
+                for (int c = 0; c < texts; ++c) {
+                    arrays[c].clear();
+                    arrays[c] += pg ? u'{' : u'[';
                 }
                 for (int r = start; r < end; ++r) {
-                    for (int c = 0; c < 7; ++c) {
+                    if (pg) {
+                        for (int c = 0; c < 7; ++c) {
+                            if (r > start)
+                                arrays[c] += u',';
+                            ReportSql::appendPgArrayElement(arrays[c], bound(r, c));
+                        }
+                    } else {
+                        QString &a = arrays[0];
                         if (r > start)
-                            arrays[c] += u',';
-                        ReportSql::appendPgArrayElement(arrays[c], bound(r, c));
+                            a += u',';
+                        a += u'[';
+                        for (int c = 0; c < 7; ++c) {
+                            if (c > 0)
+                                a += u',';
+                            ReportSql::appendJsonElement(a, bound(r, c));
+                        }
+                        a += u']';
                     }
                     if ((r + 1) % kBatch == 0 && r + 1 < end && !reportStep(progress, r + 1))
                         return fail({}, true); // the transaction rolls back: no half-filled table
                 }
-                for (int c = 0; c < 7; ++c) {
-                    arrays[c] += u'}';
+                for (int c = 0; c < texts; ++c) {
+                    arrays[c] += pg ? u'}' : u']';
                     ins.bind(QStringLiteral(":a%1").arg(c), arrays[c]);
                 }
                 if (!ins.exec())
@@ -339,8 +365,8 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
                     return fail({}, true);
             }
         } else {
-            // Many rows a statement: a round trip per group row would dominate the run. The
-            // statement of a full batch is prepared once and bound by position.
+            // SQL Server: many rows a statement, as a round trip per group row would dominate the
+            // run. The statement of a full batch is prepared once and bound by position.
             auto insertSql = [&](int count) {
                 QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
                 return QStringLiteral("insert into ") + table + columns + QStringLiteral(" values ") +

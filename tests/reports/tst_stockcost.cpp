@@ -97,6 +97,8 @@ private slots:
     void unlottedGroupFirstAndExactAverage();
     void workTableKeepsTextsAsTheyAre_data();
     void workTableKeepsTextsAsTheyAre();
+    void workTableHoldsWhatEachRowBinds_data();
+    void workTableHoldsWhatEachRowBinds();
 };
 
 void TestStockCost::figures_data()
@@ -493,6 +495,117 @@ void TestStockCost::workTableKeepsTextsAsTheyAre()
                    QStringLiteral(" where pro_name is null and pro_unit is null")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 1);
+}
+
+void TestStockCost::workTableHoldsWhatEachRowBinds_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("names"); // a name per row; the row's number makes its code
+    QTest::addColumn<QString>("amount");    // the unit cost of the first row; the others add to it
+    const QStringList odd = {QStringLiteral("น้ำปลา ตราหอย"),
+                             QStringLiteral("tab\tline\nreturn\r"),
+                             QStringLiteral("\x01\x1f ctl"),
+                             QStringLiteral("q\"uote\\slash'"),
+                             QStringLiteral("{a,b}"),
+                             QStringLiteral("NULL"),
+                             QStringLiteral("null"),
+                             QStringLiteral(" "),
+                             QString(),
+                             QStringLiteral(""),
+                             QStringLiteral("ยิ้ม 😀 ✓"),
+                             QStringLiteral("[\"x\"]")};
+    QStringList many;
+    for (int i = 0; i < 4500; ++i)
+        many << (i % 7 == 0 ? QString() : QStringLiteral("สินค้า \"%1\"").arg(i));
+    for (const QString &b : backendsRows()) {
+        QTest::newRow(qPrintable(b + " odd texts")) << b << odd << QStringLiteral("0.0001");
+        QTest::newRow(qPrintable(b + " negative")) << b << odd.mid(0, 3) << QStringLiteral("-12.5");
+        QTest::newRow(qPrintable(b + " large")) << b << odd.mid(3, 3) << QStringLiteral("123456789.1234");
+        QTest::newRow(qPrintable(b + " many rows")) << b << many << QStringLiteral("3.25");
+    }
+}
+
+// However many the rows and whatever their texts (control characters, quotes, Thai, NULL), the
+// work table holds what binding each row's values to its own insert would have stored.
+void TestStockCost::workTableHoldsWhatEachRowBinds()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, names);
+    QFETCH(QString, amount);
+    TANDORO_OPEN_DB(t, backend);
+    ResultTable groups;
+    groups.setFields(StockCost::groupFields());
+    const Money first = Money::fromString(amount);
+    for (int i = 0; i < names.size(); ++i) {
+        QList<QVariant> row(11);
+        row[0] = QStringLiteral("P%1").arg(i);
+        row[2] = names.at(i);
+        row[3] = i % 3 == 0 ? QVariant(QString()) : QVariant(names.at(i).left(40));
+        row[5] = i % 4 == 0 ? QVariant(QString()) : QVariant(names.at(i).left(10));
+        const Money unit = first + Money::fromRaw(i * 3);
+        const Money qty = Money::fromRaw((i % 5 - 1) * 12345);
+        row[8] = QVariant::fromValue(unit);
+        row[9] = QVariant::fromValue(qty);
+        row[10] = QVariant::fromValue(unit * qty);
+        groups.appendRow(std::move(row));
+    }
+    StockCost engine(t.db());
+    StockCostParams p;
+    ResultTable readBack;
+    QString error;
+    QVERIFY2(engine.fillWorkTable(p, groups, readBack, {}, &error), qPrintable(error));
+    const QString work = engine.workTable();
+    // The same rows, one bound insert each, into a table of the work table's columns.
+    QVERIFY(t.exec(QStringLiteral("create temporary table bound_rows as select * from ") + work +
+                   QStringLiteral(" where 1 = 0")));
+    {
+        const int src[7] = {0, 2, 3, 5, 8, 9, 10};
+        Query ins(t.db());
+        QVERIFY(ins.prepare(QStringLiteral("insert into bound_rows (pro_no, pro_name, attrib, pro_unit, m_unit_price, "
+                                           "m_pro_total, m_cost) values (:c0, :c1, :c2, :c3, :c4, :c5, :c6)")));
+        for (int r = 0; r < groups.rowCount(); ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const QVariant &v = groups.at(r, src[c]);
+                ins.bind(QStringLiteral(":c%1").arg(c),
+                         c >= 4 ? v.value<Money>().toSql() : (v.isNull() ? QVariant(QString()) : v));
+            }
+            QVERIFY2(ins.exec(), qPrintable(ins.errorText()));
+        }
+    }
+    // Every value and, on SQLite, how it is stored (text, integer or real).
+    const bool sqlite = backend == QLatin1String("sqlite");
+    QStringList cols = {QStringLiteral("pro_no"),   QStringLiteral("pro_name"),     QStringLiteral("attrib"),
+                        QStringLiteral("pro_unit"), QStringLiteral("m_unit_price"), QStringLiteral("m_pro_total"),
+                        QStringLiteral("m_cost")};
+    if (sqlite)
+        for (int c = 0; c < 7; ++c)
+            cols << QStringLiteral("typeof(%1)").arg(cols.at(c));
+    const QString list = cols.join(QStringLiteral(", "));
+    for (const auto &[a, b] :
+         {std::pair{work, QStringLiteral("bound_rows")}, std::pair{QStringLiteral("bound_rows"), work}}) {
+        Query q(t.db());
+        QVERIFY(q.exec(QStringLiteral("select count(*) from (select ") + list + QStringLiteral(" from ") + a +
+                       QStringLiteral(" except select ") + list + QStringLiteral(" from ") + b +
+                       QStringLiteral(") d")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    Query n(t.db());
+    QVERIFY(n.exec(QStringLiteral("select count(*) from ") + work));
+    QVERIFY(n.next());
+    QCOMPARE(n.value(0).toInt(), int(names.size()));
+    // The rows read back are those with stock, each as its group had it.
+    int withStock = 0;
+    for (int r = 0; r < groups.rowCount(); ++r)
+        withStock += groups.money(r, 9) > Money() ? 1 : 0;
+    QCOMPARE(readBack.rowCount(), withStock);
+    for (int r = 0; r < readBack.rowCount(); ++r) {
+        const int g = readBack.text(r, 0).mid(1).toInt();
+        QCOMPARE(readBack.text(r, 1), names.at(g));
+        QCOMPARE(readBack.at(r, 1).isNull(), names.at(g).isNull());
+        QCOMPARE(readBack.money(r, 4), groups.money(g, 8));
+        QCOMPARE(readBack.money(r, 6), groups.money(g, 10));
+    }
 }
 
 QTEST_MAIN(TestStockCost)
