@@ -204,10 +204,12 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
         QList<QVariant> row(11);
         for (int c = 0; c < 8; ++c)
             row[c] = ResultTable::columnValue(q.value(c), numeric[c]);
-        const QString proNo = q.text(0);
-        const QString lot = lotOf(q.value(3));
-        const Money unit = f.unitCost(proNo, lot);
-        const Money qty = f.remaining(proNo, lot);
+        const QString proNo = row.at(0).toString();
+        const QString lot = lotOf(row.at(3));
+        // The key made once for both look-ups (unitCost() and remaining() would each make it).
+        const QString key = StockCostFigures::key(proNo, lot);
+        const Money unit = lot.isEmpty() ? f.average.value(proNo) : f.lotPrice.value(key);
+        const Money qty = f.stock.value(key).remaining();
         row[8] = QVariant::fromValue(unit);
         row[9] = QVariant::fromValue(qty);
         row[10] = QVariant::fromValue(unit * qty);
