@@ -6,6 +6,10 @@
 #include "platform/db/transaction.h"
 #include "reports/reportsql.h"
 
+#include <list>
+#include <string_view>
+#include <vector>
+
 namespace
 {
 
@@ -219,16 +223,34 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
     }
 
     // The cost view: the same keys ordered by product and lot, every group whatever its stock.
-    QList<int> order(groups.rowCount());
-    QList<std::pair<QString, QString>> keys(groups.rowCount()); // the texts compared, made once
-    for (int i = 0; i < order.size(); ++i) {
-        order[i] = i;
-        keys[i] = {groups.text(i, 0), groups.text(i, 3)};
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = QString::compare(keys.at(a).first, keys.at(b).first);
-        return c != 0 ? c < 0 : keys.at(a).second < keys.at(b).second;
+    // Sorted as QString::compare orders texts (by UTF-16 code unit, a prefix first), compared in
+    // place: the texts stay in the groups, so a view of each is enough.
+    struct Key {
+        std::u16string_view pro, lot;
+        int row;
+    };
+    auto view = [](const QString &s) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size()));
+    };
+    std::list<QString> converted; // the rare value that is not already a text (a list: texts stay put)
+    auto textOf = [&](const QVariant &v) {
+        if (v.typeId() == QMetaType::QString)
+            return view(*static_cast<const QString *>(v.constData()));
+        if (v.isNull() || !v.isValid())
+            return std::u16string_view();
+        converted.push_back(v.toString());
+        return view(converted.back());
+    };
+    std::vector<Key> keys(size_t(groups.rowCount()));
+    for (int i = 0; i < groups.rowCount(); ++i)
+        keys[size_t(i)] = {textOf(groups.at(i, 0)), textOf(groups.at(i, 3)), i};
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int c = a.pro.compare(b.pro);
+        return c != 0 ? c < 0 : a.lot < b.lot;
     });
+    QList<int> order(groups.rowCount());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = keys[size_t(i)].row;
     costView.reserve(groups.rowCount());
     for (int i : order) {
         const QList<QVariant> &g = groups.row(i);
