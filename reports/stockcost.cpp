@@ -135,38 +135,68 @@ QString StockCost::groupSql(const StockCostParams &p)
 
 bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
 {
-    StockSet set;
-    set.perLot = true;
-    if (!p.productName.isEmpty()) {
-        set.codes = QStringLiteral("select pro_no from order1 where pro_name = :mName");
-        set.values = {{QStringLiteral(":mName"), p.productName}};
-    }
-    auto stock = StockBalance::byProduct(m_db, set, error);
-    if (!stock)
-        return false;
-    f.stock = std::move(*stock);
-
-    // The price of a lot is that of its first receipt.
+    // One pass over the goods-received lines gives both what each key received (its stock-moving
+    // lines) and what each product's lines without lot cost (all of them): they are grouped by
+    // product, lot, price, whether the line moves stock and whether it has a lot (as the database
+    // compares). The sold sums come in the same statement. Sums of four-decimal quantities are
+    // exact on every database, so the parts add up to the sums taken whole.
+    auto filter = [&](const QString &name) {
+        return p.productName.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
+    };
+    const QString moving = QStringLiteral("case when stk_post = 2 then 1 else 0 end");
+    const QString plain = QStringLiteral("case when attrib = '' or attrib is null then 1 else 0 end");
     Query q(m_db);
     q.raw().setForwardOnly(true);
-    q.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
-                             "first_auto from order1 where attrib <> ''") +
-              productFilter(p, QStringLiteral("pro_no")) +
-              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
-    if (!p.productName.isEmpty())
-        q.bind(QStringLiteral(":mName"), p.productName);
+    q.prepare(QStringLiteral("select 0, pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
+              QStringLiteral(", sum(pro_qty) from order1 where 1 = 1") + filter(QStringLiteral(":mNameR")) +
+              QStringLiteral(" group by pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
+              QStringLiteral(" union all select 1, pro_no, attrib, null, 0, 0, sum(pro_qty) from invoice1 where "
+                             "stk_post = 1") +
+              filter(QStringLiteral(":mNameS")) + QStringLiteral(" group by pro_no, attrib"));
+    if (!p.productName.isEmpty()) {
+        q.bind(QStringLiteral(":mNameR"), p.productName);
+        q.bind(QStringLiteral(":mNameS"), p.productName);
+    }
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return false;
     }
-    while (q.next())
-        f.lotPrice.insert(StockCostFigures::key(q.text(0), lotOf(q.value(1))), Money::fromVariant(q.value(2)));
-    QVariantMap binds;
+    QHash<QString, WeightedAverage> sums;
+    while (q.next()) {
+        const QString proNo = q.text(1);
+        const Money qty = Money::fromVariant(q.value(6));
+        if (q.value(0).toInt() == 1) {
+            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].sold += qty;
+            continue;
+        }
+        if (q.value(4).toInt() == 1)
+            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].received += qty;
+        if (q.value(5).toInt() == 1)
+            sums[proNo].add(qty, Money::fromVariant(q.value(3)));
+    }
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        f.average.insert(it.key(), it.value().value());
+
+    // The price of a lot is that of its first receipt.
+    Query l(m_db);
+    l.raw().setForwardOnly(true);
+    l.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
+                             "first_auto from order1 where attrib <> ''") +
+              productFilter(p, QStringLiteral("pro_no")) +
+              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
     if (!p.productName.isEmpty())
-        binds.insert(QStringLiteral(":mName"), p.productName);
-    return PurchaseCost::averages(m_db, PurchaseCost::Discount::Ignored, f.average, error,
-                                  productFilter(p, QStringLiteral("pro_no")), binds);
+        l.bind(QStringLiteral(":mName"), p.productName);
+    if (!l.exec()) {
+        if (error)
+            *error = l.errorText();
+        return false;
+    }
+    while (l.next())
+        f.lotPrice.insert(StockCostFigures::key(l.text(0), lotOf(l.value(1))), Money::fromVariant(l.value(2)));
+    return true;
 }
 
 bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &costView, StockCostTotals &totals,

@@ -99,6 +99,8 @@ private slots:
     void workTableKeepsTextsAsTheyAre();
     void workTableHoldsWhatEachRowBinds_data();
     void workTableHoldsWhatEachRowBinds();
+    void groupedFiguresOfOddLines_data();
+    void groupedFiguresOfOddLines();
 };
 
 void TestStockCost::figures_data()
@@ -606,6 +608,69 @@ void TestStockCost::workTableHoldsWhatEachRowBinds()
         QCOMPARE(readBack.money(r, 4), groups.money(g, 8));
         QCOMPARE(readBack.money(r, 6), groups.money(g, 10));
     }
+}
+
+void TestStockCost::groupedFiguresOfOddLines_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lines"); // order1 rows: pro_no, pro_name, attrib, pro_qty, unit_price, stk_post
+    QTest::addColumn<QString>("sold");  // invoice1 rows: pro_no, attrib, pro_qty, stk_post
+    QTest::addColumn<QString>("rows");
+    QStringList many, manySold;
+    for (int i = 0; i < 300; ++i) {
+        many << QStringLiteral("('ก%1', 'ชา', %2, 0.0001, %3, %4)")
+                    .arg(i % 3)
+                    .arg(i % 4 == 0   ? QStringLiteral("null")
+                         : i % 4 == 1 ? QStringLiteral("''")
+                                      : QStringLiteral("'L'"))
+                    .arg(i % 2 ? QStringLiteral("1.0001") : QStringLiteral("3"))
+                    .arg(i % 5 == 0 ? QStringLiteral("0") : QStringLiteral("2"));
+        manySold << QStringLiteral("('ก%1', %2, 0.0003, 1)")
+                        .arg(i % 3)
+                        .arg(i % 2 ? QStringLiteral("null") : QStringLiteral("'L'"));
+    }
+    for (const QString &b : backendsRows()) {
+        // No price, no stk_post, a blank lot (a lot of its own), a product only sold.
+        QTest::newRow(qPrintable(b + " nulls and blanks"))
+            << b
+            << QStringLiteral("('Q1', 'ก', '', 2, null, 2), ('Q1', 'ก', null, 2, 10, null), ('Q1', 'ก', ' ', 1, 4, 2), "
+                              "('Q2', 'ข', null, 3, 1.5, 2), ('Q2', 'ข', null, 1, 1.5, 0)")
+            << QStringLiteral("('Q1', null, 1, 1), ('Q1', ' ', 0.5, 1), ('Q3', '', 9, 1), ('Q2', '', 1, 0)")
+            << QStringLiteral("Q1  5 1 5|Q1   4 0.5 2|Q2 - 1.5 3 4.5");
+        // Many lines of one price split between lots, NULL and empty, moving and not.
+        QTest::newRow(qPrintable(b + " many lines"))
+            << b << many.join(u',') << manySold.join(u',')
+            << QStringLiteral("ก0 - 2.0001 -0.011 -0.022|ก0 L 1.0001 -0.011 -0.011|ก1  2.0001 -0.011 -0.022|"
+                              "ก1 L 1.0001 -0.011 -0.011|ก2  2.0001 -0.011 -0.022|ก2 L 3 -0.011 -0.033");
+    }
+}
+
+// However the goods-received lines split between prices, lots and stock-moving posts, the run's
+// grouped figures are those of the one-key routines.
+void TestStockCost::groupedFiguresOfOddLines()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lines);
+    QFETCH(QString, sold);
+    QFETCH(QString, rows);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(
+        t.exec(QStringLiteral("insert into order1 (pro_no, pro_name, attrib, pro_qty, unit_price, stk_post) values ") +
+               lines));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (pro_no, attrib, pro_qty, stk_post) values ") + sold));
+    StockCost engine(t.db());
+    StockCostParams p;
+    p.order = StockCostParams::ByCode;
+    ResultTable groups, cost;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error), qPrintable(error));
+    for (int r = 0; r < groups.rowCount(); ++r) {
+        const QString pro = groups.text(r, 0), lot = groups.text(r, 3);
+        QCOMPARE(engine.RemainingQuantity(pro, lot), groups.money(r, 9));
+        QCOMPARE(engine.UnitCost(pro, lot), groups.money(r, 8));
+    }
+    QCOMPARE(rowsText(groups, "m_unit_price", "m_cost"), rows);
 }
 
 QTEST_MAIN(TestStockCost)
