@@ -3,6 +3,8 @@
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
 
+#include <algorithm>
+
 namespace ReportSql
 {
 
@@ -59,6 +61,33 @@ void appendPgArrayElement(QString &out, const QVariant &value)
             if (ch == u'"' || ch == u'\\')
                 out += u'\\';
             out += ch;
+        }
+    }
+    out += u'"';
+}
+
+void appendJsonElement(QString &out, const QVariant &value)
+{
+    if (value.isNull() ||
+        (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())) {
+        out += QLatin1String("null");
+        return;
+    }
+    const QString text = value.toString();
+    out += u'"';
+    const auto plain = [](QChar ch) { return ch.unicode() >= 0x20 && ch != u'"' && ch != u'\\'; };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        out += text;
+    } else {
+        for (const QChar ch : text) {
+            if (plain(ch)) {
+                out += ch;
+            } else if (ch == u'"' || ch == u'\\') {
+                out += u'\\';
+                out += ch;
+            } else {
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            }
         }
     }
     out += u'"';

@@ -36,6 +36,9 @@ QChar seriesDigit(bool sales, const QString &vatFlag);
 // change the array's shape. A work table's rows then go to the server as one bound parameter a
 // column, unpacked there by unnest().
 void appendPgArrayElement(QString &out, const QVariant &value);
+// The same for an element of a JSON array (SQLite's json_each): null, or the value's text as a
+// JSON string, quote, backslash and control characters escaped.
+void appendJsonElement(QString &out, const QVariant &value);
 
 // A typed text as a statement parameter: an empty box is the empty text, never NULL (a null
 // QString would bind as NULL and match nothing).

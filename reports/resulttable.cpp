@@ -47,6 +47,13 @@ QVariant ResultTable::columnValue(const QVariant &v, bool numeric)
     return v.toString();
 }
 
+QVariant ResultTable::columnValue(QVariant &&v, bool numeric)
+{
+    if (!numeric && v.typeId() == QMetaType::QString && !v.isNull())
+        return std::move(v);
+    return columnValue(std::as_const(v), numeric);
+}
+
 ResultModel::ResultModel(const ResultTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
 
 void ResultModel::setColumns(const QList<GridColumn> &columns)

@@ -43,6 +43,8 @@ public:
     // The value of a database column: exact numeric text (or SQLite's double) -> Money for the
     // numeric columns listed, text otherwise; NULL stays null.
     static QVariant columnValue(const QVariant &v, bool numeric);
+    // The same for a value fetched for the table alone: a text is moved in, not copied.
+    static QVariant columnValue(QVariant &&v, bool numeric);
 
 private:
     QStringList m_fields;

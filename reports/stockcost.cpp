@@ -6,6 +6,10 @@
 #include "platform/db/transaction.h"
 #include "reports/reportsql.h"
 
+#include <list>
+#include <string_view>
+#include <vector>
+
 namespace
 {
 
@@ -131,38 +135,68 @@ QString StockCost::groupSql(const StockCostParams &p)
 
 bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
 {
-    StockSet set;
-    set.perLot = true;
-    if (!p.productName.isEmpty()) {
-        set.codes = QStringLiteral("select pro_no from order1 where pro_name = :mName");
-        set.values = {{QStringLiteral(":mName"), p.productName}};
-    }
-    auto stock = StockBalance::byProduct(m_db, set, error);
-    if (!stock)
-        return false;
-    f.stock = std::move(*stock);
-
-    // The price of a lot is that of its first receipt.
+    // One pass over the goods-received lines gives both what each key received (its stock-moving
+    // lines) and what each product's lines without lot cost (all of them): they are grouped by
+    // product, lot, price, whether the line moves stock and whether it has a lot (as the database
+    // compares). The sold sums come in the same statement. Sums of four-decimal quantities are
+    // exact on every database, so the parts add up to the sums taken whole.
+    auto filter = [&](const QString &name) {
+        return p.productName.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
+    };
+    const QString moving = QStringLiteral("case when stk_post = 2 then 1 else 0 end");
+    const QString plain = QStringLiteral("case when attrib = '' or attrib is null then 1 else 0 end");
     Query q(m_db);
     q.raw().setForwardOnly(true);
-    q.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
-                             "first_auto from order1 where attrib <> ''") +
-              productFilter(p, QStringLiteral("pro_no")) +
-              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
-    if (!p.productName.isEmpty())
-        q.bind(QStringLiteral(":mName"), p.productName);
+    q.prepare(QStringLiteral("select 0, pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
+              QStringLiteral(", sum(pro_qty) from order1 where 1 = 1") + filter(QStringLiteral(":mNameR")) +
+              QStringLiteral(" group by pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
+              QStringLiteral(" union all select 1, pro_no, attrib, null, 0, 0, sum(pro_qty) from invoice1 where "
+                             "stk_post = 1") +
+              filter(QStringLiteral(":mNameS")) + QStringLiteral(" group by pro_no, attrib"));
+    if (!p.productName.isEmpty()) {
+        q.bind(QStringLiteral(":mNameR"), p.productName);
+        q.bind(QStringLiteral(":mNameS"), p.productName);
+    }
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
         return false;
     }
-    while (q.next())
-        f.lotPrice.insert(StockCostFigures::key(q.text(0), lotOf(q.value(1))), Money::fromVariant(q.value(2)));
-    QVariantMap binds;
+    QHash<QString, WeightedAverage> sums;
+    while (q.next()) {
+        const QString proNo = q.text(1);
+        const Money qty = Money::fromVariant(q.value(6));
+        if (q.value(0).toInt() == 1) {
+            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].sold += qty;
+            continue;
+        }
+        if (q.value(4).toInt() == 1)
+            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].received += qty;
+        if (q.value(5).toInt() == 1)
+            sums[proNo].add(qty, Money::fromVariant(q.value(3)));
+    }
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        f.average.insert(it.key(), it.value().value());
+
+    // The price of a lot is that of its first receipt.
+    Query l(m_db);
+    l.raw().setForwardOnly(true);
+    l.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
+                             "first_auto from order1 where attrib <> ''") +
+              productFilter(p, QStringLiteral("pro_no")) +
+              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
     if (!p.productName.isEmpty())
-        binds.insert(QStringLiteral(":mName"), p.productName);
-    return PurchaseCost::averages(m_db, PurchaseCost::Discount::Ignored, f.average, error,
-                                  productFilter(p, QStringLiteral("pro_no")), binds);
+        l.bind(QStringLiteral(":mName"), p.productName);
+    if (!l.exec()) {
+        if (error)
+            *error = l.errorText();
+        return false;
+    }
+    while (l.next())
+        f.lotPrice.insert(StockCostFigures::key(l.text(0), lotOf(l.value(1))), Money::fromVariant(l.value(2)));
+    return true;
 }
 
 bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &costView, StockCostTotals &totals,
@@ -204,10 +238,12 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
         QList<QVariant> row(11);
         for (int c = 0; c < 8; ++c)
             row[c] = ResultTable::columnValue(q.value(c), numeric[c]);
-        const QString proNo = q.text(0);
-        const QString lot = lotOf(q.value(3));
-        const Money unit = f.unitCost(proNo, lot);
-        const Money qty = f.remaining(proNo, lot);
+        const QString proNo = row.at(0).toString();
+        const QString lot = lotOf(row.at(3));
+        // The key made once for both look-ups (unitCost() and remaining() would each make it).
+        const QString key = StockCostFigures::key(proNo, lot);
+        const Money unit = lot.isEmpty() ? f.average.value(proNo) : f.lotPrice.value(key);
+        const Money qty = f.stock.value(key).remaining();
         row[8] = QVariant::fromValue(unit);
         row[9] = QVariant::fromValue(qty);
         row[10] = QVariant::fromValue(unit * qty);
@@ -217,16 +253,34 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
     }
 
     // The cost view: the same keys ordered by product and lot, every group whatever its stock.
-    QList<int> order(groups.rowCount());
-    QList<std::pair<QString, QString>> keys(groups.rowCount()); // the texts compared, made once
-    for (int i = 0; i < order.size(); ++i) {
-        order[i] = i;
-        keys[i] = {groups.text(i, 0), groups.text(i, 3)};
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = QString::compare(keys.at(a).first, keys.at(b).first);
-        return c != 0 ? c < 0 : keys.at(a).second < keys.at(b).second;
+    // Sorted as QString::compare orders texts (by UTF-16 code unit, a prefix first), compared in
+    // place: the texts stay in the groups, so a view of each is enough.
+    struct Key {
+        std::u16string_view pro, lot;
+        int row;
+    };
+    auto view = [](const QString &s) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size()));
+    };
+    std::list<QString> converted; // the rare value that is not already a text (a list: texts stay put)
+    auto textOf = [&](const QVariant &v) {
+        if (v.typeId() == QMetaType::QString)
+            return view(*static_cast<const QString *>(v.constData()));
+        if (v.isNull() || !v.isValid())
+            return std::u16string_view();
+        converted.push_back(v.toString());
+        return view(converted.back());
+    };
+    std::vector<Key> keys(size_t(groups.rowCount()));
+    for (int i = 0; i < groups.rowCount(); ++i)
+        keys[size_t(i)] = {textOf(groups.at(i, 0)), textOf(groups.at(i, 3)), i};
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int c = a.pro.compare(b.pro);
+        return c != 0 ? c < 0 : a.lot < b.lot;
     });
+    QList<int> order(groups.rowCount());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = keys[size_t(i)].row;
     costView.reserve(groups.rowCount());
     for (int i : order) {
         const QList<QVariant> &g = groups.row(i);
@@ -299,38 +353,64 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
             QStringLiteral(" (pro_no, pro_name, attrib, pro_unit, m_unit_price, m_pro_total, m_cost)");
         // Progress (and a cancel) every kBatch rows, however the rows travel.
         constexpr int kBatch = 100;
-        if (Dialect::of(m_db).kind() == DbKind::PostgreSQL) {
-            // The Qt driver writes every bound value into the text of an EXECUTE, so a batch of
-            // rows costs as much to send and parse as its values are long: each column of a chunk
-            // of rows travels as ONE array parameter instead, unpacked by the server.
-            static const char *const kTypes[7] = {"text", "text", "text", "text", "numeric", "numeric", "numeric"};
-            QStringList casts;
-            for (int c = 0; c < 7; ++c)
-                casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kTypes[c]));
+        const DbKind kind = Dialect::of(m_db).kind();
+        if (kind == DbKind::PostgreSQL || kind == DbKind::SQLite) {
+            // Bound values cost the driver far more than the server's work on them (PostgreSQL's
+            // driver writes each into the text of an EXECUTE, Qt's SQLite binding handles every
+            // value as a variant): a chunk of rows travels as few bound texts as possible, unpacked
+            // by the server. PostgreSQL: one array a column, through unnest(); SQLite: one JSON
+            // array of rows, through json_each().
+            const bool pg = kind == DbKind::PostgreSQL;
+            QString source;
+            if (pg) {
+                static const char *const kTypes[7] = {"text", "text", "text", "text", "numeric", "numeric", "numeric"};
+                QStringList casts;
+                for (int c = 0; c < 7; ++c)
+                    casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kTypes[c]));
+                source = QStringLiteral(" select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
+            } else {
+                QStringList items;
+                for (int c = 0; c < 7; ++c)
+                    items << QStringLiteral("json_extract(value, '$[%1]')").arg(c);
+                source = QStringLiteral(" select ") + items.join(QStringLiteral(", ")) +
+                         QStringLiteral(" from json_each(:a0)");
+            }
             Query ins(m_db);
-            if (groups.rowCount() > 0 &&
-                !ins.prepare(QStringLiteral("insert into ") + table + columns +
-                             QStringLiteral(" select * from unnest(") + casts.join(QStringLiteral(", ")) + u')'))
+            if (groups.rowCount() > 0 && !ins.prepare(QStringLiteral("insert into ") + table + columns + source))
                 return fail(ins.errorText(), false);
             constexpr int kChunk = 4000;
+            const int texts = pg ? 7 : 1;
             QString arrays[7];
             for (int start = 0; start < groups.rowCount(); start += kChunk) {
                 const int end = std::min(groups.rowCount(), start + kChunk);
-                for (QString &a : arrays) {
-                    a.clear();
-                    a += u'{';
+                for (int c = 0; c < texts; ++c) {
+                    arrays[c].clear();
+                    arrays[c] += pg ? u'{' : u'[';
                 }
                 for (int r = start; r < end; ++r) {
-                    for (int c = 0; c < 7; ++c) {
+                    if (pg) {
+                        for (int c = 0; c < 7; ++c) {
+                            if (r > start)
+                                arrays[c] += u',';
+                            ReportSql::appendPgArrayElement(arrays[c], bound(r, c));
+                        }
+                    } else {
+                        QString &a = arrays[0];
                         if (r > start)
-                            arrays[c] += u',';
-                        ReportSql::appendPgArrayElement(arrays[c], bound(r, c));
+                            a += u',';
+                        a += u'[';
+                        for (int c = 0; c < 7; ++c) {
+                            if (c > 0)
+                                a += u',';
+                            ReportSql::appendJsonElement(a, bound(r, c));
+                        }
+                        a += u']';
                     }
                     if ((r + 1) % kBatch == 0 && r + 1 < end && !reportStep(progress, r + 1))
                         return fail({}, true); // the transaction rolls back: no half-filled table
                 }
-                for (int c = 0; c < 7; ++c) {
-                    arrays[c] += u'}';
+                for (int c = 0; c < texts; ++c) {
+                    arrays[c] += pg ? u'}' : u']';
                     ins.bind(QStringLiteral(":a%1").arg(c), arrays[c]);
                 }
                 if (!ins.exec())
@@ -339,8 +419,8 @@ bool StockCost::fillWorkTable(const StockCostParams &p, const ResultTable &group
                     return fail({}, true);
             }
         } else {
-            // Many rows a statement: a round trip per group row would dominate the run. The
-            // statement of a full batch is prepared once and bound by position.
+            // SQL Server: many rows a statement, as a round trip per group row would dominate the
+            // run. The statement of a full batch is prepared once and bound by position.
             auto insertSql = [&](int count) {
                 QStringList tuples(count, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
                 return QStringLiteral("insert into ") + table + columns + QStringLiteral(" values ") +

@@ -97,6 +97,10 @@ private slots:
     void unlottedGroupFirstAndExactAverage();
     void workTableKeepsTextsAsTheyAre_data();
     void workTableKeepsTextsAsTheyAre();
+    void workTableHoldsWhatEachRowBinds_data();
+    void workTableHoldsWhatEachRowBinds();
+    void groupedFiguresOfOddLines_data();
+    void groupedFiguresOfOddLines();
 };
 
 void TestStockCost::figures_data()
@@ -493,6 +497,180 @@ void TestStockCost::workTableKeepsTextsAsTheyAre()
                    QStringLiteral(" where pro_name is null and pro_unit is null")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 1);
+}
+
+void TestStockCost::workTableHoldsWhatEachRowBinds_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("names"); // a name per row; the row's number makes its code
+    QTest::addColumn<QString>("amount");    // the unit cost of the first row; the others add to it
+    const QStringList odd = {QStringLiteral("น้ำปลา ตราหอย"),
+                             QStringLiteral("tab\tline\nreturn\r"),
+                             QStringLiteral("\x01\x1f ctl"),
+                             QStringLiteral("q\"uote\\slash'"),
+                             QStringLiteral("{a,b}"),
+                             QStringLiteral("NULL"),
+                             QStringLiteral("null"),
+                             QStringLiteral(" "),
+                             QString(),
+                             QStringLiteral(""),
+                             QStringLiteral("ยิ้ม 😀 ✓"),
+                             QStringLiteral("[\"x\"]")};
+    QStringList many;
+    for (int i = 0; i < 4500; ++i)
+        many << (i % 7 == 0 ? QString() : QStringLiteral("สินค้า \"%1\"").arg(i));
+    for (const QString &b : backendsRows()) {
+        QTest::newRow(qPrintable(b + " odd texts")) << b << odd << QStringLiteral("0.0001");
+        QTest::newRow(qPrintable(b + " negative")) << b << odd.mid(0, 3) << QStringLiteral("-12.5");
+        QTest::newRow(qPrintable(b + " large")) << b << odd.mid(3, 3) << QStringLiteral("123456789.1234");
+        QTest::newRow(qPrintable(b + " many rows")) << b << many << QStringLiteral("3.25");
+    }
+}
+
+// However many the rows and whatever their texts (control characters, quotes, Thai, NULL), the
+// work table holds what binding each row's values to its own insert would have stored.
+void TestStockCost::workTableHoldsWhatEachRowBinds()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, names);
+    QFETCH(QString, amount);
+    TANDORO_OPEN_DB(t, backend);
+    ResultTable groups;
+    groups.setFields(StockCost::groupFields());
+    const Money first = Money::fromString(amount);
+    for (int i = 0; i < names.size(); ++i) {
+        QList<QVariant> row(11);
+        row[0] = QStringLiteral("P%1").arg(i);
+        row[2] = names.at(i);
+        row[3] = i % 3 == 0 ? QVariant(QString()) : QVariant(names.at(i).left(40));
+        row[5] = i % 4 == 0 ? QVariant(QString()) : QVariant(names.at(i).left(10));
+        const Money unit = first + Money::fromRaw(i * 3);
+        const Money qty = Money::fromRaw((i % 5 - 1) * 12345);
+        row[8] = QVariant::fromValue(unit);
+        row[9] = QVariant::fromValue(qty);
+        row[10] = QVariant::fromValue(unit * qty);
+        groups.appendRow(std::move(row));
+    }
+    StockCost engine(t.db());
+    StockCostParams p;
+    ResultTable readBack;
+    QString error;
+    QVERIFY2(engine.fillWorkTable(p, groups, readBack, {}, &error), qPrintable(error));
+    const QString work = engine.workTable();
+    // The same rows, one bound insert each, into a table of the work table's columns.
+    QVERIFY(t.exec(QStringLiteral("create temporary table bound_rows as select * from ") + work +
+                   QStringLiteral(" where 1 = 0")));
+    {
+        const int src[7] = {0, 2, 3, 5, 8, 9, 10};
+        Query ins(t.db());
+        QVERIFY(ins.prepare(QStringLiteral("insert into bound_rows (pro_no, pro_name, attrib, pro_unit, m_unit_price, "
+                                           "m_pro_total, m_cost) values (:c0, :c1, :c2, :c3, :c4, :c5, :c6)")));
+        for (int r = 0; r < groups.rowCount(); ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const QVariant &v = groups.at(r, src[c]);
+                ins.bind(QStringLiteral(":c%1").arg(c),
+                         c >= 4 ? v.value<Money>().toSql() : (v.isNull() ? QVariant(QString()) : v));
+            }
+            QVERIFY2(ins.exec(), qPrintable(ins.errorText()));
+        }
+    }
+    // Every value and, on SQLite, how it is stored (text, integer or real).
+    const bool sqlite = backend == QLatin1String("sqlite");
+    QStringList cols = {QStringLiteral("pro_no"),   QStringLiteral("pro_name"),     QStringLiteral("attrib"),
+                        QStringLiteral("pro_unit"), QStringLiteral("m_unit_price"), QStringLiteral("m_pro_total"),
+                        QStringLiteral("m_cost")};
+    if (sqlite)
+        for (int c = 0; c < 7; ++c)
+            cols << QStringLiteral("typeof(%1)").arg(cols.at(c));
+    const QString list = cols.join(QStringLiteral(", "));
+    for (const auto &[a, b] :
+         {std::pair{work, QStringLiteral("bound_rows")}, std::pair{QStringLiteral("bound_rows"), work}}) {
+        Query q(t.db());
+        QVERIFY(q.exec(QStringLiteral("select count(*) from (select ") + list + QStringLiteral(" from ") + a +
+                       QStringLiteral(" except select ") + list + QStringLiteral(" from ") + b +
+                       QStringLiteral(") d")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    Query n(t.db());
+    QVERIFY(n.exec(QStringLiteral("select count(*) from ") + work));
+    QVERIFY(n.next());
+    QCOMPARE(n.value(0).toInt(), int(names.size()));
+    // The rows read back are those with stock, each as its group had it.
+    int withStock = 0;
+    for (int r = 0; r < groups.rowCount(); ++r)
+        withStock += groups.money(r, 9) > Money() ? 1 : 0;
+    QCOMPARE(readBack.rowCount(), withStock);
+    for (int r = 0; r < readBack.rowCount(); ++r) {
+        const int g = readBack.text(r, 0).mid(1).toInt();
+        QCOMPARE(readBack.text(r, 1), names.at(g));
+        QCOMPARE(readBack.at(r, 1).isNull(), names.at(g).isNull());
+        QCOMPARE(readBack.money(r, 4), groups.money(g, 8));
+        QCOMPARE(readBack.money(r, 6), groups.money(g, 10));
+    }
+}
+
+void TestStockCost::groupedFiguresOfOddLines_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("lines"); // order1 rows: pro_no, pro_name, attrib, pro_qty, unit_price, stk_post
+    QTest::addColumn<QString>("sold");  // invoice1 rows: pro_no, attrib, pro_qty, stk_post
+    QTest::addColumn<QString>("rows");
+    QStringList many, manySold;
+    for (int i = 0; i < 300; ++i) {
+        many << QStringLiteral("('ก%1', 'ชา', %2, 0.0001, %3, %4)")
+                    .arg(i % 3)
+                    .arg(i % 4 == 0   ? QStringLiteral("null")
+                         : i % 4 == 1 ? QStringLiteral("''")
+                                      : QStringLiteral("'L'"))
+                    .arg(i % 2 ? QStringLiteral("1.0001") : QStringLiteral("3"))
+                    .arg(i % 5 == 0 ? QStringLiteral("0") : QStringLiteral("2"));
+        manySold << QStringLiteral("('ก%1', %2, 0.0003, 1)")
+                        .arg(i % 3)
+                        .arg(i % 2 ? QStringLiteral("null") : QStringLiteral("'L'"));
+    }
+    for (const QString &b : backendsRows()) {
+        // No price, no stk_post, a blank lot (a lot of its own), a product only sold.
+        QTest::newRow(qPrintable(b + " nulls and blanks"))
+            << b
+            << QStringLiteral("('Q1', 'ก', '', 2, null, 2), ('Q1', 'ก', null, 2, 10, null), ('Q1', 'ก', ' ', 1, 4, 2), "
+                              "('Q2', 'ข', null, 3, 1.5, 2), ('Q2', 'ข', null, 1, 1.5, 0)")
+            << QStringLiteral("('Q1', null, 1, 1), ('Q1', ' ', 0.5, 1), ('Q3', '', 9, 1), ('Q2', '', 1, 0)")
+            << QStringLiteral("Q1  5 1 5|Q1   4 0.5 2|Q2 - 1.5 3 4.5");
+        // Many lines of one price split between lots, NULL and empty, moving and not.
+        QTest::newRow(qPrintable(b + " many lines"))
+            << b << many.join(u',') << manySold.join(u',')
+            << QStringLiteral("ก0 - 2.0001 -0.011 -0.022|ก0 L 1.0001 -0.011 -0.011|ก1  2.0001 -0.011 -0.022|"
+                              "ก1 L 1.0001 -0.011 -0.011|ก2  2.0001 -0.011 -0.022|ก2 L 3 -0.011 -0.033");
+    }
+}
+
+// However the goods-received lines split between prices, lots and stock-moving posts, the run's
+// grouped figures are those of the one-key routines.
+void TestStockCost::groupedFiguresOfOddLines()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, lines);
+    QFETCH(QString, sold);
+    QFETCH(QString, rows);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(
+        t.exec(QStringLiteral("insert into order1 (pro_no, pro_name, attrib, pro_qty, unit_price, stk_post) values ") +
+               lines));
+    QVERIFY(t.exec(QStringLiteral("insert into invoice1 (pro_no, attrib, pro_qty, stk_post) values ") + sold));
+    StockCost engine(t.db());
+    StockCostParams p;
+    p.order = StockCostParams::ByCode;
+    ResultTable groups, cost;
+    StockCostTotals totals;
+    QString error;
+    QVERIFY2(engine.run(p, groups, cost, totals, {}, &error), qPrintable(error));
+    for (int r = 0; r < groups.rowCount(); ++r) {
+        const QString pro = groups.text(r, 0), lot = groups.text(r, 3);
+        QCOMPARE(engine.RemainingQuantity(pro, lot), groups.money(r, 9));
+        QCOMPARE(engine.UnitCost(pro, lot), groups.money(r, 8));
+    }
+    QCOMPARE(rowsText(groups, "m_unit_price", "m_cost"), rows);
 }
 
 QTEST_MAIN(TestStockCost)
