@@ -72,6 +72,22 @@ void explain(Shop *s, const QString &backend)
     printPlan(s, backend, QStringLiteral("the month's sale listing"), LineListing::lineSql(s->db->db(), p),
               {{QStringLiteral(":mBegin"), b}, {QStringLiteral(":mEnd"), e}});
     const QString cb = ReportSql::dateBound(kCardFrom), ce = ReportSql::dateBound(kCardTo);
+    if (backend == QLatin1String("postgres")) {
+        printPlan(s, backend, QStringLiteral("the stock card's range and work-table fill"),
+                  StockCard::fillSql(s->db->db(), QStringLiteral("1"), QStringLiteral("1")),
+                  {{QStringLiteral(":mPro_No"), s->busy},
+                   {QStringLiteral(":mBegin"), cb},
+                   {QStringLiteral(":mEnd"), ce},
+                   {QStringLiteral(":mPro_No2"), s->busy},
+                   {QStringLiteral(":mBegin2"), cb},
+                   {QStringLiteral(":mEnd2"), ce}});
+        printPlan(s, backend, QStringLiteral("the stock card's opening balance"), StockCard::openingSql(s->db->db()),
+                  {{QStringLiteral(":mPro_No"), s->busy},
+                   {QStringLiteral(":mBefore"), cb},
+                   {QStringLiteral(":mPro_No2"), s->busy},
+                   {QStringLiteral(":mBefore2"), cb}});
+        return;
+    }
     printPlan(s, backend, QStringLiteral("the stock card's sale lines"), StockCard::linesSql(s->db->db(), true),
               {{QStringLiteral(":mPro_No"), s->busy},
                {QStringLiteral(":mBefore"), cb},

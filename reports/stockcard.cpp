@@ -126,13 +126,13 @@ namespace
 {
 
 // num / den (den > 0) rounded once to four decimals, half away from zero, as Money::fromRatio
-// does: the exact integer quotient of the ten-thousandths, then the remainder decides. (A NUMERIC
-// division would round at its own scale first, which a huge amount could carry over a half.)
+// does: for u = num x 10^4, sign(u) x floor((2|u| + den) / 2den), one exact integer division of
+// NUMERICs. (A plain NUMERIC division rounds at its own scale first, which a huge amount could
+// carry over a half.)
 QString exactRatio(const QString &num, const QString &den)
 {
     const QString units = QStringLiteral("((") + num + QStringLiteral(") * 10000)");
-    return QStringLiteral("((div(%1, %2) + case when 2 * abs(mod(%1, %2)) >= %2 then sign(%1) else 0 end) * 0.0001)")
-        .arg(units, den);
+    return QStringLiteral("(sign(%1) * div(2 * abs(%1) + %2, 2 * %2) * 0.0001)").arg(units, den);
 }
 
 const char *const kFillColumns = "inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
@@ -182,9 +182,10 @@ QString StockCard::fillSql(const QSqlDatabase &db, const QString &haveVat, const
            QStringLiteral("), ins as (insert into ") + ConnectionTable::name(db, QStringLiteral("memory_stock")) +
            QStringLiteral(" (") + cols + QStringLiteral(") select ") + cols + QStringLiteral(" from r) select ") +
            cols +
-           QStringLiteral(", case when row_number() over (order by side, inv_no, line_order) = 1 then 1 else 0 end "
-                          "from r order by ymd collate \"C\", inv_time collate \"C\", inv_no collate \"C\", side, "
-                          "line_order");
+           QStringLiteral(", case when r.side = f.first_side and r.line_order = f.first_line then 1 else 0 end from r "
+                          "cross join (select side as first_side, line_order as first_line from r order by side, "
+                          "inv_no, line_order limit 1) f order by ymd collate \"C\", inv_time collate \"C\", "
+                          "inv_no collate \"C\", side, line_order");
 }
 
 QString StockCard::openingSql(const QSqlDatabase &db)
@@ -261,8 +262,10 @@ bool StockCard::buildOnServer(const StockCardInput &in, StockCardRun &run, Resul
     });
 
     {
+        // Emptied by truncate: a temporary table is never vacuumed, so after a delete every run
+        // would add its rows behind the dead ones and the next delete would walk them all.
         Query del(m_db);
-        if (!del.exec(QStringLiteral(" delete from ") + workTable() + u' ') && warning)
+        if (!del.exec(QStringLiteral("truncate table ") + workTable()) && warning)
             *warning = QStringLiteral("ผิดพลาด  ไม่สามารถเตรียมข้อมูลได้... โปรดดำเนินการใหม่...");
     }
 
