@@ -117,9 +117,29 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
     // before the start and the lines of the range come from the same index walk, and the database
     // itself says which side of the start bound each line lies on (its own text comparison, as
     // the two separate filters would have applied it).
+    const QString where =
+        QStringLiteral("(") + ymd + QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd)");
+    const QString order = QStringLiteral(" order by h.inv_no, l.auto");
+    if (d.kind() != DbKind::SQLite)
+        return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd +
+               QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + where + order;
+    // SQLite: the earlier lines whose quantity the client would read as an exact count of
+    // ten-thousandths (an integer below 10^14, or a double below 10^9 whose x 10^4 is whole,
+    // which Money::fromVariant takes as it is) come summed in integer ten-thousandths, one row
+    // per series digit with before_start = 2 and the sum last; every other line comes as itself.
+    // A busy product's earlier lines then cost the walk alone, not rows to sort and read.
+    const QString q = QStringLiteral("l.pro_qty");
+    const QString exact = QStringLiteral("(typeof(%1) = 'integer' and %1 between -99999999999999 and 99999999999999 or "
+                                         "typeof(%1) = 'real' and %1 > -1e9 and %1 < 1e9 and "
+                                         "%1 * 10000 = cast(%1 * 10000 as integer))")
+                              .arg(q);
+    const QString units =
+        QStringLiteral("case typeof(%1) when 'integer' then %1 * 10000 else cast(%1 * 10000 as integer) end").arg(q);
     return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd +
-           QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + QStringLiteral("(") + ymd +
-           QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
+           QStringLiteral(" < :mBefore then case when ") + exact +
+           QStringLiteral(" then 2 else 1 end else 0 end as before_start, sum(") + units + u')' + from + where +
+           QStringLiteral(" group by case when before_start = 2 then ") + d.substr(QStringLiteral("h.inv_no"), 5, 1) +
+           QStringLiteral(" else -l.rowid end") + order;
 }
 
 namespace
@@ -195,7 +215,7 @@ QString StockCard::openingSql(const QSqlDatabase &db)
     const QString series = d.substr(QStringLiteral("h.inv_no"), 5, 1);
     auto side = [&](bool sales) {
         const QString n = sales ? QStringLiteral("2") : QString();
-        return QStringLiteral("select ") + series + QStringLiteral(", sum(l.pro_qty) from ") +
+        return QStringLiteral("select ") + series + QStringLiteral(", cast(sum(l.pro_qty * 10000) as bigint) from ") +
                tradeSide(sales).lineTable + QStringLiteral(" l inner join ") + tradeSide(sales).headerTable +
                QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No") + n + QStringLiteral(" and ") +
                ymd + QStringLiteral(" < :mBefore") + n + QStringLiteral(" group by ") + series;
@@ -234,10 +254,11 @@ bool readOpening(const QSqlDatabase &db, const QString &proNo, const QString &be
     while (q.next()) {
         const QString s = q.value(0).toString();
         const QChar series = s.size() == 1 ? s.at(0) : QChar();
+        const Money qty = Money::fromRaw(q.value(1).toLongLong());
         if (isReceipt(series))
-            o.in += Money::fromVariant(q.value(1));
+            o.in += qty;
         else if (isIssue(series))
-            o.out += Money::fromVariant(q.value(1));
+            o.out += qty;
     }
     return true;
 }
@@ -370,12 +391,15 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         if (!q.exec())
             return fail(q.errorText());
         while (q.next()) {
-            if (q.value(15).toInt() == 1) {
+            const int before = q.value(15).toInt();
+            if (before != 0) {
                 const QChar s = seriesOf(q.text(0));
+                const Money qty =
+                    before == 2 ? Money::fromRaw(q.value(16).toLongLong()) : Money::fromVariant(q.value(10));
                 if (isReceipt(s))
-                    run.openingIn += Money::fromVariant(q.value(10));
+                    run.openingIn += qty;
                 else if (isIssue(s))
-                    run.openingOut += Money::fromVariant(q.value(10));
+                    run.openingOut += qty;
             } else {
                 QList<QVariant> v(15);
                 for (int c = 0; c < 15; ++c)

@@ -74,7 +74,9 @@ public:
 
     // The lines of the product up to the end bound (purchases or sales), each with before_start
     // = 1 when it lies before the start bound (SQLite and SQL Server; PostgreSQL runs fillSql and
-    // openingSql instead). Parameters :mPro_No, :mBefore, :mBegin (both the start bound) and :mEnd.
+    // openingSql instead). On SQLite most earlier lines come summed instead: before_start = 2, a
+    // document number of the series and, last, the summed quantity in ten-thousandths.
+    // Parameters :mPro_No, :mBefore, :mBegin (both the start bound) and :mEnd.
     static QString linesSql(const QSqlDatabase &db, bool sales);
 
     // PostgreSQL: one statement fills the work table with the range lines of both sides, net
@@ -84,7 +86,8 @@ public:
     // :mBegin, :mEnd and :mPro_No2, :mBegin2, :mEnd2.
     static QString fillSql(const QSqlDatabase &db, const QString &haveVat, const QString &vatType);
     // The quantities of the lines before the start bound summed per series digit (both sides):
-    // rows of series digit and sum. Parameters :mPro_No, :mBefore, :mPro_No2, :mBefore2.
+    // rows of series digit and sum in ten-thousandths (a sum may pass the 10^14 that one stored
+    // amount stays below). Parameters :mPro_No, :mBefore, :mPro_No2, :mBefore2.
     static QString openingSql(const QSqlDatabase &db);
 
     // Every product code that has a sale line, in code order (the window's product list);

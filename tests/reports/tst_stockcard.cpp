@@ -102,6 +102,8 @@ private slots:
     void openingBoundsAndExactSums();
     void valuesOrderAndWorkTable_data();
     void valuesOrderAndWorkTable();
+    void openingOfEveryStoredKind_data();
+    void openingOfEveryStoredKind();
     void soldProductCodes_data();
     void soldProductCodes();
 };
@@ -717,6 +719,79 @@ void TestStockCard::valuesOrderAndWorkTable()
     stored.sort();
     expected.sort();
     QCOMPARE(stored, expected);
+}
+
+void TestStockCard::openingOfEveryStoredKind_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("quantities"); // SQL expressions, one earlier line each
+    const QStringList plain{QStringLiteral("3"),
+                            QStringLiteral("2.5"),
+                            QStringLiteral("0.0001"),
+                            QStringLiteral("-7"),
+                            QStringLiteral("null"),
+                            QStringLiteral("123456789.1235"),
+                            QStringLiteral("99999999999999"),
+                            QStringLiteral("12345678901.2345")};
+    for (const QString &b : TestDb::backends())
+        backendRow(b, QStringLiteral("numbers")) << b << plain;
+    // What only SQLite stores: doubles off a ten-thousandth, beyond 10^9 with a fraction, more than
+    // four decimals, texts (read as numbers or as 0) and a huge integer.
+    backendRow(QStringLiteral("sqlite"), QStringLiteral("stored kinds"))
+        << QStringLiteral("sqlite")
+        << (plain + QStringList{QStringLiteral("0.1 + 0.2"), QStringLiteral("1e9 + 0.5"), QStringLiteral("1.00005"),
+                                QStringLiteral("12.34567"), QStringLiteral("'abc'"), QStringLiteral("'1,234.5'"),
+                                QStringLiteral("''"), QStringLiteral("123456789012345"), QStringLiteral("2.675"),
+                                QStringLiteral("-0.00005")});
+}
+
+// The opening balance is what the client reads of every earlier line, however the database
+// stored its quantity and however much of the sum the database works out itself.
+void TestStockCard::openingOfEveryStoredKind()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, quantities);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(
+        QStringLiteral("insert into order0 (inv_no, of_no, inv_date) values ('RCAA4000001', '000', '10/01/2567'), "
+                       "('RCAA3000001', '000', '11/01/2567'), ('RCAA4000002', '000', '01/02/2567');\n"
+                       "insert into invoice (inv_no, of_no, inv_date) values ('IVAA2000001', '000', '12/01/2567'), "
+                       "('IVAA1000001', '000', '13/01/2567'), ('CNAA0000001', '000', '14/01/2567');")));
+    const char *const docs[][2] = {{"order1", "RCAA4000001"},
+                                   {"invoice1", "IVAA2000001"},
+                                   {"order1", "RCAA3000001"},
+                                   {"invoice1", "IVAA1000001"},
+                                   {"invoice1", "CNAA0000001"}};
+    int k = 0;
+    for (const QString &qty : quantities)
+        for (int copy = 0; copy < 2; ++copy, ++k)
+            QVERIFY2(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_qty) values ('%2', 'P1', %3)")
+                                .arg(QLatin1String(docs[k % 5][0]), QLatin1String(docs[k % 5][1]), qty)),
+                     qPrintable(t.errorText()));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, price) values ('RCAA4000002', 'P1', 1, 1)")));
+
+    Money in, out, credit; // credit notes (series 0) count on neither side
+    for (const char *table : {"order1", "invoice1"}) {
+        Query q(t.db());
+        QVERIFY(q.exec(QStringLiteral("select inv_no, pro_qty from %1 where pro_no = 'P1' and inv_no <> "
+                                      "'RCAA4000002'")
+                           .arg(QLatin1String(table))));
+        while (q.next()) {
+            const QChar s = q.text(0).at(4);
+            (s == u'3' || s == u'4' ? in : s == u'1' || s == u'2' ? out : credit) += Money::fromVariant(q.value(1));
+        }
+    }
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error;
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(run.openingIn.toString(4), in.toString(4));
+    QCOMPARE(run.openingOut.toString(4), out.toString(4));
+    QCOMPARE(run.rangeRows, 1);
+    QCOMPARE(run.rangeIn.toString(4), QStringLiteral("1.0000"));
 }
 
 void TestStockCard::soldProductCodes_data()
