@@ -146,13 +146,12 @@ namespace
 {
 
 // num / den (den > 0) rounded once to four decimals, half away from zero, as Money::fromRatio
-// does: for u = num x 10^4, sign(u) x floor((2|u| + den) / 2den), one exact integer division of
-// NUMERICs. (A plain NUMERIC division rounds at its own scale first, which a huge amount could
-// carry over a half.)
+// does: sign(num) x floor((2|num| x 10^4 + den) / 2den) ten-thousandths, one exact integer
+// division of NUMERICs. (A plain NUMERIC division rounds at its own scale first, which a huge
+// amount could carry over a half.)
 QString exactRatio(const QString &num, const QString &den)
 {
-    const QString units = QStringLiteral("((") + num + QStringLiteral(") * 10000)");
-    return QStringLiteral("(sign(%1) * div(2 * abs(%1) + %2, 2 * %2) * 0.0001)").arg(units, den);
+    return QStringLiteral("(sign(%1) * div(abs(%1) * 20000 + %2, 2 * %2) * 0.0001)").arg(num, den);
 }
 
 const char *const kFillColumns = "inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
@@ -360,7 +359,8 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     run = StockCardRun();
     run.startText = FormatThaiDate(in.from);
     run.endText = FormatThaiDate(in.to);
-    readBack.setFields(readBackFields());
+    static const QStringList fields = readBackFields();
+    readBack.setFields(fields);
     const QString begin = ReportSql::dateBound(run.startText);
     const QString end = ReportSql::dateBound(run.endText);
     const Dialect d = Dialect::of(m_db);
