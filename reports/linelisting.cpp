@@ -273,8 +273,8 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
             return fail(QString());
         }
     }
-    if (q.raw().lastError().type() != QSqlError::NoError)
-        return fail(q.raw().lastError().text());
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
 
     if (!aside.get()) {
         *discount = Discount();

@@ -504,12 +504,11 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
                     return abort(full.errorText());
                 fullPrepared = true;
             }
-            QSqlQuery &r = ins->raw();
             int p = 0;
             for (int i = 0; i < count; ++i) {
                 const QVariant *row = written.constData() + qsizetype(start + i) * InsertColumns;
                 for (int c = 0; c < InsertColumns; ++c)
-                    r.bindValue(p++, row[c]);
+                    ins->bindAt(p++, row[c]);
             }
             if (!ins->exec())
                 return abort(ins->errorText());

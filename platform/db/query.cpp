@@ -22,6 +22,7 @@ struct Query::Slot {
     // placeholders bound through Query::bind, to be cleared on release; a set, as a statement with
     // hundreds of placeholders (a many-row insert) would make a list search quadratic
     QSet<QString> names;
+    int positions = 0; // one past the highest position bound through Query::bindAt
     bool busy = false;
     explicit Slot(QSqlResult *result) : query(result) {}
 };
@@ -161,6 +162,8 @@ void Query::release()
     // position would change how the driver maps its placeholders.
     for (const QString &name : std::as_const(slot->names))
         slot->query.bindValue(name, QVariant());
+    for (int i = 0; i < slot->positions; ++i)
+        slot->query.bindValue(i, QVariant());
     QMutexLocker lock(&g_mutex);
     slot->busy = false;
 }
@@ -247,6 +250,14 @@ bool Query::prepare(const QString &sql)
         return false;
     }
     return true;
+}
+
+Query &Query::bindAt(int position, const QVariant &value)
+{
+    if (m_slot && position >= m_slot->positions)
+        m_slot->positions = position + 1;
+    m_q->bindValue(position, value);
+    return *this;
 }
 
 Query &Query::bind(const QString &name, const QVariant &value)

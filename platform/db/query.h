@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -33,6 +34,8 @@ public:
 
     bool prepare(const QString &sql);
     Query &bind(const QString &name, const QVariant &value);
+    // By position (0-based), for a statement written with "?" marks.
+    Query &bindAt(int position, const QVariant &value);
     bool exec();
     bool exec(const QString &sql); // unprepared, for statements without parameters
 
@@ -51,6 +54,9 @@ public:
     QSqlQuery &raw();
     void finish() { m_q->finish(); }
     QString errorText() const { return m_error; }
+    // The statement's own last error, a failed fetch included (raw() would take the statement
+    // out of the cache for it).
+    QSqlError lastError() const { return m_q->lastError(); }
     QString lastSql() const { return m_sql; }
 
     // Test hook: the n-th exec() from now (1 = the next) fails with an error. 0 disarms.
