@@ -99,28 +99,33 @@ struct Discount {
     QString error;
 };
 
-// The header discounts of the matching documents. A statement of its own, not one kept for the
-// connection: a side connection may be closed after its server went away.
-bool readDiscount(const QSqlDatabase &db, const LineListingParams &p, Discount &out)
+// The header discounts of the matching documents. On a side connection the statement is one of
+// its own, not one kept for the connection: that connection may be closed after its server went
+// away, with nothing left to free there.
+template <class Statement> bool sumDiscounts(Statement &dq, Discount &out)
+{
+    if (!dq.exec())
+        return false;
+    while (dq.next())
+        out.sum += Money::fromVariant(dq.value(0));
+    return true;
+}
+
+bool readDiscountAside(const QSqlDatabase &db, const LineListingParams &p, Discount &out)
 {
     QSqlQuery dq(db);
     dq.setNumericalPrecisionPolicy(QSql::HighPrecision);
     dq.setForwardOnly(true);
-    if (!dq.prepare(LineListing::discountSql(db, p))) {
-        out.error = dq.lastError().text();
-        return false;
+    if (dq.prepare(LineListing::discountSql(db, p))) {
+        dq.bindValue(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
+        dq.bindValue(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
+        if (!p.office.isEmpty())
+            dq.bindValue(QStringLiteral(":mOf_No"), p.office);
+        if (sumDiscounts(dq, out))
+            return true;
     }
-    dq.bindValue(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
-    dq.bindValue(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
-    if (!p.office.isEmpty())
-        dq.bindValue(QStringLiteral(":mOf_No"), p.office);
-    if (!dq.exec()) {
-        out.error = dq.lastError().text();
-        return false;
-    }
-    while (dq.next())
-        out.sum += Money::fromVariant(dq.value(0));
-    return true;
+    out.error = dq.lastError().text();
+    return false;
 }
 
 } // namespace
@@ -206,8 +211,8 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
     auto discount = std::make_shared<Discount>();
     std::future<bool> aside =
         Dialect::of(db).kind() == DbKind::PostgreSQL
-            ? SideConnection::run(db,
-                                  [discount, p](const QSqlDatabase &side) { return readDiscount(side, p, *discount); })
+            ? SideConnection::run(
+                  db, [discount, p](const QSqlDatabase &side) { return readDiscountAside(side, p, *discount); })
             : std::future<bool>();
     if (!aside.valid()) {
         std::promise<bool> none;
@@ -278,8 +283,12 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
 
     if (!aside.get()) {
         *discount = Discount();
-        if (!readDiscount(db, p, *discount))
-            return fail(discount->error);
+        Query dq(db);
+        if (!dq.prepare(discountSql(db, p)))
+            return fail(dq.errorText());
+        bindConditions(dq, p);
+        if (!sumDiscounts(dq, *discount))
+            return fail(dq.errorText());
     }
     totals.discount = discount->sum;
 
