@@ -219,6 +219,7 @@ bool Query::prepare(const QString &sql)
         if (slot) {
             m_slot = std::move(slot);
             m_q = &m_slot->query;
+            m_q->setForwardOnly(m_forwardOnly);
             m_reused = true;
             return true;
         }
@@ -230,6 +231,7 @@ bool Query::prepare(const QString &sql)
                 useOwn();
                 return false;
             }
+            made->query.setForwardOnly(m_forwardOnly);
             made->busy = true;
             {
                 QMutexLocker lock(&g_mutex);
@@ -297,6 +299,7 @@ bool Query::exec()
         dropSlot();
         const std::shared_ptr<Slot> old = std::move(m_slot);
         useOwn();
+        m_q->setForwardOnly(m_forwardOnly);
         if (m_q->prepare(m_sql)) {
             for (const QString &name : std::as_const(old->names))
                 m_q->bindValue(name, old->query.boundValue(name));

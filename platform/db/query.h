@@ -50,7 +50,12 @@ public:
     QSqlRecord record() const;
     int numRowsAffected() const { return m_q->numRowsAffected(); }
     QVariant lastInsertId() const { return m_q->lastInsertId(); }
-    void setForwardOnly(bool forward) { m_q->setForwardOnly(forward); }
+    // Kept by this Query: a statement taken from the cache by a later prepare() gets it too.
+    void setForwardOnly(bool forward)
+    {
+        m_forwardOnly = forward;
+        m_q->setForwardOnly(forward);
+    }
     QSqlQuery &raw();
     void finish() { m_q->finish(); }
     QString errorText() const { return m_error; }
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<QSqlQuery> m_own;
     QSqlQuery *m_q = nullptr;
     bool m_reused = false; // m_slot was prepared before this Query
+    bool m_forwardOnly = false;
     QString m_sql;
     QString m_error;
     mutable QHash<QString, int> m_index; // field name as asked -> column
