@@ -334,6 +334,8 @@ bool StockCard::buildOnServer(const StockCardInput &in, StockCardRun &run, Resul
             return false;
         }
     }
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
     run.rangeRows = int(n);
     run.valueTotal = valueTotal;
     run.taxTotal = taxTotal;
