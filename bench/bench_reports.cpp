@@ -72,6 +72,22 @@ void explain(Shop *s, const QString &backend)
     printPlan(s, backend, QStringLiteral("the month's sale listing"), LineListing::lineSql(s->db->db(), p),
               {{QStringLiteral(":mBegin"), b}, {QStringLiteral(":mEnd"), e}});
     const QString cb = ReportSql::dateBound(kCardFrom), ce = ReportSql::dateBound(kCardTo);
+    if (backend == QLatin1String("postgres")) {
+        printPlan(s, backend, QStringLiteral("the stock card's range and work-table fill"),
+                  StockCard::fillSql(s->db->db(), QStringLiteral("1"), QStringLiteral("1")),
+                  {{QStringLiteral(":mPro_No"), s->busy},
+                   {QStringLiteral(":mBegin"), cb},
+                   {QStringLiteral(":mEnd"), ce},
+                   {QStringLiteral(":mPro_No2"), s->busy},
+                   {QStringLiteral(":mBegin2"), cb},
+                   {QStringLiteral(":mEnd2"), ce}});
+        printPlan(s, backend, QStringLiteral("the stock card's opening balance"), StockCard::openingSql(s->db->db()),
+                  {{QStringLiteral(":mPro_No"), s->busy},
+                   {QStringLiteral(":mBefore"), cb},
+                   {QStringLiteral(":mPro_No2"), s->busy},
+                   {QStringLiteral(":mBefore2"), cb}});
+        return;
+    }
     printPlan(s, backend, QStringLiteral("the stock card's sale lines"), StockCard::linesSql(s->db->db(), true),
               {{QStringLiteral(":mPro_No"), s->busy},
                {QStringLiteral(":mBefore"), cb},
@@ -266,6 +282,68 @@ void BM_StockCardHandSql(benchmark::State &state, QString backend)
     state.counters["rows"] = double(rows);
 }
 
+// The card's whole result in one query: the year's lines as above, and the lines before the year
+// summed per series digit (what the opening balance takes of them), which the query above leaves out.
+void BM_StockCardWholeHandSql(benchmark::State &state, QString backend)
+{
+    Shop *s = shop(backend);
+    if (!s) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    const QString ymd = QStringLiteral("(substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2))");
+    auto half = [&](const char *head, const char *lines, const char *n) {
+        return QStringLiteral(
+                   "select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
+                   " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
+                   " l.price * 100 / (100 + l.tax_rate) as net,"
+                   " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 "
+                   "end as vat, %4 as ymd from %1 l inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
+                   " %4 between :b%3 and :e%3")
+            .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
+    };
+    auto before = [&](const char *head, const char *lines, const char *n) {
+        return QStringLiteral(
+                   "select min(h.inv_no), null, null, null, null, null, null, null, null, null,"
+                   " sum(l.pro_qty), null, null, null, null, null, null from %1 l inner join %2 h"
+                   " on h.inv_no = l.inv_no where l.pro_no = :p%3 and %4 < :o%3 group by substr(h.inv_no,5,1)")
+            .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
+    };
+    const QString sql = half("order0", "order1", "1") + QStringLiteral(" union all ") +
+                        half("invoice", "invoice1", "2") + QStringLiteral(" union all ") +
+                        before("order0", "order1", "3") + QStringLiteral(" union all ") +
+                        before("invoice", "invoice1", "4") + QStringLiteral(" order by 17, 3, 1");
+    qint64 rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Query q(s->db->db());
+        q.raw().setForwardOnly(true);
+        q.prepare(sql);
+        for (const char *n : {"1", "2"}) {
+            q.bind(QStringLiteral(":p") + QLatin1String(n), s->busy);
+            q.bind(QStringLiteral(":b") + QLatin1String(n), ReportSql::dateBound(kCardFrom));
+            q.bind(QStringLiteral(":e") + QLatin1String(n), ReportSql::dateBound(kCardTo));
+        }
+        for (const char *n : {"3", "4"}) {
+            q.bind(QStringLiteral(":p") + QLatin1String(n), s->busy);
+            q.bind(QStringLiteral(":o") + QLatin1String(n), ReportSql::dateBound(kCardFrom));
+        }
+        if (!q.exec()) {
+            state.SkipWithError(qPrintable(q.errorText()));
+            return;
+        }
+        rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < 16; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+    state.counters["rows"] = double(rows);
+}
+
 void registerAll(const QString &backend)
 {
     const std::string b = backend.toStdString();
@@ -276,6 +354,7 @@ void registerAll(const QString &backend)
     reg("SaleListingMonthHandSql", [backend](benchmark::State &st) { BM_SaleListingHandSql(st, backend); });
     reg("StockCardBusyYear", [backend](benchmark::State &st) { BM_StockCard(st, backend); });
     reg("StockCardBusyYearHandSql", [backend](benchmark::State &st) { BM_StockCardHandSql(st, backend); });
+    reg("StockCardBusyYearWholeHandSql", [backend](benchmark::State &st) { BM_StockCardWholeHandSql(st, backend); });
 }
 
 } // namespace

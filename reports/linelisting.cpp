@@ -2,9 +2,13 @@
 
 #include "core/documentkind.h"
 #include "platform/db/query.h"
+#include "platform/db/sideconnection.h"
 #include "reports/reportsql.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
 
 namespace
 {
@@ -90,6 +94,40 @@ void bindConditions(Query &q, const LineListingParams &p)
         q.bind(QStringLiteral(":mOf_No"), p.office);
 }
 
+struct Discount {
+    Money sum;
+    QString error;
+};
+
+// The header discounts of the matching documents. On a side connection the statement is one of
+// its own, not one kept for the connection: that connection may be closed after its server went
+// away, with nothing left to free there.
+template <class Statement> bool sumDiscounts(Statement &dq, Discount &out)
+{
+    if (!dq.exec())
+        return false;
+    while (dq.next())
+        out.sum += Money::fromVariant(dq.value(0));
+    return true;
+}
+
+bool readDiscountAside(const QSqlDatabase &db, const LineListingParams &p, Discount &out)
+{
+    QSqlQuery dq(db);
+    dq.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    dq.setForwardOnly(true);
+    if (dq.prepare(LineListing::discountSql(db, p))) {
+        dq.bindValue(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
+        dq.bindValue(QStringLiteral(":mEnd"), ReportSql::dateBound(p.to));
+        if (!p.office.isEmpty())
+            dq.bindValue(QStringLiteral(":mOf_No"), p.office);
+        if (sumDiscounts(dq, out))
+            return true;
+    }
+    out.error = dq.lastError().text();
+    return false;
+}
+
 } // namespace
 
 QStringList LineListing::fields(bool serialListing)
@@ -169,6 +207,19 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
         return false;
     };
 
+    // On a server the header discounts are summed on a second connection while the lines come.
+    auto discount = std::make_shared<Discount>();
+    std::future<bool> aside =
+        Dialect::of(db).kind() == DbKind::PostgreSQL
+            ? SideConnection::run(
+                  db, [discount, p](const QSqlDatabase &side) { return readDiscountAside(side, p, *discount); })
+            : std::future<bool>();
+    if (!aside.valid()) {
+        std::promise<bool> none;
+        none.set_value(false);
+        aside = none.get_future();
+    }
+
     Query q(db);
     q.setForwardOnly(true);
     if (!q.prepare(lineSql(db, p)))
@@ -227,17 +278,19 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
             return fail(QString());
         }
     }
-    if (q.raw().lastError().type() != QSqlError::NoError)
-        return fail(q.raw().lastError().text());
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
 
-    Query dq(db);
-    if (!dq.prepare(discountSql(db, p)))
-        return fail(dq.errorText());
-    bindConditions(dq, p);
-    if (!dq.exec())
-        return fail(dq.errorText());
-    while (dq.next())
-        totals.discount += Money::fromVariant(dq.value(0));
+    if (!aside.get()) {
+        *discount = Discount();
+        Query dq(db);
+        if (!dq.prepare(discountSql(db, p)))
+            return fail(dq.errorText());
+        bindConditions(dq, p);
+        if (!sumDiscounts(dq, *discount))
+            return fail(dq.errorText());
+    }
+    totals.discount = discount->sum;
 
     totals.afterDiscount = totals.sum - totals.discount;
     totals.grandTotal = totals.sum - totals.discount + totals.vat;

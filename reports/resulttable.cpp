@@ -44,6 +44,8 @@ QVariant ResultTable::columnValue(const QVariant &v, bool numeric)
         return {};
     if (numeric)
         return QVariant::fromValue(Money::fromVariant(v));
+    if (v.typeId() == QMetaType::QString)
+        return v; // already the text: shared, not copied into a new variant
     return v.toString();
 }
 

@@ -3,9 +3,11 @@
 #include "core/documentkind.h"
 #include "core/tovifunc.h"
 #include "platform/db/query.h"
+#include "platform/db/sideconnection.h"
 #include "reports/reportsql.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace
@@ -111,43 +113,244 @@ QString StockCard::linesSql(const QSqlDatabase &db, bool sales)
     const QString lines = tradeSide(sales).lineTable;
     const QString from = QStringLiteral(" from ") + lines + QStringLiteral(" l inner join ") + head +
                          QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No and ");
-    if (d.kind() == DbKind::PostgreSQL) {
-        // PostgreSQL joins the product's lines to the headers by hashing, so one pass over
-        // "everything up to the end" reads and cuts the date of nearly every header. Two branches
-        // instead, each an index range on the cut date: the range lines, and the lines before the
-        // start summed per series digit on the server (exact NUMERIC sums of the quantity, which is
-        // all the opening balance takes of them). A sum row carries the series through the first
-        // document number of its series, the quantity in pro_qty and before_start = 1. The
-        // product's lines are read once for both (a busy product's lines lie on most pages of the
-        // line table), as a common table the two branches join.
-        QStringList sums;
-        for (const char *c : kRangeColumns) {
-            const QString col = QString::fromLatin1(c);
-            sums << (col == QLatin1String("h.inv_no")    ? QStringLiteral("min(h.inv_no)")
-                     : col == QLatin1String("l.pro_qty") ? QStringLiteral("sum(l.pro_qty)")
-                                                         : QStringLiteral("null"));
-        }
-        QStringList lineCols{QStringLiteral("auto"), QStringLiteral("inv_no")};
-        for (const char *c : kRangeColumns)
-            if (c[0] == 'l')
-                lineCols << QString::fromLatin1(c + 2);
-        const QString joined =
-            QStringLiteral(" from l inner join ") + head + QStringLiteral(" h on h.inv_no = l.inv_no where ");
-        return QStringLiteral("with l as (select ") + lineCols.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
-               lines + QStringLiteral(" where pro_no = :mPro_No) select ") + cols.join(QStringLiteral(", ")) +
-               QStringLiteral(", 0 as before_start, l.auto as line_order") + joined + ymd +
-               QStringLiteral(" >= :mBegin and ") + ymd + QStringLiteral(" <= :mEnd union all select ") +
-               sums.join(QStringLiteral(", ")) + QStringLiteral(", 1, null") + joined + ymd +
-               QStringLiteral(" < :mBefore group by substr(h.inv_no, 5, 1)") +
-               QStringLiteral(" order by before_start, inv_no, line_order");
-    }
     // One pass over the product's lines serves both the opening balance and the range: the lines
     // before the start and the lines of the range come from the same index walk, and the database
     // itself says which side of the start bound each line lies on (its own text comparison, as
     // the two separate filters would have applied it).
+    const QString where =
+        QStringLiteral("(") + ymd + QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd)");
+    const QString order = QStringLiteral(" order by h.inv_no, l.auto");
+    if (d.kind() != DbKind::SQLite)
+        return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd +
+               QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + where + order;
+    // SQLite: the earlier lines whose quantity the client would read as an exact count of
+    // ten-thousandths (an integer below 10^14, or a double below 10^9 whose x 10^4 is whole,
+    // which Money::fromVariant takes as it is) come summed in integer ten-thousandths, one row
+    // per series digit with before_start = 2 and the sum last; every other line comes as itself.
+    // A busy product's earlier lines then cost the walk alone, not rows to sort and read.
+    const QString q = QStringLiteral("l.pro_qty");
+    const QString exact = QStringLiteral("(typeof(%1) = 'integer' and %1 between -99999999999999 and 99999999999999 or "
+                                         "typeof(%1) = 'real' and %1 > -1e9 and %1 < 1e9 and "
+                                         "%1 * 10000 = cast(%1 * 10000 as integer))")
+                              .arg(q);
+    const QString units =
+        QStringLiteral("case typeof(%1) when 'integer' then %1 * 10000 else cast(%1 * 10000 as integer) end").arg(q);
     return QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(", case when ") + ymd +
-           QStringLiteral(" < :mBefore then 1 else 0 end as before_start") + from + QStringLiteral("(") + ymd +
-           QStringLiteral(" < :mBegin or ") + ymd + QStringLiteral(" <= :mEnd) order by h.inv_no, l.auto");
+           QStringLiteral(" < :mBefore then case when ") + exact +
+           QStringLiteral(" then 2 else 1 end else 0 end as before_start, sum(") + units + u')' + from + where +
+           QStringLiteral(" group by case when before_start = 2 then ") + d.substr(QStringLiteral("h.inv_no"), 5, 1) +
+           QStringLiteral(" else -l.rowid end") + order;
+}
+
+namespace
+{
+
+// num / den (den > 0) rounded once to four decimals, half away from zero, as Money::fromRatio
+// does: sign(num) x floor((2|num| x 10^4 + den) / 2den) ten-thousandths, one exact integer
+// division of NUMERICs. (A plain NUMERIC division rounds at its own scale first, which a huge
+// amount could carry over a half.)
+QString exactRatio(const QString &num, const QString &den)
+{
+    return QStringLiteral("(sign(%1) * div(abs(%1) * 20000 + %2, 2 * %2) * 0.0001)").arg(num, den);
+}
+
+const char *const kFillColumns = "inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
+                                 "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax";
+
+} // namespace
+
+QString StockCard::fillSql(const QSqlDatabase &db, const QString &haveVat, const QString &vatType)
+{
+    const Dialect d = Dialect::of(db);
+    const QString ymd = d.yyyymmdd(QStringLiteral("h.inv_date"));
+    // A missing amount or rate counts as 0, as on the client.
+    const QString amount = QStringLiteral("coalesce(l.price, 0)");
+    const QString rate = QStringLiteral("coalesce(l.tax_rate, 0)");
+    const QString inside = u'(' + QStringLiteral("100 + ") + rate + u')';
+    const QString net = haveVat == QLatin1String("1") && vatType == QLatin1String("1")
+                            ? QStringLiteral("case when ") + rate + QStringLiteral(" > -100 then ") +
+                                  exactRatio(amount + QStringLiteral(" * 100"), inside) + QStringLiteral(" else ") +
+                                  amount + QStringLiteral(" end")
+                            : amount;
+    const QString vatOfLine =
+        vatType == QLatin1String("1")
+            ? QStringLiteral("case when ") + rate + QStringLiteral(" > -100 then ") +
+                  exactRatio(amount + QStringLiteral(" * ") + rate, inside) + QStringLiteral(" else 0 end")
+            : QStringLiteral("round(") + amount + QStringLiteral(" * ") + rate + QStringLiteral(" * 0.01, 4)");
+    const QString vat = QStringLiteral("case when ") + d.substr(QStringLiteral("h.inv_no"), 5, 1) +
+                        QStringLiteral(" in ('2', '4') then ") + vatOfLine + QStringLiteral(" else 0 end");
+    auto side = [&](bool sales) {
+        const QString n = sales ? QStringLiteral("2") : QString();
+        return QStringLiteral("select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, "
+                              "h.sum_total, h.fg_ok, l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, "
+                              "l.tax_rate, ") +
+               net + QStringLiteral(" as price, ") + vat + QStringLiteral(" as tax, ") +
+               (sales ? QStringLiteral("1") : QStringLiteral("0")) +
+               QStringLiteral(" as side, l.auto as line_order, ") + ymd + QStringLiteral(" as ymd from ") +
+               tradeSide(sales).lineTable + QStringLiteral(" l inner join ") + tradeSide(sales).headerTable +
+               QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No") + n + QStringLiteral(" and ") +
+               ymd + QStringLiteral(" >= :mBegin") + n + QStringLiteral(" and ") + ymd + QStringLiteral(" <= :mEnd") +
+               n;
+    };
+    const QString cols = QLatin1String(kFillColumns);
+    // The rows are worked out once (a common table read twice is made once) and go into the work
+    // table without leaving the server; the same rows come back sorted as the work table's
+    // read-back ("order by" the cut date, inv_time, inv_no, NULLs last, in code order like the
+    // client's comparison), rows alike in all three in document order.
+    return QStringLiteral("with r as (") + side(false) + QStringLiteral(" union all ") + side(true) +
+           QStringLiteral("), ins as (insert into ") + ConnectionTable::name(db, QStringLiteral("memory_stock")) +
+           QStringLiteral(" (") + cols + QStringLiteral(") select ") + cols + QStringLiteral(" from r) select ") +
+           cols +
+           QStringLiteral(", case when r.side = f.first_side and r.line_order = f.first_line then 1 else 0 end from r "
+                          "cross join (select side as first_side, line_order as first_line from r order by side, "
+                          "inv_no, line_order limit 1) f order by ymd collate \"C\", inv_time collate \"C\", "
+                          "inv_no collate \"C\", side, line_order");
+}
+
+QString StockCard::openingSql(const QSqlDatabase &db)
+{
+    const Dialect d = Dialect::of(db);
+    const QString ymd = d.yyyymmdd(QStringLiteral("h.inv_date"));
+    const QString series = d.substr(QStringLiteral("h.inv_no"), 5, 1);
+    auto side = [&](bool sales) {
+        const QString n = sales ? QStringLiteral("2") : QString();
+        return QStringLiteral("select ") + series + QStringLiteral(", cast(sum(l.pro_qty * 10000) as bigint) from ") +
+               tradeSide(sales).lineTable + QStringLiteral(" l inner join ") + tradeSide(sales).headerTable +
+               QStringLiteral(" h on h.inv_no = l.inv_no where l.pro_no = :mPro_No") + n + QStringLiteral(" and ") +
+               ymd + QStringLiteral(" < :mBefore") + n + QStringLiteral(" group by ") + series;
+    };
+    return side(false) + QStringLiteral(" union all ") + side(true);
+}
+
+namespace
+{
+
+// The opening quantities of one product: receipts and issues before the start bound.
+struct Opening {
+    Money in, out;
+    QString error;
+};
+
+// A statement of its own, not one kept for the connection: a side connection may be closed
+// after its server went away, and nothing is then left to free there.
+bool readOpening(const QSqlDatabase &db, const QString &proNo, const QString &before, Opening &o)
+{
+    QSqlQuery q(db);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.setForwardOnly(true);
+    if (!q.prepare(StockCard::openingSql(db))) {
+        o.error = q.lastError().text();
+        return false;
+    }
+    q.bindValue(QStringLiteral(":mPro_No"), proNo);
+    q.bindValue(QStringLiteral(":mBefore"), before);
+    q.bindValue(QStringLiteral(":mPro_No2"), proNo);
+    q.bindValue(QStringLiteral(":mBefore2"), before);
+    if (!q.exec()) {
+        o.error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        const QString s = q.value(0).toString();
+        const QChar series = s.size() == 1 ? s.at(0) : QChar();
+        const Money qty = Money::fromRaw(q.value(1).toLongLong());
+        if (isReceipt(series))
+            o.in += qty;
+        else if (isIssue(series))
+            o.out += qty;
+    }
+    return true;
+}
+
+} // namespace
+
+bool StockCard::buildOnServer(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
+                              const ReportProgress &progress, QString *error, QString *warning, bool *cancelled)
+{
+    const QString begin = ReportSql::dateBound(run.startText);
+    const QString end = ReportSql::dateBound(run.endText);
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    // The opening balance walks the product's earlier lines, which costs about as much as the
+    // range itself: it runs on a second connection meanwhile.
+    auto opening = std::make_shared<Opening>();
+    std::future<bool> aside = SideConnection::run(m_db, [opening, proNo = in.proNo, begin](const QSqlDatabase &db) {
+        return readOpening(db, proNo, begin, *opening);
+    });
+
+    {
+        // Emptied by truncate: a temporary table is never vacuumed, so after a delete every run
+        // would add its rows behind the dead ones and the next delete would walk them all.
+        Query del(m_db);
+        if (!del.exec(QStringLiteral("truncate table ") + workTable()) && warning)
+            *warning = QStringLiteral("ผิดพลาด  ไม่สามารถเตรียมข้อมูลได้... โปรดดำเนินการใหม่...");
+    }
+
+    Query q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(fillSql(m_db, in.haveVat, in.vatType)))
+        return fail(q.errorText());
+    for (const QString &n : {QString(), QStringLiteral("2")})
+        q.bind(QStringLiteral(":mPro_No") + n, in.proNo)
+            .bind(QStringLiteral(":mBegin") + n, begin)
+            .bind(QStringLiteral(":mEnd") + n, end);
+    if (!q.exec())
+        return fail(q.errorText());
+    constexpr int InsertColumns = 16;
+    // Work-table column -> statement column (-1: a column the run leaves NULL).
+    static const int kFrom[kWorkCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10, 11, -1, 12, 13, -1, 14, 15};
+    Money valueTotal, taxTotal;
+    qint64 n = 0;
+    while (q.next()) {
+        QList<QVariant> row(3 + kWorkCount);
+        for (int c = 0; c < kWorkCount; ++c) {
+            if (kFrom[c] < 0)
+                continue;
+            const QVariant v = q.value(kFrom[c]);
+            if (c == 7)
+                row[3 + c] = v.isNull() ? QVariant() : QVariant(v.toInt());
+            else
+                row[3 + c] = ResultTable::columnValue(v, numericWorkColumn(c));
+        }
+        const QString invNo = row.at(3).toString();
+        const QChar series = seriesOf(invNo);
+        const Money qty = Money::fromVariant(row.at(3 + 11));
+        if (isReceipt(series))
+            run.rangeIn += qty;
+        else if (isIssue(series))
+            run.rangeOut += qty;
+        valueTotal += Money::fromVariant(row.at(3 + 17));
+        taxTotal += Money::fromVariant(row.at(3 + 18));
+        if (q.value(InsertColumns).toInt() == 1)
+            run.firstRangeDate = row.at(3 + 1).toString();
+        readBack.appendRow(std::move(row));
+        if ((++n & 255) == 0 && !reportStep(progress, n)) {
+            if (cancelled)
+                *cancelled = true;
+            readBack.clearRows();
+            return false;
+        }
+    }
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
+    run.rangeRows = int(n);
+    run.valueTotal = valueTotal;
+    run.taxTotal = taxTotal;
+
+    // Without a side connection (or when it failed) the opening is read here, after the range.
+    if (!aside.get()) {
+        *opening = Opening();
+        if (!readOpening(m_db, in.proNo, begin, *opening))
+            return fail(opening->error);
+    }
+    run.openingIn = opening->in;
+    run.openingOut = opening->out;
+    run.opening = run.openingIn - run.openingOut;
+    run.closing = run.opening + run.rangeIn - run.rangeOut;
+    return true;
 }
 
 bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
@@ -158,7 +361,8 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     run = StockCardRun();
     run.startText = FormatThaiDate(in.from);
     run.endText = FormatThaiDate(in.to);
-    readBack.setFields(readBackFields());
+    static const QStringList fields = readBackFields();
+    readBack.setFields(fields);
     const QString begin = ReportSql::dateBound(run.startText);
     const QString end = ReportSql::dateBound(run.endText);
     const Dialect d = Dialect::of(m_db);
@@ -170,6 +374,8 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
 
     if (!prepareWorkTable(error))
         return false;
+    if (d.kind() == DbKind::PostgreSQL)
+        return buildOnServer(in, run, readBack, progress, error, warning, cancelled);
 
     // Purchases first, then sales, each in document order. Lines before the start only add to
     // the opening balance; the lines of the range are kept for the work table.
@@ -187,12 +393,15 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
         if (!q.exec())
             return fail(q.errorText());
         while (q.next()) {
-            if (q.value(15).toInt() == 1) {
+            const int before = q.value(15).toInt();
+            if (before != 0) {
                 const QChar s = seriesOf(q.text(0));
+                const Money qty =
+                    before == 2 ? Money::fromRaw(q.value(16).toLongLong()) : Money::fromVariant(q.value(10));
                 if (isReceipt(s))
-                    run.openingIn += Money::fromVariant(q.value(10));
+                    run.openingIn += qty;
                 else if (isIssue(s))
-                    run.openingOut += Money::fromVariant(q.value(10));
+                    run.openingOut += qty;
             } else {
                 QList<QVariant> v(15);
                 for (int c = 0; c < 15; ++c)
@@ -226,9 +435,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
             m_db.rollback();
         return fail(text);
     };
-    const QString columns =
-        QStringLiteral("inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, "
-                       "pro_no, pro_name, pro_qty, pro_unit, unit_price, tax_rate, price, tax");
+    const QString columns = QLatin1String(kFillColumns);
     Money valueTotal, taxTotal;
     auto num = [](const QVariant &x) { return x.isNull() ? QVariant() : Money::fromVariant(x).toSql(); };
     // The sixteen values of one work-table row in the column order above; adds the row's
@@ -271,51 +478,7 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
     for (qsizetype i = 0; i < lines.size(); ++i)
         rowValues(lines.at(i), written.data() + i * InsertColumns);
 
-    if (d.kind() == DbKind::PostgreSQL) {
-        // The Qt driver sends a prepared statement as EXECUTE with every value written into its
-        // text, so a batch of rows costs as much to send and parse as its values are long. Here
-        // each column of a chunk of rows travels as ONE array parameter that the server unpacks,
-        // which makes a chunk one short statement whatever its size.
-        static const char *const kArrayTypes[InsertColumns] = {
-            "text", "text", "text",    "text", "text",    "text",    "numeric", "integer",
-            "text", "text", "numeric", "text", "numeric", "numeric", "numeric", "numeric"};
-        QStringList casts;
-        for (int c = 0; c < InsertColumns; ++c)
-            casts << QStringLiteral("cast(:a%1 as %2[])").arg(c).arg(QLatin1String(kArrayTypes[c]));
-        const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns +
-                            QStringLiteral(") select * from unnest(") + casts.join(QStringLiteral(", ")) + u')';
-        constexpr int Chunk = 4000;
-        Query ins(m_db);
-        if (!lines.isEmpty() && !ins.prepare(sql))
-            return abort(ins.errorText());
-        QString arrays[InsertColumns];
-        for (int start = 0; start < lines.size(); start += Chunk) {
-            const int count = int(qMin<qsizetype>(Chunk, lines.size() - start));
-            for (QString &a : arrays) {
-                a.clear();
-                a += u'{';
-            }
-            for (int i = 0; i < count; ++i) {
-                const QVariant *row = written.constData() + qsizetype(start + i) * InsertColumns;
-                for (int c = 0; c < InsertColumns; ++c) {
-                    if (i > 0)
-                        arrays[c] += u',';
-                    ReportSql::appendPgArrayElement(arrays[c], row[c]);
-                }
-            }
-            for (int c = 0; c < InsertColumns; ++c) {
-                arrays[c] += u'}';
-                ins.bind(QStringLiteral(":a%1").arg(c), arrays[c]);
-            }
-            if (!ins.exec())
-                return abort(ins.errorText());
-            if (!reportStep(progress, start + count)) {
-                if (cancelled)
-                    *cancelled = true;
-                return abort(QString());
-            }
-        }
-    } else {
+    {
         // One statement of Batch rows, prepared once and executed again for every full batch:
         // SQLite parses and plans it once, and each batch is one round trip. (Preparing a new
         // statement of 1,600 parameters per batch cost more than the rows themselves.)
@@ -343,12 +506,11 @@ bool StockCard::build(const StockCardInput &in, StockCardRun &run, ResultTable &
                     return abort(full.errorText());
                 fullPrepared = true;
             }
-            QSqlQuery &r = ins->raw();
             int p = 0;
             for (int i = 0; i < count; ++i) {
                 const QVariant *row = written.constData() + qsizetype(start + i) * InsertColumns;
                 for (int c = 0; c < InsertColumns; ++c)
-                    r.bindValue(p++, row[c]);
+                    ins->bindAt(p++, row[c]);
             }
             if (!ins->exec())
                 return abort(ins->errorText());

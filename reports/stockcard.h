@@ -73,16 +73,30 @@ public:
     static void applyReadBack(ResultTable &rows, const QString &packMode, const Money &opening);
 
     // The lines of the product up to the end bound (purchases or sales), each with before_start
-    // = 1 when it lies before the start bound. On PostgreSQL the lines before the start come
-    // summed instead: one row per series digit, with a document number of that series, the
-    // summed pro_qty and before_start = 1, after the range lines. Parameters :mPro_No, :mBefore,
-    // :mBegin (both the start bound) and :mEnd.
+    // = 1 when it lies before the start bound (SQLite and SQL Server; PostgreSQL runs fillSql and
+    // openingSql instead). On SQLite most earlier lines come summed instead: before_start = 2, a
+    // document number of the series and, last, the summed quantity in ten-thousandths.
+    // Parameters :mPro_No, :mBefore, :mBegin (both the start bound) and :mEnd.
     static QString linesSql(const QSqlDatabase &db, bool sales);
+
+    // PostgreSQL: one statement fills the work table with the range lines of both sides, net
+    // value and VAT worked out on the server (NUMERIC, each rounded once to four decimals half
+    // away from zero, as netValue and vatOf), and returns the rows in read-back order with a
+    // last column of 1 on the first line in document order (0 elsewhere). Parameters :mPro_No,
+    // :mBegin, :mEnd and :mPro_No2, :mBegin2, :mEnd2.
+    static QString fillSql(const QSqlDatabase &db, const QString &haveVat, const QString &vatType);
+    // The quantities of the lines before the start bound summed per series digit (both sides):
+    // rows of series digit and sum in ten-thousandths (a sum may pass the 10^14 that one stored
+    // amount stays below). Parameters :mPro_No, :mBefore, :mPro_No2, :mBefore2.
+    static QString openingSql(const QSqlDatabase &db);
 
     // Every product code that has a sale line, in code order (the window's product list);
     // nothing on a database error.
     QStringList soldProductCodes() const;
 
 private:
+    bool buildOnServer(const StockCardInput &in, StockCardRun &run, ResultTable &readBack,
+                       const ReportProgress &progress, QString *error, QString *warning, bool *cancelled);
+
     QSqlDatabase m_db;
 };

@@ -22,6 +22,7 @@ struct Query::Slot {
     // placeholders bound through Query::bind, to be cleared on release; a set, as a statement with
     // hundreds of placeholders (a many-row insert) would make a list search quadratic
     QSet<QString> names;
+    int positions = 0; // one past the highest position bound through Query::bindAt
     bool busy = false;
     explicit Slot(QSqlResult *result) : query(result) {}
 };
@@ -161,6 +162,8 @@ void Query::release()
     // position would change how the driver maps its placeholders.
     for (const QString &name : std::as_const(slot->names))
         slot->query.bindValue(name, QVariant());
+    for (int i = 0; i < slot->positions; ++i)
+        slot->query.bindValue(i, QVariant());
     QMutexLocker lock(&g_mutex);
     slot->busy = false;
 }
@@ -216,6 +219,7 @@ bool Query::prepare(const QString &sql)
         if (slot) {
             m_slot = std::move(slot);
             m_q = &m_slot->query;
+            m_q->setForwardOnly(m_forwardOnly);
             m_reused = true;
             return true;
         }
@@ -227,6 +231,7 @@ bool Query::prepare(const QString &sql)
                 useOwn();
                 return false;
             }
+            made->query.setForwardOnly(m_forwardOnly);
             made->busy = true;
             {
                 QMutexLocker lock(&g_mutex);
@@ -247,6 +252,14 @@ bool Query::prepare(const QString &sql)
         return false;
     }
     return true;
+}
+
+Query &Query::bindAt(int position, const QVariant &value)
+{
+    if (m_slot && position >= m_slot->positions)
+        m_slot->positions = position + 1;
+    m_q->bindValue(position, value);
+    return *this;
 }
 
 Query &Query::bind(const QString &name, const QVariant &value)
@@ -286,6 +299,7 @@ bool Query::exec()
         dropSlot();
         const std::shared_ptr<Slot> old = std::move(m_slot);
         useOwn();
+        m_q->setForwardOnly(m_forwardOnly);
         if (m_q->prepare(m_sql)) {
             for (const QString &name : std::as_const(old->names))
                 m_q->bindValue(name, old->query.boundValue(name));

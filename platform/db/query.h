@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -33,6 +34,8 @@ public:
 
     bool prepare(const QString &sql);
     Query &bind(const QString &name, const QVariant &value);
+    // By position (0-based), for a statement written with "?" marks.
+    Query &bindAt(int position, const QVariant &value);
     bool exec();
     bool exec(const QString &sql); // unprepared, for statements without parameters
 
@@ -47,10 +50,18 @@ public:
     QSqlRecord record() const;
     int numRowsAffected() const { return m_q->numRowsAffected(); }
     QVariant lastInsertId() const { return m_q->lastInsertId(); }
-    void setForwardOnly(bool forward) { m_q->setForwardOnly(forward); }
+    // Kept by this Query: a statement taken from the cache by a later prepare() gets it too.
+    void setForwardOnly(bool forward)
+    {
+        m_forwardOnly = forward;
+        m_q->setForwardOnly(forward);
+    }
     QSqlQuery &raw();
     void finish() { m_q->finish(); }
     QString errorText() const { return m_error; }
+    // The statement's own last error, a failed fetch included (raw() would take the statement
+    // out of the cache for it).
+    QSqlError lastError() const { return m_q->lastError(); }
     QString lastSql() const { return m_sql; }
 
     // Test hook: the n-th exec() from now (1 = the next) fails with an error. 0 disarms.
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<QSqlQuery> m_own;
     QSqlQuery *m_q = nullptr;
     bool m_reused = false; // m_slot was prepared before this Query
+    bool m_forwardOnly = false;
     QString m_sql;
     QString m_error;
     mutable QHash<QString, int> m_index; // field name as asked -> column

@@ -15,6 +15,8 @@ private slots:
     void backends_data();
     void reuseBindsAfresh_data() { backends_data(); }
     void reuseBindsAfresh();
+    void positionalBindsAfresh_data() { backends_data(); }
+    void positionalBindsAfresh();
     void sameTextNested_data() { backends_data(); }
     void sameTextNested();
     void survivesErrorsAndRollback_data() { backends_data(); }
@@ -69,6 +71,31 @@ void TestQuery::reuseBindsAfresh()
         QVERIFY(!q.value(QStringLiteral("no_such_column")).isValid());
         QVERIFY(!q.next());
     }
+}
+
+// A kept statement bound by position starts the next run with every position NULL again.
+void TestQuery::positionalBindsAfresh()
+{
+    QFETCH(QString, backend);
+    TANDORO_OPEN_DB(t, backend);
+    const QSqlDatabase db = t.db();
+    const QString sql = QStringLiteral("insert into product (pro_no, pro_name, pro_unit) values (?, ?, ?)");
+    for (const bool unit : {true, false}) {
+        Query q(db);
+        QVERIFY(q.prepare(sql));
+        q.bindAt(0, unit ? QStringLiteral("Q1") : QStringLiteral("Q2")).bindAt(1, QStringLiteral("หนึ่ง"));
+        if (unit)
+            q.bindAt(2, QStringLiteral("ชิ้น"));
+        QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    }
+    QVERIFY(Query::cachedStatements(db) >= 1);
+    Query q(db);
+    QVERIFY(
+        q.exec(QStringLiteral("select pro_no, pro_unit from product where pro_no in ('Q1', 'Q2') order by pro_no")));
+    QVERIFY(q.next());
+    QCOMPARE(q.text(1), QStringLiteral("ชิ้น"));
+    QVERIFY(q.next());
+    QVERIFY(q.value(1).isNull());
 }
 
 void TestQuery::sameTextNested()

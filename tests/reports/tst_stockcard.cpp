@@ -100,6 +100,10 @@ private slots:
     void awkwardTextsAndManyRows();
     void openingBoundsAndExactSums_data();
     void openingBoundsAndExactSums();
+    void valuesOrderAndWorkTable_data();
+    void valuesOrderAndWorkTable();
+    void openingOfEveryStoredKind_data();
+    void openingOfEveryStoredKind();
     void soldProductCodes_data();
     void soldProductCodes();
 };
@@ -545,6 +549,249 @@ void TestStockCard::openingBoundsAndExactSums()
     QCOMPARE(run.openingOut.toString(4), QStringLiteral("1.3336"));
     QCOMPARE(run.rangeRows, 0);
     QCOMPARE(run.closing, run.opening);
+}
+
+void TestStockCard::valuesOrderAndWorkTable_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("vatType");
+    const char *const vat[][2] = {{"1", "1"}, {"1", "0"}, {"0", "1"}, {"0", "0"}};
+    for (const QString &b : TestDb::backends())
+        for (const auto &v : vat)
+            QTest::addRow("%s: have %s type %s", qPrintable(b), v[0], v[1]) << b << v[0] << v[1];
+}
+
+// Every line's net value and VAT (in the read-back, the totals and the work table) are what
+// netValue and vatOf give for it, whichever database works them out: halves rounded away from
+// zero either side of zero, rates of 0, 7, odd and at or below -100, missing amounts and rates,
+// huge amounts. Rows come back by date, time (missing times where the database sorts NULLs),
+// document number, then purchases before sales and entry order; the first line in document
+// order gives the tax month.
+void TestStockCard::valuesOrderAndWorkTable()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, haveVat);
+    QFETCH(QString, vatType);
+    TANDORO_OPEN_DB(t, backend);
+    struct Doc {
+        bool sale;
+        const char *no, *date;
+    };
+    // The same document number on both sides; the purchase of the smallest number is not the
+    // earliest line; the last document lies before the start.
+    const Doc docs[] = {{false, "RCAA4000001", "05/02/2567"}, {false, "RCAA3000001", "03/02/2567"},
+                        {true, "IVAA2000001", "03/02/2567"},  {true, "IVAA1000001", "05/02/2567"},
+                        {true, "RCAA4000001", "05/02/2567"},  {true, "CNAA0000001", "04/02/2567"},
+                        {false, "RCAA4000000", "15/01/2567"}};
+    for (const Doc &d : docs) {
+        Query h(t.db());
+        QVERIFY(h.prepare(QStringLiteral("insert into %1 (inv_no, of_no, inv_date, due_date, cust_no, cust_name, "
+                                         "sum_total, fg_ok) values (:n, '000', :d, :d2, 'C1', :c, 1, 1)")
+                              .arg(QLatin1String(d.sale ? "invoice" : "order0"))));
+        h.bind(QStringLiteral(":n"), QLatin1String(d.no))
+            .bind(QStringLiteral(":d"), QLatin1String(d.date))
+            .bind(QStringLiteral(":d2"), QLatin1String(d.date))
+            .bind(QStringLiteral(":c"), QStringLiteral("ลูกค้า 'หนึ่ง'"));
+        QVERIFY2(h.exec(), qPrintable(h.errorText()));
+    }
+    // price, tax rate (null: none)
+    const char *const cases[][2] = {{"107", "7"},
+                                    {"100", "7"},
+                                    {"0.0004", "60"},
+                                    {"-0.0004", "60"},
+                                    {"0.0001", "50"},
+                                    {"-0.0001", "50"},
+                                    {"0.0003", "60"},
+                                    {"33.33", "9"},
+                                    {"12345.6789", "9.9999"},
+                                    {"1", "-99.9999"},
+                                    {"50", "-100"},
+                                    {"50", "-150"},
+                                    {nullptr, "7"},
+                                    {"107", nullptr},
+                                    {nullptr, nullptr},
+                                    {"0", "0"},
+                                    {"99999999999.9999", "7"},
+                                    {"-99999999999.9999", "7"},
+                                    {"99999999999.9999", "0.0001"},
+                                    {"-32.1", "7"},
+                                    {"1.07", "7"},
+                                    {"10.7", "0"},
+                                    {"0.0005", "7"}};
+    constexpr int caseCount = int(sizeof(cases) / sizeof(cases[0]));
+    struct Line {
+        int doc;
+        QString time; // null: none
+        int order;    // entry order within its side
+    };
+    QList<Line> lines;
+    int entered[2] = {0, 0};
+    for (int i = 0; i < caseCount; ++i) {
+        const int doc = i % 6;
+        const Doc &d = docs[doc];
+        const QString time = i % 5 == 0 ? QString() : QStringLiteral("0%1:00:00").arg(i % 3 + 7);
+        Query l(t.db());
+        QVERIFY(l.prepare(QStringLiteral("insert into %1 (inv_no, inv_time, pro_no, pro_name, attrib, pro_qty, "
+                                         "pro_unit, unit_price, discount, tax_rate, price) values (:n, :t, 'P1', "
+                                         ":name, 'L%2', 1, :u, 1, 10, :r, :p)")
+                              .arg(QLatin1String(d.sale ? "invoice1" : "order1"))
+                              .arg(i % 2)));
+        l.bind(QStringLiteral(":n"), QLatin1String(d.no))
+            .bind(QStringLiteral(":t"), time)
+            .bind(QStringLiteral(":name"), QStringLiteral("น้ำปลา \"ดี\""))
+            .bind(QStringLiteral(":u"), QStringLiteral("c%1").arg(i))
+            .bind(QStringLiteral(":r"), cases[i][1] ? QVariant(QString::fromLatin1(cases[i][1])) : QVariant())
+            .bind(QStringLiteral(":p"), cases[i][0] ? QVariant(QString::fromLatin1(cases[i][0])) : QVariant());
+        QVERIFY2(l.exec(), qPrintable(l.errorText()));
+        lines.append({doc, time, entered[d.sale]++});
+    }
+    QVERIFY(t.exec(QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, price, tax_rate, pro_unit) values "
+                                  "('RCAA4000000', 'P1', 2.5, 100, 7, 'before')")));
+
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error;
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), haveVat, vatType}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(rows.rowCount(), caseCount);
+    QCOMPARE(run.openingIn.toString(4), QStringLiteral("2.5000"));
+    QCOMPARE(run.firstRangeDate, QStringLiteral("03/02/2567")); // RCAA3000001, the first purchase
+
+    // Expected order: date, time (NULLs first on SQLite, last on PostgreSQL), number, side, entry.
+    const bool nullsFirst = backend == QLatin1String("sqlite");
+    QList<int> order(caseCount);
+    for (int i = 0; i < caseCount; ++i)
+        order[i] = i;
+    auto ymd = [&](int i) {
+        const QString d = QLatin1String(docs[lines[i].doc].date);
+        return d.mid(6, 4) + d.mid(3, 2) + d.left(2);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (ymd(a) != ymd(b))
+            return ymd(a) < ymd(b);
+        const QString &ta = lines[a].time, &tb = lines[b].time;
+        if (ta.isNull() != tb.isNull())
+            return ta.isNull() == nullsFirst;
+        if (ta != tb)
+            return ta < tb;
+        const Doc &da = docs[lines[a].doc], &db = docs[lines[b].doc];
+        if (qstrcmp(da.no, db.no) != 0)
+            return qstrcmp(da.no, db.no) < 0;
+        if (da.sale != db.sale)
+            return !da.sale;
+        return lines[a].order < lines[b].order;
+    });
+
+    Money netSum, vatSum;
+    QStringList expected, got;
+    for (int r = 0; r < caseCount; ++r) {
+        const int i = order[r];
+        const Money p = Money::fromString(QString::fromLatin1(cases[i][0] ? cases[i][0] : "0"));
+        const Money rate = Money::fromString(QString::fromLatin1(cases[i][1] ? cases[i][1] : "0"));
+        const Money net = StockCard::netValue(p, rate, haveVat, vatType);
+        const Money vat = StockCard::vatOf(p, rate, QLatin1Char(docs[lines[i].doc].no[4]), vatType);
+        netSum += net;
+        vatSum += vat;
+        expected << QStringLiteral("c%1 %2 %3").arg(i).arg(net.toString(4), vat.toString(4));
+        got << QStringLiteral("%1 %2 %3")
+                   .arg(col(rows, r, "pro_unit"), rows.money(r, rows.fieldIndex(QStringLiteral("price"))).toString(4),
+                        rows.money(r, rows.fieldIndex(QStringLiteral("tax"))).toString(4));
+        QCOMPARE(col(rows, r, "pro_name"), QStringLiteral("น้ำปลา \"ดี\""));
+        QCOMPARE(col(rows, r, "cust_name"), QStringLiteral("ลูกค้า 'หนึ่ง'"));
+        QCOMPARE(col(rows, r, "inv_time"), lines[i].time.isNull() ? QStringLiteral("-") : lines[i].time);
+    }
+    QCOMPARE(got.join(u'\n'), expected.join(u'\n'));
+    QCOMPARE(run.valueTotal, netSum);
+    QCOMPARE(run.taxTotal, vatSum);
+
+    // The work table holds the same values.
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select pro_unit, price, tax, attrib, bprice from ") + card.workTable()));
+    QStringList stored;
+    while (q.next()) {
+        QVERIFY(q.value(3).isNull() && q.value(4).isNull());
+        stored << QStringLiteral("%1 %2 %3")
+                      .arg(q.text(0), Money::fromVariant(q.value(1)).toString(4),
+                           Money::fromVariant(q.value(2)).toString(4));
+    }
+    stored.sort();
+    expected.sort();
+    QCOMPARE(stored, expected);
+}
+
+void TestStockCard::openingOfEveryStoredKind_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("quantities"); // SQL expressions, one earlier line each
+    const QStringList plain{QStringLiteral("3"),
+                            QStringLiteral("2.5"),
+                            QStringLiteral("0.0001"),
+                            QStringLiteral("-7"),
+                            QStringLiteral("null"),
+                            QStringLiteral("123456789.1235"),
+                            QStringLiteral("99999999999999"),
+                            QStringLiteral("12345678901.2345")};
+    for (const QString &b : TestDb::backends())
+        backendRow(b, QStringLiteral("numbers")) << b << plain;
+    // What only SQLite stores: doubles off a ten-thousandth, beyond 10^9 with a fraction, more than
+    // four decimals, texts (read as numbers or as 0) and a huge integer.
+    backendRow(QStringLiteral("sqlite"), QStringLiteral("stored kinds"))
+        << QStringLiteral("sqlite")
+        << (plain + QStringList{QStringLiteral("0.1 + 0.2"), QStringLiteral("1e9 + 0.5"), QStringLiteral("1.00005"),
+                                QStringLiteral("12.34567"), QStringLiteral("'abc'"), QStringLiteral("'1,234.5'"),
+                                QStringLiteral("''"), QStringLiteral("123456789012345"), QStringLiteral("2.675"),
+                                QStringLiteral("-0.00005")});
+}
+
+// The opening balance is what the client reads of every earlier line, however the database
+// stored its quantity and however much of the sum the database works out itself.
+void TestStockCard::openingOfEveryStoredKind()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, quantities);
+    TANDORO_OPEN_DB(t, backend);
+    QVERIFY(t.exec(
+        QStringLiteral("insert into order0 (inv_no, of_no, inv_date) values ('RCAA4000001', '000', '10/01/2567'), "
+                       "('RCAA3000001', '000', '11/01/2567'), ('RCAA4000002', '000', '01/02/2567');\n"
+                       "insert into invoice (inv_no, of_no, inv_date) values ('IVAA2000001', '000', '12/01/2567'), "
+                       "('IVAA1000001', '000', '13/01/2567'), ('CNAA0000001', '000', '14/01/2567');")));
+    const char *const docs[][2] = {{"order1", "RCAA4000001"},
+                                   {"invoice1", "IVAA2000001"},
+                                   {"order1", "RCAA3000001"},
+                                   {"invoice1", "IVAA1000001"},
+                                   {"invoice1", "CNAA0000001"}};
+    int k = 0;
+    for (const QString &qty : quantities)
+        for (int copy = 0; copy < 2; ++copy, ++k)
+            QVERIFY2(t.exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_qty) values ('%2', 'P1', %3)")
+                                .arg(QLatin1String(docs[k % 5][0]), QLatin1String(docs[k % 5][1]), qty)),
+                     qPrintable(t.errorText()));
+    QVERIFY(t.exec(
+        QStringLiteral("insert into order1 (inv_no, pro_no, pro_qty, price) values ('RCAA4000002', 'P1', 1, 1)")));
+
+    Money in, out, credit; // credit notes (series 0) count on neither side
+    for (const char *table : {"order1", "invoice1"}) {
+        Query q(t.db());
+        QVERIFY(q.exec(QStringLiteral("select inv_no, pro_qty from %1 where pro_no = 'P1' and inv_no <> "
+                                      "'RCAA4000002'")
+                           .arg(QLatin1String(table))));
+        while (q.next()) {
+            const QChar s = q.text(0).at(4);
+            (s == u'3' || s == u'4' ? in : s == u'1' || s == u'2' ? out : credit) += Money::fromVariant(q.value(1));
+        }
+    }
+    StockCard card(t.db());
+    StockCardRun run;
+    ResultTable rows;
+    QString error;
+    QVERIFY2(card.build({g(2024, 2, 1), g(2024, 2, 29), QStringLiteral("P1"), "1", "1"}, run, rows, {}, &error),
+             qPrintable(error));
+    QCOMPARE(run.openingIn.toString(4), in.toString(4));
+    QCOMPARE(run.openingOut.toString(4), out.toString(4));
+    QCOMPARE(run.rangeRows, 1);
+    QCOMPARE(run.rangeIn.toString(4), QStringLiteral("1.0000"));
 }
 
 void TestStockCard::soldProductCodes_data()
