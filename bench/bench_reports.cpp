@@ -233,86 +233,29 @@ void BM_StockCard(benchmark::State &state, QString backend)
     state.counters["rows"] = double(rows);
 }
 
-// One query: the year's lines of the product in date order with net value and VAT.
-void BM_StockCardHandSql(benchmark::State &state, QString backend)
+// The hand queries' year lines of one side of the card (receipts or sales) with net value and VAT.
+QString cardYearLines(const char *head, const char *lines, const char *n)
 {
-    Shop *s = shop(backend);
-    if (!s) {
-        state.SkipWithError("no shop");
-        return;
-    }
-    auto half = [](const char *head, const char *lines) {
-        return QStringLiteral(
-                   "select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
-                   " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
-                   " l.price * 100 / (100 + l.tax_rate) as net,"
-                   " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 "
-                   "end as vat,"
-                   " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) as ymd from %1 l"
-                   " inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
-                   " (substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2)) between :b%3 and :e%3")
-            .arg(QLatin1String(lines), QLatin1String(head));
-    };
-    const QString sql = half("order0", "order1").arg(1) + QStringLiteral(" union all ") +
-                        half("invoice", "invoice1").arg(2) + QStringLiteral(" order by 17, 3, 1");
-    qint64 rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        Query q(s->db->db());
-        q.raw().setForwardOnly(true);
-        q.prepare(sql);
-        for (const char *n : {"1", "2"}) {
-            q.bind(QStringLiteral(":p") + QLatin1String(n), s->busy);
-            q.bind(QStringLiteral(":b") + QLatin1String(n), ReportSql::dateBound(kCardFrom));
-            q.bind(QStringLiteral(":e") + QLatin1String(n), ReportSql::dateBound(kCardTo));
-        }
-        if (!q.exec()) {
-            state.SkipWithError(qPrintable(q.errorText()));
-            return;
-        }
-        rows = 0;
-        while (q.next()) {
-            for (int c = 0; c < 16; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-            ++rows;
-        }
-        state.SetIterationTime(t.nsecsElapsed() / 1e9);
-    }
-    state.counters["rows"] = double(rows);
+    const QString ymd = QStringLiteral("(substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2))");
+    return QStringLiteral(
+               "select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
+               " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
+               " l.price * 100 / (100 + l.tax_rate) as net,"
+               " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 "
+               "end as vat, %4 as ymd from %1 l inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
+               " %4 between :b%3 and :e%3")
+        .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
 }
 
-// The card's whole result in one query: the year's lines as above, and the lines before the year
-// summed per series digit (what the opening balance takes of them), which the query above leaves out.
-void BM_StockCardWholeHandSql(benchmark::State &state, QString backend)
+// Runs a card hand query and reads every value of its rows; with `opening`, its parts 3 and 4 are
+// the sums before the year.
+void runCardHandSql(benchmark::State &state, const QString &backend, const QString &sql, bool opening)
 {
     Shop *s = shop(backend);
     if (!s) {
         state.SkipWithError("no shop");
         return;
     }
-    const QString ymd = QStringLiteral("(substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2))");
-    auto half = [&](const char *head, const char *lines, const char *n) {
-        return QStringLiteral(
-                   "select h.inv_no, h.inv_date, l.inv_time, h.due_date, h.cust_no, h.cust_name, h.sum_total, h.fg_ok,"
-                   " l.pro_no, l.pro_name, l.pro_qty, l.pro_unit, l.unit_price, l.tax_rate,"
-                   " l.price * 100 / (100 + l.tax_rate) as net,"
-                   " case when substr(h.inv_no,5,1) in ('2','4') then l.price * l.tax_rate / (100 + l.tax_rate) else 0 "
-                   "end as vat, %4 as ymd from %1 l inner join %2 h on h.inv_no = l.inv_no where l.pro_no = :p%3 and"
-                   " %4 between :b%3 and :e%3")
-            .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
-    };
-    auto before = [&](const char *head, const char *lines, const char *n) {
-        return QStringLiteral(
-                   "select min(h.inv_no), null, null, null, null, null, null, null, null, null,"
-                   " sum(l.pro_qty), null, null, null, null, null, null from %1 l inner join %2 h"
-                   " on h.inv_no = l.inv_no where l.pro_no = :p%3 and %4 < :o%3 group by substr(h.inv_no,5,1)")
-            .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
-    };
-    const QString sql = half("order0", "order1", "1") + QStringLiteral(" union all ") +
-                        half("invoice", "invoice1", "2") + QStringLiteral(" union all ") +
-                        before("order0", "order1", "3") + QStringLiteral(" union all ") +
-                        before("invoice", "invoice1", "4") + QStringLiteral(" order by 17, 3, 1");
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -326,6 +269,8 @@ void BM_StockCardWholeHandSql(benchmark::State &state, QString backend)
             q.bind(QStringLiteral(":e") + QLatin1String(n), ReportSql::dateBound(kCardTo));
         }
         for (const char *n : {"3", "4"}) {
+            if (!opening)
+                break;
             q.bind(QStringLiteral(":p") + QLatin1String(n), s->busy);
             q.bind(QStringLiteral(":o") + QLatin1String(n), ReportSql::dateBound(kCardFrom));
         }
@@ -342,6 +287,33 @@ void BM_StockCardWholeHandSql(benchmark::State &state, QString backend)
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
     state.counters["rows"] = double(rows);
+}
+
+// One query: the year's lines of the product in date order with net value and VAT.
+void BM_StockCardHandSql(benchmark::State &state, QString backend)
+{
+    const QString sql = cardYearLines("order0", "order1", "1") + QStringLiteral(" union all ") +
+                        cardYearLines("invoice", "invoice1", "2") + QStringLiteral(" order by 17, 3, 1");
+    runCardHandSql(state, backend, sql, false);
+}
+
+// The card's whole result in one query: the year's lines as above, and the lines before the year
+// summed per series digit (what the opening balance takes of them), which the query above leaves out.
+void BM_StockCardWholeHandSql(benchmark::State &state, QString backend)
+{
+    const QString ymd = QStringLiteral("(substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2))");
+    auto before = [&](const char *head, const char *lines, const char *n) {
+        return QStringLiteral(
+                   "select min(h.inv_no), null, null, null, null, null, null, null, null, null,"
+                   " sum(l.pro_qty), null, null, null, null, null, null from %1 l inner join %2 h"
+                   " on h.inv_no = l.inv_no where l.pro_no = :p%3 and %4 < :o%3 group by substr(h.inv_no,5,1)")
+            .arg(QLatin1String(lines), QLatin1String(head), QLatin1String(n), ymd);
+    };
+    const QString sql = cardYearLines("order0", "order1", "1") + QStringLiteral(" union all ") +
+                        cardYearLines("invoice", "invoice1", "2") + QStringLiteral(" union all ") +
+                        before("order0", "order1", "3") + QStringLiteral(" union all ") +
+                        before("invoice", "invoice1", "4") + QStringLiteral(" order by 17, 3, 1");
+    runCardHandSql(state, backend, sql, true);
 }
 
 void registerAll(const QString &backend)
