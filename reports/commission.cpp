@@ -128,7 +128,7 @@ bool Commission::run(const QSqlDatabase &db, const CommissionParams &p, ResultTa
         return false;
     };
     Query q(db);
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (!q.prepare(sql(db, p)))
         return fail(q.errorText());
     q.bind(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
@@ -156,8 +156,8 @@ bool Commission::run(const QSqlDatabase &db, const CommissionParams &p, ResultTa
             return fail(QString());
         }
     }
-    if (q.raw().lastError().type() != QSqlError::NoError)
-        return fail(q.raw().lastError().text());
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
     return true;
 }
 

@@ -222,7 +222,7 @@ bool History::run(const QSqlDatabase &db, const HistoryParams &p, ResultTable &o
         return false;
     };
     Query q(db);
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (!q.prepare(sql(db, p)))
         return fail(q.errorText());
     q.bind(QStringLiteral(":mBegin"), ReportSql::dateBound(p.from));
@@ -257,8 +257,8 @@ bool History::run(const QSqlDatabase &db, const HistoryParams &p, ResultTable &o
             return fail(QString());
         }
     }
-    if (q.raw().lastError().type() != QSqlError::NoError)
-        return fail(q.raw().lastError().text());
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
     return true;
 }
 

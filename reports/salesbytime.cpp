@@ -170,7 +170,7 @@ bool SalesByTime::run(const QSqlDatabase &db, const SalesByTimeParams &p, Result
     };
     const auto binds = bindings(p);
     Query q(db);
-    q.raw().setForwardOnly(true);
+    q.setForwardOnly(true);
     if (!q.prepare(lineSql(db, p)))
         return fail(q.errorText());
     for (const auto &[name, value] : binds)
@@ -205,8 +205,8 @@ bool SalesByTime::run(const QSqlDatabase &db, const SalesByTimeParams &p, Result
             return fail(QString());
         }
     }
-    if (q.raw().lastError().type() != QSqlError::NoError)
-        return fail(q.raw().lastError().text());
+    if (q.lastError().type() != QSqlError::NoError)
+        return fail(q.lastError().text());
 
     Query dq(db);
     if (!dq.prepare(discountSql(db, p)))
