@@ -90,13 +90,15 @@ void BM_TwoQueries(benchmark::State &state, QString backend)
     Fixture *f = fixture(backend);
     for (auto _ : state) {
         Query h(f->db->db(), QStringLiteral("select * from Invoice where Inv_No = :mInv_No "));
+        h.setForwardOnly(true);
         h.bind(QStringLiteral(":mInv_No"), DocNo);
         Query l(f->db->db(), QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "));
+        l.setForwardOnly(true);
         l.bind(QStringLiteral(":mInv_No"), DocNo);
         if (!h.exec() || !l.exec())
             state.SkipWithError("query failed");
-        const MemoryDataSet header = MemoryDataSet::fromQuery(h.raw());
-        const MemoryDataSet lines = MemoryDataSet::fromQuery(l.raw());
+        const MemoryDataSet header = MemoryDataSet::fromQuery(h);
+        const MemoryDataSet lines = MemoryDataSet::fromQuery(l);
         benchmark::DoNotOptimize(lines.rowCount() + header.rowCount());
     }
 }
@@ -149,6 +151,22 @@ void BM_WritePdfOnly(benchmark::State &state, QString backend)
     state.counters["bytes"] = double(bytes);
 }
 
+// The file written from pages laid out once: the writer, then the file's write, flush and rename.
+void BM_WritePdfFile(benchmark::State &state, QString backend)
+{
+    Fixture *f = fixture(backend);
+    useBackend(f);
+    TfPrnDO8 form;
+    if (!form.prepare())
+        state.SkipWithError(qPrintable(form.errorText()));
+    const QString pdf = f->dir.filePath(QStringLiteral("pages.pdf"));
+    for (auto _ : state) {
+        QString err;
+        if (!form.report().exportPdf(pdf, &err))
+            state.SkipWithError(qPrintable(err));
+    }
+}
+
 // What a paged print costs the counter: the counting pass on a fresh instance, then the instance
 // that prints, laid out twice so that "Page n/N" is this document's own count.
 void BM_CountAndLayoutPaged(benchmark::State &state, QString backend, QString layout)
@@ -176,6 +194,8 @@ void registerAll(const QString &backend)
     benchmark::RegisterBenchmark(("PrepareLayoutPdf/" + b).c_str(), BM_PrepareLayoutPdf, backend)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("WritePdfOnly/" + b).c_str(), BM_WritePdfOnly, backend)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("WritePdfFile/" + b).c_str(), BM_WritePdfFile, backend)
         ->Unit(benchmark::kMillisecond);
     for (const char *layout : {"TfPrnDO8Xnew_page", "TfprnDO4sf_page"})
         benchmark::RegisterBenchmark(("CountAndLayoutPaged/" + std::string(layout) + "/" + b).c_str(),

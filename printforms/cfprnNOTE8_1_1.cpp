@@ -257,7 +257,7 @@ void TfprnNOTE8_1_1::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
             printReport = false;
             return;
         }
-        m_data.lines = std::make_shared<MemoryDataSet>(MemoryDataSet::fromQuery(lines.raw()));
+        m_data.lines = std::make_shared<MemoryDataSet>(MemoryDataSet::fromQuery(lines));
     }
     auto of = [&](const char *c) { return m_data.setting(QLatin1String(c)); };
     auto hd = [&](const char *c) { return m_data.headerText(QLatin1String(c)); };

@@ -29,7 +29,7 @@ void Tfprncover4s::QuickRep1BeforePrint(ReportForm &report, bool &printReport)
         printReport = false;
         return;
     }
-    *m_selected = MemoryDataSet::fromQuery(q.raw());
+    *m_selected = MemoryDataSet::fromQuery(q);
     report.setDataSet(m_selected);
 }
 

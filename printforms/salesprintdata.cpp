@@ -10,6 +10,7 @@ bool run(const QSqlDatabase &db, const QString &sql, const QString &param, const
          QString *error)
 {
     Query q(db);
+    q.setForwardOnly(true); // read once into the data set: no row cache of the driver's own
     bool ok = q.prepare(sql);
     if (ok && !param.isEmpty())
         q.bind(param, value);
@@ -18,7 +19,7 @@ bool run(const QSqlDatabase &db, const QString &sql, const QString &param, const
             *error = q.errorText();
         return false;
     }
-    *out = MemoryDataSet::fromQuery(q.raw());
+    *out = MemoryDataSet::fromQuery(q);
     return true;
 }
 

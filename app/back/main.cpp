@@ -2,6 +2,7 @@
 #include "coreui/cPoke.h"
 #include "coreui/enterkey.h"
 #include "masterdata/registerforms.h"
+#include "platform/shell/shell.h"
 #include "printforms/labels/labelsheetforms.h"
 #include "printforms/tradedocumentprint.h"
 #include "purchasing/cR_Bill.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char **argv)
 {
+    Shell::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Serento  Tandoro 7.88"));
     QApplication::setApplicationDisplayName(QStringLiteral("Serento  Tandoro 7.88"));

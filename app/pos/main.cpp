@@ -1,4 +1,5 @@
 #include "coreui/enterkey.h"
+#include "platform/shell/shell.h"
 #include "pos/corbel_pos.h"
 #include "pos/lockwaitnotice.h"
 #include "pos/registerforms.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    Shell::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandoro POS"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tandoro POS"));

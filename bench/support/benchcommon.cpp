@@ -2,6 +2,7 @@
 
 #include "core/sharedvars.h"
 #include "platform/db/connection.h"
+#include "platform/shell/shell.h"
 #include "support/shopgen.h"
 #include "support/testdb.h"
 
@@ -17,6 +18,12 @@
 
 namespace BenchCommon
 {
+
+// Every bench program keeps freed memory as the two programs do first thing in main.
+const bool g_keptMemory = [] {
+    Shell::keepFreedMemory();
+    return true;
+}();
 
 void useOffscreenByDefault()
 {

@@ -24,6 +24,7 @@ struct Query::Slot {
     QSet<QString> names;
     int positions = 0; // one past the highest position bound through Query::bindAt
     bool busy = false;
+    qint64 schema = -1; // SQLite "*" statements: the schema versions they were prepared under
     explicit Slot(QSqlResult *result) : query(result) {}
 };
 
@@ -33,6 +34,8 @@ namespace
 struct DriverCache {
     QVariant handle; // the native connection the statements were prepared on
     QHash<QString, std::shared_ptr<Query::Slot>> statements;
+    // SQLite: PRAGMA main.schema_version and temp.schema_version, kept apart from the statements
+    std::shared_ptr<QSqlQuery> mainVersion, tempVersion;
 };
 
 QMutex g_mutex;
@@ -53,15 +56,16 @@ bool cacheable(const QSqlDriver *driver)
 }
 
 // SQLite prepares a kept statement again by itself when a table changes, and Qt's driver then
-// reads a different number of columns than it made room for: keep only statements whose columns
-// cannot change, those without a "*" (count(*) aside).
-bool cacheableText(const QSqlDriver *driver, const QString &sql)
+// reads a different number of columns than it made room for. A statement whose columns can change
+// with the schema (a "*", count(*) aside) is therefore kept only with the schema versions it was
+// prepared under, and reused only while they stand.
+bool columnsFollowSchema(const QSqlDriver *driver, const QString &sql)
 {
     if (driver->dbmsType() != QSqlDriver::SQLite || !sql.contains(u'*'))
-        return true;
+        return false;
     QString rest = sql;
     rest.remove(QStringLiteral("count(*)"), Qt::CaseInsensitive);
-    return !rest.contains(u'*');
+    return rest.contains(u'*');
 }
 
 bool sameHandle(const QVariant &a, const QVariant &b)
@@ -92,9 +96,43 @@ DriverCache &cacheFor(QSqlDriver *driver)
     const QVariant h = driver->handle();
     if (!sameHandle(it->second.handle, h)) {
         it->second.statements.clear();
+        it->second.mainVersion.reset();
+        it->second.tempVersion.reset();
         it->second.handle = h;
     }
     return it->second;
+}
+
+// The main and temp schema versions of a SQLite connection as one number (another connection's
+// change included: the pragma reads the file's own counter); -1 when they cannot be read.
+qint64 schemaVersions(QSqlDriver *driver)
+{
+    std::shared_ptr<QSqlQuery> main, temp;
+    {
+        QMutexLocker lock(&g_mutex);
+        DriverCache &cache = cacheFor(driver);
+        if (!cache.mainVersion) {
+            auto make = [driver](const QString &sql) {
+                auto q = std::make_shared<QSqlQuery>(driver->createResult());
+                q->setForwardOnly(true);
+                return q->prepare(sql) ? q : nullptr;
+            };
+            cache.mainVersion = make(QStringLiteral("PRAGMA main.schema_version"));
+            cache.tempVersion = make(QStringLiteral("PRAGMA temp.schema_version"));
+        }
+        main = cache.mainVersion;
+        temp = cache.tempVersion;
+    }
+    if (!main || !temp)
+        return -1;
+    auto read = [](QSqlQuery &q) -> qint64 {
+        const bool ok = q.exec() && q.next();
+        const qint64 v = ok ? q.value(0).toLongLong() : -1;
+        q.finish();
+        return v;
+    };
+    const qint64 m = read(*main), t = read(*temp);
+    return m < 0 || t < 0 ? -1 : (m << 32) ^ (t & 0xffffffff);
 }
 
 } // namespace
@@ -191,7 +229,10 @@ bool Query::prepare(const QString &sql)
     m_haveRecord = false;
     m_reused = false;
 
-    if (cacheable(m_driver) && m_driver->isOpen() && cacheableText(m_driver, sql)) {
+    // read before the statement is prepared: a change in between makes it stale, never wrongly current
+    const qint64 schema =
+        cacheable(m_driver) && m_driver->isOpen() && columnsFollowSchema(m_driver, sql) ? schemaVersions(m_driver) : 0;
+    if (cacheable(m_driver) && m_driver->isOpen() && schema >= 0) {
         std::shared_ptr<Slot> slot;
         bool fresh = false;
         {
@@ -201,6 +242,10 @@ bool Query::prepare(const QString &sql)
             if (it != cache.statements.end() && m_driver->dbmsType() == QSqlDriver::SQLite && !it.value()->busy &&
                 !nativeStatement(it.value()->query.result()->handle())) {
                 cache.statements.erase(it); // finalized by a close of the connection
+                it = cache.statements.end();
+            }
+            if (it != cache.statements.end() && !it.value()->busy && it.value()->schema != schema) {
+                cache.statements.erase(it); // prepared under another schema
                 it = cache.statements.end();
             }
             if (it != cache.statements.end()) {
@@ -233,6 +278,7 @@ bool Query::prepare(const QString &sql)
             }
             made->query.setForwardOnly(m_forwardOnly);
             made->busy = true;
+            made->schema = schema;
             {
                 QMutexLocker lock(&g_mutex);
                 DriverCache &cache = cacheFor(m_driver);

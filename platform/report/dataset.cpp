@@ -1,5 +1,7 @@
 #include "platform/report/dataset.h"
 
+#include "platform/db/query.h"
+
 #include <QAbstractItemModel>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -42,7 +44,7 @@ void MemoryDataSet::clear()
     m_asked.clear();
 }
 
-MemoryDataSet MemoryDataSet::fromQuery(QSqlQuery &query)
+template <class Q> MemoryDataSet MemoryDataSet::read(Q &query)
 {
     MemoryDataSet ds;
     QList<int> target; // query column -> data set column
@@ -60,6 +62,16 @@ MemoryDataSet MemoryDataSet::fromQuery(QSqlQuery &query)
         ds.m_rows.append(std::move(cells));
     }
     return ds;
+}
+
+MemoryDataSet MemoryDataSet::fromQuery(QSqlQuery &query)
+{
+    return read(query);
+}
+
+MemoryDataSet MemoryDataSet::fromQuery(Query &query)
+{
+    return read(query);
 }
 
 int MemoryDataSet::column(const QString &field) const

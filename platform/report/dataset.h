@@ -9,6 +9,7 @@
 
 class QAbstractItemModel;
 class QSqlQuery;
+class Query;
 
 // What the report engine iterates: rows of named fields. Field names are case-insensitive,
 // as the database's column names are.
@@ -35,6 +36,8 @@ public:
     // Reads every remaining row of an executed query (forward-only is fine). Of two columns with
     // one name the later one is read, as a map of the row would hold it.
     static MemoryDataSet fromQuery(QSqlQuery &query);
+    // The same through a Query, whose kept statement stays kept for the next reader.
+    static MemoryDataSet fromQuery(Query &query);
 
     int rowCount() const override { return int(m_rows.size()); }
     QVariant value(int row, const QString &field) const override;
@@ -43,6 +46,7 @@ public:
 private:
     int column(const QString &field) const;
     int addColumn(const QString &name);
+    template <class Q> static MemoryDataSet read(Q &query);
     QList<QList<QVariant>> m_rows;       // a row may be shorter than the columns: the rest is null
     QHash<QString, int> m_columns;       // name as stored -> column
     QHash<QString, int> m_lower;         // lower-case name -> column of the name last added

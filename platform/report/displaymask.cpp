@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace displaymask
 {
 
@@ -240,24 +242,163 @@ const ParsedMask &parsedMask(const QString &mask)
 
 } // namespace
 
-QString formatNumber(const QString &decimalText, const QString &mask)
+namespace
+{
+
+// formatNumber for a plain decimal ("-1234.5", " 12 "), the form every stored amount takes: the
+// same result as the general path below, worked on the digits in place, so a number costs one
+// string, the result. False leaves the text to the general path (an exponent, not a number, or
+// too long for the buffer).
+bool formatPlain(const QString &decimalText, const ParsedMask &parsed, QString *out)
+{
+    const QStringView t = QStringView(decimalText).trimmed();
+    constexpr qsizetype Room = 96;
+    if (t.size() > Room / 2)
+        return false;
+    qsizetype i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        neg = t[i] == u'-';
+        ++i;
+    }
+    auto digit = [&](qsizetype k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
+    const qsizetype intFrom = i;
+    while (digit(i))
+        ++i;
+    const qsizetype intEnd = i;
+    qsizetype fracFrom = i, fracEnd = i;
+    if (i < t.size() && t[i] == u'.') {
+        fracFrom = ++i;
+        while (digit(i))
+            ++i;
+        fracEnd = i;
+    }
+    if ((intEnd == intFrom && fracEnd == fracFrom) || i != t.size())
+        return false;
+
+    // d[0] is room for a carry; the integer digits follow without leading zeros, then the fraction.
+    char16_t d[Room];
+    qsizetype n = 1;
+    d[0] = u'0';
+    qsizetype from = intFrom;
+    while (from + 1 < intEnd && t[from] == u'0')
+        ++from;
+    if (intEnd == intFrom)
+        d[n++] = u'0';
+    for (qsizetype k = from; k < intEnd; ++k)
+        d[n++] = t[k].unicode();
+    qsizetype ipStart = 1, ipLen = n - 1;
+    qsizetype fpLen = fracEnd - fracFrom;
+    for (qsizetype k = fracFrom; k < fracEnd; ++k)
+        d[n++] = t[k].unicode();
+    auto nonZero = [&](qsizetype a, qsizetype len) {
+        for (qsizetype k = a; k < a + len; ++k)
+            if (d[k] >= u'1' && d[k] <= u'9')
+                return true;
+        return false;
+    };
+    const bool isZero = !nonZero(ipStart, ipLen + fpLen);
+
+    const NumberMask *m = &parsed.sections[0];
+    bool addSign = true;
+    if (isZero && parsed.count >= 3 && parsed.present[2]) {
+        m = &parsed.sections[2];
+        addSign = false;
+    } else if (neg && parsed.count >= 2 && parsed.present[1]) {
+        m = &parsed.sections[1];
+        addSign = false;
+    }
+    if (!m->valid) {
+        *out = m->prefix + m->suffix;
+        return true;
+    }
+    if (m->minFrac > Room - n || m->minInt > Room)
+        return false;
+
+    // half away from zero at the mask's last place
+    if (fpLen > m->maxFrac) {
+        const bool up = d[ipStart + ipLen + m->maxFrac] >= u'5';
+        fpLen = m->maxFrac;
+        if (up) {
+            qsizetype k = ipStart + ipLen + fpLen - 1;
+            while (k >= ipStart && d[k] == u'9')
+                d[k--] = u'0';
+            if (k >= ipStart) {
+                ++d[k];
+            } else {
+                d[0] = u'1';
+                ipStart = 0;
+                ++ipLen;
+            }
+        }
+    }
+    const qsizetype fpStart = ipStart + ipLen;
+    while (fpLen > m->minFrac && d[fpStart + fpLen - 1] == u'0')
+        --fpLen;
+    while (fpLen < m->minFrac)
+        d[fpStart + fpLen++] = u'0';
+    const bool zero = !nonZero(ipStart, ipLen + fpLen);
+    if (ipLen == 1 && d[ipStart] == u'0' && m->minInt == 0)
+        ipLen = 0;
+    const qsizetype pad = qMax<qsizetype>(0, m->minInt - ipLen);
+    const qsizetype intLen = ipLen + pad;
+    const bool group = m->thousands && intLen > 3;
+    const bool sign = addSign && neg && !zero;
+    const bool bare = intLen == 0 && fpLen == 0; // "#" with a value below one still shows a digit
+    const qsizetype size = (sign ? 1 : 0) + m->prefix.size() +
+                           (bare ? 1 : intLen + (group ? (intLen - 1) / 3 : 0) + (fpLen ? 1 + fpLen : 0)) +
+                           m->suffix.size();
+    QString r(size, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(r.data());
+    if (sign)
+        *o++ = u'-';
+    o = std::copy(m->prefix.utf16(), m->prefix.utf16() + m->prefix.size(), o);
+    if (bare) {
+        *o++ = u'0';
+    } else {
+        for (qsizetype k = 0; k < intLen; ++k) {
+            if (group && k > 0 && (intLen - k) % 3 == 0)
+                *o++ = u',';
+            *o++ = k < pad ? u'0' : d[ipStart + k - pad];
+        }
+        if (fpLen) {
+            *o++ = u'.';
+            o = std::copy(d + fpStart, d + fpStart + fpLen, o);
+        }
+    }
+    std::copy(m->suffix.utf16(), m->suffix.utf16() + m->suffix.size(), o);
+    *out = std::move(r);
+    return true;
+}
+
+QString formatNumberGeneral(const QString &decimalText, const ParsedMask &parsed)
 {
     bool neg = false;
     QString ip, fp;
     if (!parseDecimal(decimalText, &neg, &ip, &fp))
         return decimalText;
-    if (mask.isEmpty())
-        return decimalText;
-    const ParsedMask &parsed = parsedMask(mask);
     const NumberMask &pos = parsed.sections[0];
-    if (!pos.valid)
-        return decimalText;
     const bool isZero = !hasNonZeroDigit(ip) && !hasNonZeroDigit(fp);
     if (isZero && parsed.count >= 3 && parsed.present[2])
         return applySection(false, ip, fp, parsed.sections[2], false);
     if (neg && parsed.count >= 2 && parsed.present[1])
         return applySection(neg, ip, fp, parsed.sections[1], false);
     return applySection(neg, ip, fp, pos, true);
+}
+
+} // namespace
+
+QString formatNumber(const QString &decimalText, const QString &mask)
+{
+    if (mask.isEmpty())
+        return decimalText;
+    const ParsedMask &parsed = parsedMask(mask);
+    if (!parsed.sections[0].valid)
+        return decimalText;
+    QString out;
+    if (formatPlain(decimalText, parsed, &out))
+        return out;
+    return formatNumberGeneral(decimalText, parsed);
 }
 
 bool isDateMask(const QString &mask)

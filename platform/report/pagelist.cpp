@@ -29,6 +29,13 @@ double pxToMm(double px)
 
 } // namespace
 
+const QFont &PageItem::plainFont()
+{
+    // never destroyed: a static font would be destroyed after the application it came from
+    static const QFont *font = new QFont();
+    return *font;
+}
+
 QStringList PageItem::drawnLines() const
 {
     if (kind != Text || text.isEmpty())

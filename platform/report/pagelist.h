@@ -23,8 +23,8 @@ struct PageItem {
     QString bandName;
     // Text
     QString text;
-    ReportFont font; // as the layout names it
-    QFont qfont;     // as drawn
+    ReportFont font;           // as the layout names it
+    QFont qfont = plainFont(); // as drawn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     // A wrapped text as the layout broke it: drawn one line below the other, linePitchMm apart;
@@ -46,6 +46,10 @@ struct PageItem {
     // text's lines linePitchMm apart, placed in `rect` by the vertical alignment.
     QStringList drawnLines() const;
     QList<QRectF> lineRects() const;
+
+    // The font an item starts with, one copy for all: QFont() asks the application for its font
+    // under a lock, and a layout makes thousands of items.
+    static const QFont &plainFont();
 };
 
 struct Page {

@@ -20,6 +20,11 @@ struct ReportFont {
     }
 
     QFont resolve() const;
+    bool operator==(const ReportFont &o) const
+    {
+        return pointSize == o.pointSize && bold == o.bold && italic == o.italic && underline == o.underline &&
+               family == o.family;
+    }
 };
 
 struct FontSubstitute {

@@ -330,7 +330,7 @@ struct ReportForm::Layout {
     {
         if (!it.visible || !it.autoStretch || !it.wordWrap || !isTextKind(it.kind()) || text.isEmpty())
             return it.rect.height();
-        const QFont f = it.font.resolve();
+        const QFont &f = it.drawnFont();
         *lines = wrappedLines(f, text, it.rect.width());
         return qMax(it.rect.height(), linesHeightMm(f, lines->size()));
     }
@@ -412,19 +412,28 @@ struct ReportForm::Layout {
             if (!it.visible)
                 continue;
             QRectF rc = it.rect.translated(left, top + g.shift[i]);
-            PageItem pi;
-            pi.itemName = it.name();
-            pi.bandName = b->name();
-            pi.color = it.color;
-            pi.penWidthMm = it.penWidthMm;
-            pi.penStyle = it.penStyle;
-            pi.fill = it.fill;
+            auto common = [&](PageItem &pi) {
+                pi.itemName = it.name();
+                pi.bandName = b->name();
+                pi.color = it.color;
+                pi.penWidthMm = it.penWidthMm;
+                pi.penStyle = it.penStyle;
+                pi.fill = it.fill;
+            };
+            if (isTextKind(it.kind()) && texts[i].isEmpty()) {
+                addFrame(it, rc, b); // an empty value prints nothing but its frame
+                continue;
+            }
             if (isTextKind(it.kind())) {
-                const QString s = texts[i];
+                // made in its place on the page: an item is large, and most of a page is text
+                QList<PageItem> &items = page().items;
+                PageItem &pi = items.emplace_back();
+                common(pi);
+                const QString &s = texts[i];
                 pi.kind = PageItem::Text;
                 pi.text = s;
                 pi.font = it.font;
-                pi.qfont = it.font.resolve();
+                pi.qfont = it.drawnFont();
                 pi.alignment = it.alignment;
                 pi.wordWrap = it.wordWrap;
                 if (it.autoSize && !it.wordWrap && !s.isEmpty()) {
@@ -448,17 +457,18 @@ struct ReportForm::Layout {
                     pi.text = cutToWidth(pi.qfont, s, rc.width());
                 }
                 pi.rect = rc;
-                if (!pi.text.isEmpty()) {
-                    page().items.append(std::move(pi));
-                    if (it.kind() == ItemKind::PageNumber && it.text.contains(QLatin1String("%2"))) {
-                        QString f = it.text;
-                        f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
-                        fixes.append({pageIndex, int(page().items.size()) - 1, f});
-                    }
+                if (pi.text.isEmpty()) {
+                    items.removeLast();
+                } else if (it.kind() == ItemKind::PageNumber && it.text.contains(QLatin1String("%2"))) {
+                    QString f = it.text;
+                    f.replace(QLatin1String("%1"), QString::number(r.m_pageNo));
+                    fixes.append({pageIndex, int(items.size()) - 1, f});
                 }
                 addFrame(it, rc, b);
                 continue;
             }
+            PageItem pi;
+            common(pi);
             switch (it.kind()) {
             case ItemKind::HorLine:
                 pi.kind = PageItem::Line;

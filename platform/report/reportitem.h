@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/barcode/barcode.h"
@@ -78,6 +79,17 @@ public:
     barcode::Request barcodeSpec; // symbology and options; data from field or text
     QString resetGroup;           // Sum: name of the group whose header resets it; empty = whole report
     std::function<QString()> expression;
+
+    // `font` as drawn: resolved once while the item keeps its font, as a layout places the same
+    // item on every line.
+    const QFont &drawnFont() const
+    {
+        if (!m_drawn || !(m_drawnFor == font)) {
+            m_drawn = font.resolve();
+            m_drawnFor = font;
+        }
+        return *m_drawn;
+    }
 
     ReportItem &setText(const QString &t)
     {
@@ -168,6 +180,8 @@ public:
     }
 
 private:
+    mutable std::optional<QFont> m_drawn;
+    mutable ReportFont m_drawnFor;
     ItemKind m_kind;
     QString m_name;
 };

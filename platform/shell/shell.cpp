@@ -1,5 +1,9 @@
 #include "platform/shell/shell.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,4 +116,11 @@ bool Shell::copyFile(const QString &from, const QString &to, QString *error)
         return false;
     }
     return true;
+}
+
+void Shell::keepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
 }

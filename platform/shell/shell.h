@@ -28,6 +28,11 @@ public:
     // in dotted-decimal form, in interface order, each once. May be empty.
     static QStringList localIpv4Addresses();
 
+    // Called first thing in main: freed memory at the top of the heap is kept (up to 32 MB) for
+    // the next print or report instead of going back to the system and being faulted in again,
+    // as glibc does by default for anything above 128 KB.
+    static void keepFreedMemory();
+
     // Copies from to to, replacing an existing file. The old copy stays intact when the copy
     // fails half-way (the new one is written beside it and renamed over it).
     static bool copyFile(const QString &from, const QString &to, QString *error = nullptr);

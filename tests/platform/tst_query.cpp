@@ -159,6 +159,7 @@ void TestQuery::tableChangedAndReopened()
         return int(q.record().count());
     };
     QCOMPARE(columns(t.db()), 1);
+    QCOMPARE(columns(t.db()), 1);
     // The kept statement's result no longer fits the table.
     QVERIFY(t.exec(QStringLiteral("alter table qtmp add b varchar(5)")));
     QCOMPARE(columns(t.db()), 2);
@@ -167,18 +168,29 @@ void TestQuery::tableChangedAndReopened()
     QVERIFY2(c.open(t.databaseKind(), t.connectionString(), QStringLiteral("tst_query_reopen")),
              qPrintable(c.errorText()));
     QCOMPARE(columns(c.db()), 2);
+    // Changed by another connection: the kept statement of the first is no longer its shape.
+    QVERIFY(Query(c.db()).exec(QStringLiteral("alter table qtmp add c varchar(5)")));
+    QCOMPARE(columns(t.db()), 3);
+    if (t.db().driverName() == QLatin1String("QSQLITE")) {
+        // A temporary table of the same name comes first from now on, with its own columns.
+        QVERIFY(t.exec(QStringLiteral("create temp table qtmp (a varchar(5), b int, c int, d int)")));
+        QVERIFY(t.exec(QStringLiteral("insert into temp.qtmp (a) values ('x')")));
+        QCOMPARE(columns(t.db()), 4);
+        QVERIFY(t.exec(QStringLiteral("drop table temp.qtmp")));
+        QCOMPARE(columns(t.db()), 3);
+    }
     QVERIFY(insert(c.db(), QStringLiteral("R1"), QStringLiteral("r")));
     QVERIFY(Query::cachedStatements(c.db()) >= 1);
     c.close();
     QVERIFY(c.open(t.databaseKind(), t.connectionString(), QStringLiteral("tst_query_reopen")));
     QCOMPARE(Query::cachedStatements(c.db()), 0);
-    QCOMPARE(columns(c.db()), 2);
+    QCOMPARE(columns(c.db()), 3);
     QVERIFY(insert(c.db(), QStringLiteral("R2"), QStringLiteral("r")));
     {
         QSqlDatabase raw = c.db(); // closed behind Connection's back
         raw.close();
         QVERIFY(raw.open());
-        QCOMPARE(columns(raw), 2);
+        QCOMPARE(columns(raw), 3);
         QVERIFY(insert(raw, QStringLiteral("R3"), QStringLiteral("r")));
     }
 }

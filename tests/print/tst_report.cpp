@@ -131,6 +131,21 @@ void TestReport::mask_data()
     QTest::newRow("exponent") << QVariant(1e-5) << "0.00000"
                               << "0.00001";
     QTest::newRow("int value") << QVariant(42) << money << "42.00";
+    QTest::newRow("blanks and plus") << QVariant(" +0012.5 ") << money << "12.50";
+    QTest::newRow("point first") << QVariant("-.5") << money << "-0.50";
+    QTest::newRow("point last") << QVariant("7.") << money << "7.00";
+    QTest::newRow("below one, no digit asked") << QVariant("0.25") << "#.##"
+                                               << ".25";
+    QTest::newRow("below one rounds to none") << QVariant("0.4") << "#"
+                                              << "0";
+    QTest::newRow("carry into a new group") << QVariant("999.5") << "#,##0"
+                                            << "1,000";
+    QTest::newRow("zeros asked, grouped") << QVariant("42.06") << "000,000.0"
+                                          << "000,042.1";
+    QTest::newRow("longer than a buffer")
+        << QVariant(QString(60, u'9') + QStringLiteral(".5")) << "0" << QStringLiteral("1") + QString(60, u'0');
+    QTest::newRow("prefix and suffix") << QVariant("-1234.5") << QStringLiteral("'฿'#,##0.00' บาท'")
+                                       << QStringLiteral("-฿1,234.50 บาท");
     QTest::newRow("not a number") << QVariant("abc") << money << "abc";
     QTest::newRow("null") << QVariant() << money << "";
     QTest::newRow("date text passthrough") << QVariant("05/03/2568") << "dd/mm/yyyy"
