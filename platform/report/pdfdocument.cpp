@@ -202,7 +202,7 @@ private:
 
     void page(const Page &p, QByteArray &c);
     void text(const PageItem &it, QByteArray &c);
-    void textLines(const PageItem &it, const QString &text, const QRectF &r, int flags, QByteArray &c);
+    void textLines(const PageItem &it, const Shaped &s, const QRectF &r, int flags, QByteArray &c);
     void run(const Run &run, double x, double y, QByteArray &c, QByteArray &outlines);
     void stroke(const PageItem &it, QByteArray &c);
     void image(const PageItem &it, QByteArray &c);
@@ -587,10 +587,8 @@ void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &ou
     }
 }
 
-void Writer::textLines(const PageItem &it, const QString &text, const QRectF &r, int flags, QByteArray &c)
+void Writer::textLines(const PageItem &it, const Shaped &s, const QRectF &r, int flags, QByteArray &c)
 {
-    const bool wrap = flags & Qt::TextWordWrap;
-    const Shaped &s = shaped(it.qfont, text, wrap ? r.width() / PxToMm : -1);
     double yoff = 0;
     if (flags & Qt::AlignBottom)
         yoff = r.height() - s.heightMm;
@@ -633,13 +631,15 @@ void Writer::text(const PageItem &it, QByteArray &c)
     if (it.wordWrap)
         flags |= Qt::TextWordWrap;
     const bool mark = needsActualText(it.text);
+    // one look-up of the whole text's shape for its span, its cut and its drawing
+    const Shaped *whole =
+        it.lines.isEmpty() ? &shaped(it.qfont, it.text, it.wordWrap ? it.rect.width() / PxToMm : -1) : nullptr;
     if (mark) {
         c += "/Span <</ActualText ";
-        if (it.lines.isEmpty()) {
-            const Shaped &s = shaped(it.qfont, it.text, it.wordWrap ? it.rect.width() / PxToMm : -1);
-            if (s.actualText.isEmpty())
-                s.actualText = utf16Hex(it.text);
-            c += s.actualText;
+        if (whole) {
+            if (whole->actualText.isEmpty())
+                whole->actualText = utf16Hex(it.text);
+            c += whole->actualText;
         } else {
             c += utf16Hex(it.text);
         }
@@ -655,7 +655,7 @@ void Writer::text(const PageItem &it, QByteArray &c)
         // designed: it never prints over its neighbour. Marks above and below stay.
         bool cut = false;
         if (!it.wordWrap)
-            for (const ShapedLine &l : shaped(it.qfont, it.text, -1).lines)
+            for (const ShapedLine &l : whole->lines)
                 cut = cut || l.advanceMm > it.rect.width();
         const int tfFont = m_tfFont;
         const double tfSize = m_tfSize;
@@ -664,7 +664,7 @@ void Writer::text(const PageItem &it, QByteArray &c)
             nums(c, {it.rect.left(), it.rect.top() - 1000, it.rect.width(), it.rect.height() + 2000});
             c += "re W n\n";
         }
-        textLines(it, it.text, it.rect, flags, c);
+        textLines(it, *whole, it.rect, flags, c);
         if (cut) {
             // the font set inside is gone with the state
             c += "Q\n";
@@ -676,7 +676,7 @@ void Writer::text(const PageItem &it, QByteArray &c)
         const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
         const QList<QRectF> at = it.lineRects();
         for (qsizetype i = 0; i < it.lines.size() && i < at.size(); ++i)
-            textLines(it, it.lines[i], at[i], lineFlags, c);
+            textLines(it, shaped(it.qfont, it.lines[i], -1), at[i], lineFlags, c);
     }
     if (mark)
         c += "EMC\n";
