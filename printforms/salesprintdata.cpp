@@ -1,7 +1,13 @@
 #include "printforms/salesprintdata.h"
 
 #include "platform/db/query.h"
+#include "platform/db/sideconnection.h"
 #include "platform/report/displaymask.h"
+
+#include <QSqlDriver>
+
+#include <future>
+#include <memory>
 
 namespace
 {
@@ -56,6 +62,27 @@ bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, con
                           QString *error)
 {
     const QString inv = QStringLiteral(":mInv_No");
+    // On a server the counterparty and the settings are read on a second connection while the
+    // header and lines come: the counterparty through the header's own code, which is what binding
+    // the code read from the header gives (a missing header or code matches no row either way).
+    // The print connection reads outside any transaction, so the second one sees the same rows.
+    struct Aside {
+        MemoryDataSet counterparty, settings;
+        QString error;
+    };
+    auto aside = std::make_shared<Aside>();
+    std::future<bool> asideDone;
+    const bool parallel = !documentOffice && db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    if (parallel)
+        asideDone =
+            SideConnection::run(db, [aside, documentNo, headerTable, counterpartyTable](const QSqlDatabase &side) {
+                return run(side,
+                           QStringLiteral("select * from %1 where Cust_No = (select Cust_No from %2 where Inv_No = "
+                                          ":mInv_No) ")
+                               .arg(counterpartyTable, headerTable),
+                           QStringLiteral(":mInv_No"), documentNo, &aside->counterparty, &aside->error) &&
+                       run(side, QStringLiteral("select * from kelvosys "), {}, {}, &aside->settings, &aside->error);
+            });
     if (!run(db, QStringLiteral("select * from %1 where Inv_No = :mInv_No ").arg(headerTable), inv, documentNo, &header,
              error))
         return false;
@@ -64,6 +91,12 @@ bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, con
              documentNo, rows.get(), error))
         return false;
     lines = rows;
+    if (parallel && asideDone.get()) {
+        customer = std::move(aside->counterparty);
+        settings = std::move(aside->settings);
+        return true;
+    }
+    // no second connection, or its reads failed: the print connection reads them itself
     if (!run(db, QStringLiteral("select * from %1 where Cust_No =:mCust_No ").arg(counterpartyTable),
              QStringLiteral(":mCust_No"), headerText(QStringLiteral("CUST_NO")), &customer, error))
         return false;
