@@ -167,7 +167,9 @@ void BM_SaleListing(benchmark::State &state, QString backend)
 }
 
 // One query that returns the listing's rows with the calculated fields worked out by the database.
-void BM_SaleListingHandSql(benchmark::State &state, QString backend)
+// `forwardOnly` false is the first form of this benchmark: its raw().setForwardOnly(true) came
+// before prepare(), which takes the kept statement and so ran it scrollable after all.
+void BM_SaleListingHandSql(benchmark::State &state, QString backend, bool forwardOnly)
 {
     Shop *s = shop(backend);
     if (!s) {
@@ -186,7 +188,10 @@ void BM_SaleListingHandSql(benchmark::State &state, QString backend)
         QElapsedTimer t;
         t.start();
         Query q(s->db->db());
-        q.raw().setForwardOnly(true);
+        if (forwardOnly)
+            q.setForwardOnly(true); // as the listing reads
+        else
+            q.raw().setForwardOnly(true);
         q.prepare(sql);
         q.bind(QStringLiteral(":b"), ReportSql::dateBound(kMonthFrom))
             .bind(QStringLiteral(":e"), ReportSql::dateBound(kMonthTo));
@@ -323,7 +328,9 @@ void registerAll(const QString &backend)
         benchmark::RegisterBenchmark((name + "/" + b).c_str(), fn)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     reg("SaleListingMonth", [backend](benchmark::State &st) { BM_SaleListing(st, backend); });
-    reg("SaleListingMonthHandSql", [backend](benchmark::State &st) { BM_SaleListingHandSql(st, backend); });
+    reg("SaleListingMonthHandSql", [backend](benchmark::State &st) { BM_SaleListingHandSql(st, backend, false); });
+    reg("SaleListingMonthHandSqlForwardOnly",
+        [backend](benchmark::State &st) { BM_SaleListingHandSql(st, backend, true); });
     reg("StockCardBusyYear", [backend](benchmark::State &st) { BM_StockCard(st, backend); });
     reg("StockCardBusyYearHandSql", [backend](benchmark::State &st) { BM_StockCardHandSql(st, backend); });
     reg("StockCardBusyYearWholeHandSql", [backend](benchmark::State &st) { BM_StockCardWholeHandSql(st, backend); });

@@ -148,8 +148,10 @@ QString LineListing::lineSql(const QSqlDatabase &db, const LineListingParams &p)
     const Dialect d = Dialect::of(db);
     QStringList cols;
     for (int c = 0; c < (p.serialListing ? kAllColumns : kColumnCount); ++c)
-        if (kColumns[c].expr)
-            cols << QString::fromLatin1(kColumns[c].expr);
+        if (kColumns[c].expr) {
+            const QString expr = QString::fromLatin1(kColumns[c].expr);
+            cols << (kColumns[c].numeric ? expr : d.textAsUtf8(expr));
+        }
     QString where = conditions(d, p, QStringLiteral("l.of_no"));
     if (p.serialListing && p.serialOnly && p.sales)
         where += QStringLiteral(" and l.attrib2 = :mAttrib2");
@@ -247,30 +249,66 @@ bool LineListing::run(const QSqlDatabase &db, const LineListingParams &p, Result
     const int tax = at("tax");
     const bool vatColumn = p.haveVat == QLatin1String("1");
 
+    // A text equal to the one of the row above (the header's columns repeat on every line of a
+    // document) shares that row's string: the listing keeps one copy, not one a line, and on
+    // SQLite, which hands texts over as their UTF-8 bytes (Dialect::textAsUtf8), the bytes are
+    // compared and not decoded again. bytes[c]: what the string above was decoded from.
+    QByteArray bytes[kAllColumns];
+    Money amounts[kAllColumns]; // the numeric values of the row, converted once
+    QList<QVariant> aboveRow;   // the row above in kColumns order (the serial listing reorders)
+    const QVariant *above = nullptr;
     qint64 n = 0;
     while (q.next()) {
         QList<QVariant> row(columns);
-        for (int c = 0, src = 0; c < columns; ++c)
-            if (kColumns[c].expr)
-                row[c] = ResultTable::columnValue(q.value(src++), kColumns[c].numeric);
+        QVariant *r = row.data();
+        for (int c = 0, src = 0; c < columns; ++c) {
+            if (!kColumns[c].expr)
+                continue;
+            QVariant v = q.value(src++);
+            if (kColumns[c].numeric) {
+                amounts[c] = Money::fromVariant(v);
+                if (v.isValid() && !v.isNull())
+                    r[c] = QVariant::fromValue(amounts[c]);
+            } else if (v.typeId() == QMetaType::QByteArray && !v.isNull()) {
+                const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
+                if (above && above[c].isValid() && b == bytes[c]) {
+                    r[c] = above[c];
+                } else {
+                    // an empty text stays an empty string, as the driver gives it, not a null one
+                    r[c] = b.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(b);
+                    bytes[c] = b;
+                }
+            } else {
+                bytes[c].clear();
+                if (above && v.typeId() == QMetaType::QString && !v.isNull() &&
+                    above[c].typeId() == QMetaType::QString &&
+                    *static_cast<const QString *>(above[c].constData()) == *static_cast<const QString *>(v.constData()))
+                    r[c] = above[c];
+                else
+                    r[c] = ResultTable::columnValue(std::move(v), false);
+            }
+        }
         // Calculated fields: the gross amount keeps four decimals; the VAT column is the stored
         // VAT rounded to the satang, and only for a VAT-registered shop.
-        const Money gross = Money::fromVariant(row[qty]) * Money::fromVariant(row[unitPrice]);
-        const Money lineAmount = Money::fromVariant(row[price]);
-        const Money lineVat = vatColumn ? Money::fromVariant(row[tax]).rounded(2) : Money();
-        row[ttPrice] = QVariant::fromValue(gross);
-        row[totalPrice] = QVariant::fromValue(lineAmount);
-        row[rateVat] = QVariant::fromValue(lineVat);
+        const Money gross = amounts[qty] * amounts[unitPrice];
+        const Money lineAmount = amounts[price];
+        const Money lineVat = vatColumn ? amounts[tax].rounded(2) : Money();
+        r[ttPrice] = QVariant::fromValue(gross);
+        r[totalPrice] = QVariant::fromValue(lineAmount);
+        r[rateVat] = QVariant::fromValue(lineVat);
         totals.sum += lineAmount;
         totals.vat += lineVat;
         if (p.serialListing) {
             QList<QVariant> ordered;
             ordered.reserve(columns);
             for (int c : serialOrder())
-                ordered << row[c];
+                ordered << r[c];
             out.appendRow(std::move(ordered));
+            aboveRow = std::move(row);
+            above = aboveRow.constData();
         } else {
             out.appendRow(std::move(row));
+            above = out.row(out.rowCount() - 1).constData();
         }
         if ((++n & 255) == 0 && !reportStep(progress, n)) {
             if (cancelled)

@@ -92,6 +92,11 @@ QString Dialect::castToText(const QString &expr) const
     }
 }
 
+QString Dialect::textAsUtf8(const QString &expr) const
+{
+    return m_kind == DbKind::SQLite ? QStringLiteral("cast(%1 as blob)").arg(expr) : expr;
+}
+
 QString Dialect::autoIncrementColumn(const QString &name) const
 {
     switch (m_kind) {

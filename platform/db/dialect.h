@@ -40,6 +40,9 @@ public:
     // and a read beside it in one round trip. The select does not see the row written there.
     bool writesInWith() const { return m_kind == DbKind::PostgreSQL; }
     QString castToText(const QString &expr) const;
+    // A text column as the client reads it fastest: on SQLite its UTF-8 bytes (a blob: the
+    // driver would have SQLite make UTF-16 of every value first), elsewhere the text itself.
+    QString textAsUtf8(const QString &expr) const;
     // `expr` LIKE `pattern` with upper and lower case alike on every database (PostgreSQL's LIKE
     // tells them apart; SQLite's and SQL Server's default collation do not).
     QString likeNoCase(const QString &expr, const QString &pattern) const;

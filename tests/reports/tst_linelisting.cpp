@@ -93,6 +93,8 @@ private slots:
     void filtersAndTotals();
     void calculatedFields_data();
     void calculatedFields();
+    void textsAsStored_data();
+    void textsAsStored();
     void statementsKeepTheDateIndex();
     void windowRunsAndExports_data();
     void windowRunsAndExports();
@@ -253,6 +255,98 @@ void TestLineListing::calculatedFields()
     QCOMPARE(rows.text(1, f("PRO_NO")), QStringLiteral("B"));
     QCOMPARE(rows.money(1, f("tt_price")).toPlainText(), QStringLiteral("100"));
     QCOMPARE(rows.money(1, f("DISCOUNT")).toPlainText(), QStringLiteral("10"));
+}
+
+void TestLineListing::textsAsStored_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("serialListing");
+    for (const QString &b : TestDb::backends()) {
+        QTest::newRow(qPrintable(b + ": listing")) << b << false;
+        QTest::newRow(qPrintable(b + ": serial listing")) << b << true;
+    }
+}
+
+void TestLineListing::textsAsStored()
+{
+    // Every text of the listing is the stored one, null, empty or Thai, whether it repeats the
+    // row above, follows a NULL or an empty one or changes back (SQLite hands texts over as UTF-8
+    // bytes and the listing shares a text equal to the one above): compared with a plain select.
+    QFETCH(QString, backend);
+    QFETCH(bool, serialListing);
+    TANDORO_OPEN_DB(t, backend);
+    const QList<QVariant> pool{QVariant(),
+                               QString(QLatin1String("")),
+                               QStringLiteral("ก"),
+                               QStringLiteral("น้ำปลา, ขวดใหญ่"),
+                               QStringLiteral("Bob's \"tea\""),
+                               QStringLiteral("A"),
+                               QStringLiteral("a"),
+                               QStringLiteral("A "),
+                               QStringLiteral(" "),
+                               QStringLiteral("x\ty\n"),
+                               QStringLiteral("ผงซักฟอกสูตรเข้มข้นพิเศษ 900 กรัม")};
+    // value i of a column of the given width, cycling through the pool every `step` rows
+    auto text = [&](int i, int step, int width) {
+        QVariant v = pool.at((i / step) % pool.size());
+        return v.isNull() ? v : QVariant(v.toString().left(width));
+    };
+    Query h(t.db());
+    QVERIFY(h.prepare(QStringLiteral("insert into invoice (inv_no, of_no, inv_date, cust_no, ref_order, discount)"
+                                     " values (:n, :o, '15/02/2567', 'C', :r, 0)")));
+    Query l(t.db());
+    QVERIFY(l.prepare(QStringLiteral(
+        "insert into invoice1 (inv_no, of_no, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit,"
+        " unit_price, price, discount, tax, total) values (:n, '000', :c, :p, :m, :a, :b, 1, :u, 1, 1, 0, 0, 1)")));
+    int line = 0;
+    for (int d = 0; d < 130; ++d) {
+        const QString no = QStringLiteral("IVAA2%1").arg(d + 1, 6, 10, QLatin1Char('0'));
+        h.bind(QStringLiteral(":n"), no)
+            .bind(QStringLiteral(":o"), text(d, 2, 3))
+            .bind(QStringLiteral(":r"), text(d, 3, 20));
+        QVERIFY2(h.exec(), qPrintable(h.errorText()));
+        for (int k = 0; k < 1 + d % 7; ++k, ++line) {
+            l.bind(QStringLiteral(":n"), no)
+                .bind(QStringLiteral(":c"), text(line, 4, 10))
+                .bind(QStringLiteral(":p"), text(line, 1, 15))
+                .bind(QStringLiteral(":m"), text(line, 2, 50))
+                .bind(QStringLiteral(":a"), text(line, 3, 40))
+                .bind(QStringLiteral(":b"), text(line, 5, 40))
+                .bind(QStringLiteral(":u"), text(line, 6, 10));
+            QVERIFY2(l.exec(), qPrintable(l.errorText()));
+        }
+    }
+    QVERIFY(line > 256); // more than one progress step
+
+    LineListingParams p{true, g(2024, 2, 1), g(2024, 2, 29), {}, "1", "1"};
+    p.serialListing = serialListing;
+    ResultTable rows;
+    LineListingTotals totals;
+    QString error;
+    QVERIFY2(LineListing::run(t.db(), p, rows, totals, {}, &error), qPrintable(error));
+    const QStringList fields{"inv_no",   "inv_date", "of_no",   "CUST_NO",  "PRO_NO",
+                             "PRO_NAME", "ATTRIB",   "ATTRIB2", "PRO_UNIT", "REF_ORDER"};
+    Query q(t.db());
+    QVERIFY(q.exec(QStringLiteral("select h.inv_no, h.inv_date, h.of_no, l.cust_no, l.pro_no, l.pro_name, l.attrib,"
+                                  " l.attrib2, l.pro_unit, h.ref_order from invoice h inner join invoice1 l"
+                                  " on l.inv_no = h.inv_no order by h.inv_no, l.auto")));
+    int r = 0;
+    for (; q.next(); ++r) {
+        QVERIFY(r < rows.rowCount());
+        for (int c = 0; c < fields.size(); ++c) {
+            const QVariant want = q.value(c);
+            const QVariant got = rows.at(r, rows.fieldIndex(fields.at(c)));
+            const QString where = QStringLiteral("row %1 %2").arg(r).arg(fields.at(c));
+            QVERIFY2(got.isNull() == want.isNull(), qPrintable(where));
+            if (!want.isNull()) {
+                QVERIFY2(got.typeId() == QMetaType::QString, qPrintable(where));
+                QCOMPARE(got.toString(), want.toString());
+                QVERIFY2(!got.toString().isNull(), qPrintable(where));
+            }
+        }
+    }
+    QCOMPARE(rows.rowCount(), r);
+    QCOMPARE(r, line);
 }
 
 void TestLineListing::statementsKeepTheDateIndex()
