@@ -192,15 +192,17 @@ bool StockCost::readReceived(const QSqlDatabase &db, const StockCostParams &p, S
     // lines) and what each product's lines without lot cost (all of them): they are grouped by
     // product, lot, price, whether the line moves stock and whether it has a lot (as the database
     // compares). Sums of four-decimal quantities are exact on every database, so the parts add up
-    // to the sums taken whole.
+    // to the sums taken whole. Every line is read: in stored order, unless a product is named
+    // (then the index finds its lines).
     const QString moving = QStringLiteral("case when stk_post = 2 then 1 else 0 end");
     const QString plain = QStringLiteral("case when attrib = '' or attrib is null then 1 else 0 end");
     Query q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
-              QStringLiteral(", sum(pro_qty) from order1") + Dialect::of(db).tableScan() +
-              QStringLiteral(" where 1 = 1") + figuresFilter(p, QStringLiteral(":mNameR")) +
-              QStringLiteral(" group by pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain);
+              QStringLiteral(", sum(pro_qty) from order1") +
+              (p.productName.isEmpty() ? Dialect::of(db).tableScan() : QString()) + QStringLiteral(" where 1 = 1") +
+              figuresFilter(p, QStringLiteral(":mNameR")) + QStringLiteral(" group by pro_no, attrib, unit_price, ") +
+              moving + QStringLiteral(", ") + plain);
     if (!p.productName.isEmpty())
         q.bind(QStringLiteral(":mNameR"), p.productName);
     if (!q.exec()) {
