@@ -183,6 +183,12 @@ bool StockCost::readSold(const QSqlDatabase &db, const StockCostParams &p, QHash
     }
     while (q.next())
         sold[StockCostFigures::key(q.value(0).toString(), lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
+    // A fetch cut short (a connection lost on the way) is a failure, not fewer sales.
+    if (q.lastError().type() != QSqlError::NoError) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
     return true;
 }
 
