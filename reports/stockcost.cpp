@@ -3,10 +3,15 @@
 #include "core/purchasecost.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/sideconnection.h"
 #include "platform/db/transaction.h"
 #include "reports/reportsql.h"
 
+#include <QFileInfo>
+
+#include <future>
 #include <list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +39,28 @@ QString productFilter(const StockCostParams &p, const QString &column)
     return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
 }
 
+// The figures of the products named by the filter, on the parameter `name`.
+QString figuresFilter(const StockCostParams &p, const QString &name)
+{
+    return p.productName.isEmpty()
+               ? QString()
+               : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
+}
+
+// A second connection sees the same data as this one: a server's, or a SQLite file's (not a
+// database in memory, which a second connection would open empty).
+bool sideConnectionFor(const QSqlDatabase &db)
+{
+    const DbKind kind = Dialect::of(db).kind();
+    return kind == DbKind::PostgreSQL || (kind == DbKind::SQLite && QFileInfo(db.databaseName()).isFile());
+}
+
 } // namespace
 
 Money StockCostFigures::remaining(const QString &proNo, const QString &lot) const
 {
-    return stock.value(key(proNo, lot)).remaining();
+    const QString k = key(proNo, lot);
+    return received.value(k) - sold.value(k);
 }
 
 Money StockCostFigures::unitCost(const QString &proNo, const QString &lot) const
@@ -109,7 +131,7 @@ Money StockCost::UnitCost(const QString &proNo, const QString &lot, QString *err
     return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
-QString StockCost::groupSql(const StockCostParams &p)
+QString StockCost::groupSql(const StockCostParams &p, DbKind kind)
 {
     QString inner = QStringLiteral("select min(auto) as first_auto from order1");
     if (!p.productName.isEmpty())
@@ -117,8 +139,14 @@ QString StockCost::groupSql(const StockCostParams &p)
     inner += QStringLiteral(" group by pro_no, coalesce(attrib, '')");
     QString sql =
         QStringLiteral("select l.pro_no, l.inv_no, l.pro_name, l.attrib, l.pro_qty, l.pro_unit, l.unit_price, "
-                       "l.pro_sprice from order1 l inner join (") +
-        inner + QStringLiteral(") f on f.first_auto = l.auto");
+                       "l.pro_sprice from order1 l");
+    // SQLite fetches the first lines through the list of their keys, in key order; a join would
+    // fetch them in the order of the groups, reading the table at random. A server hashes the
+    // table for the join instead.
+    if (kind == DbKind::SQLite)
+        sql += QStringLiteral(" where l.auto in (") + inner + u')';
+    else
+        sql += QStringLiteral(" inner join (") + inner + QStringLiteral(") f on f.first_auto = l.auto");
     // A group without lot may have a NULL lot on its first line: it sorts as the empty lot, ahead
     // of the lots, on every database (PostgreSQL puts NULL last, SQLite and SQL Server first).
     switch (p.order) {
@@ -133,32 +161,56 @@ QString StockCost::groupSql(const StockCostParams &p)
     return sql;
 }
 
-bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const
+bool StockCost::readSold(const QSqlDatabase &db, const StockCostParams &p, QHash<QString, Money> &sold, QString *error)
+{
+    // A statement of its own, not one kept for the connection: the side connection may outlive
+    // its database (dropped by a test), and a kept statement would then fail to be freed.
+    QSqlQuery q(db);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1") +
+                   figuresFilter(p, QStringLiteral(":mNameS")) + QStringLiteral(" group by pro_no, attrib"))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (!p.productName.isEmpty())
+        q.bindValue(QStringLiteral(":mNameS"), p.productName);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        sold[StockCostFigures::key(q.value(0).toString(), lotOf(q.value(1)))] += Money::fromVariant(q.value(2));
+    // A fetch cut short (a connection lost on the way) is a failure, not fewer sales.
+    if (q.lastError().type() != QSqlError::NoError) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool StockCost::readReceived(const QSqlDatabase &db, const StockCostParams &p, StockCostFigures &f, QString *error)
 {
     // One pass over the goods-received lines gives both what each key received (its stock-moving
     // lines) and what each product's lines without lot cost (all of them): they are grouped by
     // product, lot, price, whether the line moves stock and whether it has a lot (as the database
-    // compares). The sold sums come in the same statement. Sums of four-decimal quantities are
-    // exact on every database, so the parts add up to the sums taken whole.
-    auto filter = [&](const QString &name) {
-        return p.productName.isEmpty()
-                   ? QString()
-                   : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
-    };
+    // compares). Sums of four-decimal quantities are exact on every database, so the parts add up
+    // to the sums taken whole. Every line is read: in stored order, unless a product is named
+    // (then the index finds its lines).
     const QString moving = QStringLiteral("case when stk_post = 2 then 1 else 0 end");
     const QString plain = QStringLiteral("case when attrib = '' or attrib is null then 1 else 0 end");
-    Query q(m_db);
-    q.raw().setForwardOnly(true);
-    q.prepare(QStringLiteral("select 0, pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
-              QStringLiteral(", sum(pro_qty) from order1 where 1 = 1") + filter(QStringLiteral(":mNameR")) +
-              QStringLiteral(" group by pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
-              QStringLiteral(" union all select 1, pro_no, attrib, null, 0, 0, sum(pro_qty) from invoice1 where "
-                             "stk_post = 1") +
-              filter(QStringLiteral(":mNameS")) + QStringLiteral(" group by pro_no, attrib"));
-    if (!p.productName.isEmpty()) {
+    Query q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
+              QStringLiteral(", sum(pro_qty) from order1") +
+              (p.productName.isEmpty() ? Dialect::of(db).tableScan() : QString()) + QStringLiteral(" where 1 = 1") +
+              figuresFilter(p, QStringLiteral(":mNameR")) + QStringLiteral(" group by pro_no, attrib, unit_price, ") +
+              moving + QStringLiteral(", ") + plain);
+    if (!p.productName.isEmpty())
         q.bind(QStringLiteral(":mNameR"), p.productName);
-        q.bind(QStringLiteral(":mNameS"), p.productName);
-    }
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
@@ -166,23 +218,19 @@ bool StockCost::readFigures(const StockCostParams &p, StockCostFigures &f, QStri
     }
     QHash<QString, WeightedAverage> sums;
     while (q.next()) {
-        const QString proNo = q.text(1);
-        const Money qty = Money::fromVariant(q.value(6));
-        if (q.value(0).toInt() == 1) {
-            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].sold += qty;
-            continue;
-        }
+        const QString proNo = q.text(0);
+        const Money qty = Money::fromVariant(q.value(5));
+        if (q.value(3).toInt() == 1)
+            f.received[StockCostFigures::key(proNo, lotOf(q.value(1)))] += qty;
         if (q.value(4).toInt() == 1)
-            f.stock[StockCostFigures::key(proNo, lotOf(q.value(2)))].received += qty;
-        if (q.value(5).toInt() == 1)
-            sums[proNo].add(qty, Money::fromVariant(q.value(3)));
+            sums[proNo].add(qty, Money::fromVariant(q.value(2)));
     }
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         f.average.insert(it.key(), it.value().value());
 
     // The price of a lot is that of its first receipt.
-    Query l(m_db);
-    l.raw().setForwardOnly(true);
+    Query l(db);
+    l.setForwardOnly(true);
     l.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
                              "first_auto from order1 where attrib <> ''") +
               productFilter(p, QStringLiteral("pro_no")) +
@@ -216,15 +264,22 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
         return false;
     };
 
+    // The sold sums read every sale line, which takes about as long as the group statement and
+    // the receipts together: they are read on a second connection meanwhile.
+    auto sold = std::make_shared<QHash<QString, Money>>();
+    std::future<bool> soldRead =
+        sideConnectionFor(m_db)
+            ? SideConnection::run(m_db, [sold, p](const QSqlDatabase &db) { return readSold(db, p, *sold, nullptr); })
+            : std::future<bool>();
     StockCostFigures f;
-    if (!readFigures(p, f, error))
+    if (!readReceived(m_db, p, f, error))
         return fail(false);
     if (!reportStep(progress, 0))
         return fail(true);
 
     Query q(m_db);
-    q.raw().setForwardOnly(true);
-    q.prepare(groupSql(p));
+    q.setForwardOnly(true);
+    q.prepare(groupSql(p, Dialect::of(m_db).kind()));
     if (!p.productName.isEmpty())
         q.bind(QStringLiteral(":mName"), p.productName);
     if (!q.exec()) {
@@ -238,18 +293,29 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
         QList<QVariant> row(11);
         for (int c = 0; c < 8; ++c)
             row[c] = ResultTable::columnValue(q.value(c), numeric[c]);
+        groups.appendRow(std::move(row));
+        if (++n % 2048 == 0 && !reportStep(progress, n))
+            return fail(true);
+    }
+
+    // Without a side connection (or when the read there failed) the sold sums are read here.
+    if (!soldRead.valid() || !soldRead.get()) {
+        sold->clear();
+        if (!readSold(m_db, p, *sold, error))
+            return fail(false);
+    }
+    f.sold = std::move(*sold);
+    for (int i = 0; i < groups.rowCount(); ++i) {
+        QList<QVariant> &row = groups.row(i);
         const QString proNo = row.at(0).toString();
         const QString lot = lotOf(row.at(3));
         // The key made once for both look-ups (unitCost() and remaining() would each make it).
         const QString key = StockCostFigures::key(proNo, lot);
         const Money unit = lot.isEmpty() ? f.average.value(proNo) : f.lotPrice.value(key);
-        const Money qty = f.stock.value(key).remaining();
+        const Money qty = f.received.value(key) - f.sold.value(key);
         row[8] = QVariant::fromValue(unit);
         row[9] = QVariant::fromValue(qty);
         row[10] = QVariant::fromValue(unit * qty);
-        groups.appendRow(std::move(row));
-        if (++n % 2048 == 0 && !reportStep(progress, n))
-            return fail(true);
     }
 
     // The cost view: the same keys ordered by product and lot, every group whatever its stock.

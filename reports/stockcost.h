@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/stockbalance.h"
+#include "platform/db/dbkind.h"
 #include "reports/reportprogress.h"
 #include "reports/resulttable.h"
 
@@ -22,9 +23,10 @@ struct StockCostParams {
 
 // Per-key figures of one run.
 struct StockCostFigures {
-    QHash<QString, StockMovement> stock; // stock-moving lines per key (StockBalance::byProduct)
-    QHash<QString, Money> lotPrice;      // unit price of a lot's first goods-received line
-    QHash<QString, Money> average;       // weighted average price of a product's lines without lot
+    QHash<QString, Money> received; // quantity of the stock-moving goods-received lines per key
+    QHash<QString, Money> sold;     // quantity of the stock-moving sale lines per key
+    QHash<QString, Money> lotPrice; // unit price of a lot's first goods-received line
+    QHash<QString, Money> average;  // weighted average price of a product's lines without lot
     static QString key(const QString &proNo, const QString &lot) { return StockBalance::lotKey(proNo, lot); }
     Money remaining(const QString &proNo, const QString &lot) const;
     Money unitCost(const QString &proNo, const QString &lot) const;
@@ -54,7 +56,7 @@ public:
     Money UnitCost(const QString &proNo, const QString &lot, QString *error = nullptr) const;
 
     // The group statement: one row per key, its columns from the key's first line by auto.
-    static QString groupSql(const StockCostParams &p);
+    static QString groupSql(const StockCostParams &p, DbKind kind);
 
     // The run: group rows, their figures and the cost view with its totals. False on a database
     // error (error set) or a cancel (*cancelled); the outputs are then empty.
@@ -71,6 +73,8 @@ public:
                        const ReportProgress &progress = {}, QString *error = nullptr, bool *cancelled = nullptr);
 
 private:
-    bool readFigures(const StockCostParams &p, StockCostFigures &f, QString *error) const;
+    // The figures' two halves: what each key sold, and the rest (read from the receipts).
+    static bool readSold(const QSqlDatabase &db, const StockCostParams &p, QHash<QString, Money> &sold, QString *error);
+    static bool readReceived(const QSqlDatabase &db, const StockCostParams &p, StockCostFigures &f, QString *error);
     QSqlDatabase m_db;
 };

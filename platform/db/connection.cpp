@@ -20,21 +20,6 @@ namespace
 
 QAtomicInt g_connectionSerial;
 
-// Which file a path names now: device and inode. A kept connection holds its file open, so its
-// inode cannot be handed to a file put in its place (a restore) while the connection lives.
-QByteArray fileIdentity(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
-#else
-    Q_UNUSED(path);
-    return {};
-#endif
-}
-
 // The file each kept SQLite connection opened, by connection name.
 QHash<QString, QByteArray> &sharedFiles()
 {
@@ -119,6 +104,21 @@ QString odbcString(const QMap<QString, QString> &m)
 }
 
 } // namespace
+
+// Which file a path names now: device and inode. A kept connection holds its file open, so its
+// inode cannot be handed to a file put in its place (a restore) while the connection lives.
+QByteArray fileIdentity(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
+#else
+    Q_UNUSED(path);
+    return {};
+#endif
+}
 
 QMap<QString, QString> parseConnectionString(const QString &text)
 {

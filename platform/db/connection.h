@@ -24,6 +24,8 @@ struct ConnectionSpec {
 // Extended Properties="..." is opened and its keys merged in.
 QMap<QString, QString> parseConnectionString(const QString &text);
 ConnectionSpec resolveConnectionString(DbKind kind, const QString &text);
+// Which file a path names now (device and inode); empty where that cannot be told.
+QByteArray fileIdentity(const QString &path);
 
 // A named connection owned by one window (or one routine). Closed and removed on destruction.
 class Connection

@@ -70,6 +70,11 @@ QString Dialect::lockHint() const
     return isSqlServer() ? QStringLiteral(" with (updlock, rowlock)") : QString();
 }
 
+QString Dialect::tableScan() const
+{
+    return m_kind == DbKind::SQLite ? QStringLiteral(" not indexed") : QString();
+}
+
 QString Dialect::forUpdate() const
 {
     return m_kind == DbKind::PostgreSQL ? QStringLiteral(" for update") : QString();

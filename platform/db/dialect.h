@@ -31,6 +31,10 @@ public:
     // Row lock on a read inside a transaction: table hint (SQL Server) and trailing clause (PostgreSQL).
     QString lockHint() const;
     QString forUpdate() const;
+    // After a table in FROM: read it in its stored order rather than through an index. SQLite
+    // walks an index whose order suits a GROUP BY even when it must then sort anyway, fetching
+    // every row of the table at random; the other databases choose for themselves (empty there).
+    QString tableScan() const;
     // " returning <column>" where an insert hands back its new row's key in the same round trip
     // (PostgreSQL, whose driver otherwise asks lastval() in a statement of its own); empty elsewhere.
     QString returning(const QString &column) const;

@@ -1,5 +1,6 @@
 #include "platform/db/sideconnection.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
@@ -32,10 +33,21 @@ public:
     QSqlDatabase connection(const Settings &s)
     {
         const QString key = s.key();
+        // A SQLite file is read through a handle to the file at its path now: once another file
+        // stands there (a restored backup) the connection is opened afresh, and a file whose
+        // identity cannot be told gets no side connection.
+        QByteArray identity;
+        if (s.driver == QLatin1String("QSQLITE")) {
+            identity = fileIdentity(s.database);
+            if (identity.isEmpty()) {
+                drop(key);
+                return {};
+            }
+        }
         auto it = m_names.constFind(key);
         if (it != m_names.constEnd()) {
             QSqlDatabase db = QSqlDatabase::database(*it, false);
-            if (db.isOpen())
+            if (db.isOpen() && m_files.value(key) == identity)
                 return db;
             drop(key);
         }
@@ -54,6 +66,7 @@ public:
             db.setNumericalPrecisionPolicy(s.precision);
             if (db.open()) {
                 m_names.insert(key, name);
+                m_files.insert(key, identity);
                 m_order.append(key);
                 return db;
             }
@@ -65,6 +78,7 @@ public:
     void drop(const QString &key)
     {
         const QString name = m_names.take(key);
+        m_files.remove(key);
         m_order.removeAll(key);
         if (name.isEmpty())
             return;
@@ -83,8 +97,9 @@ public:
     }
 
 private:
-    QHash<QString, QString> m_names; // settings key -> connection name
-    QStringList m_order;             // keys, oldest first
+    QHash<QString, QString> m_names;    // settings key -> connection name
+    QHash<QString, QByteArray> m_files; // settings key -> identity of the SQLite file opened
+    QStringList m_order;                // keys, oldest first
     int m_serial = 0;
 };
 

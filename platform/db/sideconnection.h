@@ -12,6 +12,7 @@
 // The side connection sees what other connections see: committed data, never the caller's own
 // open transaction. It is opened on first use (same driver, server, database and login as the
 // caller's) and kept for the next run; the thread and its connections end with the application.
+// A SQLite file is opened afresh once another file stands at its path.
 namespace SideConnection
 {
 

@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/sideconnection.h"
 #include "platform/db/transaction.h"
 #include "support/faultinjection.h"
 #include "support/testdb.h"
@@ -25,6 +26,7 @@ private slots:
     void sharedConnectionOutlivesItsUsers_data();
     void sharedConnectionOutlivesItsUsers();
     void sharedSqliteFileReplaced();
+    void sideSqliteFileReplaced();
 };
 
 void TestConnection::parse_data()
@@ -233,6 +235,47 @@ void TestConnection::sharedSqliteFileReplaced()
     QVERIFY(QFile::remove(live));
     QString none;
     QVERIFY(mark(&none).contains(QStringLiteral("not found")));
+}
+
+// The side connection of a SQLite file reads the file at its path now, as the caller's own
+// connection would after a restore, and does not run without one.
+void TestConnection::sideSqliteFileReplaced()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString live = dir.filePath(QStringLiteral("data.db"));
+    const QString backup = dir.filePath(QStringLiteral("backup.db"));
+    for (const auto &[path, mark] : {std::pair{live, "live"}, std::pair{backup, "backup"}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Connection c;
+        QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + path), qPrintable(c.errorText()));
+        Query q(c.db());
+        QVERIFY2(q.exec(QStringLiteral("create table mark (v text)")), qPrintable(q.errorText()));
+        QVERIFY2(q.exec(QStringLiteral("insert into mark values ('%1')").arg(QLatin1String(mark))),
+                 qPrintable(q.errorText()));
+    }
+    Connection c;
+    QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + live), qPrintable(c.errorText()));
+    auto mark = [&] {
+        auto seen = std::make_shared<QString>();
+        const bool ran = SideConnection::run(c.db(), [seen](const QSqlDatabase &db) {
+                             QSqlQuery q(db);
+                             if (!q.exec(QStringLiteral("select v from mark")) || !q.next())
+                                 return false;
+                             *seen = q.value(0).toString();
+                             return true;
+                         }).get();
+        return ran ? *seen : QStringLiteral("(not run)");
+    };
+    QCOMPARE(mark(), QStringLiteral("live"));
+    QCOMPARE(mark(), QStringLiteral("live"));
+    QVERIFY(QFile::remove(live));
+    QVERIFY(QFile::rename(backup, live));
+    QCOMPARE(mark(), QStringLiteral("backup"));
+    QVERIFY(QFile::remove(live));
+    QCOMPARE(mark(), QStringLiteral("(not run)"));
 }
 
 void TestConnection::roundTripAndRollback_data()
