@@ -62,8 +62,8 @@ bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, con
                           QString *error)
 {
     const QString inv = QStringLiteral(":mInv_No");
-    // On a server the counterparty and the settings are read on a second connection while the
-    // header and lines come: the counterparty through the header's own code, which is what binding
+    // The counterparty and the settings are read on a second connection while the header and
+    // lines come: the counterparty through the header's own code, which is what binding
     // the code read from the header gives (a missing header or code matches no row either way).
     // The print connection reads outside any transaction, so the second one sees the same rows.
     struct Aside {
@@ -72,7 +72,8 @@ bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, con
     };
     auto aside = std::make_shared<Aside>();
     std::future<bool> asideDone;
-    const bool parallel = !documentOffice && db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    const QSqlDriver::DbmsType dbms = db.driver() ? db.driver()->dbmsType() : QSqlDriver::UnknownDbms;
+    const bool parallel = !documentOffice && (dbms == QSqlDriver::PostgreSQL || dbms == QSqlDriver::SQLite);
     if (parallel)
         asideDone =
             SideConnection::run(db, [aside, documentNo, headerTable, counterpartyTable](const QSqlDatabase &side) {

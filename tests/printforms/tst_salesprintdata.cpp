@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-// A print's header, lines, counterparty and settings: on a server the counterparty and settings
-// come from a second connection, through the header's own code; they must be the rows the
+// A print's header, lines, counterparty and settings: the counterparty and settings come from a
+// second connection, through the header's own code; they must be the rows the
 // header's code names, as read one after the other.
 class TestSalesPrintData : public QObject
 {
