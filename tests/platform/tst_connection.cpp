@@ -198,6 +198,31 @@ void TestConnection::sharedConnectionOutlivesItsUsers()
     QVERIFY(again != first);
 }
 
+namespace
+{
+
+// The database in use and a backup of it, each a SQLite file whose one-row table names it;
+// empty, or what failed.
+QString markedFiles(const QString &live, const QString &backup)
+{
+    for (const auto &[path, mark] : {std::pair{live, "live"}, std::pair{backup, "backup"}}) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return f.errorString();
+        f.close();
+        Connection c;
+        if (!c.open(DbKind::SQLite, QStringLiteral("Data Source=") + path))
+            return c.errorText();
+        Query q(c.db());
+        if (!q.exec(QStringLiteral("create table mark (v text)")) ||
+            !q.exec(QStringLiteral("insert into mark values ('%1')").arg(QLatin1String(mark))))
+            return q.errorText();
+    }
+    return {};
+}
+
+} // namespace
+
 // A backup restored over the file (a new file at its path) is read through a new handle, never
 // through the one kept to the file it replaced.
 void TestConnection::sharedSqliteFileReplaced()
@@ -206,17 +231,7 @@ void TestConnection::sharedSqliteFileReplaced()
     QVERIFY(dir.isValid());
     const QString live = dir.filePath(QStringLiteral("data.db"));
     const QString backup = dir.filePath(QStringLiteral("backup.db"));
-    for (const auto &[path, mark] : {std::pair{live, "live"}, std::pair{backup, "backup"}}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        Connection c;
-        QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + path), qPrintable(c.errorText()));
-        Query q(c.db());
-        QVERIFY2(q.exec(QStringLiteral("create table mark (v text)")), qPrintable(q.errorText()));
-        QVERIFY2(q.exec(QStringLiteral("insert into mark values ('%1')").arg(QLatin1String(mark))),
-                 qPrintable(q.errorText()));
-    }
+    QCOMPARE(markedFiles(live, backup), QString());
     auto mark = [&](QString *name) {
         Connection c;
         if (!c.openShared(dbKindText(DbKind::SQLite), QStringLiteral("Data Source=") + live, QStringLiteral("print")))
@@ -245,17 +260,7 @@ void TestConnection::sideSqliteFileReplaced()
     QVERIFY(dir.isValid());
     const QString live = dir.filePath(QStringLiteral("data.db"));
     const QString backup = dir.filePath(QStringLiteral("backup.db"));
-    for (const auto &[path, mark] : {std::pair{live, "live"}, std::pair{backup, "backup"}}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        Connection c;
-        QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + path), qPrintable(c.errorText()));
-        Query q(c.db());
-        QVERIFY2(q.exec(QStringLiteral("create table mark (v text)")), qPrintable(q.errorText()));
-        QVERIFY2(q.exec(QStringLiteral("insert into mark values ('%1')").arg(QLatin1String(mark))),
-                 qPrintable(q.errorText()));
-    }
+    QCOMPARE(markedFiles(live, backup), QString());
     Connection c;
     QVERIFY2(c.open(DbKind::SQLite, QStringLiteral("Data Source=") + live), qPrintable(c.errorText()));
     auto mark = [&] {
