@@ -4,8 +4,6 @@
 #include "platform/db/sideconnection.h"
 #include "platform/report/displaymask.h"
 
-#include <QSqlDriver>
-
 #include <future>
 #include <memory>
 
@@ -72,8 +70,7 @@ bool SalesPrintData::load(const QSqlDatabase &db, const QString &documentNo, con
     };
     auto aside = std::make_shared<Aside>();
     std::future<bool> asideDone;
-    const QSqlDriver::DbmsType dbms = db.driver() ? db.driver()->dbmsType() : QSqlDriver::UnknownDbms;
-    const bool parallel = !documentOffice && (dbms == QSqlDriver::PostgreSQL || dbms == QSqlDriver::SQLite);
+    const bool parallel = !documentOffice && SideConnection::seesSameData(db);
     if (parallel)
         asideDone =
             SideConnection::run(db, [aside, documentNo, headerTable, counterpartyTable](const QSqlDatabase &side) {

@@ -7,8 +7,6 @@
 #include "platform/db/transaction.h"
 #include "reports/reportsql.h"
 
-#include <QFileInfo>
-
 #include <future>
 #include <list>
 #include <memory>
@@ -45,14 +43,6 @@ QString figuresFilter(const StockCostParams &p, const QString &name)
     return p.productName.isEmpty()
                ? QString()
                : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
-}
-
-// A second connection sees the same data as this one: a server's, or a SQLite file's (not a
-// database in memory, which a second connection would open empty).
-bool sideConnectionFor(const QSqlDatabase &db)
-{
-    const DbKind kind = Dialect::of(db).kind();
-    return kind == DbKind::PostgreSQL || (kind == DbKind::SQLite && QFileInfo(db.databaseName()).isFile());
 }
 
 } // namespace
@@ -268,7 +258,7 @@ bool StockCost::run(const StockCostParams &p, ResultTable &groups, ResultTable &
     // the receipts together: they are read on a second connection meanwhile.
     auto sold = std::make_shared<QHash<QString, Money>>();
     std::future<bool> soldRead =
-        sideConnectionFor(m_db)
+        SideConnection::seesSameData(m_db)
             ? SideConnection::run(m_db, [sold, p](const QSqlDatabase &db) { return readSold(db, p, *sold, nullptr); })
             : std::future<bool>();
     StockCostFigures f;

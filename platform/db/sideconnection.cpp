@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -150,6 +151,15 @@ Worker *worker()
 
 namespace SideConnection
 {
+
+bool seesSameData(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    if (!driver)
+        return false;
+    return driver->dbmsType() == QSqlDriver::PostgreSQL ||
+           (driver->dbmsType() == QSqlDriver::SQLite && QFileInfo(db.databaseName()).isFile());
+}
 
 std::future<bool> run(const QSqlDatabase &db, std::function<bool(const QSqlDatabase &)> work)
 {

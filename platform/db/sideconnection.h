@@ -21,4 +21,8 @@ namespace SideConnection
 // A connection whose work failed is closed, so the next run opens it again.
 std::future<bool> run(const QSqlDatabase &db, std::function<bool(const QSqlDatabase &)> work);
 
+// Whether a second connection would see db's data: a PostgreSQL server's, or a SQLite file's (a
+// database in memory would be opened empty). Callers skip run() where it could only fail.
+bool seesSameData(const QSqlDatabase &db);
+
 } // namespace SideConnection
