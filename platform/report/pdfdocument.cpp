@@ -91,7 +91,7 @@ struct Stretch {
 };
 
 struct Run {
-    int font = -1; // index into Writer::m_fonts
+    int font = -1; // index into PageWriter::m_fonts
     double sizeMm = 0;
     QRawFont raw; // kept for faces that cannot be embedded: drawn as outlines
     QList<quint32> glyphs;
@@ -169,8 +169,27 @@ struct FontInfo {
     double lineWidthMm = 0;
     QHash<QString, std::shared_ptr<const Shaped>> shaped;  // one-line texts
     QHash<QString, std::shared_ptr<const Shaped>> wrapped; // text + width
-    const PieceShape *single[0x100] = {};                  // ASCII and the Thai block, by character
+    struct PieceCache *pieces = nullptr;
 };
+
+// What the shaping of all documents keeps, as one thread asks it again, without the lock of the
+// shapes all threads keep: pieces of one character (ASCII and the Thai block) by character,
+// longer ones by their characters, and the pair kerning between ASCII characters (px). Kept for
+// the life of the thread, per font.
+struct PieceCache {
+    const PieceShape *single[0x100] = {};
+    QHash<quint64, const PieceShape *> pieces;
+    QHash<quint32, double> kerning;
+};
+
+PieceCache *pieceCacheOf(const QString &fontKey)
+{
+    thread_local QHash<QString, std::shared_ptr<PieceCache>> caches;
+    std::shared_ptr<PieceCache> &c = caches[fontKey];
+    if (!c)
+        c = std::make_shared<PieceCache>();
+    return c.get();
+}
 
 struct FontStreams {
     QByteArray program; // compressed
@@ -178,29 +197,35 @@ struct FontStreams {
     QByteArray toUnicode; // compressed
 };
 
-struct EmbeddedFont {
+// A face as the pages of one writer name it, and the glyphs they draw of it.
+struct PageFont {
     std::shared_ptr<const TrueTypeFace> face;
     QByteArray resource; // /F0 ...
     QSet<quint32> used;
-    int type0 = 0;
 };
 
-class Writer
+// Images are made into objects before the pages are written: their names for the pages.
+using ImageNames = QHash<qint64, QByteArray>; // cacheKey -> resource name
+
+// Writes pages' content streams. Each writer keeps its own shapes and fonts, so several write
+// runs of a document's pages at once; it names the faces it meets in the order it meets them.
+class PageWriter
 {
 public:
-    explicit Writer(const PageList &pages) : m_pages(pages) {}
-    QByteArray write(QString *error);
+    explicit PageWriter(const ImageNames &images) : m_images(images) {}
+    void page(const Page &p, QByteArray &c);
     PlacedText place(const QFont &font, const QString &text, bool wholeText);
+    const QList<PageFont> &fonts() const { return m_fonts; }
 
 private:
     FontInfo &fontInfo(const QFont &font);
     const Shaped &shaped(const QFont &font, const QString &text, double wrapPx);
     Shaped shape(const FontInfo &f, const QString &text, double wrapPx);
     bool shapePlain(FontInfo &f, const QString &text, Shaped &out);
-    double pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance);
+    double pairKern(FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance);
+    double learntKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance);
     int fontFor(const QRawFont &raw);
 
-    void page(const Page &p, QByteArray &c);
     void text(const PageItem &it, QByteArray &c);
     void textLines(const PageItem &it, const Shaped &s, const QRectF &r, int flags, QByteArray &c);
     void run(const Run &run, double x, double y, QByteArray &c, QByteArray &outlines);
@@ -209,12 +234,8 @@ private:
     void barcodeItem(const PageItem &it, QByteArray &c);
     void path(const QPainterPath &p, QByteArray &c);
 
-    int imageObject(const QImage &img);
-    void writeFont(EmbeddedFont &f, const FontStreams &z);
-
-    const PageList &m_pages;
-    pdffile::File m_file;
-    QList<EmbeddedFont> m_fonts;
+    const ImageNames &m_images;
+    QList<PageFont> m_fonts;
     QHash<QRawFont, int> m_fontOfRaw;
     QHash<const TrueTypeFace *, int> m_fontOfFace;
     // What the page's graphics state holds: the text font and the fill colour.
@@ -225,12 +246,34 @@ private:
     QHash<QFont, int> m_fontInfoOf;
     FontInfo *m_lastInfo = nullptr;
     std::vector<std::unique_ptr<FontInfo>> m_fontInfo;
-    QHash<qint64, QByteArray> m_images; // cacheKey -> resource name
+};
+
+// A face embedded in the file: the glyphs all pages draw of it.
+struct EmbeddedFont {
+    std::shared_ptr<const TrueTypeFace> face;
+    QSet<quint32> used;
+    int type0 = 0;
+};
+
+class Writer
+{
+public:
+    explicit Writer(const PageList &pages) : m_pages(pages) {}
+    QByteArray write(QString *error);
+
+private:
+    void makeImages();
+    int imageObject(const QImage &img);
+    void writeFont(EmbeddedFont &f, const FontStreams &z);
+
+    const PageList &m_pages;
+    pdffile::File m_file;
+    ImageNames m_images;
     QByteArray m_imageResources;
     int m_imageCount = 0;
 };
 
-int Writer::fontFor(const QRawFont &raw)
+int PageWriter::fontFor(const QRawFont &raw)
 {
     auto it = m_fontOfRaw.constFind(raw);
     if (it != m_fontOfRaw.constEnd())
@@ -241,7 +284,7 @@ int Writer::fontFor(const QRawFont &raw)
         index = m_fontOfFace.value(face.get(), -1);
         if (index < 0) {
             index = int(m_fonts.size());
-            m_fonts.append({face, "/F" + QByteArray::number(index), {}, 0});
+            m_fonts.append({face, "/F" + QByteArray::number(index), {}});
             m_fontOfFace.insert(face.get(), index);
         }
     }
@@ -251,7 +294,7 @@ int Writer::fontFor(const QRawFont &raw)
 
 // As QPainter::drawText lays a text out in a rectangle: lines stacked by the font's leading,
 // each line as high as ascent and descent.
-Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
+Shaped PageWriter::shape(const FontInfo &f, const QString &text, double wrapPx)
 {
     const QFont &font = f.font;
     QString t = text;
@@ -305,7 +348,7 @@ Shaped Writer::shape(const FontInfo &f, const QString &text, double wrapPx)
     return s;
 }
 
-FontInfo &Writer::fontInfo(const QFont &font)
+FontInfo &PageWriter::fontInfo(const QFont &font)
 {
     // Items in a row mostly share their font: the last one is asked again first.
     if (m_lastInfo && font == m_lastInfo->font)
@@ -313,9 +356,14 @@ FontInfo &Writer::fontInfo(const QFont &font)
     int &index = m_fontInfoOf[font];
     if (index == 0) {
         auto f = std::make_unique<FontInfo>();
+        // A font of this writer's own: Qt keeps the font's engines in the font itself, for the
+        // thread that asked, and page items share theirs with other writers.
         f->font = font;
+        f->font.setUnderline(!font.underline());
+        f->font.setUnderline(font.underline());
         f->key = font.key() + QLatin1Char('|');
-        const QFont at(font, &shapingDevice());
+        f->pieces = pieceCacheOf(f->key);
+        const QFont at(f->font, &shapingDevice());
         const QFontMetricsF fm(at);
         f->ascentPx = fm.ascent();
         f->descentPx = fm.descent();
@@ -399,26 +447,33 @@ const PieceShape &pieceShapeOf(const FontInfo &f, QStringView piece)
     return *slot;
 }
 
-// One-character pieces are most of them: kept in the document's font at hand.
 const PieceShape &pieceShape(FontInfo &f, QStringView piece)
 {
     if (piece.size() == 1) {
         const char16_t c = piece[0].unicode();
         const int slot = c < 0x80 ? c : c >= 0x0E00 && c < 0x0E80 ? c - 0x0E00 + 0x80 : -1;
         if (slot >= 0) {
-            const PieceShape *&p = f.single[slot];
+            const PieceShape *&p = f.pieces->single[slot];
             if (!p)
                 p = &pieceShapeOf(f, piece);
             return *p;
         }
     }
-    return pieceShapeOf(f, piece);
+    if (piece.size() > 4)
+        return pieceShapeOf(f, piece);
+    quint64 key = 0;
+    for (const QChar c : piece)
+        key = (key << 16) | c.unicode();
+    const PieceShape *&p = f.pieces->pieces[key];
+    if (!p)
+        p = &pieceShapeOf(f, piece);
+    return *p;
 }
 
 // A one-line text of ASCII and Thai in a face that has all its characters is its pieces' shapes
 // side by side, with the face's pair kerning between ASCII characters: most texts of a document
 // are figures, dates, codes and words that recur, and each piece is shaped once.
-bool Writer::shapePlain(FontInfo &f, const QString &text, Shaped &out)
+bool PageWriter::shapePlain(FontInfo &f, const QString &text, Shaped &out)
 {
     if (f.embedded < 0 || text.isEmpty())
         return false;
@@ -488,7 +543,18 @@ bool Writer::shapePlain(FontInfo &f, const QString &text, Shaped &out)
 // How far Qt's shaping moves the second of two characters from where the first one's advance
 // ends (the face's pair kerning), learnt once per face and pair by shaping the pair: NaN where
 // the pair is not two glyphs side by side (a ligature, a mark).
-double Writer::pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance)
+double PageWriter::pairKern(FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance)
+{
+    const quint32 pair = (quint32(a.unicode()) << 16) | b.unicode();
+    auto known = f.pieces->kerning.constFind(pair);
+    if (known != f.pieces->kerning.constEnd())
+        return *known;
+    const double kern = learntKern(f, a, b, ga, gb, advance) * f.raw.pixelSize();
+    f.pieces->kerning.insert(pair, kern);
+    return kern;
+}
+
+double PageWriter::learntKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32 gb, double advance)
 {
     static QMutex mutex;
     static QHash<std::pair<const TrueTypeFace *, quint32>, double> learnt; // per pixel of size
@@ -498,7 +564,7 @@ double Writer::pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32
         QMutexLocker lock(&mutex);
         auto it = learnt.constFind(key);
         if (it != learnt.constEnd())
-            return *it * f.raw.pixelSize();
+            return *it;
     }
     double kern = std::numeric_limits<double>::quiet_NaN();
     const QList<QGlyphRun> runs = shapeOneLine(f.font, QString(a) + b).runs;
@@ -510,10 +576,10 @@ double Writer::pairKern(const FontInfo &f, QChar a, QChar b, quint32 ga, quint32
     }
     QMutexLocker lock(&mutex);
     learnt.insert(key, kern);
-    return kern * f.raw.pixelSize();
+    return kern;
 }
 
-const Shaped &Writer::shaped(const QFont &font, const QString &text, double wrapPx)
+const Shaped &PageWriter::shaped(const QFont &font, const QString &text, double wrapPx)
 {
     FontInfo &f = fontInfo(font);
     // A wrapped text's lines depend on the width it wraps in.
@@ -527,7 +593,7 @@ const Shaped &Writer::shaped(const QFont &font, const QString &text, double wrap
     return *slot;
 }
 
-void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &outlines)
+void PageWriter::run(const Run &r, double x, double y, QByteArray &c, QByteArray &outlines)
 {
     if (r.glyphs.isEmpty())
         return;
@@ -541,7 +607,7 @@ void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &ou
         }
         return;
     }
-    EmbeddedFont &f = m_fonts[r.font];
+    PageFont &f = m_fonts[r.font];
     if (!r.encoded) {
         const double k = 1000.0 / r.sizeMm;
         qsizetype i = 0;
@@ -587,7 +653,7 @@ void Writer::run(const Run &r, double x, double y, QByteArray &c, QByteArray &ou
     }
 }
 
-void Writer::textLines(const PageItem &it, const Shaped &s, const QRectF &r, int flags, QByteArray &c)
+void PageWriter::textLines(const PageItem &it, const Shaped &s, const QRectF &r, int flags, QByteArray &c)
 {
     double yoff = 0;
     if (flags & Qt::AlignBottom)
@@ -621,7 +687,7 @@ void Writer::textLines(const PageItem &it, const Shaped &s, const QRectF &r, int
     }
 }
 
-void Writer::text(const PageItem &it, QByteArray &c)
+void PageWriter::text(const PageItem &it, QByteArray &c)
 {
     if (it.text.isEmpty() || it.color.alpha() == 0)
         return;
@@ -682,7 +748,7 @@ void Writer::text(const PageItem &it, QByteArray &c)
         c += "EMC\n";
 }
 
-void Writer::stroke(const PageItem &it, QByteArray &c)
+void PageWriter::stroke(const PageItem &it, QByteArray &c)
 {
     color(c, it.color, "RG");
     const double w = qMax(25.4 / Dpi, it.penWidthMm);
@@ -709,7 +775,7 @@ void Writer::stroke(const PageItem &it, QByteArray &c)
     }
 }
 
-void Writer::path(const QPainterPath &p, QByteArray &c)
+void PageWriter::path(const QPainterPath &p, QByteArray &c)
 {
     for (int i = 0; i < p.elementCount(); ++i) {
         const QPainterPath::Element e = p.elementAt(i);
@@ -766,7 +832,7 @@ int Writer::imageObject(const QImage &source)
     return id;
 }
 
-void Writer::image(const PageItem &it, QByteArray &c)
+void PageWriter::image(const PageItem &it, QByteArray &c)
 {
     if (it.image.isNull())
         return;
@@ -776,17 +842,15 @@ void Writer::image(const PageItem &it, QByteArray &c)
         s.scale(it.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(it.rect.topLeft(), s);
     }
-    QByteArray &name = m_images[it.image.cacheKey()];
-    if (name.isEmpty()) {
-        name = "/Im" + QByteArray::number(m_imageCount++);
-        m_imageResources += name + ' ' + ref(imageObject(it.image)) + ' ';
-    }
+    const QByteArray name = m_images.value(it.image.cacheKey());
+    if (name.isEmpty())
+        return;
     c += "q ";
     nums(c, {target.width(), 0, 0, -target.height(), target.x(), target.y() + target.height()});
     c += "cm " + name + " Do Q\n";
 }
 
-void Writer::barcodeItem(const PageItem &it, QByteArray &c)
+void PageWriter::barcodeItem(const PageItem &it, QByteArray &c)
 {
     barcode::Symbol symbol;
     if (!barcode::encode(it.barcode, &symbol).ok())
@@ -806,7 +870,7 @@ QSizeF paperPt(const Page &p)
     return QSizeF(qRound(p.sizeMm.width() * MmToPt), qRound(p.sizeMm.height() * MmToPt));
 }
 
-void Writer::page(const Page &p, QByteArray &c)
+void PageWriter::page(const Page &p, QByteArray &c)
 {
     // A content stream starts with the default state.
     m_tfFont = -1;
@@ -921,6 +985,20 @@ void Writer::writeFont(EmbeddedFont &f, const FontStreams &z)
                                ref(toUnicode) + " >>");
 }
 
+void Writer::makeImages()
+{
+    for (const Page &p : m_pages.pages)
+        for (const PageItem &it : p.items) {
+            if (it.kind != PageItem::Image || it.image.isNull())
+                continue;
+            QByteArray &name = m_images[it.image.cacheKey()];
+            if (name.isEmpty()) {
+                name = "/Im" + QByteArray::number(m_imageCount++);
+                m_imageResources += name + ' ' + ref(imageObject(it.image)) + ' ';
+            }
+        }
+}
+
 QByteArray Writer::write(QString *error)
 {
     if (m_pages.isEmpty()) {
@@ -930,52 +1008,77 @@ QByteArray Writer::write(QString *error)
     }
     const int catalog = m_file.reserve();
     const int pagesId = m_file.reserve();
-    const int resources = m_file.reserve();
     const int info = m_file.reserve();
-    // Pages first (the fonts' glyphs are known once every page is done), each compressed while the
-    // next is written.
-    DeflateQueue queue;
-    for (const Page &p : m_pages.pages) {
-        QByteArray stream;
-        stream.reserve(64 * 1024);
-        page(p, stream);
-        queue.add(std::move(stream));
-    }
-    QList<int> fontsUsed;
-    QList<qsizetype> programSizes;
-    for (int i = 0; i < int(m_fonts.size()); ++i) {
-        if (m_fonts[i].used.isEmpty())
-            continue;
-        fontsUsed.append(i);
-        QByteArray program = m_fonts[i].face->subset(m_fonts[i].used);
-        programSizes.append(program.size());
-        queue.add(std::move(program));
-        queue.add(toUnicodeMap(*m_fonts[i].face, m_fonts[i].used));
-    }
-    const QList<QByteArray> streams = queue.take();
+    makeImages();
+
+    // The pages in runs, each run by a writer of its own on a thread of its own, compressed as
+    // they are done. A writer's shapes and fonts hold Qt's font engines of the thread that made
+    // them, so the writer stays on that thread; what leaves it is the streams and the glyphs.
+    const int pageCount = m_pages.pageCount();
+    const int perRun = (pageCount + threadCount() - 1) / threadCount();
+    const int runs = (pageCount + perRun - 1) / perRun;
+    struct Written {
+        QList<QByteArray> streams;
+        QList<PageFont> fonts;
+    };
+    std::vector<Written> written(runs);
+    inParallel(runs, [&](int k) {
+        PageWriter w(m_images);
+        Written &out = written[k];
+        for (int i = k * perRun; i < qMin(pageCount, (k + 1) * perRun); ++i) {
+            QByteArray stream;
+            stream.reserve(64 * 1024);
+            w.page(m_pages.pages[i], stream);
+            out.streams.append(deflate(stream));
+        }
+        out.fonts = w.fonts();
+    });
+
+    // Each face once in the file, with the glyphs of every run.
+    QList<EmbeddedFont> fonts;
+    QHash<const TrueTypeFace *, int> fontOfFace;
+    for (const Written &w : written)
+        for (const PageFont &f : w.fonts) {
+            if (f.used.isEmpty())
+                continue;
+            int &index = fontOfFace[f.face.get()];
+            if (index == 0) {
+                fonts.append({f.face, {}, 0});
+                index = int(fonts.size());
+            }
+            fonts[index - 1].used.unite(f.used);
+        }
+    std::vector<FontStreams> programs(fonts.size());
+    inParallel(int(fonts.size()), [&](int k) {
+        const QByteArray program = fonts[k].face->subset(fonts[k].used);
+        programs[k] = {deflate(program), program.size(), deflate(toUnicodeMap(*fonts[k].face, fonts[k].used))};
+    });
+    for (qsizetype k = 0; k < fonts.size(); ++k)
+        writeFont(fonts[k], programs[k]);
+
     QByteArray kids;
-    for (int i = 0; i < m_pages.pageCount(); ++i) {
-        const Page &p = m_pages.pages[i];
-        const int contents = m_file.reserve();
-        m_file.stream(contents, " /Filter /FlateDecode", streams[i]);
-        const int pageId = m_file.reserve();
-        QByteArray body = "<< /Type /Page /Parent " + ref(pagesId) + " /MediaBox [0 0 ";
-        nums(body, {paperPt(p).width(), paperPt(p).height()});
-        body += "] /Resources " + ref(resources) + " /Contents " + ref(contents) + " >>";
-        m_file.object(pageId, body);
-        kids += ref(pageId) + ' ';
+    for (int k = 0; k < runs; ++k) {
+        // a run's pages name the faces as its writer met them
+        QByteArray names;
+        for (const PageFont &f : written[k].fonts)
+            if (const int index = fontOfFace.value(f.face.get()))
+                names += f.resource + ' ' + ref(fonts[index - 1].type0) + ' ';
+        const int resources = m_file.reserve();
+        m_file.object(resources, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font << " + names + ">> /XObject << " +
+                                     m_imageResources + ">> >>");
+        for (qsizetype n = 0; n < written[k].streams.size(); ++n) {
+            const Page &p = m_pages.pages[k * perRun + int(n)];
+            const int contents = m_file.reserve();
+            m_file.stream(contents, " /Filter /FlateDecode", written[k].streams[n]);
+            const int pageId = m_file.reserve();
+            QByteArray body = "<< /Type /Page /Parent " + ref(pagesId) + " /MediaBox [0 0 ";
+            nums(body, {paperPt(p).width(), paperPt(p).height()});
+            body += "] /Resources " + ref(resources) + " /Contents " + ref(contents) + " >>";
+            m_file.object(pageId, body);
+            kids += ref(pageId) + ' ';
+        }
     }
-    QByteArray fonts;
-    for (qsizetype k = 0; k < fontsUsed.size(); ++k) {
-        EmbeddedFont &f = m_fonts[fontsUsed[k]];
-        const qsizetype at = m_pages.pageCount() + 2 * k;
-        writeFont(f, {streams[at], programSizes[k], streams[at + 1]});
-        fonts += f.resource + ' ' + ref(f.type0) + ' ';
-    }
-    m_file.object(resources, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font << " + fonts + ">> /XObject << " +
-                                 m_imageResources + ">> >>");
-    m_file.object(pagesId,
-                  "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(m_pages.pageCount()) + " >>");
+    m_file.object(pagesId, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>");
     m_file.object(catalog, "<< /Type /Catalog /Pages " + ref(pagesId) + " >>");
     const QString title = m_pages.title.isEmpty() ? m_pages.setup.name : m_pages.title;
     m_file.object(info, "<< /Title " + utf16Hex(title) + " /Creator (Tandoro) /Producer (Tandoro) /CreationDate (D:" +
@@ -991,7 +1094,7 @@ QByteArray write(const PageList &pages, QString *error)
     return Writer(pages).write(error);
 }
 
-PlacedText Writer::place(const QFont &font, const QString &text, bool wholeText)
+PlacedText PageWriter::place(const QFont &font, const QString &text, bool wholeText)
 {
     const Shaped s = wholeText ? shape(fontInfo(font), text, -1) : shaped(font, text, -1);
     PlacedText out;
@@ -1008,8 +1111,8 @@ PlacedText Writer::place(const QFont &font, const QString &text, bool wholeText)
 
 PlacedText place(const QFont &font, const QString &text, bool wholeText)
 {
-    const PageList none;
-    return Writer(none).place(font, text, wholeText);
+    const ImageNames none;
+    return PageWriter(none).place(font, text, wholeText);
 }
 
 } // namespace pdfdocument

@@ -1,10 +1,13 @@
 #include "platform/report/pdffile.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
+
+#include <zlib.h>
 
 namespace pdffile
 {
@@ -74,85 +77,90 @@ QByteArray utf16Hex(const QString &text)
     return out;
 }
 
-// Flate through Qt's zlib; qCompress frames the zlib stream with a 4-byte length. A fast level:
-// the pages' text is most of a document, and a slower level gains a few per cent of it.
+// A fast level: the pages' text is most of a document, and a slower level gains a few per cent
+// of it. Each thread keeps its stream and resets it: zlib's quarter megabyte of state, made and
+// freed for every page, cost as much as compressing the page.
 QByteArray deflate(const QByteArray &plain)
 {
+    struct Stream {
+        z_stream z{};
+        bool ok = deflateInit(&z, 1) == Z_OK;
+        ~Stream()
+        {
+            if (ok)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream s;
+    if (s.ok && deflateReset(&s.z) == Z_OK) {
+        QByteArray out(qsizetype(deflateBound(&s.z, uLong(plain.size()))), Qt::Uninitialized);
+        s.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+        s.z.avail_in = uInt(plain.size());
+        s.z.next_out = reinterpret_cast<Bytef *>(out.data());
+        s.z.avail_out = uInt(out.size());
+        if (::deflate(&s.z, Z_FINISH) == Z_STREAM_END) {
+            out.truncate(qsizetype(s.z.total_out));
+            return out;
+        }
+    }
+    // qCompress frames the zlib stream with a 4-byte length
     return qCompress(plain, 1).mid(4);
 }
 
 namespace
 {
 
-// Threads of their own, kept between files: starting threads for every file costs more than a
-// small file's compression.
-QThreadPool &deflatePool()
+// Threads of their own, kept between files and never let go: starting a thread for every file
+// costs more than a small file's compression, and a new thread loads its fonts afresh.
+QThreadPool &pool()
 {
     static QThreadPool pool;
     static const bool sized = [] {
         pool.setMaxThreadCount(qBound(0, QThread::idealThreadCount() - 1, 7));
+        pool.setExpiryTimeout(-1);
+        // The threads keep fonts of their own: they go while the application still stands.
+        qAddPostRoutine([] { pool.waitForDone(); });
         return true;
     }();
     Q_UNUSED(sized);
     return pool;
 }
 
+// What the caller and the threads share: a thread that starts after every job is taken finds
+// nothing to do and leaves without touching the job.
+struct Jobs {
+    std::atomic<int> next{0};
+    int count = 0;
+    const std::function<void(int)> *job = nullptr;
+    QSemaphore done;
+    void work()
+    {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            (*job)(i);
+            done.release();
+        }
+    }
+};
+
 } // namespace
 
-struct DeflateQueue::Slot {
-    QByteArray data;
-    std::atomic<bool> taken{false};
-    void run()
-    {
-        if (!taken.exchange(true))
-            data = deflate(data);
-    }
-};
-
-struct DeflateQueue::Done {
-    QSemaphore finished;
-    int started = 0;
-};
-
-DeflateQueue::DeflateQueue() : m_done(std::make_shared<Done>()) {}
-
-DeflateQueue::~DeflateQueue()
+int threadCount()
 {
-    // Tasks own their slots: those not begun are only told not to bother.
-    for (const auto &slot : m_slots)
-        slot->taken.store(true);
+    return pool().maxThreadCount() + 1;
 }
 
-void DeflateQueue::add(QByteArray plain)
+void inParallel(int count, const std::function<void(int)> &job)
 {
-    auto slot = std::make_shared<Slot>();
-    slot->data = std::move(plain);
-    m_slots.append(slot);
-    QThreadPool &pool = deflatePool();
-    if (pool.maxThreadCount() < 1) {
-        slot->run();
+    if (count <= 0)
         return;
-    }
-    ++m_done->started;
-    pool.start([slot, done = m_done] {
-        slot->run();
-        done->finished.release();
-    });
-}
-
-QList<QByteArray> DeflateQueue::take()
-{
-    // What no thread has begun yet is compressed here rather than waited for.
-    for (const auto &slot : m_slots)
-        slot->run();
-    m_done->finished.acquire(m_done->started);
-    m_done->started = 0;
-    QList<QByteArray> out;
-    out.reserve(m_slots.size());
-    for (const auto &slot : m_slots)
-        out.append(std::move(slot->data));
-    m_slots.clear();
-    return out;
+    auto jobs = std::make_shared<Jobs>();
+    jobs->count = count;
+    jobs->job = &job;
+    const int helpers = qMin(count - 1, pool().maxThreadCount());
+    for (int i = 0; i < helpers; ++i)
+        pool().start([jobs] { jobs->work(); });
+    jobs->work();
+    jobs->done.acquire(count);
 }
 
 QByteArray ref(int id)

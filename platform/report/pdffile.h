@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
-#include <memory>
 
 // The bytes of a PDF file: numbered objects and streams, the cross-reference table, and the forms
 // of numbers and strings the page operators are written in.
@@ -22,24 +22,11 @@ QByteArray utf16Hex(const QString &text);
 // A FlateDecode stream's data.
 QByteArray deflate(const QByteArray &plain);
 
-// Streams compressed on a few threads while the caller goes on making the next ones (a page's
-// text is compressed while the next page is written). take() waits for them, in the order added.
-class DeflateQueue
-{
-public:
-    DeflateQueue();
-    ~DeflateQueue();
-    DeflateQueue(const DeflateQueue &) = delete;
-    DeflateQueue &operator=(const DeflateQueue &) = delete;
-    void add(QByteArray plain);
-    QList<QByteArray> take();
-
-private:
-    struct Slot;
-    QList<std::shared_ptr<Slot>> m_slots;
-    struct Done;
-    std::shared_ptr<Done> m_done;
-};
+// job(0) .. job(count - 1) on a few threads kept for the purpose, the caller's among them;
+// returns when all are done. Jobs must not share what they change.
+void inParallel(int count, const std::function<void(int)> &job);
+// how many jobs inParallel runs at once
+int threadCount();
 // "id 0 R"
 QByteArray ref(int id);
 

@@ -95,6 +95,7 @@ private slots:
     void pdfGlyphsWhereQtPutsThem_data();
     void pdfGlyphsWhereQtPutsThem();
     void pdfLooksLikeThePage();
+    void pdfPagesMeetFacesApart();
 };
 
 void TestReport::mask_data()
@@ -1052,4 +1053,59 @@ void TestReport::pdfLooksLikeThePage()
 }
 
 QTEST_MAIN(TestReport)
+// Pages are written several at a time, each run of them naming the faces in the order it meets
+// them: every page still reads back in its own faces, and each face is embedded once.
+void TestReport::pdfPagesMeetFacesApart()
+{
+    TANDORO_REQUIRE_TOOL("pdftotext");
+    TANDORO_REQUIRE_TOOL("pdffonts");
+    const QList<ReportFont> faces = {
+        ReportFont(QStringLiteral("EucrosiaUPC"), 14), ReportFont(QStringLiteral("Arial"), 12),
+        ReportFont(QStringLiteral("MS Sans Serif"), 10, true), ReportFont(QStringLiteral("TH SarabunPSK"), 16)};
+    PageList pages;
+    pages.setup = PageSetup::a4();
+    QList<QStringList> printed;
+    for (int p = 0; p < 24; ++p) {
+        Page page;
+        page.sizeMm = pages.setup.paperMm;
+        QStringList texts;
+        // a page meets some of the faces, starting with a different one
+        for (int k = 0; k <= p % faces.size(); ++k) {
+            PageItem it;
+            it.font = faces[(p + k) % faces.size()];
+            it.qfont = it.font.resolve();
+            // plain ASCII reads back through its face's own character map, Thai from its span
+            it.text = k == 0 ? QStringLiteral("หน้า %1 น้ำปลา ผู้ซื้อ 1,234.50").arg(p + 1)
+                             : QStringLiteral("Page %1 face %2 IV2000123 (1,234.50)").arg(p + 1).arg(k + 1);
+            it.rect = QRectF(10, 10 + 12 * k, 190, 10);
+            page.items.append(it);
+            texts << it.text;
+        }
+        pages.pages.append(page);
+        printed << texts;
+    }
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("apart.pdf"));
+    QString err;
+    QVERIFY2(reportoutput::writePdf(pages, pdf, &err), qPrintable(err));
+    for (int p = 0; p < printed.size(); ++p) {
+        QProcess x;
+        x.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"),
+                                              QString::number(p + 1), pdf, QStringLiteral("-")});
+        QVERIFY(x.waitForFinished(10000));
+        QCOMPARE(x.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(x.readAllStandardOutput()).simplified(), printed[p].join(QLatin1Char(' ')));
+    }
+    QProcess f;
+    f.start(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY(f.waitForFinished(10000));
+    QStringList embedded = QString::fromUtf8(f.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    embedded = embedded.mid(2); // the heading and its rule
+    QVERIFY2(!embedded.isEmpty(), qPrintable(embedded.join(QLatin1Char('\n'))));
+    QSet<QString> names;
+    for (const QString &line : std::as_const(embedded))
+        names.insert(line.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(names.size(), embedded.size());
+}
+
 #include "tst_report.moc"
