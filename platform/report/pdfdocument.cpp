@@ -158,7 +158,8 @@ struct PieceShape {
 
 // What a document's shaping keeps of each font it meets.
 struct FontInfo {
-    QFont font;
+    QFont font;   // the writer's own, for its thread's engines
+    QFont asked;  // the items' own, which is the same object for most items of one font
     QString key;  // QFont::key() and a separator
     QRawFont raw; // the face itself at the shaping resolution, for plain texts
     int embedded = -1;
@@ -351,13 +352,14 @@ Shaped PageWriter::shape(const FontInfo &f, const QString &text, double wrapPx)
 FontInfo &PageWriter::fontInfo(const QFont &font)
 {
     // Items in a row mostly share their font: the last one is asked again first.
-    if (m_lastInfo && font == m_lastInfo->font)
+    if (m_lastInfo && font == m_lastInfo->asked)
         return *m_lastInfo;
     int &index = m_fontInfoOf[font];
     if (index == 0) {
         auto f = std::make_unique<FontInfo>();
         // A font of this writer's own: Qt keeps the font's engines in the font itself, for the
         // thread that asked, and page items share theirs with other writers.
+        f->asked = font;
         f->font = font;
         f->font.setUnderline(!font.underline());
         f->font.setUnderline(font.underline());
