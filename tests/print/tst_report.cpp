@@ -61,6 +61,17 @@ QList<DrawnText> drawnRuns(const PageList &pl, const QString &itemName)
     return out;
 }
 
+// What pdftotext reads from one page of a PDF (1-based), blanks simplified; empty on failure.
+QString pdfPageText(const QString &pdf, int page)
+{
+    QProcess x;
+    x.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), pdf, QStringLiteral("-")});
+    if (!x.waitForFinished(10000) || x.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(x.readAllStandardOutput()).simplified();
+}
+
 } // namespace
 
 class TestReport : public QObject
@@ -863,15 +874,8 @@ void TestReport::pdfTextReadsBack()
     } else {
         QVERIFY2(reportoutput::writePdf(pages, pdf, &err), qPrintable(err));
     }
-    for (int p = 0; p < printed.size(); ++p) {
-        QProcess x;
-        x.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"),
-                                              QString::number(p + 1), pdf, QStringLiteral("-")});
-        QVERIFY(x.waitForFinished(10000));
-        QCOMPARE(x.exitCode(), 0);
-        const QString got = QString::fromUtf8(x.readAllStandardOutput()).simplified();
-        QCOMPARE(got, printed[p].join(QLatin1Char(' ')).simplified());
-    }
+    for (int p = 0; p < printed.size(); ++p)
+        QCOMPARE(pdfPageText(pdf, p + 1), printed[p].join(QLatin1Char(' ')).simplified());
 }
 
 void TestReport::pdfGlyphsWhereQtPutsThem_data()
@@ -1088,14 +1092,8 @@ void TestReport::pdfPagesMeetFacesApart()
     const QString pdf = tmp.filePath(QStringLiteral("apart.pdf"));
     QString err;
     QVERIFY2(reportoutput::writePdf(pages, pdf, &err), qPrintable(err));
-    for (int p = 0; p < printed.size(); ++p) {
-        QProcess x;
-        x.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"),
-                                              QString::number(p + 1), pdf, QStringLiteral("-")});
-        QVERIFY(x.waitForFinished(10000));
-        QCOMPARE(x.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(x.readAllStandardOutput()).simplified(), printed[p].join(QLatin1Char(' ')));
-    }
+    for (int p = 0; p < printed.size(); ++p)
+        QCOMPARE(pdfPageText(pdf, p + 1), printed[p].join(QLatin1Char(' ')));
     QProcess f;
     f.start(QStringLiteral("pdffonts"), {pdf});
     QVERIFY(f.waitForFinished(10000));
