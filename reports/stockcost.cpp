@@ -29,20 +29,12 @@ QString lotCondition(const QString &lot)
 }
 
 // Products named by the filter: the figures of a run limited to one product name read only
-// the keys of the products that carry that name.
-QString productFilter(const StockCostParams &p, const QString &column)
+// the keys of the products that carry that name (bound as :mName).
+QString productFilter(const StockCostParams &p)
 {
     if (p.productName.isEmpty())
         return {};
-    return QStringLiteral(" and ") + column + QStringLiteral(" in (select pro_no from order1 where pro_name = :mName)");
-}
-
-// The figures of the products named by the filter, on the parameter `name`.
-QString figuresFilter(const StockCostParams &p, const QString &name)
-{
-    return p.productName.isEmpty()
-               ? QString()
-               : QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = ") + name + u')';
+    return QStringLiteral(" and pro_no in (select pro_no from order1 where pro_name = :mName)");
 }
 
 } // namespace
@@ -159,13 +151,13 @@ bool StockCost::readSold(const QSqlDatabase &db, const StockCostParams &p, QHash
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("select pro_no, attrib, sum(pro_qty) from invoice1 where stk_post = 1") +
-                   figuresFilter(p, QStringLiteral(":mNameS")) + QStringLiteral(" group by pro_no, attrib"))) {
+                   productFilter(p) + QStringLiteral(" group by pro_no, attrib"))) {
         if (error)
             *error = q.lastError().text();
         return false;
     }
     if (!p.productName.isEmpty())
-        q.bindValue(QStringLiteral(":mNameS"), p.productName);
+        q.bindValue(QStringLiteral(":mName"), p.productName);
     if (!q.exec()) {
         if (error)
             *error = q.lastError().text();
@@ -197,10 +189,10 @@ bool StockCost::readReceived(const QSqlDatabase &db, const StockCostParams &p, S
     q.prepare(QStringLiteral("select pro_no, attrib, unit_price, ") + moving + QStringLiteral(", ") + plain +
               QStringLiteral(", sum(pro_qty) from order1") +
               (p.productName.isEmpty() ? Dialect::of(db).tableScan() : QString()) + QStringLiteral(" where 1 = 1") +
-              figuresFilter(p, QStringLiteral(":mNameR")) + QStringLiteral(" group by pro_no, attrib, unit_price, ") +
-              moving + QStringLiteral(", ") + plain);
+              productFilter(p) + QStringLiteral(" group by pro_no, attrib, unit_price, ") + moving +
+              QStringLiteral(", ") + plain);
     if (!p.productName.isEmpty())
-        q.bind(QStringLiteral(":mNameR"), p.productName);
+        q.bind(QStringLiteral(":mName"), p.productName);
     if (!q.exec()) {
         if (error)
             *error = q.errorText();
@@ -223,8 +215,7 @@ bool StockCost::readReceived(const QSqlDatabase &db, const StockCostParams &p, S
     l.setForwardOnly(true);
     l.prepare(QStringLiteral("select l.pro_no, l.attrib, l.unit_price from order1 l inner join (select min(auto) as "
                              "first_auto from order1 where attrib <> ''") +
-              productFilter(p, QStringLiteral("pro_no")) +
-              QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
+              productFilter(p) + QStringLiteral(" group by pro_no, attrib) f on f.first_auto = l.auto"));
     if (!p.productName.isEmpty())
         l.bind(QStringLiteral(":mName"), p.productName);
     if (!l.exec()) {

@@ -436,7 +436,7 @@ struct ReportForm::Layout {
                 pi.qfont = it.drawnFont();
                 pi.alignment = it.alignment;
                 pi.wordWrap = it.wordWrap;
-                if (it.autoSize && !it.wordWrap && !s.isEmpty()) {
+                if (it.autoSize && !it.wordWrap) {
                     const double w = textWidthMm(pi.qfont, s);
                     if (it.alignment & Qt::AlignRight)
                         rc.setLeft(rc.right() - w);
@@ -445,7 +445,7 @@ struct ReportForm::Layout {
                     else
                         rc.setWidth(w);
                 }
-                if (it.wordWrap && !s.isEmpty()) {
+                if (it.wordWrap) {
                     pi.lines = g.wrapped[i].isEmpty() ? wrappedLines(pi.qfont, s, rc.width()) : g.wrapped[i];
                     pi.linePitchMm = linePitchMm(pi.qfont);
                     if (it.autoStretch)
@@ -453,7 +453,7 @@ struct ReportForm::Layout {
                     else if (it.cutToRect)
                         while (pi.lines.size() > 1 && linesHeightMm(pi.qfont, pi.lines.size()) > rc.height() + 1e-6)
                             pi.lines.removeLast();
-                } else if (it.cutToRect && !it.autoSize && !s.isEmpty()) {
+                } else if (it.cutToRect && !it.autoSize) {
                     pi.text = cutToWidth(pi.qfont, s, rc.width());
                 }
                 pi.rect = rc;
