@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/report/dataset.h"
 #include "platform/report/pdfdocument.h"
+#include "platform/report/reportoutput.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printrequest.h"
 #include "printforms/tradedocumentprint.h"
@@ -89,16 +90,22 @@ void BM_TwoQueries(benchmark::State &state, QString backend)
 {
     Fixture *f = fixture(backend);
     for (auto _ : state) {
+        // Each read to its end before the next runs: on PostgreSQL a forward-only query's rows
+        // not yet fetched are dropped when the connection runs another.
         Query h(f->db->db(), QStringLiteral("select * from Invoice where Inv_No = :mInv_No "));
         h.setForwardOnly(true);
         h.bind(QStringLiteral(":mInv_No"), DocNo);
+        if (!h.exec())
+            state.SkipWithError("query failed");
+        const MemoryDataSet header = MemoryDataSet::fromQuery(h);
         Query l(f->db->db(), QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No order by auto "));
         l.setForwardOnly(true);
         l.bind(QStringLiteral(":mInv_No"), DocNo);
-        if (!h.exec() || !l.exec())
+        if (!l.exec())
             state.SkipWithError("query failed");
-        const MemoryDataSet header = MemoryDataSet::fromQuery(h);
         const MemoryDataSet lines = MemoryDataSet::fromQuery(l);
+        if (header.rowCount() != 1 || lines.rowCount() != Lines)
+            state.SkipWithError("the document was not read whole");
         benchmark::DoNotOptimize(lines.rowCount() + header.rowCount());
     }
 }
@@ -129,6 +136,28 @@ void BM_PrepareLayoutPdf(benchmark::State &state, QString backend)
         QString err;
         if (!form.report().exportPdf(pdf, &err))
             state.SkipWithError(qPrintable(err));
+    }
+}
+
+// The print with a writer that takes no time: a fresh form laid out, then the file's write, flush
+// and rename of a PDF written once before. What no writer can go below.
+void BM_PrepareLayoutSave(benchmark::State &state, QString backend)
+{
+    Fixture *f = fixture(backend);
+    useBackend(f);
+    QByteArray bytes;
+    {
+        TfPrnDO8 form;
+        QString err;
+        if (!form.prepare() || (bytes = pdfdocument::write(form.report().pages(), &err)).isEmpty())
+            state.SkipWithError(qPrintable(form.errorText() + err));
+    }
+    const QString pdf = f->dir.filePath(QStringLiteral("saved.pdf"));
+    for (auto _ : state) {
+        TfPrnDO8 form;
+        QString err;
+        if (!form.prepare() || !reportoutput::saveFile(bytes, pdf, &err))
+            state.SkipWithError(qPrintable(form.errorText() + err));
     }
 }
 
@@ -192,6 +221,8 @@ void registerAll(const QString &backend)
     benchmark::RegisterBenchmark(("PrepareLayout/" + b).c_str(), BM_PrepareLayout, backend)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("PrepareLayoutPdf/" + b).c_str(), BM_PrepareLayoutPdf, backend)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("PrepareLayoutSave/" + b).c_str(), BM_PrepareLayoutSave, backend)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("WritePdfOnly/" + b).c_str(), BM_WritePdfOnly, backend)
         ->Unit(benchmark::kMillisecond);

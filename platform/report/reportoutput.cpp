@@ -196,11 +196,13 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
 bool writePdf(const PageList &pages, const QString &path, QString *error)
 {
     const QByteArray pdf = pdfdocument::write(pages, error);
-    if (pdf.isEmpty())
-        return false;
-    // A half-written file must not replace a good one of the same name.
+    return !pdf.isEmpty() && saveFile(pdf, path, error);
+}
+
+bool saveFile(const QByteArray &bytes, const QString &path, QString *error)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
         return false;
