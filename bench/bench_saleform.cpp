@@ -56,6 +56,17 @@ std::unique_ptr<Shop> makeShop(const QString &backend)
     for (int i = 0; i < all.size() && s->codes.size() < 256; i += qMax(1, int(all.size() / 300)))
         if (all.at(i).size() == 13)
             s->codes << all.at(i);
+    // Every typed line sells one: the typed products keep stock through every run and repetition
+    // (the generator gives each 0 to 500).
+    Query stock(s->db->db(), QStringLiteral("update product set pro_total = 1000000 where pro_no = :code"));
+    for (const QString &code : std::as_const(s->codes)) {
+        stock.bind(QStringLiteral(":code"), code);
+        if (!stock.exec()) {
+            std::fprintf(stderr, "%s: cannot stock the typed products: %s\n", qPrintable(backend),
+                         qPrintable(stock.errorText()));
+            return nullptr;
+        }
+    }
     std::fprintf(stderr, "%s: %lld products\n", qPrintable(backend), qlonglong(all.size()));
     return s;
 }
