@@ -8,7 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/report/dataset.h"
 #include "platform/report/pdfdocument.h"
-#include "platform/report/reportoutput.h"
+#include "platform/shell/shell.h"
 #include "printforms/cfPrnDO8.h"
 #include "printforms/printrequest.h"
 #include "printforms/tradedocumentprint.h"
@@ -156,7 +156,7 @@ void BM_PrepareLayoutSave(benchmark::State &state, QString backend)
     for (auto _ : state) {
         TfPrnDO8 form;
         QString err;
-        if (!form.prepare() || !reportoutput::saveFile(bytes, pdf, &err))
+        if (!form.prepare() || !Shell::writeFile(pdf, bytes, &err))
             state.SkipWithError(qPrintable(form.errorText() + err));
     }
 }

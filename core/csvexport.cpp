@@ -4,10 +4,10 @@
 #include "core/numbertext.h"
 #include "core/prompt.h"
 #include "core/sharedvars.h"
+#include "platform/shell/shell.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QSaveFile>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -146,16 +146,7 @@ private:
 
 bool CsvWriter::save(const QString &path) const
 {
-    // QSaveFile writes beside the target and renames at commit: a failed save leaves an
-    // existing file as it was.
-    QSaveFile file(path);
-    bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(m_bytes) == m_bytes.size();
-    ok = ok && file.commit();
-    if (!ok) {
-        if (file.isOpen())
-            file.cancelWriting();
+    if (path.isEmpty() || !Shell::writeFile(path, m_bytes)) {
         Prompt::current().warn(thaiMessages() ? QStringLiteral("ไม่สามารถดำเนิการได้...")
                                               : QStringLiteral(" File not save..."));
         return false;

@@ -8,9 +8,9 @@
 #include "core/valuetext.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/shell/shell.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 QString SystemSettingsValues::prefixes() const
 {
@@ -106,16 +106,11 @@ QString SystemSettings::refusal(const SystemSettingsValues &v)
 
 bool SystemSettings::writeValueFile(const QString &name, const QString &text, QString *error)
 {
-    QSaveFile f(StartUp::appFile(name));
-    if (!f.open(QIODevice::WriteOnly)) {
+    const QString path = StartUp::appFile(name);
+    QString fileError;
+    if (!Shell::writeFile(path, (text + QStringLiteral("\r\n")).toUtf8(), &fileError)) {
         if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    f.write((text + QStringLiteral("\r\n")).toUtf8());
-    if (!f.commit()) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
+            *error = path + QStringLiteral(": ") + fileError;
         return false;
     }
     return true;

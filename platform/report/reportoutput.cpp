@@ -2,6 +2,7 @@
 
 #include "platform/report/pdfdocument.h"
 #include "platform/report/pdfname.h"
+#include "platform/shell/shell.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -196,18 +196,14 @@ bool paintAll(const PageList &pages, QPagedPaintDevice *dev, QString *error)
 bool writePdf(const PageList &pages, const QString &path, QString *error)
 {
     const QByteArray pdf = pdfdocument::write(pages, error);
-    return !pdf.isEmpty() && saveFile(pdf, path, error);
-}
-
-bool saveFile(const QByteArray &bytes, const QString &path, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    if (pdf.isEmpty())
         return false;
-    }
-    return true;
+    QString fileError;
+    if (Shell::writeFile(path, pdf, &fileError))
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot write %1: %2").arg(path, fileError);
+    return false;
 }
 
 bool print(const PageList &pages, QPrinter *printer, QString *error)

@@ -20,9 +20,6 @@ void paintPage(QPainter &painter, const Page &page);
 QImage renderPage(const PageList &pages, int page, double dpi = 150);
 // PDF with the exact page size of each page (QPageSize::ExactMatch, margins 0).
 bool writePdf(const PageList &pages, const QString &path, QString *error = nullptr);
-// A file's bytes under its name: written whole, flushed to disk, then put in place, so a failure
-// never leaves half a file where a good one was.
-bool saveFile(const QByteArray &bytes, const QString &path, QString *error = nullptr);
 bool print(const PageList &pages, QPrinter *printer, QString *error = nullptr);
 // A preview window over a copy of the pages; owns its printer; not shown.
 QPrintPreviewDialog *createPreviewDialog(const PageList &pages, QWidget *parent = nullptr);

@@ -118,6 +118,16 @@ bool Shell::copyFile(const QString &from, const QString &to, QString *error)
     return true;
 }
 
+bool Shell::writeFile(const QString &path, const QByteArray &bytes, QString *fileError)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (fileError)
+        *fileError = file.errorString();
+    return false;
+}
+
 void Shell::keepFreedMemory()
 {
 #ifdef __GLIBC__

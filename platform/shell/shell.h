@@ -36,4 +36,8 @@ public:
     // Copies from to to, replacing an existing file. The old copy stays intact when the copy
     // fails half-way (the new one is written beside it and renamed over it).
     static bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
+
+    // Writes bytes to path whole, flushed to disk, then renamed over it: a failed write leaves an
+    // existing file as it was. fileError gets the file's own error text.
+    static bool writeFile(const QString &path, const QByteArray &bytes, QString *fileError = nullptr);
 };
